@@ -1,0 +1,5 @@
+#include "app/root_view.h"
+
+#include <QWidget>
+
+QWidget* createRootView() { return new QWidget(); }

@@ -1,0 +1,29 @@
+#include "app/startup/screen_part_error.h"
+
+#include <QLabel>
+
+#include "app/startup/friendly_error_view.h"
+#include "core/app_config.h"
+#include "core/exceptions.h"
+#include "core/monitoring_service.h"
+
+QWidget* onScreenPartError(const QString& error, const QString& library)
+{
+    MonitoringService::instance().recordError(error, std::nullopt, {{"widget_error", true}, {"library", library}});
+    if (AppConfig::isProduction())
+        return new FriendlyErrorView();
+    auto* box = new QLabel(error);
+    box->setObjectName("screenPartErrorBox");
+    box->setWordWrap(true);
+    box->setStyleSheet("background: #B00020; color: white; padding: 12px;");
+    return box;
+}
+
+QWidget* buildScreenPart(const std::function<QWidget*()>& build, const QString& library)
+{
+    try {
+        return build();
+    } catch (const std::exception& error) {
+        return onScreenPartError(errorText(error), library);
+    }
+}

@@ -1,0 +1,109 @@
+#include "app/startup/startup.h"
+
+#include <iostream>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "app/root_view.h"
+#include "app/startup/startup_error_app.h"
+#include "core/app_config.h"
+#include "core/dependency_injection.h"
+#include "core/exceptions.h"
+#include "core/monitoring_service.h"
+
+namespace {
+
+const char* const windowTitle = "Tovlira - PC Edition";
+
+QString missingEnvironmentText()
+{
+    return QStringLiteral("تعذر تحميل ملف الإعدادات (assets/env): الملف مفقود أو فارغ أو غير قابل للقراءة.");
+}
+
+// Start-up ends with a clear message, on the error output and in a message box.
+int abortStartup(const QString& text)
+{
+    std::cerr << text.toStdString() << std::endl;
+    QMessageBox::critical(nullptr, QString::fromLatin1(windowTitle), text);
+    return 1;
+}
+
+void recordInitializationError(const QString& text)
+{
+    try {
+        MonitoringService::instance().recordError(text, std::nullopt, {{"phase", "initialization"}});
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+std::optional<QString> loadEnvironment(const QString& resourcePath)
+{
+    if (!AppConfig::loadFromResource(resourcePath))
+        return missingEnvironmentText();
+    const QStringList problems = AppConfig::productionConfigErrors();
+    if (AppConfig::isProduction() && !problems.isEmpty())
+        return SecurityService::productionErrorText(problems);
+    return std::nullopt;
+}
+
+void setUpWindow(QMainWindow& window)
+{
+    if (window.isFullScreen() || window.isMaximized() || window.isMinimized())
+        window.showNormal();
+    window.setMinimumSize(1024, 600);
+    window.resize(1280, 800);
+    if (const QScreen* screen = window.screen()) {
+        QRect frame(QPoint(), window.size());
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+    window.setWindowTitle(QString::fromLatin1(windowTitle));
+    window.show();
+    window.raise();
+    window.activateWindow();
+    window.setFocus();
+}
+
+QWidget* initializeApp(const std::function<void()>& configure, const std::function<QWidget*()>& buildRoot)
+{
+    try {
+        SecurityService::validateProduction();
+        MonitoringService::instance().initialize();
+        configure();
+        if (AppConfig::isLoggingEnabled()) {
+            MonitoringService::instance().trackAppStart({{"environment", AppConfig::environment()},
+                                                         {"version", AppConfig::appVersion()},
+                                                         {"build", AppConfig::buildNumber()}});
+        }
+        return buildRoot();
+    } catch (const std::exception& error) {
+        const QString text = errorText(error);
+        recordInitializationError(text);
+        return new StartupErrorApp(text);
+    } catch (...) {
+        const QString text = QStringLiteral("Unknown error");
+        recordInitializationError(text);
+        return new StartupErrorApp(text);
+    }
+}
+
+int runTovlira(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("Tovlira");
+    QApplication::setApplicationName("Tovlira");
+    QApplication::setApplicationVersion("1.0.0");
+
+    if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
+        return abortStartup(*problem);
+
+    QMainWindow window;
+    setUpWindow(window);
+    window.setCentralWidget(initializeApp(&configureDependencies, [] { return createRootView(); }));
+    return QApplication::exec();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+
+class QMainWindow;
+class QWidget;
+
+// Reads the environment asset into AppConfig and enforces the production rules. Gives the Arabic
+// text that ends start-up, or none when the program may go on.
+[[nodiscard]] std::optional<QString> loadEnvironment(const QString& resourcePath);
+
+// Normal title bar, not full screen or maximised, 1280 by 800 centred, at least 1024 by 600,
+// titled, shown and focused.
+void setUpWindow(QMainWindow& window);
+
+// The bootstrap inside one guard: the production rules, the monitoring service, the service
+// registration (configure), the start-up event and the root view (buildRoot). Any error is
+// recorded with phase "initialization" and gives the start-up error view instead.
+[[nodiscard]] QWidget* initializeApp(const std::function<void()>& configure, const std::function<QWidget*()>& buildRoot);
+
+// The whole start-up; the return value is the process's exit code.
+int runTovlira(int argc, char** argv);
