@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include "core/value_objects.h"
+
+class CollegeModel;
+
+// A college as other pages list it; the name is trimmed.
+struct College {
+    QString id;
+    RequiredText name;
+    QDateTime createdAt;
+
+    [[nodiscard]] static College fromModel(const CollegeModel& model);
+    [[nodiscard]] QString toString() const;
+
+    bool operator==(const College&) const = default;
+};
