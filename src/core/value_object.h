@@ -31,4 +31,7 @@ public:
     }
 
     [[nodiscard]] bool isValid() const { return value().has_value(); }
+
+    // Equality lives in the kinds, over what they keep.
+    bool operator==(const ValueObject&) const = default;
 };
