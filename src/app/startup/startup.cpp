@@ -58,7 +58,7 @@ void setUpWindow(QMainWindow& window)
     window.setMinimumSize(1024, 600);
     window.resize(1280, 800);
     if (const QScreen* screen = window.screen()) {
-        QRect frame(QPoint(), window.size());
+        QRect frame = window.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());
     }
