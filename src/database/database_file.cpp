@@ -25,7 +25,7 @@ QString tryCandidate(const std::function<QString()>& candidate)
         if (!candidate)
             return QString();
         const QString path = candidate();
-        return ensureFolder(path) ? QDir::cleanPath(path) : QString();
+        return ensureFolder(path) ? QDir(path).absolutePath() : QString();
     } catch (...) {
         return QString();
     }
@@ -57,7 +57,7 @@ QString getAppBaseDirectory(const AppFolderSources& sources)
     const QString path = QDir::cleanPath(home + QStringLiteral("/.local/share/") + QLatin1String(databaseFolderName));
     if (!ensureFolder(path))
         throw DatabaseOpenError(QStringLiteral("The folder %1 for the program's files cannot be created").arg(path));
-    return path;
+    return QDir(path).absolutePath();
 }
 
 QString getDatabaseFile(const AppFolderSources& sources)
