@@ -5,6 +5,8 @@ Run from the repository root after changing the schema: python3 scripts/generate
 The generated files are committed; the build does not run this script.
 """
 import pathlib
+import shutil
+import subprocess
 
 NOW = "NOW"
 # (column, kind, nullable, default, clause, minLength)
@@ -406,6 +408,8 @@ def main():
              "companions.cpp": gen_companions_cpp(), "tables.h": gen_tables_h(), "tables.cpp": gen_tables_cpp()}
     for name, text in files.items():
         (root / name).write_text(text)
+    if shutil.which("clang-format"):
+        subprocess.run(["clang-format", "-i"] + [str(root / name) for name in files], check=True)
 
 
 if __name__ == "__main__":

@@ -351,3 +351,23 @@ TEST(RawQueries, boolsBindAsOneAndZero)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RawQueries, aStatementRunAgainInsideItsOwnRowLoopGetsItsOwnCopy)
+{
+    DatabaseFixture f;
+    f.addCollege(QStringLiteral("a"));
+    f.addCollege(QStringLiteral("b"));
+    const QString sql = QStringLiteral("SELECT id FROM colleges ORDER BY id");
+    QStringList outer;
+    qsizetype inner = 0;
+    f.db->forEachRow(sql, {}, [&](const SqliteStatement& row) {
+        outer << row.text(0);
+        inner += qsizetype(f.db->customSelect(sql).size());
+    });
+    EXPECT_EQ(outer, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(inner, 4);
+}
+
+} // namespace
