@@ -75,8 +75,10 @@ private:
 // One open SQLite connection with a cache of prepared statements.
 class SqliteConnection {
 public:
-    // Opens (creating when missing) the file read-write; throws SqliteError on failure.
-    explicit SqliteConnection(const QString& filePath);
+    enum class Mode { ReadWriteCreate, ReadOnly };
+    // Opens the file (read-write, creating it when missing, unless ReadOnly); throws SqliteError
+    // on failure.
+    explicit SqliteConnection(const QString& filePath, Mode mode = Mode::ReadWriteCreate);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
