@@ -184,7 +184,7 @@ public:
     qint64 deleteWhere(const TableDescriptor& table, const Filter& where);
 
     // Raw SQL with positional bound arguments.
-    [[nodiscard]] std::vector<QueryRow> customSelect(const QString& sql, const QVariantList& arguments = {});
+    std::vector<QueryRow> customSelect(const QString& sql, const QVariantList& arguments = {});
     void customStatement(const QString& sql, const QVariantList& arguments = {});
     // A raw write that announces the given tables when it changed a row; gives the count.
     qint64 customUpdate(const QString& sql, const QVariantList& arguments, const QSet<QString>& updatedTables);
