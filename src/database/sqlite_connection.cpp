@@ -177,6 +177,8 @@ SqliteConnection::SqliteConnection(const QString& filePath, Mode mode)
         throw SqliteError(extended, message + QStringLiteral(" (") + filePath + QStringLiteral(")"), QString());
     }
     sqlite3_extended_result_codes(m_db, 1);
+    // Another connection (a backup copy being checked) may hold the file's lock for a moment.
+    sqlite3_busy_timeout(m_db, 5000);
 }
 
 SqliteConnection::~SqliteConnection()
