@@ -247,3 +247,51 @@ TEST(Opening, foreignKeysAreOnAndTheJournalIsNotWal)
 }
 
 } // namespace
+
+namespace {
+
+TEST(InspectDatabaseFile, tellsAProgramDatabaseFromAnythingElseWithoutChangingIt)
+{
+    TempFolder folder;
+    const QString good = folder.file(QStringLiteral("good.db"));
+    {
+        LocalDatabase db(openConnection(good));
+        seedDefaults(db);
+    }
+    const QByteArray before = digest(good);
+    const DatabaseFileInfo info = inspectDatabaseFile(good);
+    EXPECT_TRUE(info.isProgramDatabase());
+    EXPECT_EQ(info.userVersion, 2);
+    EXPECT_EQ(info.integrityCheck, QStringLiteral("ok"));
+    EXPECT_EQ(digest(good), before);
+
+    const QString old = folder.file(QStringLiteral("old.db"));
+    writeOldFile(old, 1, false);
+    EXPECT_TRUE(inspectDatabaseFile(old).isProgramDatabase());
+
+    const QString newer = folder.file(QStringLiteral("newer.db"));
+    writeOldFile(newer, 3, true);
+    EXPECT_FALSE(inspectDatabaseFile(newer).isProgramDatabase());
+
+    const QString text = folder.file(QStringLiteral("text.db"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2048, 'z'));
+    }
+    const DatabaseFileInfo bad = inspectDatabaseFile(text);
+    EXPECT_FALSE(bad.opens);
+    EXPECT_FALSE(bad.error.isEmpty());
+
+    const QString foreign = folder.file(QStringLiteral("foreign.db"));
+    {
+        SqliteConnection raw(foreign);
+        raw.execute(QStringLiteral("CREATE TABLE invoices (id INTEGER)"));
+        raw.execute(QStringLiteral("PRAGMA user_version = 2"));
+    }
+    EXPECT_FALSE(inspectDatabaseFile(foreign).isProgramDatabase());
+    EXPECT_FALSE(inspectDatabaseFile(folder.file(QStringLiteral("missing.db"))).opens);
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("missing.db"))));
+}
+
+} // namespace

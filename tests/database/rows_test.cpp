@@ -241,3 +241,19 @@ TEST(Descriptors, areEqualOnlyForTheSameTableOfTheSameDatabase)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ValueSets, readWellWithDesignatedInitializers)
+{
+    const LocalCollegesCompanion college{.id = QStringLiteral("c"), .name = QStringLiteral("N")};
+    EXPECT_TRUE(college.id.present());
+    EXPECT_FALSE(college.createdAt.present());
+    const LocalCoursesCompanion course{.collegeId = std::nullopt};
+    EXPECT_TRUE(course.collegeId.present());
+    EXPECT_EQ(course.collegeId.value(), std::nullopt);
+    EXPECT_EQ(Value<QString>::absent(), Value<QString>());
+    EXPECT_EQ(Value<QString>(QStringLiteral("x")).valueOr(QStringLiteral("y")), QStringLiteral("x"));
+}
+
+} // namespace

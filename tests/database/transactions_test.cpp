@@ -326,3 +326,38 @@ TEST(DatabaseHandle, aWatchThroughTheHandleTakesAnyReader)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WatchedQueries, severalCommitsBeforeTheReReadGiveOneReRead)
+{
+    DatabaseFixture f;
+    int deliveries = 0;
+    WatchSubscription subscription =
+        f.db->watch(CollegesHallsDao::watchColleges(), [&](const std::vector<LocalCollege>&) { ++deliveries; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deliveries == 1; }, 1000));
+    f.addCollege(QStringLiteral("a"));
+    f.addCollege(QStringLiteral("b"));
+    f.addCollege(QStringLiteral("c"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deliveries == 2; }, 1000));
+    QTest::qWait(50);
+    EXPECT_EQ(deliveries, 2);
+}
+
+TEST(WatchedQueries, mayBeCancelledFromInsideTheirOwnDelivery)
+{
+    DatabaseFixture f;
+    int deliveries = 0;
+    WatchSubscription subscription;
+    subscription = f.db->watch(CollegesHallsDao::watchColleges(), [&](const std::vector<LocalCollege>&) {
+        ++deliveries;
+        subscription.cancel();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deliveries == 1; }, 1000));
+    EXPECT_FALSE(subscription.isActive());
+    f.addCollege(QStringLiteral("a"));
+    QTest::qWait(50);
+    EXPECT_EQ(deliveries, 1);
+}
+
+} // namespace
