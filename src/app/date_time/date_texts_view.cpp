@@ -1,0 +1,20 @@
+#include "app/date_time/date_texts_view.h"
+
+#include <QLabel>
+
+QString invalidDateText() { return QStringLiteral("تنسيق غير صالح. مثال: 12/05/2024"); }
+
+QLabel* boldLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    return label;
+}
+
+QLabel* noteLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #9E9E9E; font-size: 12px;"));
+    return label;
+}
