@@ -31,4 +31,7 @@ public:
     }
 
     [[nodiscard]] bool isValid() const { return value().has_value(); }
+
+    // The wrappers compare by their own fields; without this their defaulted == is deleted.
+    bool operator==(const ValueObject&) const = default;
 };
