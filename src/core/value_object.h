@@ -32,6 +32,6 @@ public:
 
     [[nodiscard]] bool isValid() const { return value().has_value(); }
 
-    // The wrappers compare by their own fields; without this their defaulted == is deleted.
+    // Equality lives in the kinds, over what they keep.
     bool operator==(const ValueObject&) const = default;
 };
