@@ -11,7 +11,7 @@
 #include "app/date_time/date_entry_dialog.h"
 #include "app/date_time/date_input_field.h"
 #include "app/date_time/date_range_entry_dialog.h"
-#include "app/date_time/date_text_field.h"
+#include "app/widgets/form_field.h"
 #include "app/date_time/time_input_field.h"
 #include "app/date_time/time_picker_dialog.h"
 #include "support/typing.h"
@@ -21,7 +21,7 @@ namespace {
 const QDateTime windowStart(QDate(2024, 1, 1), QTime(0, 0));
 const QDateTime windowEnd(QDate(2024, 12, 31), QTime(0, 0));
 
-void typeAndSubmit(DateTextField* field, const QString& text)
+void typeAndSubmit(FormField* field, const QString& text)
 {
     field->lineEdit()->clear();
     typeText(field->lineEdit(), text);

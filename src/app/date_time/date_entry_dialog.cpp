@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/date_time/date_text_field.h"
+#include "app/widgets/form_field.h"
 #include "app/date_time/date_texts_view.h"
 #include "core/date_time_texts.h"
 
 DateEntryDialog::DateEntryDialog(const QDate& initialDate, const QDateTime& firstDate, const QDateTime& lastDate,
                                  const QString& title, QWidget* parent)
     : DateDialogFrame(title, 340, firstDate, lastDate, parent), m_calendar(new QCalendarWidget),
-      m_field(new DateTextField(QStringLiteral("يوم/شهر/سنة مثال: 12/05/2024"), nullptr))
+      m_field(dateTextField(QStringLiteral("يوم/شهر/سنة مثال: 12/05/2024"), nullptr))
 {
     m_selected = std::clamp(initialDate, firstDate.date(), lastDate.date());
     m_calendar->setDateRange(firstDate.date(), lastDate.date());
@@ -28,7 +28,7 @@ DateEntryDialog::DateEntryDialog(const QDate& initialDate, const QDateTime& firs
     layout->addWidget(noteLabel(QStringLiteral("يدعم الأرقام الهندية (٠-٩) والعربية (0-9).\n"
                                                "يمكن استخدام الفواصل (/) أو (-) أو (.)")));
     layout->addStretch();
-    connect(m_field, &DateTextField::submitted, this, &DateEntryDialog::checkTypedDate);
+    connect(m_field, &FormField::submitted, this, &DateEntryDialog::checkTypedDate);
     setBodies(m_calendar, typing);
     updateModeButton();
 }

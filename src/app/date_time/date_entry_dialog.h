@@ -5,7 +5,7 @@
 #include "app/date_time/date_dialog_frame.h"
 
 class QCalendarWidget;
-class DateTextField;
+class FormField;
 
 // Picks one date on a calendar or by typing it; gives the date on "موافق", none otherwise.
 class DateEntryDialog : public DateDialogFrame {
@@ -17,7 +17,7 @@ public:
     [[nodiscard]] std::optional<QDate> outcome() const { return m_outcome; }
     [[nodiscard]] QDate selectedDate() const { return m_selected; }
     [[nodiscard]] QCalendarWidget* calendar() const { return m_calendar; }
-    [[nodiscard]] DateTextField* typingField() const { return m_field; }
+    [[nodiscard]] FormField* typingField() const { return m_field; }
 
     // Reads the typed date: on success it becomes the selection and the calendar shows again.
     bool checkTypedDate();
@@ -33,5 +33,5 @@ private:
     QDate m_selected;
     std::optional<QDate> m_outcome;
     QCalendarWidget* m_calendar;
-    DateTextField* m_field;
+    FormField* m_field;
 };

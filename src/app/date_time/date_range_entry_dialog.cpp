@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/date_time/date_range_calendar_dialog.h"
-#include "app/date_time/date_text_field.h"
+#include "app/widgets/form_field.h"
 #include "app/date_time/date_texts_view.h"
 #include "app/dialogs/open_modal.h"
 #include "app/theme/app_icons.h"
@@ -71,8 +71,8 @@ QWidget* DateRangeEntryDialog::buildSummary()
 QWidget* DateRangeEntryDialog::buildTyping()
 {
     auto* typing = new QWidget;
-    m_startField = new DateTextField(QStringLiteral("مثال: 12/05/2024"), typing);
-    m_endField = new DateTextField(QStringLiteral("مثال: 20/05/2024"), typing);
+    m_startField = dateTextField(QStringLiteral("مثال: 12/05/2024"), typing);
+    m_endField = dateTextField(QStringLiteral("مثال: 20/05/2024"), typing);
     auto* layout = new QVBoxLayout(typing);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);
@@ -83,12 +83,12 @@ QWidget* DateRangeEntryDialog::buildTyping()
     layout->addWidget(m_endField);
     layout->addSpacing(8);
     layout->addWidget(noteLabel(QStringLiteral("يدعم الأرقام الهندية (٠-٩) والعربية (0-9). و الفواصل (/)، (-)، (.)")));
-    for (DateTextField* field : {m_startField, m_endField})
-        connect(field, &DateTextField::submitted, this, &DateRangeEntryDialog::checkTypedRange);
+    for (FormField* field : {m_startField, m_endField})
+        connect(field, &FormField::submitted, this, &DateRangeEntryDialog::checkTypedRange);
     return typing;
 }
 
-std::optional<QDate> DateRangeEntryDialog::checkField(DateTextField* field, const QString& requiredText) const
+std::optional<QDate> DateRangeEntryDialog::checkField(FormField* field, const QString& requiredText) const
 {
     const QString text = field->text().trimmed();
     const std::optional<QDate> date = parseFlexibleDate(text);

@@ -6,7 +6,7 @@
 #include "core/date_range.h"
 
 class QLabel;
-class DateTextField;
+class FormField;
 
 // Picks a period from a summary with a calendar or by typing both ends; gives the period on
 // "موافق", none otherwise. The initial period is kept as given, even outside the window.
@@ -18,8 +18,8 @@ public:
 
     [[nodiscard]] std::optional<DateRange> outcome() const { return m_outcome; }
     [[nodiscard]] DateRange range() const { return m_range; }
-    [[nodiscard]] DateTextField* startField() const { return m_startField; }
-    [[nodiscard]] DateTextField* endField() const { return m_endField; }
+    [[nodiscard]] FormField* startField() const { return m_startField; }
+    [[nodiscard]] FormField* endField() const { return m_endField; }
 
     bool checkTypedRange();
     // Opens the calendar picker; a chosen period replaces the current one.
@@ -33,13 +33,13 @@ protected:
 private:
     [[nodiscard]] QWidget* buildSummary();
     [[nodiscard]] QWidget* buildTyping();
-    [[nodiscard]] std::optional<QDate> checkField(DateTextField* field, const QString& requiredText) const;
+    [[nodiscard]] std::optional<QDate> checkField(FormField* field, const QString& requiredText) const;
     void setRange(const DateRange& range);
 
     DateRange m_range;
     std::optional<DateRange> m_outcome;
     QLabel* m_startText = nullptr;
     QLabel* m_endText = nullptr;
-    DateTextField* m_startField = nullptr;
-    DateTextField* m_endField = nullptr;
+    FormField* m_startField = nullptr;
+    FormField* m_endField = nullptr;
 };

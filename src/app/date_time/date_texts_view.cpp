@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "app/widgets/form_field.h"
+
 QString invalidDateText() { return QStringLiteral("تنسيق غير صالح. مثال: 12/05/2024"); }
 
 QLabel* boldLabel(const QString& text)
@@ -17,4 +19,9 @@ QLabel* noteLabel(const QString& text)
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: #9E9E9E; font-size: 12px;"));
     return label;
+}
+
+FormField* dateTextField(const QString& hint, QWidget* parent)
+{
+    return new FormField({.hint = hint, .icon = AppIcon::Calendar, .cornerRadius = 4}, parent);
 }

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class FormField;
 class QLabel;
+class QWidget;
 
 // Small texts the date inputs share.
 [[nodiscard]] QString invalidDateText();
@@ -10,3 +12,5 @@ class QLabel;
 [[nodiscard]] QLabel* boldLabel(const QString& text);
 // A grey note of size 12.
 [[nodiscard]] QLabel* noteLabel(const QString& text);
+// An outlined date text field (corner radius 4) with a date icon in front and its own error.
+[[nodiscard]] FormField* dateTextField(const QString& hint, QWidget* parent);
