@@ -17,7 +17,8 @@ DateDialogFrame::DateDialogFrame(const QString& title, int width, QDateTime firs
       m_ok(new QPushButton(QStringLiteral("موافق"), this)), m_cancel(new QPushButton(QStringLiteral("إلغاء"), this))
 {
     setWindowTitle(title);
-    setFixedWidth(width);
+    // At least the described width; wider when the month calendar needs it.
+    setMinimumWidth(width);
     setObjectName(QStringLiteral("dateDialog"));
     setStyleSheet(QStringLiteral("QDialog#dateDialog { border-radius: 16px; }"));
     QFont titleFont = AppTheme::font(AppTheme::TextStyle::TitleLarge);

@@ -10,7 +10,7 @@
 
 DateEntryDialog::DateEntryDialog(const QDate& initialDate, const QDateTime& firstDate, const QDateTime& lastDate,
                                  const QString& title, QWidget* parent)
-    : DateDialogFrame(title, 340, firstDate, lastDate, parent), m_calendar(new QCalendarWidget),
+    : DateDialogFrame(title, 340, firstDate, lastDate, parent), m_calendar(monthCalendar(nullptr)),
       m_field(dateTextField(QStringLiteral("يوم/شهر/سنة مثال: 12/05/2024"), nullptr))
 {
     m_selected = std::clamp(initialDate, firstDate.date(), lastDate.date());

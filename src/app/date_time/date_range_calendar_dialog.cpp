@@ -7,9 +7,11 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "app/date_time/date_texts_view.h"
+
 DateRangeCalendarDialog::DateRangeCalendarDialog(const DateRange& initialRange, const QDate& firstDate,
                                                  const QDate& lastDate, QWidget* parent)
-    : QDialog(parent), m_start(new QCalendarWidget(this)), m_end(new QCalendarWidget(this))
+    : QDialog(parent), m_start(monthCalendar(this)), m_end(monthCalendar(this))
 {
     for (QCalendarWidget* calendar : {m_start, m_end}) {
         calendar->setLocale(QLocale(QLocale::Arabic));

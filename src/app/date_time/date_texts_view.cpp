@@ -1,6 +1,9 @@
 #include "app/date_time/date_texts_view.h"
 
+#include <QCalendarWidget>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
 
 #include "app/widgets/form_field.h"
 
@@ -24,4 +27,17 @@ QLabel* noteLabel(const QString& text)
 FormField* dateTextField(const QString& hint, QWidget* parent)
 {
     return new FormField({.hint = hint, .icon = AppIcon::Calendar, .cornerRadius = 4}, parent);
+}
+
+QCalendarWidget* monthCalendar(QWidget* parent)
+{
+    auto* calendar = new QCalendarWidget(parent);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Under the program's style sheet the day columns would otherwise keep a minimum wider than
+    // the dialogs.
+    if (auto* days = calendar->findChild<QTableView*>()) {
+        days->horizontalHeader()->setMinimumSectionSize(20);
+        days->verticalHeader()->setMinimumSectionSize(20);
+    }
+    return calendar;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class FormField;
+class QCalendarWidget;
 class QLabel;
 class QWidget;
 
@@ -14,3 +15,5 @@ class QWidget;
 [[nodiscard]] QLabel* noteLabel(const QString& text);
 // An outlined date text field (corner radius 4) with a date icon in front and its own error.
 [[nodiscard]] FormField* dateTextField(const QString& hint, QWidget* parent);
+// A month calendar without week numbers whose day columns fit its width.
+[[nodiscard]] QCalendarWidget* monthCalendar(QWidget* parent);

@@ -13,7 +13,6 @@ ResponsiveDialog::ResponsiveDialog(const QString& title, QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     m_title = new ResponsiveText(title, 20, bold, std::nullopt, this);
-    m_title->setContentsMargins(24, 24, 24, 24);
     setWindowTitle(title);
 
     auto* divider = new QFrame(this);
@@ -27,7 +26,10 @@ ResponsiveDialog::ResponsiveDialog(const QString& title, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_title);
+    auto* titleRow = new QVBoxLayout;
+    titleRow->setContentsMargins(24, 24, 24, 24);
+    titleRow->addWidget(m_title);
+    layout->addLayout(titleRow);
     layout->addWidget(divider);
     layout->addWidget(m_contentArea, 1);
     setFixedWidth(qRound(ResponsiveHelper::instance().dialogWidth(parent)));
@@ -45,7 +47,7 @@ QString ResponsiveDialog::title() const { return m_title->text(); }
 void ResponsiveDialog::showEvent(QShowEvent* event)
 {
     if (QWidget* content = m_contentArea->widget()) {
-        const int needed = m_title->sizeHint().height() + 1 + content->sizeHint().height() + 2;
+        const int needed = m_title->sizeHint().height() + 48 + 1 + content->sizeHint().height() + 2;
         const QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
         resize(width(), host ? qMin(needed, host->height()) : needed);
     }

@@ -179,8 +179,8 @@ void SideMenu::addNavigation(QVBoxLayout* list)
 QPushButton* SideMenu::addFixedEntry(QVBoxLayout* list, const QString& text, AppIcon icon, const QColor& color)
 {
     auto* button = menuButton(text, appIcon(icon, color), list->parentWidget());
-    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: #1C1B1F; text-align: right;"
-                                         " padding: 12px 16px; border-radius: 8px; font-weight: 400; }"
+    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: #1C1B1F; text-align: left;"
+                                         " padding: 10px 16px; margin: 0px 8px; border-radius: 8px; font-weight: 400; }"
                                          " QPushButton:hover { background: #F5F5F5; }"));
     connect(button, &QPushButton::clicked, this, &SideMenu::closeRequested);
     list->addWidget(button);
@@ -199,8 +199,8 @@ void SideMenu::styleEntry(QPushButton* button, bool highlighted) const
     const QColor color = highlighted ? AppTheme::primary : QColor(0x49, 0x45, 0x4F);
     button->setProperty("highlighted", highlighted);
     button->setIcon(appIcon(static_cast<AppIcon>(button->property("entryIcon").toInt()), color));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; font-weight: %3; text-align: right;"
-                                         " padding: 12px 16px; margin: 2px 8px; border-radius: 8px; }"
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; font-weight: %3; text-align: left;"
+                                         " padding: 10px 16px; margin: 2px 8px; border-radius: 8px; }"
                                          " QPushButton:hover { background: %4; }")
                               .arg(highlighted ? QStringLiteral("rgba(33, 150, 243, 25)") : QStringLiteral("transparent"),
                                    AppTheme::css(color), highlighted ? QStringLiteral("600") : QStringLiteral("400"),

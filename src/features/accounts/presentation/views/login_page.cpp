@@ -66,10 +66,12 @@ LoginPage::LoginPage(AuthCubit& authCubit, std::shared_ptr<LocalAuthService> aut
     : QWidget(parent), m_authCubit(authCubit), m_authService(std::move(authService))
 {
     setObjectName(QStringLiteral("loginPage"));
+    setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#loginPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
                                  " stop:0 #1565C0, stop:1 #64B5F6); }"));
     auto* column = new QWidget;
-    column->setStyleSheet(QStringLiteral("background: transparent;"));
+    column->setObjectName(QStringLiteral("loginColumn"));
+    column->setStyleSheet(QStringLiteral("QWidget#loginColumn { background: transparent; }"));
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->addStretch();
     columnLayout->addWidget(buildCard(institutionName), 0, Qt::AlignHCenter);
@@ -214,6 +216,11 @@ void LoginPage::checkAdminPassword()
 void LoginPage::showFace()
 {
     m_faces->setCurrentIndex(isQuickMode() ? 0 : 1);
+    // The card takes the height of the face shown, not of the taller one.
+    for (int i = 0; i < m_faces->count(); ++i) {
+        const QSizePolicy::Policy policy = i == m_faces->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        m_faces->widget(i)->setSizePolicy(policy, policy);
+    }
     m_backToQuick->setVisible(!m_adminPasswordSet);
 }
 
