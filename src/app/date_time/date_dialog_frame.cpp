@@ -7,8 +7,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/date_time/date_texts_view.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/form_field.h"
+#include "core/date_time_texts.h"
 
 DateDialogFrame::DateDialogFrame(const QString& title, int width, QDateTime firstDate, QDateTime lastDate,
                                  QWidget* parent)
@@ -77,6 +80,24 @@ bool DateDialogFrame::isOutsideWindow(const QDate& date) const
 {
     const QDateTime midnight(date, QTime(0, 0));
     return midnight < m_firstDate || midnight > m_lastDate;
+}
+
+std::optional<QDate> DateDialogFrame::checkDateField(FormField* field, const QString& requiredText,
+                                                    const QString& outsideText) const
+{
+    const QString text = field->text().trimmed();
+    const std::optional<QDate> date = parseFlexibleDate(text);
+    if (text.isEmpty())
+        field->setError(requiredText);
+    else if (!date)
+        field->setError(invalidDateText());
+    else if (isOutsideWindow(*date))
+        field->setError(outsideText);
+    else {
+        field->setError(std::nullopt);
+        return date;
+    }
+    return std::nullopt;
 }
 
 void DateDialogFrame::setModeButton(bool typing, const QString& overviewTip, const QString& typingTip)

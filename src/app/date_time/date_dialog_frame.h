@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QDateTime>
 #include <QDialog>
 
+class FormField;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -25,6 +28,10 @@ protected:
     void setBodies(QWidget* overview, QWidget* typing);
     void showTyping(bool typing);
     [[nodiscard]] bool isOutsideWindow(const QDate& date) const;
+    // Reads a typed date; an empty text, a text that is no date, or a date outside the window
+    // shows its error under the field and gives none.
+    [[nodiscard]] std::optional<QDate> checkDateField(FormField* field, const QString& requiredText,
+                                                      const QString& outsideText) const;
 
     virtual void enterTyping() = 0;
     // Runs on "موافق"; the dialog closes only when it gives true.

@@ -35,21 +35,13 @@ DateEntryDialog::DateEntryDialog(const QDate& initialDate, const QDateTime& firs
 
 bool DateEntryDialog::checkTypedDate()
 {
-    const QString text = m_field->text().trimmed();
-    const std::optional<QDate> date = parseFlexibleDate(text);
-    if (text.isEmpty())
-        m_field->setError(QStringLiteral("التاريخ مطلوب"));
-    else if (!date)
-        m_field->setError(invalidDateText());
-    else if (isOutsideWindow(*date))
-        m_field->setError(QStringLiteral("التاريخ خارج النطاق المسموح به"));
-    else {
-        m_field->setError(std::nullopt);
-        select(*date);
-        showTyping(false);
-        return true;
-    }
-    return false;
+    const std::optional<QDate> date = checkDateField(m_field, QStringLiteral("التاريخ مطلوب"),
+                                                     QStringLiteral("التاريخ خارج النطاق المسموح به"));
+    if (!date)
+        return false;
+    select(*date);
+    showTyping(false);
+    return true;
 }
 
 void DateEntryDialog::enterTyping()

@@ -88,27 +88,11 @@ QWidget* DateRangeEntryDialog::buildTyping()
     return typing;
 }
 
-std::optional<QDate> DateRangeEntryDialog::checkField(FormField* field, const QString& requiredText) const
-{
-    const QString text = field->text().trimmed();
-    const std::optional<QDate> date = parseFlexibleDate(text);
-    if (text.isEmpty())
-        field->setError(requiredText);
-    else if (!date)
-        field->setError(invalidDateText());
-    else if (isOutsideWindow(*date))
-        field->setError(QStringLiteral("خارج النطاق المسموح به"));
-    else {
-        field->setError(std::nullopt);
-        return date;
-    }
-    return std::nullopt;
-}
-
 bool DateRangeEntryDialog::checkTypedRange()
 {
-    const std::optional<QDate> start = checkField(m_startField, QStringLiteral("تاريخ البداية مطلوب"));
-    const std::optional<QDate> end = checkField(m_endField, QStringLiteral("تاريخ النهاية مطلوب"));
+    const QString outside = QStringLiteral("خارج النطاق المسموح به");
+    const std::optional<QDate> start = checkDateField(m_startField, QStringLiteral("تاريخ البداية مطلوب"), outside);
+    const std::optional<QDate> end = checkDateField(m_endField, QStringLiteral("تاريخ النهاية مطلوب"), outside);
     if (!start || !end)
         return false;
     if (*start > *end) {

@@ -33,7 +33,6 @@ protected:
 private:
     [[nodiscard]] QWidget* buildSummary();
     [[nodiscard]] QWidget* buildTyping();
-    [[nodiscard]] std::optional<QDate> checkField(FormField* field, const QString& requiredText) const;
     void setRange(const DateRange& range);
 
     DateRange m_range;
