@@ -224,7 +224,8 @@ public:
 
     // A watched query over this object's own hub and this object (without a DatabaseHandle).
     template <class R>
-    [[nodiscard]] WatchSubscription watch(WatchedQuery<R> query, std::function<void(const R&)> onRows,
+    [[nodiscard]] WatchSubscription watch(WatchedQuery<R> query,
+                                          std::type_identity_t<std::function<void(const R&)>> onRows,
                                           WatchErrorHandler onError = {})
     {
         return makeWatch<R>(

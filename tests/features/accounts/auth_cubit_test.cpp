@@ -1,7 +1,27 @@
 #include "auth_fixture.h"
 
+#include <ostream>
+#include <typeinfo>
+
 #include <QDir>
 #include <QFile>
+
+// Readable states in failure output; found by argument-dependent look-up on the variant.
+void PrintTo(const AuthState& state, std::ostream* out)
+{
+    const QString text = std::visit(
+        [](const auto& s) -> QString {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, Authenticated>)
+                return "Authenticated(" + s.user.toString() + ")";
+            else if constexpr (std::is_same_v<S, AuthError>)
+                return "AuthError(" + s.message + ", " + s.code + ")";
+            else
+                return QString::fromLatin1(typeid(S).name());
+        },
+        state);
+    *out << text.toStdString();
+}
 
 namespace {
 

@@ -71,14 +71,16 @@ protected:
     {
         const QString id = "id-" + email;
         const PasswordHash stored = password.isEmpty() ? PasswordHash{} : hashPassword(password);
-        m_services.profiles().insert({.id = id,
-                                      .email = email,
-                                      .passwordHash = stored.hash,
-                                      .passwordSalt = stored.salt,
-                                      .fullName = std::move(fullName),
-                                      .role = role,
-                                      .collegeId = std::move(college),
-                                      .createdAt = QDateTime::currentDateTime()});
+        LocalProfilesCompanion profile;
+        profile.id = id;
+        profile.email = email;
+        profile.passwordHash = stored.hash;
+        profile.passwordSalt = stored.salt;
+        profile.fullName = std::move(fullName);
+        profile.role = role;
+        profile.collegeId = std::move(college);
+        profile.createdAt = QDateTime::currentDateTime();
+        m_services.profiles().insert(profile);
         return id;
     }
 
@@ -97,6 +99,9 @@ private:
     void insertCollege() const
     {
         LocalDatabase& db = m_services.database->db();
-        db.insert(db.colleges(), {.id = QString(collegeId), .name = QString("كلية الهندسة")});
+        LocalCollegesCompanion college;
+        college.id = QString(collegeId);
+        college.name = QString("كلية الهندسة");
+        db.insert(db.colleges(), college);
     }
 };

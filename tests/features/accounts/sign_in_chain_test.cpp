@@ -11,6 +11,15 @@ class SignInChainTest : public AuthFixture {
 protected:
     SignInChainTest() { m_officerId = addProfile("officer@depot", officerPassword); }
 
+    // The table's check keeps unknown roles out; an edited file may still hold one.
+    void storeUnknownRole(const QString& id) const
+    {
+        LocalDatabase& db = m_services.database->db();
+        db.customStatement("PRAGMA ignore_check_constraints = ON");
+        db.customStatement("UPDATE profiles SET role = ? WHERE id = ?", {"superuser", id});
+        db.customStatement("PRAGMA ignore_check_constraints = OFF");
+    }
+
     QString m_officerId;
 };
 
@@ -21,6 +30,7 @@ TEST_F(SignInChainTest, refusedSignInsGiveTheirFailureAndLeaveNothingBehind)
     addProfile("noname@depot", officerPassword, "exam_officer", std::nullopt, std::nullopt);
     addProfile("rep@depot", officerPassword, "college_rep");
     addProfile("monitor@depot", officerPassword, "schedule_monitor", QString(collegeId));
+    storeUnknownRole(addProfile("odd@depot", officerPassword));
 
     struct Case {
         const char* what;
@@ -47,6 +57,8 @@ TEST_F(SignInChainTest, refusedSignInsGiveTheirFailureAndLeaveNothingBehind)
          ValidationFailure("بيانات المستخدم غير صحيحة", "invalid_user_data")},
         {"monitor with a college", "monitor@depot", officerPassword,
          ValidationFailure("بيانات المستخدم غير صحيحة", "invalid_user_data")},
+        {"unknown stored role", "odd@depot", officerPassword,
+         UnknownFailure("Invalid user role: superuser", "unknown_error")},
     };
     for (const Case& c : cases) {
         const Result<User> result = m_services.login->call({c.email, c.password});
