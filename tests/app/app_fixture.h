@@ -16,6 +16,9 @@
 #include "platform/external_launcher.h"
 #include "platform/process_exit.h"
 
+// Runs the deletions that the router and the dialogs leave for the event loop.
+inline void flushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
 class RecordingLauncher : public ExternalLauncher {
 public:
     [[nodiscard]] bool canOpen(const QUrl&) const override { return openable; }
@@ -85,8 +88,6 @@ protected:
         (confirm ? dialog->confirmButton() : dialog->cancelButton())->click();
         flushDeletions();
     }
-
-    static void flushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     std::shared_ptr<RecordingLauncher> m_launcher = std::make_shared<RecordingLauncher>();
     std::shared_ptr<RecordingExit> m_exit = std::make_shared<RecordingExit>();
