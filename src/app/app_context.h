@@ -17,11 +17,7 @@ public:
     [[nodiscard]] AuthCubit& authCubit() const { return m_authCubit; }
     [[nodiscard]] AppRouter& router() const { return m_router; }
 
-    template <class T>
-    [[nodiscard]] std::shared_ptr<T> windowHolder()
-    {
-        return m_windowHolders.get<T>();
-    }
+    template <class T> [[nodiscard]] std::shared_ptr<T> windowHolder() { return m_windowHolders.get<T>(); }
 
 private:
     AuthCubit& m_authCubit;

@@ -17,7 +17,8 @@ namespace {
 QLabel* debugBanner(QWidget* parent)
 {
     auto* banner = new QLabel(QStringLiteral("DEBUG"), parent);
-    banner->setStyleSheet(QStringLiteral("background: #B00020; color: white; font-size: 10px; font-weight: bold; padding: 2px 8px;"));
+    banner->setStyleSheet(
+        QStringLiteral("background: #B00020; color: white; font-size: 10px; font-weight: bold; padding: 2px 8px;"));
     banner->adjustSize();
     banner->move(0, 0);
     return banner;
@@ -40,7 +41,10 @@ AppView::AppView(std::shared_ptr<AuthCubit> authCubit, QWidget* parent)
 }
 
 // The pages go before the holders and the router they read.
-AppView::~AppView() { delete m_router->view(); }
+AppView::~AppView()
+{
+    delete m_router->view();
+}
 
 void AppView::showEvent(QShowEvent* event)
 {

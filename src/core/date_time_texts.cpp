@@ -60,7 +60,10 @@ int applyDayHalf(int hour, DayHalf half)
     return hour;
 }
 
-QString dayHalfMark(const QTime& time) { return time.hour() < 12 ? morningMark : afternoonMark; }
+QString dayHalfMark(const QTime& time)
+{
+    return time.hour() < 12 ? morningMark : afternoonMark;
+}
 
 int twelveHourClock(const QTime& time)
 {
@@ -129,7 +132,10 @@ std::optional<QTime> parseTime(const QString& text)
     return QTime(applyDayHalf(*hour, half), minute);
 }
 
-QString formatDateText(const QDate& date) { return date.toString(QStringLiteral("yyyy/MM/dd")); }
+QString formatDateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy/MM/dd"));
+}
 
 QString arabicWeekdayName(const QDate& date)
 {

@@ -18,8 +18,7 @@ public:
     HolderScope& operator=(const HolderScope&) = delete;
     ~HolderScope() { closeAll(); }
 
-    template <class T>
-    [[nodiscard]] std::shared_ptr<T> get()
+    template <class T> [[nodiscard]] std::shared_ptr<T> get()
     {
         static_assert(std::is_base_of_v<StateHolder, T>, "a scope keeps state holders only");
         auto found = m_holders.find(std::type_index(typeid(T)));

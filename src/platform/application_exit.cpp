@@ -2,4 +2,7 @@
 
 #include <QCoreApplication>
 
-void ApplicationExit::exit(int code) { QCoreApplication::exit(code); }
+void ApplicationExit::exit(int code)
+{
+    QCoreApplication::exit(code);
+}

@@ -17,7 +17,10 @@
 #include "platform/process_exit.h"
 
 // Runs the deletions that the router and the dialogs leave for the event loop.
-inline void flushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+inline void flushDeletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 class RecordingLauncher : public ExternalLauncher {
 public:

@@ -11,9 +11,9 @@
 #include "app/date_time/date_entry_dialog.h"
 #include "app/date_time/date_input_field.h"
 #include "app/date_time/date_range_entry_dialog.h"
-#include "app/widgets/form_field.h"
 #include "app/date_time/time_input_field.h"
 #include "app/date_time/time_picker_dialog.h"
+#include "app/widgets/form_field.h"
 #include "support/typing.h"
 
 namespace {
@@ -130,7 +130,8 @@ TEST(DateRangeEntryDialog, typedRangesAreCheckedFieldByFieldThenInOrder)
     };
     const Case refused[] = {
         {"", "", QStringLiteral("تاريخ البداية مطلوب"), QStringLiteral("تاريخ النهاية مطلوب")},
-        {"x", "2025/01/01", QStringLiteral("تنسيق غير صالح. مثال: 12/05/2024"), QStringLiteral("خارج النطاق المسموح به")},
+        {"x", "2025/01/01", QStringLiteral("تنسيق غير صالح. مثال: 12/05/2024"),
+         QStringLiteral("خارج النطاق المسموح به")},
         {"20/05/2024", "12/05/2024", QStringLiteral("يجب أن يكون تاريخ البداية قبل النهاية"),
          QStringLiteral("يجب أن يكون تاريخ النهاية بعد البداية")},
     };
@@ -153,7 +154,8 @@ TEST(DateInputField, reportsNoneUntilTheTextReadsAsADate)
 {
     DateInputField field("تاريخ الامتحان", "hint");
     std::vector<std::optional<QDate>> reported;
-    QObject::connect(&field, &DateInputField::dateChanged, [&reported](std::optional<QDate> d) { reported.push_back(d); });
+    QObject::connect(&field, &DateInputField::dateChanged,
+                     [&reported](std::optional<QDate> d) { reported.push_back(d); });
     QTest::keyClicks(field.lineEdit(), "1/5/24");
     ASSERT_EQ(reported.size(), 6u);
     for (size_t i = 0; i + 1 < reported.size(); ++i)

@@ -21,10 +21,8 @@ TEST(ResponsiveHelper, classifiesWidthsAndScalesTextAndDialogs)
         double dialogWidth;
     };
     const Case cases[] = {
-        {599, ScreenType::Mobile, 16.0, 599 * 0.95},
-        {600, ScreenType::Tablet, 17.6, 480},
-        {1199, ScreenType::Desktop, 19.2, 1199 * 0.6},
-        {1200, ScreenType::LargeDesktop, 20.8, 600},
+        {599, ScreenType::Mobile, 16.0, 599 * 0.95},   {600, ScreenType::Tablet, 17.6, 480},
+        {1199, ScreenType::Desktop, 19.2, 1199 * 0.6}, {1200, ScreenType::LargeDesktop, 20.8, 600},
         {1280, ScreenType::LargeDesktop, 20.8, 640},
     };
     for (const Case& c : cases) {
@@ -60,9 +58,9 @@ TEST(ConfirmationDialog, answersTrueFalseOrNone)
     const Case cases[] = {{"confirm", true}, {"cancel", false}, {"escape", std::nullopt}};
     for (const Case& c : cases) {
         std::optional<std::optional<bool>> answer;
-        ConfirmationDialog* dialog = showConfirmationDialog(
-            &window, "title", "message", "confirm", ConfirmationDialogType::Danger,
-            [&answer](std::optional<bool> a) { answer = a; });
+        ConfirmationDialog* dialog =
+            showConfirmationDialog(&window, "title", "message", "confirm", ConfirmationDialogType::Danger,
+                                   [&answer](std::optional<bool> a) { answer = a; });
         if (QString(c.action) == "confirm")
             QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
         else if (QString(c.action) == "cancel")

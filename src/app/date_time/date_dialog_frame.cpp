@@ -62,7 +62,10 @@ DateDialogFrame::DateDialogFrame(const QString& title, int width, QDateTime firs
     });
 }
 
-bool DateDialogFrame::isTyping() const { return m_body->currentIndex() == 1; }
+bool DateDialogFrame::isTyping() const
+{
+    return m_body->currentIndex() == 1;
+}
 
 void DateDialogFrame::setBodies(QWidget* overview, QWidget* typing)
 {
@@ -83,7 +86,7 @@ bool DateDialogFrame::isOutsideWindow(const QDate& date) const
 }
 
 std::optional<QDate> DateDialogFrame::checkDateField(FormField* field, const QString& requiredText,
-                                                    const QString& outsideText) const
+                                                     const QString& outsideText) const
 {
     const QString text = field->text().trimmed();
     const std::optional<QDate> date = parseFlexibleDate(text);

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/widgets/form_field.h"
 #include "app/date_time/date_texts_view.h"
+#include "app/widgets/form_field.h"
 #include "core/date_time_texts.h"
 
 DateEntryDialog::DateEntryDialog(const QDate& initialDate, const QDateTime& firstDate, const QDateTime& lastDate,
@@ -35,8 +35,8 @@ DateEntryDialog::DateEntryDialog(const QDate& initialDate, const QDateTime& firs
 
 bool DateEntryDialog::checkTypedDate()
 {
-    const std::optional<QDate> date = checkDateField(m_field, QStringLiteral("التاريخ مطلوب"),
-                                                     QStringLiteral("التاريخ خارج النطاق المسموح به"));
+    const std::optional<QDate> date =
+        checkDateField(m_field, QStringLiteral("التاريخ مطلوب"), QStringLiteral("التاريخ خارج النطاق المسموح به"));
     if (!date)
         return false;
     select(*date);

@@ -26,7 +26,10 @@ DateInputField::DateInputField(const QString& label, const QString& hint, std::o
     connect(pickButton(), &QToolButton::clicked, this, &DateInputField::pickDate);
 }
 
-QString DateInputField::weekdayText() const { return m_weekday->text(); }
+QString DateInputField::weekdayText() const
+{
+    return m_weekday->text();
+}
 
 void DateInputField::setValue(const std::optional<QDate>& value)
 {

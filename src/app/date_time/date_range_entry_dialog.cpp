@@ -6,11 +6,11 @@
 #include <QVBoxLayout>
 
 #include "app/date_time/date_range_calendar_dialog.h"
-#include "app/widgets/form_field.h"
 #include "app/date_time/date_texts_view.h"
 #include "app/dialogs/open_modal.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/form_field.h"
 #include "core/date_time_texts.h"
 
 namespace {

@@ -7,7 +7,10 @@
 
 #include "app/widgets/form_field.h"
 
-QString invalidDateText() { return QStringLiteral("تنسيق غير صالح. مثال: 12/05/2024"); }
+QString invalidDateText()
+{
+    return QStringLiteral("تنسيق غير صالح. مثال: 12/05/2024");
+}
 
 QLabel* boldLabel(const QString& text)
 {

@@ -10,7 +10,8 @@
 #include "app/theme/app_theme.h"
 
 LabelledField::LabelledField(const QString& label, const QString& hint, const QIcon& leadingIcon, QWidget* parent)
-    : QWidget(parent), m_labelText(label), m_edit(new QLineEdit(this)), m_pick(new QToolButton(this)), m_row(new QHBoxLayout)
+    : QWidget(parent), m_labelText(label), m_edit(new QLineEdit(this)), m_pick(new QToolButton(this)),
+      m_row(new QHBoxLayout)
 {
     auto* caption = new QLabel(label, this);
     caption->setFont(AppTheme::font(AppTheme::TextStyle::BodyMedium));

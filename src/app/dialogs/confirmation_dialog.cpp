@@ -51,11 +51,16 @@ QPushButton* buttonWithText(const QString& text, QWidget* parent)
 QString toString(ConfirmationDialogType type)
 {
     switch (type) {
-    case ConfirmationDialogType::Neutral: return QStringLiteral("ConfirmationDialogType.neutral");
-    case ConfirmationDialogType::Warning: return QStringLiteral("ConfirmationDialogType.warning");
-    case ConfirmationDialogType::Danger: return QStringLiteral("ConfirmationDialogType.danger");
-    case ConfirmationDialogType::Information: return QStringLiteral("ConfirmationDialogType.information");
-    case ConfirmationDialogType::Success: return QStringLiteral("ConfirmationDialogType.success");
+    case ConfirmationDialogType::Neutral:
+        return QStringLiteral("ConfirmationDialogType.neutral");
+    case ConfirmationDialogType::Warning:
+        return QStringLiteral("ConfirmationDialogType.warning");
+    case ConfirmationDialogType::Danger:
+        return QStringLiteral("ConfirmationDialogType.danger");
+    case ConfirmationDialogType::Information:
+        return QStringLiteral("ConfirmationDialogType.information");
+    case ConfirmationDialogType::Success:
+        return QStringLiteral("ConfirmationDialogType.success");
     }
     return {};
 }
@@ -64,11 +69,16 @@ ConfirmationDialogStyle ConfirmationDialogStyle::of(ConfirmationDialogType type,
 {
     ConfirmationDialogStyle style = [type] {
         switch (type) {
-        case ConfirmationDialogType::Neutral: return styleOf(AppIcon::Help, AppTheme::primary, AppTheme::onPrimary);
-        case ConfirmationDialogType::Warning: return styleOf(AppIcon::Warning, AppTheme::warning, Qt::white);
-        case ConfirmationDialogType::Danger: return styleOf(AppIcon::Delete, AppTheme::danger, Qt::white);
-        case ConfirmationDialogType::Information: return styleOf(AppIcon::Info, AppTheme::primary, Qt::white);
-        case ConfirmationDialogType::Success: return styleOf(AppIcon::CheckCircle, AppTheme::success, Qt::white);
+        case ConfirmationDialogType::Neutral:
+            return styleOf(AppIcon::Help, AppTheme::primary, AppTheme::onPrimary);
+        case ConfirmationDialogType::Warning:
+            return styleOf(AppIcon::Warning, AppTheme::warning, Qt::white);
+        case ConfirmationDialogType::Danger:
+            return styleOf(AppIcon::Delete, AppTheme::danger, Qt::white);
+        case ConfirmationDialogType::Information:
+            return styleOf(AppIcon::Info, AppTheme::primary, Qt::white);
+        case ConfirmationDialogType::Success:
+            return styleOf(AppIcon::CheckCircle, AppTheme::success, Qt::white);
         }
         return styleOf(AppIcon::Help, AppTheme::primary, AppTheme::onPrimary);
     }();

@@ -18,8 +18,8 @@ enum class ConfirmationDialogType { Neutral, Warning, Danger, Information, Succe
 // The colours and icon of a kind.
 struct ConfirmationDialogStyle {
     AppIcon icon;
-    QColor color;       // icon and confirm button
-    QColor circle;      // behind the icon
+    QColor color;  // icon and confirm button
+    QColor circle; // behind the icon
     QColor buttonText;
 
     [[nodiscard]] static ConfirmationDialogStyle of(ConfirmationDialogType type,

@@ -41,7 +41,10 @@ void ResponsiveDialog::setContent(QWidget* content)
     m_contentArea->setWidget(content);
 }
 
-QString ResponsiveDialog::title() const { return m_title->text(); }
+QString ResponsiveDialog::title() const
+{
+    return m_title->text();
+}
 
 // The column takes only the height it needs, up to the window's.
 void ResponsiveDialog::showEvent(QShowEvent* event)

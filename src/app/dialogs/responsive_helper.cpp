@@ -24,10 +24,14 @@ ScreenType screenTypeForWidth(int width)
 QString toString(ScreenType type)
 {
     switch (type) {
-    case ScreenType::Mobile: return QStringLiteral("ScreenType.mobile");
-    case ScreenType::Tablet: return QStringLiteral("ScreenType.tablet");
-    case ScreenType::Desktop: return QStringLiteral("ScreenType.desktop");
-    case ScreenType::LargeDesktop: return QStringLiteral("ScreenType.largeDesktop");
+    case ScreenType::Mobile:
+        return QStringLiteral("ScreenType.mobile");
+    case ScreenType::Tablet:
+        return QStringLiteral("ScreenType.tablet");
+    case ScreenType::Desktop:
+        return QStringLiteral("ScreenType.desktop");
+    case ScreenType::LargeDesktop:
+        return QStringLiteral("ScreenType.largeDesktop");
     }
     return {};
 }

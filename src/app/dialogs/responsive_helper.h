@@ -23,10 +23,14 @@ public:
     [[nodiscard]] T valueFor(const QWidget* context, T mobile, T tablet, T desktop, T largeDesktop) const
     {
         switch (screenType(context)) {
-        case ScreenType::Mobile: return mobile;
-        case ScreenType::Tablet: return tablet;
-        case ScreenType::Desktop: return desktop;
-        case ScreenType::LargeDesktop: return largeDesktop;
+        case ScreenType::Mobile:
+            return mobile;
+        case ScreenType::Tablet:
+            return tablet;
+        case ScreenType::Desktop:
+            return desktop;
+        case ScreenType::LargeDesktop:
+            return largeDesktop;
         }
         return desktop;
     }

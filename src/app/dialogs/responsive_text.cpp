@@ -12,7 +12,10 @@ ResponsiveText::ResponsiveText(const QString& text, double baseFontSize, std::op
     applyScaledFont();
 }
 
-double ResponsiveText::scaledFontSize() const { return ResponsiveHelper::instance().fontSize(this, m_baseFontSize); }
+double ResponsiveText::scaledFontSize() const
+{
+    return ResponsiveHelper::instance().fontSize(this, m_baseFontSize);
+}
 
 void ResponsiveText::showEvent(QShowEvent* event)
 {

@@ -49,7 +49,10 @@ void AppRouter::start(AppContext& context, ShellFactory shellFactory)
     go(initialLocation);
 }
 
-QString AppRouter::currentLocation() const { return canPop() ? m_pushedLocation : m_location; }
+QString AppRouter::currentLocation() const
+{
+    return canPop() ? m_pushedLocation : m_location;
+}
 
 QWidget* AppRouter::currentPage() const
 {

@@ -18,11 +18,7 @@ public:
     [[nodiscard]] AppContext& app() const { return m_app; }
     [[nodiscard]] const QString& location() const { return m_location; }
 
-    template <class T>
-    [[nodiscard]] std::shared_ptr<T> routeHolder()
-    {
-        return m_holders.get<T>();
-    }
+    template <class T> [[nodiscard]] std::shared_ptr<T> routeHolder() { return m_holders.get<T>(); }
 
 private:
     AppContext& m_app;

@@ -64,9 +64,15 @@ AppTopBar::AppTopBar(AppContext& context, QWidget* parent)
     showUser();
 }
 
-QString AppTopBar::shownName() const { return m_userArea->isHidden() ? QString() : m_name->text(); }
+QString AppTopBar::shownName() const
+{
+    return m_userArea->isHidden() ? QString() : m_name->text();
+}
 
-QString AppTopBar::shownRole() const { return m_userArea->isHidden() ? QString() : m_role->text(); }
+QString AppTopBar::shownRole() const
+{
+    return m_userArea->isHidden() ? QString() : m_role->text();
+}
 
 QWidget* AppTopBar::buildUserArea()
 {
@@ -85,9 +91,11 @@ QWidget* AppTopBar::buildUserArea()
     m_avatar = new UserAvatar(18, AppTheme::primary, Qt::white, area);
 
     m_accountMenu = new QMenu(area);
-    QAction* change = m_accountMenu->addAction(appIcon(AppIcon::LockReset, AppTheme::primary), QStringLiteral("تغيير كلمة المرور"));
+    QAction* change =
+        m_accountMenu->addAction(appIcon(AppIcon::LockReset, AppTheme::primary), QStringLiteral("تغيير كلمة المرور"));
     change->setData(QStringLiteral("change_password"));
-    QAction* logout = m_accountMenu->addAction(appIcon(AppIcon::Logout, AppTheme::danger), QStringLiteral("تسجيل الخروج"));
+    QAction* logout =
+        m_accountMenu->addAction(appIcon(AppIcon::Logout, AppTheme::danger), QStringLiteral("تسجيل الخروج"));
     logout->setData(QStringLiteral("logout"));
     connect(change, &QAction::triggered, this, &AppTopBar::openChangePassword);
     connect(logout, &QAction::triggered, this, [this] { confirmLogout(this, m_context.authCubit()); });

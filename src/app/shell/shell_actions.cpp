@@ -33,4 +33,7 @@ void openUserGuide()
         launcher->open(address);
 }
 
-void goToBackupPage(AppRouter& router) { router.go(RoutePaths::adminBackup); }
+void goToBackupPage(AppRouter& router)
+{
+    router.go(RoutePaths::adminBackup);
+}

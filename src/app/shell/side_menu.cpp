@@ -129,7 +129,8 @@ void SideMenu::rebuild()
 void SideMenu::addHeader(const QString& fullName, const QString& roleLabel)
 {
     auto* header = new QFrame(this);
-    header->setStyleSheet(QStringLiteral("QFrame { background: #2196F3; } QLabel { color: white; background: transparent; }"));
+    header->setStyleSheet(
+        QStringLiteral("QFrame { background: #2196F3; } QLabel { color: white; background: transparent; }"));
     auto* avatar = new UserAvatar(32, Qt::white, AppTheme::primary, header);
     avatar->setName(fullName);
     avatar->setStyleSheet(avatar->styleSheet() + QStringLiteral(" QLabel { color: #2196F3; background: white; }"));
@@ -199,10 +200,11 @@ void SideMenu::styleEntry(QPushButton* button, bool highlighted) const
     const QColor color = highlighted ? AppTheme::primary : QColor(0x49, 0x45, 0x4F);
     button->setProperty("highlighted", highlighted);
     button->setIcon(appIcon(static_cast<AppIcon>(button->property("entryIcon").toInt()), color));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; font-weight: %3; text-align: left;"
-                                         " padding: 10px 16px; margin: 2px 8px; border-radius: 8px; }"
-                                         " QPushButton:hover { background: %4; }")
-                              .arg(highlighted ? QStringLiteral("rgba(33, 150, 243, 25)") : QStringLiteral("transparent"),
-                                   AppTheme::css(color), highlighted ? QStringLiteral("600") : QStringLiteral("400"),
-                                   QStringLiteral("rgba(33, 150, 243, 15)")));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; font-weight: %3; text-align: left;"
+                       " padding: 10px 16px; margin: 2px 8px; border-radius: 8px; }"
+                       " QPushButton:hover { background: %4; }")
+            .arg(highlighted ? QStringLiteral("rgba(33, 150, 243, 25)") : QStringLiteral("transparent"),
+                 AppTheme::css(color), highlighted ? QStringLiteral("600") : QStringLiteral("400"),
+                 QStringLiteral("rgba(33, 150, 243, 15)")));
 }

@@ -9,7 +9,10 @@ SideMenuItem entry(const QString& path, const QString& text, AppIcon icon)
     return {SideMenuItem::Kind::Entry, path, text, icon};
 }
 
-SideMenuItem divider() { return {SideMenuItem::Kind::Divider, {}, {}, AppIcon::Dashboard}; }
+SideMenuItem divider()
+{
+    return {SideMenuItem::Kind::Divider, {}, {}, AppIcon::Dashboard};
+}
 
 } // namespace
 

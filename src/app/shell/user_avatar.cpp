@@ -13,7 +13,10 @@ UserAvatar::UserAvatar(int radius, QColor background, QColor foreground, QWidget
                       .arg(qRound(radius * 0.9)));
 }
 
-void UserAvatar::setName(const QString& fullName) { setText(initialOf(fullName)); }
+void UserAvatar::setName(const QString& fullName)
+{
+    setText(initialOf(fullName));
+}
 
 QString UserAvatar::initialOf(const QString& fullName)
 {

@@ -19,11 +19,21 @@ struct TextMetrics {
 
 // Indexed by AppTheme::TextStyle.
 constexpr std::array<TextMetrics, 15> textScale{{
-    {32, QFont::Normal, -0.25}, {28, QFont::Normal, 0}, {24, QFont::Normal, 0},
-    {22, QFont::DemiBold, 0},   {20, QFont::DemiBold, 0}, {18, QFont::DemiBold, 0},
-    {16, QFont::DemiBold, 0.15}, {14, QFont::Medium, 0.1}, {12, QFont::Medium, 0.1},
-    {16, QFont::Normal, 0.5},   {14, QFont::Normal, 0.25}, {12, QFont::Normal, 0.4},
-    {14, QFont::Medium, 0.1},   {12, QFont::Medium, 0.5}, {10, QFont::Medium, 0.5},
+    {32, QFont::Normal, -0.25},
+    {28, QFont::Normal, 0},
+    {24, QFont::Normal, 0},
+    {22, QFont::DemiBold, 0},
+    {20, QFont::DemiBold, 0},
+    {18, QFont::DemiBold, 0},
+    {16, QFont::DemiBold, 0.15},
+    {14, QFont::Medium, 0.1},
+    {12, QFont::Medium, 0.1},
+    {16, QFont::Normal, 0.5},
+    {14, QFont::Normal, 0.25},
+    {12, QFont::Normal, 0.4},
+    {14, QFont::Medium, 0.1},
+    {12, QFont::Medium, 0.5},
+    {10, QFont::Medium, 0.5},
 }};
 
 QFont baseFont()
@@ -94,7 +104,11 @@ QString AppTheme::css(const QColor& color)
 {
     if (color.alpha() == 255)
         return color.name();
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
 }
 
 // Buttons are raised unless marked [buttonKind="text"]; cards are QFrames marked [card="true"].

@@ -10,11 +10,21 @@ class QApplication;
 class AppTheme {
 public:
     enum class TextStyle {
-        DisplayLarge, DisplayMedium, DisplaySmall,
-        HeadlineLarge, HeadlineMedium, HeadlineSmall,
-        TitleLarge, TitleMedium, TitleSmall,
-        BodyLarge, BodyMedium, BodySmall,
-        LabelLarge, LabelMedium, LabelSmall,
+        DisplayLarge,
+        DisplayMedium,
+        DisplaySmall,
+        HeadlineLarge,
+        HeadlineMedium,
+        HeadlineSmall,
+        TitleLarge,
+        TitleMedium,
+        TitleSmall,
+        BodyLarge,
+        BodyMedium,
+        BodySmall,
+        LabelLarge,
+        LabelMedium,
+        LabelSmall,
     };
 
     static inline const QColor primary = QColor(0x21, 0x96, 0xF3);

@@ -39,9 +39,15 @@ FormField::FormField(const Options& options, QWidget* parent)
     connect(m_edit, &QLineEdit::returnPressed, this, &FormField::submitted);
 }
 
-QString FormField::text() const { return m_edit->text(); }
+QString FormField::text() const
+{
+    return m_edit->text();
+}
 
-void FormField::setText(const QString& text) { m_edit->setText(text); }
+void FormField::setText(const QString& text)
+{
+    m_edit->setText(text);
+}
 
 std::optional<QString> FormField::error() const
 {
@@ -59,7 +65,10 @@ void FormField::setError(const std::optional<QString>& error)
     m_edit->style()->polish(m_edit);
 }
 
-bool FormField::isObscured() const { return m_edit->echoMode() == QLineEdit::Password; }
+bool FormField::isObscured() const
+{
+    return m_edit->echoMode() == QLineEdit::Password;
+}
 
 void FormField::setObscured(bool obscured)
 {

@@ -9,9 +9,12 @@ namespace {
 QString backgroundOf(SnackBar::Kind kind)
 {
     switch (kind) {
-    case SnackBar::Kind::Error: return QStringLiteral("#F44336");
-    case SnackBar::Kind::Success: return QStringLiteral("#4CAF50");
-    case SnackBar::Kind::Info: return QStringLiteral("#607D8B");
+    case SnackBar::Kind::Error:
+        return QStringLiteral("#F44336");
+    case SnackBar::Kind::Success:
+        return QStringLiteral("#4CAF50");
+    case SnackBar::Kind::Info:
+        return QStringLiteral("#607D8B");
     }
     return {};
 }
@@ -49,7 +52,10 @@ SnackBar* SnackBar::shownIn(const QWidget* anchor)
     return bar && !bar->isHidden() ? bar : nullptr;
 }
 
-QString SnackBar::text() const { return m_label->text(); }
+QString SnackBar::text() const
+{
+    return m_label->text();
+}
 
 void SnackBar::dismiss()
 {

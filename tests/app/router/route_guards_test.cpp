@@ -7,7 +7,8 @@ namespace {
 
 AuthState signedInAs(UserRole role)
 {
-    return Authenticated{User{"u1", RequiredText("سارة"), Email("s@depot"), role, std::nullopt, QDateTime(), std::nullopt}};
+    return Authenticated{
+        User{"u1", RequiredText("سارة"), Email("s@depot"), role, std::nullopt, QDateTime(), std::nullopt}};
 }
 
 QString landing(const QString& path, const AuthState& state)
@@ -77,15 +78,15 @@ TEST(AppRouter, unknownPathsAndEndlessRedirectsShowTheNotFoundPage)
 
     static const auto toB = [](const AuthState&) -> std::optional<QString> { return "/b"; };
     static const auto toA = [](const AuthState&) -> std::optional<QString> { return "/a"; };
-    const std::vector<Route> loop{{"/login", "login", false, {}, {}},
-                                  {"/a", "a", false, {+toB}, {}},
-                                  {"/b", "b", false, {+toA}, {}}};
+    const std::vector<Route> loop{
+        {"/login", "login", false, {}, {}}, {"/a", "a", false, {+toB}, {}}, {"/b", "b", false, {+toA}, {}}};
     const auto resolution = AppRouter::resolve("/a", signedInAs(UserRole::Admin), loop);
     EXPECT_EQ(resolution.route, nullptr);
 
-    const std::vector<Route> chain{{"/login", "login", false, {}, {}},
-                                   {"/1", "1", false, {+[](const AuthState&) -> std::optional<QString> { return "/2"; }}, {}},
-                                   {"/2", "2", false, {}, {}}};
+    const std::vector<Route> chain{
+        {"/login", "login", false, {}, {}},
+        {"/1", "1", false, {+[](const AuthState&) -> std::optional<QString> { return "/2"; }}, {}},
+        {"/2", "2", false, {}, {}}};
     EXPECT_EQ(AppRouter::resolve("/1", signedInAs(UserRole::Admin), chain).location, "/2");
 }
 

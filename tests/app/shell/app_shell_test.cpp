@@ -6,6 +6,8 @@
 #include <QToolButton>
 
 #include "app/app_context.h"
+#include "app/app_fixture.h"
+#include "app/router/not_found_page.h"
 #include "app/router/route_context.h"
 #include "app/shell/app_shell.h"
 #include "app/shell/app_top_bar.h"
@@ -14,8 +16,6 @@
 #include "app/shell/side_menu_entries.h"
 #include "app/shell/user_avatar.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
-#include "app/app_fixture.h"
-#include "app/router/not_found_page.h"
 
 namespace {
 
@@ -34,10 +34,10 @@ QStringList entryPathsOf(UserRole role)
 TEST(SideMenuEntries, followTheRole)
 {
     const QStringList everyone{"/overview", "/profile"};
-    const QStringList admin{"/overview",        "/schedule-exam",  "/profile",          "/exam-management",
-                            "/courses",         "/reports",        "/admin",            "/admin/colleges",
-                            "/admin/users",     "/admin/halls",    "/admin/exam-types", "/admin/branding",
-                            "/settings"};
+    const QStringList admin{
+        "/overview",         "/schedule-exam",  "/profile",        "/exam-management", "/courses",
+        "/reports",          "/admin",          "/admin/colleges", "/admin/users",     "/admin/halls",
+        "/admin/exam-types", "/admin/branding", "/settings"};
     struct Case {
         UserRole role;
         QStringList paths;
@@ -45,7 +45,8 @@ TEST(SideMenuEntries, followTheRole)
     const Case cases[] = {
         {UserRole::Admin, admin},
         {UserRole::CollegeRep, {"/overview", "/schedule-exam", "/profile", "/exam-management"}},
-        {UserRole::ExamOfficer, {"/overview", "/schedule-exam", "/profile", "/exam-management", "/courses", "/reports"}},
+        {UserRole::ExamOfficer,
+         {"/overview", "/schedule-exam", "/profile", "/exam-management", "/courses", "/reports"}},
         {UserRole::ScheduleMonitor, everyone},
     };
     for (const Case& c : cases)
@@ -96,7 +97,8 @@ TEST_F(AppShellTest, signingInShowsTheShellWithTheUserAndTheRolesMenu)
     EXPECT_EQ(router().currentLocation(), "/overview");
     EXPECT_EQ(shell().topBar()->shownName(), QStringLiteral("سارة علي"));
     EXPECT_EQ(shell().topBar()->shownRole(), QStringLiteral("مسؤول الكلية"));
-    EXPECT_EQ(shell().sideMenu()->entryPaths(), QStringList({"/overview", "/schedule-exam", "/profile", "/exam-management"}));
+    EXPECT_EQ(shell().sideMenu()->entryPaths(),
+              QStringList({"/overview", "/schedule-exam", "/profile", "/exam-management"}));
     EXPECT_EQ(shell().sideMenu()->highlightedPaths(), QStringList({"/overview"}));
 }
 

@@ -46,7 +46,8 @@ bool usesDefaultAdminPassword(AuthCubit& authCubit, DatabaseHandle& database)
     if (!authenticated || authenticated->user.email.text().trimmed().toLower() != adminLogin)
         return false;
     const std::optional<LocalProfile> profile = database.db().profilesDao().getByEmail(adminLogin);
-    return profile && verifyPassword(AccountSettings::defaultAdminPassword(), profile->passwordHash, profile->passwordSalt);
+    return profile &&
+           verifyPassword(AccountSettings::defaultAdminPassword(), profile->passwordHash, profile->passwordSalt);
 }
 
 } // namespace
@@ -57,7 +58,8 @@ ChangePasswordDialog::ChangePasswordDialog(AuthCubit& authCubit, std::shared_ptr
       m_onSuccess(std::move(onSuccess))
 {
     loadMode();
-    const QString title = isSetUpMode() ? QStringLiteral("تعيين كلمة مرور للمسؤول") : QStringLiteral("تغيير كلمة المرور");
+    const QString title =
+        isSetUpMode() ? QStringLiteral("تعيين كلمة مرور للمسؤول") : QStringLiteral("تغيير كلمة المرور");
     setWindowTitle(title);
     if (force)
         setWindowFlag(Qt::WindowCloseButtonHint, false);
@@ -71,10 +73,11 @@ ChangePasswordDialog::ChangePasswordDialog(AuthCubit& authCubit, std::shared_ptr
     headingRow->addWidget(heading, 1);
 
     auto* explanation = new QLabel(
-        isSetUpMode() ? QStringLiteral("لتأمين النظام وتفعيل ميزة تعدد المستخدمين، يرجى تعيين كلمة مرور قوية لمدير النظام "
-                                       "(8 أحرف على الأقل، تتضمن رقماً ورمزاً).")
-                      : QStringLiteral("يجب إدخال كلمة المرور الحالية للتأكد من هويتك، ثم إدخال كلمة مرور جديدة تحتوي على 8 "
-                                       "أحرف على الأقل، تتضمن رقماً ورمزاً واحداً."),
+        isSetUpMode()
+            ? QStringLiteral("لتأمين النظام وتفعيل ميزة تعدد المستخدمين، يرجى تعيين كلمة مرور قوية لمدير النظام "
+                             "(8 أحرف على الأقل، تتضمن رقماً ورمزاً).")
+            : QStringLiteral("يجب إدخال كلمة المرور الحالية للتأكد من هويتك، ثم إدخال كلمة مرور جديدة تحتوي على 8 "
+                             "أحرف على الأقل، تتضمن رقماً ورمزاً واحداً."),
         this);
     explanation->setWordWrap(true);
     explanation->setStyleSheet(QStringLiteral("color: #757575; font-size: 12px;"));
@@ -130,8 +133,9 @@ bool ChangePasswordDialog::validate()
     m_confirmation->setError(confirmationError(m_confirmation->text(), newPassword));
     bool valid = !m_new->error() && !m_confirmation->error();
     if (m_current) {
-        m_current->setError(m_current->text().isEmpty() ? std::optional<QString>(QStringLiteral("يرجى إدخال كلمة المرور الحالية"))
-                                                        : std::nullopt);
+        m_current->setError(m_current->text().isEmpty()
+                                ? std::optional<QString>(QStringLiteral("يرجى إدخال كلمة المرور الحالية"))
+                                : std::nullopt);
         valid = valid && !m_current->error();
     }
     return valid;

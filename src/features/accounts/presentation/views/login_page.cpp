@@ -77,8 +77,9 @@ LoginPage::LoginPage(AuthCubit& authCubit, std::shared_ptr<LocalAuthService> aut
     columnLayout->addWidget(buildCard(institutionName), 0, Qt::AlignHCenter);
     m_userGuide = new QPushButton(appIcon(AppIcon::MenuBook, Qt::white), QStringLiteral("دليل المستخدم"), column);
     m_userGuide->setObjectName(QStringLiteral("userGuideLink"));
-    m_userGuide->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: white; text-decoration: underline;"
-                                              " font-size: 12px; padding: 4px; }"));
+    m_userGuide->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; color: white; text-decoration: underline;"
+                       " font-size: 12px; padding: 4px; }"));
     m_userGuide->setCursor(Qt::PointingHandCursor);
     connect(m_userGuide, &QPushButton::clicked, this, [] { openUserGuide(); });
     columnLayout->addWidget(m_userGuide, 0, Qt::AlignHCenter);
@@ -111,7 +112,8 @@ QWidget* LoginPage::buildCard(const QString& institutionName)
     card->setGraphicsEffect(shadow);
 
     auto* logo = new QLabel(card);
-    logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/logo.png")).scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/logo.png"))
+                        .scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     logo->setAlignment(Qt::AlignCenter);
     auto* title = new QLabel(QStringLiteral("Tovlira - PC Edition"), card);
     title->setObjectName(QStringLiteral("loginTitle"));
@@ -171,12 +173,15 @@ QWidget* LoginPage::buildQuickMode()
 QWidget* LoginPage::buildEmailForm()
 {
     auto* face = new QWidget;
-    m_email = new FormField({.label = QStringLiteral("البريد الإلكتروني"), .hint = QStringLiteral("name@example.com"),
+    m_email = new FormField({.label = QStringLiteral("البريد الإلكتروني"),
+                             .hint = QStringLiteral("name@example.com"),
                              .icon = AppIcon::Email},
                             face);
     m_email->lineEdit()->setStyleSheet(QStringLiteral("QLineEdit { background: #F5F5F5; }"));
-    m_password = new FormField({.label = QStringLiteral("كلمة المرور"), .hint = QStringLiteral("أدخل كلمة المرور"),
-                                .icon = AppIcon::Lock, .obscurable = true},
+    m_password = new FormField({.label = QStringLiteral("كلمة المرور"),
+                                .hint = QStringLiteral("أدخل كلمة المرور"),
+                                .icon = AppIcon::Lock,
+                                .obscurable = true},
                                face);
     m_password->lineEdit()->setStyleSheet(QStringLiteral("QLineEdit { background: #F5F5F5; }"));
     m_signIn = wideButton(QStringLiteral("تسجيل الدخول"), face);
@@ -201,7 +206,10 @@ QWidget* LoginPage::buildEmailForm()
     return face;
 }
 
-bool LoginPage::isQuickMode() const { return !m_adminPasswordSet && !m_showOtherUserForm; }
+bool LoginPage::isQuickMode() const
+{
+    return !m_adminPasswordSet && !m_showOtherUserForm;
+}
 
 void LoginPage::checkAdminPassword()
 {
@@ -240,12 +248,13 @@ void LoginPage::submit()
 
 void LoginPage::quickLogin()
 {
-    auto* dialog = new ChangePasswordDialog(m_authCubit, m_authService, false,
-                                            [this] {
-                                                checkAdminPassword();
-                                                m_email->setText(AccountSettings::adminLogin());
-                                            },
-                                            window());
+    auto* dialog = new ChangePasswordDialog(
+        m_authCubit, m_authService, false,
+        [this] {
+            checkAdminPassword();
+            m_email->setText(AccountSettings::adminLogin());
+        },
+        window());
     openModal(dialog, std::function<void(bool)>());
 }
 

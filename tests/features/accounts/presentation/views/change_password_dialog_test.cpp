@@ -20,8 +20,8 @@ protected:
 
     std::unique_ptr<ChangePasswordDialog> changeDialog(bool force = false)
     {
-        return std::make_unique<ChangePasswordDialog>(*m_services.cubit, m_services.auth, force, [this] { ++m_successes; },
-                                                      &m_window);
+        return std::make_unique<ChangePasswordDialog>(
+            *m_services.cubit, m_services.auth, force, [this] { ++m_successes; }, &m_window);
     }
 
     static void fill(ChangePasswordDialog& dialog, const QString& current, const QString& fresh, const QString& again)
@@ -54,9 +54,12 @@ TEST_F(ChangePasswordDialogTest, checksTheNewPasswordRulesInOrder)
     const Case cases[] = {
         {"", "", "", QStringLiteral("يرجى إدخال كلمة المرور الحالية"), QStringLiteral("كلمة المرور مطلوبة"),
          QStringLiteral("يرجى تأكيد كلمة المرور")},
-        {"x", "Ab#1234", "Ab#1234", std::nullopt, QStringLiteral("كلمة المرور يجب أن تكون 8 أحرف على الأقل"), std::nullopt},
-        {"x", "Abcdefg#", "Abcdefg#", std::nullopt, QStringLiteral("كلمة المرور يجب أن تحتوي على رقم واحد على الأقل"), std::nullopt},
-        {"x", "Abcdef-1", "Abcdef-1", std::nullopt, QStringLiteral("كلمة المرور يجب أن تحتوي على رمز واحد على الأقل"), std::nullopt},
+        {"x", "Ab#1234", "Ab#1234", std::nullopt, QStringLiteral("كلمة المرور يجب أن تكون 8 أحرف على الأقل"),
+         std::nullopt},
+        {"x", "Abcdefg#", "Abcdefg#", std::nullopt, QStringLiteral("كلمة المرور يجب أن تحتوي على رقم واحد على الأقل"),
+         std::nullopt},
+        {"x", "Abcdef-1", "Abcdef-1", std::nullopt, QStringLiteral("كلمة المرور يجب أن تحتوي على رمز واحد على الأقل"),
+         std::nullopt},
         {"x", "Abcdef@1", "Abcdef@2", std::nullopt, std::nullopt, QStringLiteral("كلمتا المرور غير متطابقتين")},
     };
     for (const Case& c : cases) {

@@ -104,7 +104,8 @@ TEST_F(LoginPageTest, theFormChecksItsFieldsBeforeSigningIn)
     };
     const Case cases[] = {
         {"", "", QStringLiteral("البريد الإلكتروني مطلوب"), QStringLiteral("كلمة المرور مطلوبة")},
-        {"no-at-sign", "12345", QStringLiteral("البريد الإلكتروني غير صحيح"), QStringLiteral("كلمة المرور يجب أن تكون 6 أحرف على الأقل")},
+        {"no-at-sign", "12345", QStringLiteral("البريد الإلكتروني غير صحيح"),
+         QStringLiteral("كلمة المرور يجب أن تكون 6 أحرف على الأقل")},
         {"@depot", "123456", QStringLiteral("البريد الإلكتروني غير صحيح"), std::nullopt},
     };
     for (const Case& c : cases) {
