@@ -55,13 +55,19 @@ AppTopBar::AppTopBar(AppContext& context, QWidget* parent)
     row->setContentsMargins(0, 4, 8, 4);
     row->addWidget(m_menuOpener);
     row->addStretch();
-    row->addWidget(m_title);
-    row->addStretch();
     row->addWidget(m_userArea);
     connect(m_menuOpener, &QToolButton::clicked, this, &AppTopBar::sideMenuRequested);
     connect(m_title, &QToolButton::clicked, this, [this] { m_context.router().go(RoutePaths::overview); });
     connect(&context.authCubit(), &StateHolder::stateChanged, this, &AppTopBar::showUser);
     showUser();
+}
+
+// The title stays centred in the bar whatever the width of the user's name.
+void AppTopBar::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    const QSize size = m_title->sizeHint();
+    m_title->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
 }
 
 QString AppTopBar::shownName() const

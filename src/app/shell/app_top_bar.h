@@ -27,6 +27,9 @@ public:
 signals:
     void sideMenuRequested();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showUser();
     [[nodiscard]] QWidget* buildUserArea();

@@ -102,6 +102,14 @@ TEST_F(AppShellTest, signingInShowsTheShellWithTheUserAndTheRolesMenu)
     EXPECT_EQ(shell().sideMenu()->highlightedPaths(), QStringList({"/overview"}));
 }
 
+TEST_F(AppShellTest, aStoredSessionOpensOnTheOverviewWithoutAnyAction)
+{
+    m_services.cubit->login("officer@depot", password);
+    openWindow();
+    EXPECT_EQ(router().currentLocation(), "/overview");
+    EXPECT_EQ(shell().topBar()->shownRole(), QStringLiteral("مسئول امتحانات"));
+}
+
 TEST_F(AppShellTest, guardedRoutesSendEachRoleWhereItMayGo)
 {
     openWindow();
