@@ -22,6 +22,7 @@ ResponsiveDialog::ResponsiveDialog(const QString& title, QWidget* parent)
 
     m_contentArea->setWidgetResizable(true);
     m_contentArea->setFrameShape(QFrame::NoFrame);
+    m_contentArea->viewport()->setBackgroundRole(QPalette::Base);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
