@@ -14,6 +14,7 @@
 #include "core/exceptions.h"
 #include "core/monitoring_service.h"
 #include "core/service_locator.h"
+#include "platform/application_exit.h"
 #include "platform/gui/desktop_launcher.h"
 
 namespace {
@@ -105,6 +106,7 @@ int runTovlira(int argc, char** argv)
         return abortStartup(*problem);
 
     locator().registerInstance<ExternalLauncher>(std::make_shared<DesktopLauncher>());
+    locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
     QMainWindow window;
     setUpWindow(window);
     window.setCentralWidget(initializeApp(&configureDependencies, [] { return createRootView(); }));
