@@ -194,6 +194,18 @@ TEST_F(SignInChainTest, setsTheAdministratorsFirstPasswordOnce)
     EXPECT_EQ(admin->role, UserRole::Admin);
 }
 
+TEST_F(SignInChainTest, anotherSignedInAccountCannotSetTheAdministratorsFirstPassword)
+{
+    addProfile("second.officer@depot", "Officer#Pass1");
+    ASSERT_TRUE(m_services.login->call({"second.officer@depot", "Officer#Pass1"}));
+    EXPECT_FALSE(m_services.auth->canSetInitialAdminPassword());
+    EXPECT_FALSE(m_services.auth->setInitialAdminPassword("Taken#Over1"));
+    EXPECT_FALSE(m_services.auth->isAdminPasswordSet());
+
+    m_services.auth->signOut();
+    EXPECT_TRUE(m_services.auth->canSetInitialAdminPassword());
+}
+
 TEST_F(SignInChainTest, findsTheAdministratorByItsLoginInAnyLetterCase)
 {
     ASSERT_TRUE(AppConfig::loadFromText("ADMIN_LOGIN=Head@Depot"));

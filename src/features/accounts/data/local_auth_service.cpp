@@ -97,10 +97,12 @@ bool LocalAuthService::isAdminPasswordSet()
     return admin && hasPassword(*admin);
 }
 
+bool LocalAuthService::canSetInitialAdminPassword() { return !signedInAsAnotherUser() && !isAdminPasswordSet(); }
+
 bool LocalAuthService::setInitialAdminPassword(const QString& newPassword)
 {
     const std::optional<LocalProfile> admin = adminProfile();
-    if (!admin || hasPassword(*admin))
+    if (!admin || hasPassword(*admin) || signedInAsAnotherUser())
         return false;
     const PasswordHash stored = hashPassword(newPassword);
     return m_database->db().profilesDao().updatePassword(admin->id, stored.hash, stored.salt) > 0;
@@ -115,6 +117,11 @@ void LocalAuthService::setCurrentUser(std::optional<UserModel> user)
 {
     m_currentUser = std::move(user);
     emit currentUserChanged(m_currentUser);
+}
+
+bool LocalAuthService::signedInAsAnotherUser() const
+{
+    return m_currentUser && m_currentUser->email.trimmed().toLower() != AccountSettings::adminLogin().trimmed().toLower();
 }
 
 std::optional<LocalProfile> LocalAuthService::adminProfile() const

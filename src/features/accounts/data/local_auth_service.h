@@ -33,8 +33,11 @@ public:
     // profile without a password skips that check.
     void changePassword(const QString& userId, const QString& currentPassword, const QString& newPassword);
     [[nodiscard]] bool isAdminPasswordSet();
+    // True while the built-in administrator has no password and no other account is signed in:
+    // only then may its first password be set.
+    [[nodiscard]] bool canSetInitialAdminPassword();
     // Stores the built-in administrator's first password; false, storing nothing, when that
-    // profile is missing or already has a password.
+    // profile is missing, already has a password, or another account is signed in.
     [[nodiscard]] bool setInitialAdminPassword(const QString& newPassword);
     [[nodiscard]] bool hasActiveSession();
     [[nodiscard]] const std::optional<UserModel>& currentUser() const { return m_currentUser; }
@@ -46,6 +49,7 @@ signals:
 private:
     void setCurrentUser(std::optional<UserModel> user);
     [[nodiscard]] std::optional<LocalProfile> adminProfile() const;
+    [[nodiscard]] bool signedInAsAnotherUser() const;
 
     std::shared_ptr<DatabaseHandle> m_database;
     std::shared_ptr<SessionStore> m_sessionStore;

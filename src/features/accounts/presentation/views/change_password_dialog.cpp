@@ -119,7 +119,9 @@ ChangePasswordDialog::ChangePasswordDialog(AuthCubit& authCubit, std::shared_ptr
 void ChangePasswordDialog::loadMode()
 {
     try {
-        m_adminPasswordSet = m_authService->isAdminPasswordSet();
+        // The set-up mode is only for the built-in administrator's first password, before anyone
+        // else has signed in; everyone else changes their own password.
+        m_adminPasswordSet = !m_authService->canSetInitialAdminPassword();
     } catch (...) {
         // The change mode stays.
         m_adminPasswordSet = true;
