@@ -1,0 +1,50 @@
+#include "features/accounts/domain/password_rules.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr QStringView passwordSymbols = u"!@#$%^&*(),.?\":{}|<>";
+
+} // namespace
+
+bool containsAsciiDigit(const QString& password)
+{
+    return std::ranges::any_of(password, [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool containsPasswordSymbol(const QString& password)
+{
+    return std::ranges::any_of(password, [](QChar c) { return passwordSymbols.contains(c); });
+}
+
+std::optional<NewPasswordProblem> newPasswordProblem(const QString& password)
+{
+    if (password.isEmpty())
+        return NewPasswordProblem::Empty;
+    if (password.size() < minimumNewPasswordLength)
+        return NewPasswordProblem::TooShort;
+    if (!containsAsciiDigit(password))
+        return NewPasswordProblem::NoDigit;
+    if (!containsPasswordSymbol(password))
+        return NewPasswordProblem::NoSymbol;
+    return std::nullopt;
+}
+
+std::optional<QString> newPasswordError(const QString& password)
+{
+    const std::optional<NewPasswordProblem> problem = newPasswordProblem(password);
+    if (!problem)
+        return std::nullopt;
+    switch (*problem) {
+    case NewPasswordProblem::Empty:
+        return QStringLiteral("كلمة المرور مطلوبة");
+    case NewPasswordProblem::TooShort:
+        return QStringLiteral("كلمة المرور يجب أن تكون 8 أحرف على الأقل");
+    case NewPasswordProblem::NoDigit:
+        return QStringLiteral("كلمة المرور يجب أن تحتوي على رقم واحد على الأقل");
+    case NewPasswordProblem::NoSymbol:
+        return QStringLiteral("كلمة المرور يجب أن تحتوي على رمز واحد على الأقل");
+    }
+    return std::nullopt;
+}

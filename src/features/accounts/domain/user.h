@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include <QDateTime>
+#include <QString>
+
+#include "core/value_objects.h"
+#include "features/accounts/domain/user_role.h"
+
+struct UserModel;
+
+// The signed-in user as pages, state holders and use cases read it.
+struct User {
+    QString id;
+    RequiredText fullName;
+    Email email;
+    UserRole role = UserRole::ScheduleMonitor;
+    std::optional<QString> collegeId; // a college representative's only
+    QDateTime createdAt;
+    std::optional<QDateTime> updatedAt;
+
+    // The trimmed name, the e-mail through Email, the role through UserRole::fromStorage (whose
+    // std::invalid_argument reaches the caller).
+    [[nodiscard]] static User fromModel(const UserModel& model);
+
+    // False only for a college representative without a college.
+    [[nodiscard]] bool hasRequiredCollege() const;
+    // A name, a well-formed e-mail, and a college exactly when the role is the college
+    // representative (an empty college id still counts as one for the other roles).
+    [[nodiscard]] bool isValid() const;
+    [[nodiscard]] QString toString() const;
+
+    bool operator==(const User&) const = default;
+};
+
+// Whether the user may act on the college: the administrator and the exams officer on every
+// college, a college representative on its own, a schedule monitor on none.
+[[nodiscard]] bool canAccessCollege(const User& user, const QString& collegeId);

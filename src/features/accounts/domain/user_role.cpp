@@ -1,0 +1,60 @@
+#include "features/accounts/domain/user_role.h"
+
+#include <stdexcept>
+
+namespace {
+
+struct RoleTexts {
+    const char* name;
+    const char* stored;
+    const char* label;
+    const char* adminLabel;
+};
+
+// Indexed by UserRole::Value.
+constexpr std::array<RoleTexts, 4> roleTexts{{
+    {"admin", "admin", "مدير النظام", "مدير النظام"},
+    {"collegeRep", "college_rep", "مسؤول الكلية", "مندوب الكلية"},
+    {"examOfficer", "exam_officer", "مسئول امتحانات", "مسئول امتحانات"},
+    {"scheduleMonitor", "schedule_monitor", "مراقب جدول الامتحان", "مراقب جدول الامتحان"},
+}};
+
+const RoleTexts& textsOf(UserRole role)
+{
+    return roleTexts.at(role.value());
+}
+
+} // namespace
+
+UserRole UserRole::fromStorage(const QString& text)
+{
+    if (const std::optional<UserRole> role = tryFromStorage(text))
+        return *role;
+    throw std::invalid_argument(("Invalid user role: " + text).toStdString());
+}
+
+std::optional<UserRole> UserRole::tryFromStorage(const QString& text)
+{
+    for (const UserRole role : all()) {
+        if (role.storedText() == text)
+            return role;
+    }
+    return std::nullopt;
+}
+
+QString UserRole::storedText() const
+{
+    return QString::fromLatin1(textsOf(*this).stored);
+}
+QString UserRole::label() const
+{
+    return QString::fromUtf8(textsOf(*this).label);
+}
+QString UserRole::adminLabel() const
+{
+    return QString::fromUtf8(textsOf(*this).adminLabel);
+}
+QString UserRole::toString() const
+{
+    return "UserRole." + QString::fromLatin1(textsOf(*this).name);
+}
