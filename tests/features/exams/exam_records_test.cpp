@@ -27,7 +27,7 @@ QVariantMap examMap()
 
 QVariantMap allocationMap(const QString& hallName, int start, const QString& pattern = "all")
 {
-    return ExamSeatAllocation{"h", start, start + 9, seatPatternFromStored(pattern), hallName}.toJson();
+    return ExamSeatAllocation{"h", start, start + 9, SeatPattern::fromStored(pattern), hallName}.toJson();
 }
 
 ExamModel modelWith(const QString& start, const QVariantList& allocations)

@@ -19,8 +19,9 @@ TEST(SeatPatternSeats, countsAndFirstSeatsFollowThePattern)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(patternSeatCount(c.pattern, c.start, c.end), c.count)
-            << toString(c.pattern).toStdString() << " " << c.start << "-" << c.end;
-        EXPECT_EQ(firstPatternSeat(c.pattern, c.start), c.first) << toString(c.pattern).toStdString() << " " << c.start;
+            << c.pattern.toString().toStdString() << " " << c.start << "-" << c.end;
+        EXPECT_EQ(firstPatternSeat(c.pattern, c.start), c.first)
+            << c.pattern.toString().toStdString() << " " << c.start;
     }
 }
 
@@ -36,10 +37,10 @@ TEST(SeatPatternSeats, onlyOddAndEvenDoNotCompete)
 TEST(SeatPatternSeats, storedTextsReadBackAndUnknownTextsReadAsAll)
 {
     for (SeatPattern pattern : {SeatPattern::All, SeatPattern::Odd, SeatPattern::Even})
-        EXPECT_EQ(seatPatternFromStored(storedText(pattern)), pattern);
-    EXPECT_EQ(seatPatternFromStored("ODD"), SeatPattern::Odd);
-    EXPECT_EQ(seatPatternFromStored("both"), SeatPattern::All);
-    EXPECT_EQ(toString(SeatPattern::Even), "SeatPattern.even");
+        EXPECT_EQ(SeatPattern::fromStored(pattern.storedText()), pattern);
+    EXPECT_EQ(SeatPattern::fromStored("ODD"), SeatPattern::Odd);
+    EXPECT_EQ(SeatPattern::fromStored("both"), SeatPattern::All);
+    EXPECT_EQ(SeatPattern(SeatPattern::Even).toString(), "SeatPattern.even");
 }
 
 TEST(FreeSeatRuns, mergeOccupiedRangesAndCutAtTheCapacity)

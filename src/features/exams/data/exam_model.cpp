@@ -129,7 +129,7 @@ ExamModel ExamModel::fromJson(const QVariantMap& json)
     model.studyGroup = requiredText(json, "study_group");
     model.examTypeId = optionalText(json, "exam_type_id");
     model.academicYear = optionalText(json, "academic_year");
-    model.seatingMode = seatingModeFromStored(json.value("seating_mode").toString());
+    model.seatingMode = SeatingMode::fromStored(json.value("seating_mode").toString());
     model.collegeName = nameIn(json, "colleges", "name");
     model.creatorName = nameIn(json, "profiles", "full_name");
     model.examTypeName = nameIn(json, "exam_types", "name");
@@ -151,7 +151,7 @@ QVariantMap ExamModel::toJson() const
                      {"created_by", createdBy},
                      {"created_at", createdAt.toString(Qt::ISODateWithMs)},
                      {"study_group", studyGroup},
-                     {"seating_mode", storedText(seatingMode)}};
+                     {"seating_mode", seatingMode.storedText()}};
     if (extraSeats)
         json.insert("extra_seats", *extraSeats);
     insertWhenPresent(json, "exam_type_id", examTypeId);

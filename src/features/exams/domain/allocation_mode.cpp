@@ -1,11 +1,11 @@
 #include "features/exams/domain/allocation_mode.h"
 
-QString storedText(AllocationMode mode)
+AllocationMode AllocationMode::fromStored(const QString& text)
 {
-    return mode == AllocationMode::Manual ? QStringLiteral("manual") : QStringLiteral("auto");
+    return text == QLatin1String("manual") ? Manual : Auto;
 }
 
-AllocationMode allocationModeFromStored(const QString& text)
+QString AllocationMode::storedText() const
 {
-    return text == QLatin1String("manual") ? AllocationMode::Manual : AllocationMode::Auto;
+    return m_value == Manual ? QStringLiteral("manual") : QStringLiteral("auto");
 }

@@ -3,9 +3,20 @@
 #include <QString>
 
 // Whether the engine chooses the seats or takes the ranges the user typed.
-enum class AllocationMode { Auto, Manual };
+class AllocationMode {
+public:
+    enum Value { Auto, Manual };
 
-// "auto" or "manual".
-[[nodiscard]] QString storedText(AllocationMode mode);
-// "manual" reads as Manual; any other text allocates automatically.
-[[nodiscard]] AllocationMode allocationModeFromStored(const QString& text);
+    constexpr AllocationMode(Value value = Auto) : m_value(value) {}
+    [[nodiscard]] constexpr Value value() const { return m_value; }
+
+    // "manual" reads as Manual; any other text allocates automatically.
+    [[nodiscard]] static AllocationMode fromStored(const QString& text);
+    // "auto" or "manual".
+    [[nodiscard]] QString storedText() const;
+
+    constexpr bool operator==(const AllocationMode&) const = default;
+
+private:
+    Value m_value;
+};

@@ -3,7 +3,7 @@
 QVariantMap ExamSeatAllocation::toJson() const
 {
     QVariantMap json{
-        {"hall_id", hallId}, {"start_seat", startSeat}, {"end_seat", endSeat}, {"pattern", storedText(pattern)}};
+        {"hall_id", hallId}, {"start_seat", startSeat}, {"end_seat", endSeat}, {"pattern", pattern.storedText()}};
     if (hallName)
         json.insert("halls", QVariantMap{{"name", *hallName}});
     return json;
@@ -15,7 +15,7 @@ ExamSeatAllocation ExamSeatAllocation::fromJson(const QVariantMap& json)
     allocation.hallId = json.value("hall_id").toString();
     allocation.startSeat = json.value("start_seat").toInt();
     allocation.endSeat = json.value("end_seat").toInt();
-    allocation.pattern = seatPatternFromStored(json.value("pattern").toString());
+    allocation.pattern = SeatPattern::fromStored(json.value("pattern").toString());
     const QVariant halls = json.value("halls");
     if (halls.typeId() == QMetaType::QVariantMap) {
         const QVariant name = halls.toMap().value("name");

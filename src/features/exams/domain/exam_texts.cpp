@@ -10,7 +10,7 @@ QString seatingPatternLabel(const Exam& exam)
         return QStringLiteral("متسلسل");
     if (exam.seatAllocations.isEmpty())
         return QStringLiteral("فردي/زوجي");
-    switch (exam.seatAllocations.first().pattern) {
+    switch (exam.seatAllocations.first().pattern.value()) {
     case SeatPattern::Odd:
         return QStringLiteral("فردي");
     case SeatPattern::Even:

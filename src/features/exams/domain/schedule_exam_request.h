@@ -60,9 +60,9 @@ template <class Day> struct BasicScheduleExamRequest {
                          {"program", orNull(program)},
                          {"created_by", createdBy},
                          {"study_group", studyGroup},
-                         {"allocation_mode", storedText(allocationMode)},
-                         {"seating_mode", storedText(seatingMode)},
-                         {"seat_pattern", storedText(seatPattern)}};
+                         {"allocation_mode", allocationMode.storedText()},
+                         {"seating_mode", seatingMode.storedText()},
+                         {"seat_pattern", seatPattern.storedText()}};
         if (examTypeId)
             json.insert("exam_type_id", *examTypeId);
         if (academicYear)

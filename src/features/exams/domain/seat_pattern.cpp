@@ -9,9 +9,9 @@ bool isOdd(int seat)
 
 } // namespace
 
-QString storedText(SeatPattern pattern)
+QString SeatPattern::storedText() const
 {
-    switch (pattern) {
+    switch (m_value) {
     case SeatPattern::Odd:
         return QStringLiteral("odd");
     case SeatPattern::Even:
@@ -22,7 +22,7 @@ QString storedText(SeatPattern pattern)
     return QStringLiteral("all");
 }
 
-SeatPattern seatPatternFromStored(const QString& text)
+SeatPattern SeatPattern::fromStored(const QString& text)
 {
     const QString lower = text.toLower();
     if (lower == QLatin1String("odd"))
@@ -30,11 +30,6 @@ SeatPattern seatPatternFromStored(const QString& text)
     if (lower == QLatin1String("even"))
         return SeatPattern::Even;
     return SeatPattern::All;
-}
-
-QString toString(SeatPattern pattern)
-{
-    return "SeatPattern." + storedText(pattern);
 }
 
 int patternSeatCount(SeatPattern pattern, int startSeat, int endSeat)

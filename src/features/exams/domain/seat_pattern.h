@@ -3,14 +3,25 @@
 #include <QString>
 
 // Which seat numbers an exam uses: every seat, only the odd or only the even numbers.
-enum class SeatPattern { All, Odd, Even };
+class SeatPattern {
+public:
+    enum Value { All, Odd, Even };
 
-// "all", "odd" or "even".
-[[nodiscard]] QString storedText(SeatPattern pattern);
-// Lower-cased "odd" or "even"; anything else reads as All.
-[[nodiscard]] SeatPattern seatPatternFromStored(const QString& text);
-// "SeatPattern.all", "SeatPattern.odd", "SeatPattern.even".
-[[nodiscard]] QString toString(SeatPattern pattern);
+    constexpr SeatPattern(Value value = All) : m_value(value) {}
+    [[nodiscard]] constexpr Value value() const { return m_value; }
+
+    // Lower-cased "odd" or "even"; anything else reads as All.
+    [[nodiscard]] static SeatPattern fromStored(const QString& text);
+    // "all", "odd" or "even".
+    [[nodiscard]] QString storedText() const;
+    // "SeatPattern." followed by the stored text.
+    [[nodiscard]] QString toString() const { return "SeatPattern." + storedText(); }
+
+    constexpr bool operator==(const SeatPattern&) const = default;
+
+private:
+    Value m_value;
+};
 
 // The seats of the pattern from start to end (inclusive); 0 when the range holds none.
 [[nodiscard]] int patternSeatCount(SeatPattern pattern, int startSeat, int endSeat);

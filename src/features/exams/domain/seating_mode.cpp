@@ -1,17 +1,16 @@
 #include "features/exams/domain/seating_mode.h"
 
-QString storedText(SeatingMode mode)
+SeatingMode SeatingMode::fromStored(const QString& text)
 {
-    return mode == SeatingMode::OddEven ? QStringLiteral("odd_even") : QStringLiteral("sequential");
+    return text.toLower() == QLatin1String("odd_even") ? OddEven : Sequential;
 }
 
-SeatingMode seatingModeFromStored(const QString& text)
+QString SeatingMode::storedText() const
 {
-    return text.toLower() == QLatin1String("odd_even") ? SeatingMode::OddEven : SeatingMode::Sequential;
+    return m_value == OddEven ? QStringLiteral("odd_even") : QStringLiteral("sequential");
 }
 
-QString toString(SeatingMode mode)
+QString SeatingMode::toString() const
 {
-    return mode == SeatingMode::OddEven ? QStringLiteral("SeatingMode.oddEven")
-                                        : QStringLiteral("SeatingMode.sequential");
+    return m_value == OddEven ? QStringLiteral("SeatingMode.oddEven") : QStringLiteral("SeatingMode.sequential");
 }
