@@ -25,9 +25,8 @@ public:
     virtual void deleteExam(const QString& examId, const User& user) = 0;
     // Deletes a booking just made whose result failed a check, without any rule.
     virtual void withdrawBooking(const QString& examId) = 0;
-    [[nodiscard]] virtual int countAvailableSeats(const QString& day, const QString& startTime,
-                                                  const QString& endTime, SeatPattern pattern) = 0;
+    [[nodiscard]] virtual int countAvailableSeats(const QString& day, const QString& startTime, const QString& endTime,
+                                                  SeatPattern pattern) = 0;
     [[nodiscard]] virtual QList<HallAvailability> getHallAvailability(const QString& day, const QString& startTime,
-                                                                      const QString& endTime,
-                                                                      SeatPattern pattern) = 0;
+                                                                      const QString& endTime, SeatPattern pattern) = 0;
 };

@@ -4,7 +4,10 @@
 
 namespace {
 
-Failure unknown(const std::exception& error) { return UnknownFailure(errorText(error), "unknown_error"); }
+Failure unknown(const std::exception& error)
+{
+    return UnknownFailure(errorText(error), "unknown_error");
+}
 
 } // namespace
 

@@ -5,8 +5,7 @@
 namespace {
 
 // Runs a data-source call and maps what it raises as the operation's table says.
-template <class F>
-auto guarded(ExamOperation operation, F&& body) -> Result<std::invoke_result_t<F&>>
+template <class F> auto guarded(ExamOperation operation, F&& body) -> Result<std::invoke_result_t<F&>>
 {
     try {
         if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
