@@ -1,0 +1,71 @@
+#pragma once
+
+#include <stdexcept>
+
+#include <QString>
+
+// The errors of the storage layer. They are not part of the program's AppException hierarchy on
+// purpose: data sources catch them and map them to their own exceptions, and errorText() shows
+// them by what(), which is their text form.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString& message);
+    DatabaseError(const QString& kind, const QString& message);
+
+    // The bare message, without the kind that heads the text form.
+    [[nodiscard]] const QString& message() const { return m_message; }
+    // The text form: the kind, ": " and the message.
+    [[nodiscard]] QString toString() const { return QString::fromUtf8(what()); }
+
+private:
+    QString m_message;
+};
+
+// An error reported by the SQLite engine (a constraint, a locked or unreadable file, bad SQL).
+class SqliteError : public DatabaseError {
+public:
+    SqliteError(int extendedCode, const QString& engineMessage, const QString& sql);
+
+    [[nodiscard]] int code() const { return m_extendedCode & 0xFF; }
+    [[nodiscard]] int extendedCode() const { return m_extendedCode; }
+    [[nodiscard]] const QString& sql() const { return m_sql; }
+
+private:
+    int m_extendedCode;
+    QString m_sql;
+};
+
+// A value set refused by its table's check before any statement was sent.
+class InvalidDataError : public DatabaseError {
+public:
+    explicit InvalidDataError(const QString& message) : DatabaseError("InvalidDataError", message) {}
+};
+
+// A single-row read that found more than one row.
+class TooManyElementsError : public DatabaseError {
+public:
+    TooManyElementsError() : DatabaseError("Bad state", "Too many elements") {}
+};
+
+// A statement on a database object after close().
+class DatabaseClosedError : public DatabaseError {
+public:
+    DatabaseClosedError()
+        : DatabaseError("DatabaseClosedError", "The database has been closed and accepts no statement")
+    {
+    }
+};
+
+// The database file could not be opened or brought to the program's schema (a damaged or foreign
+// file, a directory in its place, a newer schema version); the file is left as it was.
+class DatabaseOpenError : public DatabaseError {
+public:
+    explicit DatabaseOpenError(const QString& message) : DatabaseError("DatabaseOpenError", message) {}
+};
+
+// A stored value that cannot be read as its column's kind (a null in a required column, a
+// date-time out of range).
+class RowReadError : public DatabaseError {
+public:
+    explicit RowReadError(const QString& message) : DatabaseError("RowReadError", message) {}
+};

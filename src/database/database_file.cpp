@@ -1,0 +1,95 @@
+#include "database/database_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "database/database_errors.h"
+#include "database/sqlite_connection.h"
+
+namespace {
+
+bool ensureFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.isDir();
+    return QDir().mkpath(path);
+}
+
+QString tryCandidate(const std::function<QString()>& candidate)
+{
+    try {
+        if (!candidate)
+            return QString();
+        const QString path = candidate();
+        return ensureFolder(path) ? QDir::cleanPath(path) : QString();
+    } catch (...) {
+        return QString();
+    }
+}
+
+} // namespace
+
+AppFolderSources AppFolderSources::system()
+{
+    return {
+        [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); },
+        [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); },
+        [](const char* name) { return qEnvironmentVariable(name); },
+    };
+}
+
+QString getAppBaseDirectory(const AppFolderSources& sources)
+{
+    if (QString path = tryCandidate(sources.documents); !path.isEmpty())
+        return path;
+    if (QString path = tryCandidate(sources.applicationSupport); !path.isEmpty())
+        return path;
+    auto variable = [&](const char* name) { return sources.environment ? sources.environment(name) : QString(); };
+    QString home = variable("HOME");
+    if (home.isEmpty())
+        home = variable("USERPROFILE");
+    if (home.isEmpty())
+        home = QStringLiteral(".");
+    const QString path = QDir::cleanPath(home + QStringLiteral("/.local/share/") + QLatin1String(databaseFolderName));
+    if (!ensureFolder(path))
+        throw DatabaseOpenError(QStringLiteral("The folder %1 for the program's files cannot be created").arg(path));
+    return path;
+}
+
+QString getDatabaseFile(const AppFolderSources& sources)
+{
+    const QString folder = getAppBaseDirectory(sources) + QLatin1Char('/') + QLatin1String(databaseFolderName);
+    if (!ensureFolder(folder))
+        throw DatabaseOpenError(QStringLiteral("The database folder %1 cannot be created").arg(folder));
+    return folder + QLatin1Char('/') + QLatin1String(databaseFileName);
+}
+
+DatabaseConnection::DatabaseConnection(std::function<QString()> locateFile) : m_locateFile(std::move(locateFile)) {}
+
+std::unique_ptr<SqliteConnection> DatabaseConnection::open()
+{
+    m_filePath = m_locateFile();
+    if (QFileInfo(m_filePath).isDir())
+        throw DatabaseOpenError(
+            QStringLiteral("The database file %1 cannot be opened: a folder stands in its place").arg(m_filePath));
+    try {
+        return std::make_unique<SqliteConnection>(m_filePath);
+    } catch (const SqliteError& error) {
+        throw DatabaseOpenError(
+            QStringLiteral("The database file %1 cannot be opened: %2").arg(m_filePath, error.message()));
+    }
+}
+
+std::unique_ptr<DatabaseConnection> openConnection()
+{
+    return std::make_unique<DatabaseConnection>([] { return getDatabaseFile(); });
+}
+
+std::unique_ptr<DatabaseConnection> openConnection(const QString& filePath)
+{
+    return std::make_unique<DatabaseConnection>([filePath] { return filePath; });
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QString>
+
+class SqliteConnection;
+
+// Where the candidate folders of getAppBaseDirectory come from. By default the documents and
+// application-support folders come from QStandardPaths and the variables from the environment;
+// tests inject their own to force the fall-backs. A function that gives an empty text means
+// "not found".
+struct AppFolderSources {
+    std::function<QString()> documents;
+    std::function<QString()> applicationSupport;
+    std::function<QString(const char* name)> environment;
+
+    [[nodiscard]] static AppFolderSources system();
+};
+
+// The folder name of the database under the base folder, the file name and the name of the last
+// fall-back under the home folder.
+inline constexpr const char* databaseFolderName = "LocalTovlira";
+inline constexpr const char* databaseFileName = "tovlira.db";
+
+// The base folder of the program's files, created when missing: the documents folder, else the
+// application-support folder, else <HOME|USERPROFILE|.>/.local/share/LocalTovlira. Failures of the
+// first two are swallowed; a failure of the last throws DatabaseOpenError.
+[[nodiscard]] QString getAppBaseDirectory(const AppFolderSources& sources = AppFolderSources::system());
+// <base>/LocalTovlira/tovlira.db; the folder is created when missing (else DatabaseOpenError), the
+// file is not touched.
+[[nodiscard]] QString getDatabaseFile(const AppFolderSources& sources = AppFolderSources::system());
+
+// A lazily opened connection: nothing happens until the database's first statement asks for it.
+class DatabaseConnection {
+public:
+    explicit DatabaseConnection(std::function<QString()> locateFile);
+
+    // Locates the file and opens it (creating it when missing). Throws DatabaseOpenError with a
+    // clear message when the place is a directory or cannot be opened.
+    [[nodiscard]] std::unique_ptr<SqliteConnection> open();
+    // The file of the last open(), empty before.
+    [[nodiscard]] const QString& filePath() const { return m_filePath; }
+
+private:
+    std::function<QString()> m_locateFile;
+    QString m_filePath;
+};
+
+// The program's connection: the file of getDatabaseFile(), opened on first use.
+[[nodiscard]] std::unique_ptr<DatabaseConnection> openConnection();
+// A connection to a given file (tests, tools, the restore's check of a backup).
+[[nodiscard]] std::unique_ptr<DatabaseConnection> openConnection(const QString& filePath);

@@ -1,0 +1,485 @@
+#include "database/local_database.h"
+
+#include <QStringList>
+
+#include "database/colleges_halls_dao.h"
+#include "database/courses_dao.h"
+#include "database/exam_types_dao.h"
+#include "database/exams_dao.h"
+#include "database/profiles_dao.h"
+
+namespace {
+
+// The indexes made at every opening after the upgrade; the table statements stay as they are.
+const char* const indexStatements[] = {
+    "CREATE INDEX IF NOT EXISTS \"idx_seat_allocations_exam_id\" ON \"seat_allocations\" (\"exam_id\");",
+    "CREATE INDEX IF NOT EXISTS \"idx_seat_allocations_hall_id\" ON \"seat_allocations\" (\"hall_id\");",
+    "CREATE INDEX IF NOT EXISTS \"idx_exams_exam_date\" ON \"exams\" (\"exam_date\");",
+    "CREATE INDEX IF NOT EXISTS \"idx_hall_sections_hall_id\" ON \"hall_sections\" (\"hall_id\");",
+    "CREATE INDEX IF NOT EXISTS \"idx_courses_college_id\" ON \"courses\" (\"college_id\");",
+    "CREATE INDEX IF NOT EXISTS \"idx_profiles_college_id\" ON \"profiles\" (\"college_id\");",
+    "CREATE INDEX IF NOT EXISTS \"idx_exams_college_id\" ON \"exams\" (\"college_id\");",
+};
+
+QString columnList(const TableDescriptor& table)
+{
+    QString text;
+    for (const ColumnDescriptor& column : table.columns()) {
+        if (!text.isEmpty())
+            text += QStringLiteral(", ");
+        text += column.qualifiedName();
+    }
+    return text;
+}
+
+QString orderSql(const std::vector<OrderingTerm>& order)
+{
+    QString text;
+    for (const OrderingTerm& term : order) {
+        text += text.isEmpty() ? QStringLiteral(" ORDER BY ") : QStringLiteral(", ");
+        text += term.sql();
+    }
+    return text;
+}
+
+} // namespace
+
+QString detail::selectSql(const TableDescriptor& table, const Filter& filter, const std::vector<OrderingTerm>& order,
+                          std::optional<qint64> limit, std::optional<qint64> offset, QVariantList& arguments)
+{
+    QString sql = QStringLiteral("SELECT ") + columnList(table) + QStringLiteral(" FROM ") + table.quotedName();
+    if (!filter.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") + filter.sql();
+        filter.appendArguments(arguments);
+    }
+    sql += orderSql(order);
+    if (limit) {
+        sql += QStringLiteral(" LIMIT ?");
+        arguments << *limit;
+        if (offset) {
+            sql += QStringLiteral(" OFFSET ?");
+            arguments << *offset;
+        }
+    }
+    return sql;
+}
+
+std::vector<TypedResult> JoinedSelect::get() const
+{
+    std::vector<const TableDescriptor*> tables{&m_table};
+    QString sql = QStringLiteral("SELECT ") + columnList(m_table);
+    for (const JoinClause& join : m_joins) {
+        sql += QStringLiteral(", ") + columnList(*join.table);
+        tables.push_back(join.table);
+    }
+    sql += QStringLiteral(" FROM ") + m_table.quotedName();
+    for (const JoinClause& join : m_joins) {
+        sql += QStringLiteral(" LEFT OUTER JOIN ") + join.table->quotedName() + QStringLiteral(" ON ") +
+               join.tableColumn->qualifiedName() + QStringLiteral(" = ") + join.otherColumn->qualifiedName();
+    }
+    QVariantList arguments;
+    if (!m_filter.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") + m_filter.sql();
+        m_filter.appendArguments(arguments);
+    }
+    sql += orderSql(m_order);
+
+    QStringList keys;
+    for (const TableDescriptor* table : tables) {
+        for (const ColumnDescriptor& column : table->columns())
+            keys << table->tableName() + QLatin1Char('.') + column.name;
+    }
+    std::vector<TypedResult> results;
+    m_database.forEachRow(sql, arguments, [&](const SqliteStatement& statement) {
+        QVariantMap data;
+        for (int i = 0; i < keys.size(); ++i)
+            data.insert(keys[i], statement.value(i));
+        results.emplace_back(std::move(data));
+    });
+    return results;
+}
+
+LocalDatabase::LocalDatabase(std::unique_ptr<DatabaseConnection> connection)
+    : m_connection(std::move(connection)), m_hub(std::make_shared<TableChangeHub>())
+{
+}
+
+LocalDatabase::~LocalDatabase() = default;
+
+#define TOVLIRA_TABLE_GETTER(Type, member, getter)                                                                     \
+    const Type& LocalDatabase::getter() const                                                                          \
+    {                                                                                                                  \
+        if (!member)                                                                                                   \
+            member = std::make_unique<Type>(this);                                                                     \
+        return *member;                                                                                                \
+    }
+TOVLIRA_TABLE_GETTER(LocalCollegesTable, m_colleges, colleges)
+TOVLIRA_TABLE_GETTER(LocalCoursesTable, m_courses, courses)
+TOVLIRA_TABLE_GETTER(LocalExamTypesTable, m_examTypes, examTypes)
+TOVLIRA_TABLE_GETTER(LocalProfilesTable, m_profiles, profiles)
+TOVLIRA_TABLE_GETTER(LocalExamsTable, m_exams, exams)
+TOVLIRA_TABLE_GETTER(LocalHallsTable, m_halls, halls)
+TOVLIRA_TABLE_GETTER(LocalHallSectionsTable, m_hallSections, hallSections)
+TOVLIRA_TABLE_GETTER(LocalSeatAllocationsTable, m_seatAllocations, seatAllocations)
+#undef TOVLIRA_TABLE_GETTER
+
+#define TOVLIRA_DAO_GETTER(Type, member, getter)                                                                       \
+    Type& LocalDatabase::getter()                                                                                      \
+    {                                                                                                                  \
+        if (!member)                                                                                                   \
+            member = std::make_unique<Type>(*this);                                                                    \
+        return *member;                                                                                                \
+    }
+TOVLIRA_DAO_GETTER(ProfilesDao, m_profilesDao, profilesDao)
+TOVLIRA_DAO_GETTER(ExamsDao, m_examsDao, examsDao)
+TOVLIRA_DAO_GETTER(CollegesHallsDao, m_collegesHallsDao, collegesHallsDao)
+TOVLIRA_DAO_GETTER(CoursesDao, m_coursesDao, coursesDao)
+TOVLIRA_DAO_GETTER(ExamTypesDao, m_examTypesDao, examTypesDao)
+#undef TOVLIRA_DAO_GETTER
+
+std::vector<const TableDescriptor*> LocalDatabase::allTables() const
+{
+    return {&colleges(), &courses(), &examTypes(),    &profiles(),
+            &exams(),    &halls(),   &hallSections(), &seatAllocations()};
+}
+
+void LocalDatabase::setChangeHub(std::shared_ptr<TableChangeHub> hub)
+{
+    m_hub = hub ? std::move(hub) : std::make_shared<TableChangeHub>();
+}
+
+void LocalDatabase::close()
+{
+    m_closed = true;
+    m_transactionTables.clear();
+    m_sqlite.reset();
+}
+
+SqliteConnection& LocalDatabase::connection()
+{
+    ensureOpen();
+    return *m_sqlite;
+}
+
+SqliteStatement& LocalDatabase::prepared(const QString& sql)
+{
+    SqliteConnection& connection = this->connection();
+    if (m_observer)
+        m_observer(sql);
+    return connection.cached(sql);
+}
+
+void LocalDatabase::ensureOpen()
+{
+    if (m_closed)
+        throw DatabaseClosedError();
+    if (m_sqlite)
+        return;
+    std::unique_ptr<SqliteConnection> sqlite = m_connection->open();
+    runOpening(*sqlite);
+    m_sqlite = std::move(sqlite);
+}
+
+void LocalDatabase::execute(SqliteConnection& connection, const QString& sql)
+{
+    if (m_observer)
+        m_observer(sql);
+    connection.execute(sql);
+}
+
+void LocalDatabase::executeCached(const QString& sql)
+{
+    StatementScope statement(prepared(sql));
+    statement->run();
+}
+
+void LocalDatabase::runOpening(SqliteConnection& connection)
+{
+    const QString path = m_connection->filePath();
+    auto scalar = [&](const QString& sql) {
+        if (m_observer)
+            m_observer(sql);
+        SqliteStatement statement(connection.raw(), sql);
+        return statement.step() ? statement.integer(0) : 0;
+    };
+    qint64 version = 0;
+    QSet<QString> existing;
+    try {
+        version = scalar(QStringLiteral("PRAGMA user_version;"));
+        SqliteStatement tables(connection.raw(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        while (tables.step())
+            existing.insert(tables.text(0));
+    } catch (const SqliteError& error) {
+        throw DatabaseOpenError(QStringLiteral("The file %1 is not a database of this program or is damaged: %2")
+                                    .arg(path, error.message()));
+    }
+    if (version > schemaVersion) {
+        throw DatabaseOpenError(QStringLiteral("The database file %1 has schema version %2, newer than version %3 of "
+                                               "this program; it was left unchanged")
+                                    .arg(path)
+                                    .arg(version)
+                                    .arg(schemaVersion));
+    }
+    if (version < 0)
+        throw DatabaseOpenError(
+            QStringLiteral("The database file %1 has the invalid schema version %2").arg(path).arg(version));
+
+    const QSet<QString> ours = allTableNames();
+    QSet<QString> userTables;
+    for (const QString& name : existing) {
+        if (!name.startsWith(QLatin1String("sqlite_")))
+            userTables.insert(name);
+    }
+    // A file without version that holds tables, none of them ours, belongs to another program.
+    if (version == 0 && !userTables.isEmpty() && !userTables.intersects(ours))
+        throw DatabaseOpenError(
+            QStringLiteral("The file %1 is a database of another program; it was left unchanged").arg(path));
+
+    try {
+        if (version == 0) {
+            for (const TableDescriptor* table : allTables())
+                execute(connection, createTableStatement(*table));
+        }
+        if (version < 2) {
+            bool hasExtraSeats = false;
+            const QString info = QStringLiteral("PRAGMA table_info(\"exams\");");
+            if (m_observer)
+                m_observer(info);
+            SqliteStatement statement(connection.raw(), info);
+            const int nameColumn = [&] {
+                for (int i = 0; i < statement.columnCount(); ++i) {
+                    if (statement.columnName(i) == QLatin1String("name"))
+                        return i;
+                }
+                return 1;
+            }();
+            while (statement.step())
+                hasExtraSeats = hasExtraSeats || statement.text(nameColumn) == QLatin1String("extra_seats");
+            if (!hasExtraSeats) {
+                const ColumnDescriptor& extraSeats = exams().extraSeats();
+                execute(connection, QStringLiteral("ALTER TABLE ") + exams().quotedName() +
+                                        QStringLiteral(" ADD COLUMN ") + columnDefinition(extraSeats) +
+                                        QStringLiteral(";"));
+            }
+        }
+        execute(connection, QStringLiteral("PRAGMA foreign_keys = ON"));
+        for (const char* index : indexStatements)
+            execute(connection, QString::fromLatin1(index));
+        if (version != schemaVersion)
+            execute(connection, QStringLiteral("PRAGMA user_version = 2;"));
+    } catch (const SqliteError& error) {
+        throw DatabaseOpenError(QStringLiteral("The database file %1 could not be brought to schema version 2: %2")
+                                    .arg(path, error.message()));
+    }
+}
+
+void LocalDatabase::noteWrite(const QString& table)
+{
+    if (m_transactionTables.empty())
+        announce({table});
+    else
+        m_transactionTables.back().insert(table);
+}
+
+void LocalDatabase::announce(const QSet<QString>& tables)
+{
+    if (m_hub)
+        m_hub->announce(tables);
+}
+
+void LocalDatabase::forEachRow(const QString& sql, const QVariantList& arguments,
+                               const std::function<void(const SqliteStatement&)>& onRow)
+{
+    StatementScope statement(prepared(sql));
+    statement->bindAll(arguments);
+    while (statement->step())
+        onRow(*statement);
+}
+
+std::vector<QueryRow> LocalDatabase::customSelect(const QString& sql, const QVariantList& arguments)
+{
+    StatementScope statement(prepared(sql));
+    statement->bindAll(arguments);
+    std::vector<QueryRow> rows;
+    std::shared_ptr<QStringList> names;
+    while (statement->step()) {
+        const int count = statement->columnCount();
+        if (!names) {
+            auto list = std::make_shared<QStringList>();
+            for (int i = 0; i < count; ++i)
+                list->append(statement->columnName(i));
+            names = std::move(list);
+        }
+        QVariantList values;
+        values.reserve(count);
+        for (int i = 0; i < count; ++i)
+            values.append(statement->value(i));
+        rows.emplace_back(names, std::move(values));
+    }
+    return rows;
+}
+
+void LocalDatabase::customStatement(const QString& sql, const QVariantList& arguments)
+{
+    StatementScope statement(prepared(sql));
+    statement->bindAll(arguments);
+    statement->run();
+}
+
+qint64 LocalDatabase::customUpdate(const QString& sql, const QVariantList& arguments,
+                                   const QSet<QString>& updatedTables)
+{
+    customStatement(sql, arguments);
+    const qint64 count = m_sqlite->changes();
+    if (count > 0) {
+        for (const QString& table : updatedTables)
+            noteWrite(table);
+    }
+    return count;
+}
+
+qint64 LocalDatabase::insertColumns(const TableDescriptor& table, const ColumnSet& columns)
+{
+    const QString key = QStringLiteral("I:%1:%2").arg(table.tableName()).arg(columns.mask());
+    QString& sql = m_sqlCache[key];
+    if (sql.isEmpty()) {
+        if (columns.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO ") + table.quotedName() + QStringLiteral(" DEFAULT VALUES");
+        } else {
+            QStringList names;
+            QStringList marks;
+            for (const ColumnSet::Entry& entry : columns.entries()) {
+                names << quoteIdentifier(table.column(entry.column).name);
+                marks << QStringLiteral("?");
+            }
+            sql = QStringLiteral("INSERT INTO ") + table.quotedName() + QStringLiteral(" (") +
+                  names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) +
+                  QLatin1Char(')');
+        }
+    }
+    const QString text = sql;
+    StatementScope statement(prepared(text));
+    int position = 1;
+    for (const ColumnSet::Entry& entry : columns.entries())
+        statement->bind(position++, entry.value);
+    statement->run();
+    const qint64 rowId = m_sqlite->lastInsertRowId();
+    noteWrite(table.tableName());
+    return rowId;
+}
+
+bool LocalDatabase::replaceColumns(const TableDescriptor& table, const ColumnSet& columns)
+{
+    QVariant id;
+    QStringList assignments;
+    QVariantList values;
+    for (const ColumnSet::Entry& entry : columns.entries()) {
+        const ColumnDescriptor& column = table.column(entry.column);
+        if (column.name == QLatin1String("id")) {
+            id = entry.value;
+            continue;
+        }
+        assignments << quoteIdentifier(column.name) + QStringLiteral(" = ?");
+        values << entry.value;
+    }
+    const QString sql = QStringLiteral("UPDATE ") + table.quotedName() + QStringLiteral(" SET ") +
+                        assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+                        quoteIdentifier(QStringLiteral("id")) + QStringLiteral(" = ?");
+    values << id;
+    StatementScope statement(prepared(sql));
+    statement->bindAll(values);
+    statement->run();
+    const bool changed = m_sqlite->changes() > 0;
+    if (changed)
+        noteWrite(table.tableName());
+    return changed;
+}
+
+qint64 LocalDatabase::updateColumns(const TableDescriptor& table, const ColumnSet& columns, const Filter& where)
+{
+    if (columns.isEmpty())
+        return 0;
+    QStringList assignments;
+    QVariantList values;
+    for (const ColumnSet::Entry& entry : columns.entries()) {
+        assignments << quoteIdentifier(table.column(entry.column).name) + QStringLiteral(" = ?");
+        values << entry.value;
+    }
+    QString sql = QStringLiteral("UPDATE ") + table.quotedName() + QStringLiteral(" SET ") +
+                  assignments.join(QStringLiteral(", "));
+    if (!where.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") + where.sql();
+        where.appendArguments(values);
+    }
+    StatementScope statement(prepared(sql));
+    statement->bindAll(values);
+    statement->run();
+    const qint64 count = m_sqlite->changes();
+    if (count > 0)
+        noteWrite(table.tableName());
+    return count;
+}
+
+qint64 LocalDatabase::deleteWhere(const TableDescriptor& table, const Filter& where)
+{
+    QString sql = QStringLiteral("DELETE FROM ") + table.quotedName();
+    QVariantList values;
+    if (!where.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") + where.sql();
+        where.appendArguments(values);
+    }
+    StatementScope statement(prepared(sql));
+    statement->bindAll(values);
+    statement->run();
+    const qint64 count = m_sqlite->changes();
+    if (count > 0)
+        noteWrite(table.tableName());
+    return count;
+}
+
+LocalDatabase::TransactionScope::TransactionScope(LocalDatabase& database) : m_database(database)
+{
+    const size_t depth = database.m_transactionTables.size();
+    database.executeCached(depth == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT s%1").arg(depth));
+    database.m_transactionTables.emplace_back();
+}
+
+void LocalDatabase::TransactionScope::commit()
+{
+    LocalDatabase& db = m_database;
+    const size_t depth = db.m_transactionTables.size() - 1;
+    if (depth == 0) {
+        db.executeCached(QStringLiteral("COMMIT TRANSACTION"));
+        m_done = true;
+        const QSet<QString> written = std::move(db.m_transactionTables.back());
+        db.m_transactionTables.pop_back();
+        db.announce(written);
+    } else {
+        db.executeCached(QStringLiteral("RELEASE s%1").arg(depth));
+        m_done = true;
+        QSet<QString> written = std::move(db.m_transactionTables.back());
+        db.m_transactionTables.pop_back();
+        db.m_transactionTables.back().unite(written);
+    }
+}
+
+LocalDatabase::TransactionScope::~TransactionScope()
+{
+    if (m_done)
+        return;
+    LocalDatabase& db = m_database;
+    if (db.m_transactionTables.empty() || db.m_closed || !db.m_sqlite)
+        return;
+    const size_t depth = db.m_transactionTables.size() - 1;
+    db.m_transactionTables.pop_back();
+    try {
+        if (depth == 0) {
+            db.executeCached(QStringLiteral("ROLLBACK TRANSACTION"));
+        } else {
+            db.executeCached(QStringLiteral("ROLLBACK TO s%1").arg(depth));
+            db.executeCached(QStringLiteral("RELEASE s%1").arg(depth));
+        }
+    } catch (...) {
+        // The body's own error is the one the caller must see.
+    }
+}

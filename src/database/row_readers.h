@@ -1,0 +1,129 @@
+#pragma once
+
+#include <optional>
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantMap>
+
+#include "database/database_errors.h"
+#include "database/sqlite_connection.h"
+#include "database/table_descriptor.h"
+
+// How stored values become field values (used by the generated readRow functions): text reads
+// any stored value's text form, integers cut stored reals to their whole part, date-times are
+// whole seconds since the epoch read as local time.
+namespace rowread {
+
+// Milliseconds must lie within ±8,640,000,000,000,000, as for any date-time of the program.
+inline constexpr qint64 maxSeconds = 8'640'000'000'000LL;
+
+inline QDateTime dateTimeFromSeconds(qint64 seconds, const ColumnDescriptor& column)
+{
+    if (seconds > maxSeconds || seconds < -maxSeconds)
+        throw RowReadError(QStringLiteral("RangeError: the value %1 of %2.%3 is out of the date-time range")
+                               .arg(seconds)
+                               .arg(column.tableName, column.name));
+    return QDateTime::fromSecsSinceEpoch(seconds);
+}
+
+[[noreturn]] inline void raiseNull(const ColumnDescriptor& column)
+{
+    throw RowReadError(QStringLiteral("The column %1.%2 is not nullable, but the result row holds null for it")
+                           .arg(column.tableName, column.name));
+}
+
+} // namespace rowread
+
+class MapRowReader {
+public:
+    MapRowReader(const TableDescriptor& table, const QVariantMap& row, const QString& prefix)
+        : m_table(table), m_row(row), m_prefix(prefix.isEmpty() ? QString() : prefix + QLatin1Char('.'))
+    {
+    }
+
+    [[nodiscard]] std::optional<QString> text(int index) const
+    {
+        const QVariant v = raw(index);
+        if (isNull(v))
+            return std::nullopt;
+        return v.toString();
+    }
+    [[nodiscard]] std::optional<qint64> integer(int index) const
+    {
+        const QVariant v = raw(index);
+        if (isNull(v))
+            return std::nullopt;
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+            return qint64(v.toDouble());
+        return v.toLongLong();
+    }
+    [[nodiscard]] std::optional<QDateTime> dateTime(int index) const
+    {
+        const std::optional<qint64> seconds = integer(index);
+        if (!seconds)
+            return std::nullopt;
+        return rowread::dateTimeFromSeconds(*seconds, m_table.column(index));
+    }
+    template <class T> [[nodiscard]] T require(std::optional<T> value, int index) const
+    {
+        if (!value)
+            rowread::raiseNull(m_table.column(index));
+        return std::move(*value);
+    }
+
+private:
+    static bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+    [[nodiscard]] QVariant raw(int index) const
+    {
+        const QString key = m_prefix.isEmpty() ? m_table.column(index).name : m_prefix + m_table.column(index).name;
+        return m_row.value(key);
+    }
+
+    const TableDescriptor& m_table;
+    const QVariantMap& m_row;
+    QString m_prefix;
+};
+
+class StatementRowReader {
+public:
+    StatementRowReader(const TableDescriptor& table, const SqliteStatement& statement, int firstColumn)
+        : m_table(table), m_statement(statement), m_first(firstColumn)
+    {
+    }
+
+    [[nodiscard]] std::optional<QString> text(int index) const
+    {
+        if (m_statement.isNull(m_first + index))
+            return std::nullopt;
+        return m_statement.text(m_first + index);
+    }
+    [[nodiscard]] std::optional<qint64> integer(int index) const
+    {
+        const int column = m_first + index;
+        const int type = m_statement.type(column);
+        if (type == 5) // SQLITE_NULL
+            return std::nullopt;
+        if (type == 2) // SQLITE_FLOAT: cut to the whole part
+            return qint64(m_statement.real(column));
+        return m_statement.integer(column);
+    }
+    [[nodiscard]] std::optional<QDateTime> dateTime(int index) const
+    {
+        const std::optional<qint64> seconds = integer(index);
+        if (!seconds)
+            return std::nullopt;
+        return rowread::dateTimeFromSeconds(*seconds, m_table.column(index));
+    }
+    template <class T> [[nodiscard]] T require(std::optional<T> value, int index) const
+    {
+        if (!value)
+            rowread::raiseNull(m_table.column(index));
+        return std::move(*value);
+    }
+
+private:
+    const TableDescriptor& m_table;
+    const SqliteStatement& m_statement;
+    int m_first;
+};

@@ -1,0 +1,216 @@
+#include "database/sqlite_connection.h"
+
+#include <sqlite3.h>
+
+#include <QDateTime>
+
+#include "database/database_errors.h"
+
+namespace {
+
+[[noreturn]] void raiseFrom(sqlite3* db, int rc, const QString& sql)
+{
+    const int extended = db ? sqlite3_extended_errcode(db) : rc;
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    throw SqliteError(extended, message, sql);
+}
+
+} // namespace
+
+SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql) : m_db(db), m_sql(sql)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc =
+        sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        raiseFrom(m_db, rc, m_sql);
+    }
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+void SqliteStatement::raise(int rc) const
+{
+    raiseFrom(m_db, rc, m_sql);
+}
+
+void SqliteStatement::bind(int position, const QVariant& value)
+{
+    int rc = SQLITE_OK;
+    if (!value.isValid() || value.isNull()) {
+        rc = sqlite3_bind_null(m_stmt, position);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(m_stmt, position, value.toBool() ? 1 : 0);
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            rc = sqlite3_bind_int64(m_stmt, position, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(m_stmt, position, value.toDouble());
+            break;
+        case QMetaType::QDateTime:
+            rc = sqlite3_bind_int64(m_stmt, position, value.toDateTime().toSecsSinceEpoch());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob64(m_stmt, position, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QString text = value.toString();
+            rc = sqlite3_bind_text16(m_stmt, position, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        raise(rc);
+}
+
+void SqliteStatement::bindAll(const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        bind(i + 1, values[i]);
+}
+
+bool SqliteStatement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    raise(rc);
+}
+
+void SqliteStatement::run()
+{
+    while (step()) {
+    }
+}
+
+void SqliteStatement::reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+int SqliteStatement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+QString SqliteStatement::columnName(int index) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, index));
+}
+bool SqliteStatement::isNull(int index) const
+{
+    return sqlite3_column_type(m_stmt, index) == SQLITE_NULL;
+}
+qint64 SqliteStatement::integer(int index) const
+{
+    return sqlite3_column_int64(m_stmt, index);
+}
+double SqliteStatement::real(int index) const
+{
+    return sqlite3_column_double(m_stmt, index);
+}
+int SqliteStatement::type(int index) const
+{
+    return sqlite3_column_type(m_stmt, index);
+}
+
+QString SqliteStatement::text(int index) const
+{
+    const auto* data = static_cast<const char16_t*>(sqlite3_column_text16(m_stmt, index));
+    if (!data)
+        return QString();
+    const int bytes = sqlite3_column_bytes16(m_stmt, index);
+    return QString(reinterpret_cast<const QChar*>(data), bytes / int(sizeof(char16_t)));
+}
+
+QVariant SqliteStatement::value(int index) const
+{
+    switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(m_stmt, index)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_stmt, index));
+    case SQLITE_TEXT:
+        return QVariant(text(index));
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(m_stmt, index));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(m_stmt, index)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+SqliteConnection::SqliteConnection(const QString& filePath)
+{
+    const QByteArray path = filePath.toUtf8();
+    const int rc = sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const int extended = m_db ? sqlite3_extended_errcode(m_db) : rc;
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        throw SqliteError(extended, message + QStringLiteral(" (") + filePath + QStringLiteral(")"), QString());
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    m_cache.clear();
+    sqlite3_close_v2(m_db);
+}
+
+void SqliteConnection::execute(const QString& sql)
+{
+    SqliteStatement statement(m_db, sql);
+    statement.run();
+}
+
+SqliteStatement& SqliteConnection::cached(const QString& sql)
+{
+    auto it = m_cache.find(sql);
+    if (it == m_cache.end())
+        it = m_cache.emplace(sql, std::make_unique<SqliteStatement>(m_db, sql)).first;
+    return *it->second;
+}
+
+std::unique_ptr<SqliteStatement> SqliteConnection::prepare(const QString& sql)
+{
+    return std::make_unique<SqliteStatement>(m_db, sql);
+}
+qint64 SqliteConnection::changes() const
+{
+    return sqlite3_changes64(m_db);
+}
+qint64 SqliteConnection::lastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(m_db);
+}
+bool SqliteConnection::inAutocommit() const
+{
+    return sqlite3_get_autocommit(m_db) != 0;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One prepared statement. Values are always bound, never spliced into the SQL text.
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3* db, const QString& sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    // Binds one value at a 1-based position: an invalid or null QVariant as NULL, integers and
+    // booleans (1 or 0) as INTEGER, floating values as REAL, a QDateTime as whole seconds since
+    // the epoch, a QByteArray as BLOB, anything else as TEXT.
+    void bind(int position, const QVariant& value);
+    void bindAll(const QVariantList& values);
+    // Steps once; true while a row is available.
+    [[nodiscard]] bool step();
+    // Runs a statement that yields no row of interest to its end.
+    void run();
+    // Resets the statement and clears its bindings, ready for the next use.
+    void reset();
+
+    [[nodiscard]] int columnCount() const;
+    [[nodiscard]] QString columnName(int index) const;
+    [[nodiscard]] bool isNull(int index) const;
+    [[nodiscard]] qint64 integer(int index) const;
+    [[nodiscard]] double real(int index) const;
+    [[nodiscard]] QString text(int index) const;
+    // 1 integer, 2 float, 3 text, 4 blob, 5 null (SQLite's fundamental types).
+    [[nodiscard]] int type(int index) const;
+    // The stored value as a QVariant (qint64, double, QString, QByteArray, or an invalid QVariant for NULL).
+    [[nodiscard]] QVariant value(int index) const;
+    [[nodiscard]] const QString& sql() const { return m_sql; }
+
+private:
+    [[noreturn]] void raise(int rc) const;
+
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+    QString m_sql;
+};
+
+// Resets a (cached) statement when the scope ends, whatever happened.
+class StatementScope {
+public:
+    explicit StatementScope(SqliteStatement& statement) : m_statement(statement) {}
+    ~StatementScope() { m_statement.reset(); }
+    StatementScope(const StatementScope&) = delete;
+    StatementScope& operator=(const StatementScope&) = delete;
+    SqliteStatement* operator->() { return &m_statement; }
+    SqliteStatement& operator*() { return m_statement; }
+
+private:
+    SqliteStatement& m_statement;
+};
+
+// One open SQLite connection with a cache of prepared statements.
+class SqliteConnection {
+public:
+    // Opens (creating when missing) the file read-write; throws SqliteError on failure.
+    explicit SqliteConnection(const QString& filePath);
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    // Runs one statement without bound values to its end.
+    void execute(const QString& sql);
+    // A prepared statement kept for the life of the connection; use it inside a StatementScope.
+    [[nodiscard]] SqliteStatement& cached(const QString& sql);
+    [[nodiscard]] std::unique_ptr<SqliteStatement> prepare(const QString& sql);
+    [[nodiscard]] qint64 changes() const;
+    [[nodiscard]] qint64 lastInsertRowId() const;
+    [[nodiscard]] bool inAutocommit() const;
+    [[nodiscard]] sqlite3* raw() const { return m_db; }
+
+private:
+    sqlite3* m_db = nullptr;
+    std::unordered_map<QString, std::unique_ptr<SqliteStatement>> m_cache;
+};
