@@ -22,6 +22,9 @@
 {
     return day;
 }
+// The local midnight of a "yyyy-MM-dd" day (a date-time text counts by its date part); throws
+// std::invalid_argument for a text that is no day.
+[[nodiscard]] QDateTime bookingDayFromText(const QString& text);
 
 // One booking as it travels down: with a date-time day to the repository (ScheduleExamRequest),
 // with a "yyyy-MM-dd" day to the data source and the engine (ScheduleExamRequestModel).
