@@ -21,13 +21,102 @@ int columnCount(const TableDescriptor& table)
     return int(table.columns().size());
 }
 
-// A left-joined table whose id is null had no matching row.
-template <class T> std::optional<typename T::Row> joinedRow(const T& table, const SqliteStatement& statement, int first)
+// The rows of a left-joined table within one read, by id: many exams share a college, a creator
+// and a type, so each such row is read from the statement once. A null id had no matching row.
+template <class T> class JoinedRows {
+public:
+    JoinedRows(const T& table, int firstColumn) : m_table(table), m_first(firstColumn) {}
+
+    // `id` is the exam's own reference to the row, so the statement's copy need not be read.
+    [[nodiscard]] std::optional<typename T::Row> at(const SqliteStatement& statement, const QString& id)
+    {
+        if (statement.isNull(m_first))
+            return std::nullopt;
+        auto found = m_rows.constFind(id);
+        if (found == m_rows.constEnd())
+            found = m_rows.insert(id, m_table.readRow(statement, m_first));
+        return found.value();
+    }
+
+private:
+    const T& m_table;
+    int m_first;
+    QHash<QString, typename T::Row> m_rows;
+};
+
+// Local date-times of one read by their stored seconds: turning seconds into local time is costly,
+// and the allocations of one exam share their creation moment.
+class LocalTimes {
+public:
+    [[nodiscard]] QDateTime at(qint64 seconds)
+    {
+        auto found = m_times.constFind(seconds);
+        if (found == m_times.constEnd())
+            found = m_times.insert(seconds, QDateTime::fromSecsSinceEpoch(seconds));
+        return found.value();
+    }
+
+private:
+    QHash<qint64, QDateTime> m_times;
+};
+
+std::optional<QString> optionalText(const SqliteStatement& row, int column)
 {
-    if (statement.isNull(first))
-        return std::nullopt;
-    return table.readRow(statement, first);
+    return row.isNull(column) ? std::nullopt : std::optional(row.text(column));
 }
+
+std::optional<qint64> optionalInteger(const SqliteStatement& row, int column)
+{
+    return row.isNull(column) ? std::nullopt : std::optional(row.integer(column));
+}
+
+// The exams columns in column order (the schema's NOT NULL columns are never null). Read here
+// rather than by the descriptor so that the day and the creation moment share the read's times.
+LocalExam examOf(const SqliteStatement& row, LocalTimes& times)
+{
+    return {row.text(0),
+            row.text(1),
+            row.integer(2),
+            optionalInteger(row, 3),
+            times.at(row.integer(4)),
+            row.text(5),
+            row.text(6),
+            row.text(7),
+            optionalText(row, 8),
+            optionalText(row, 9),
+            optionalText(row, 10),
+            times.at(row.integer(11)),
+            row.text(12),
+            optionalText(row, 13),
+            optionalText(row, 14),
+            row.text(15)};
+}
+
+// The hall_sections columns in column order, with the read's times (a hall's sections are saved
+// together and so share their creation moment).
+LocalHallSection sectionOf(const SqliteStatement& row, LocalTimes& times)
+{
+    const std::optional<qint64> createdAt = optionalInteger(row, 6);
+    return {row.text(0),
+            row.text(1),
+            row.text(2),
+            row.integer(3),
+            row.integer(4),
+            row.integer(5),
+            createdAt ? std::optional(times.at(*createdAt)) : std::nullopt};
+}
+
+// The columns of allocationColumns after the exam's rowid, in that order.
+LocalSeatAllocation allocationOf(const SqliteStatement& row, const QString& examId, LocalTimes& times)
+{
+    return {row.integer(1), examId, row.text(2), row.integer(3), row.integer(4), times.at(row.integer(5)), row.text(6)};
+}
+
+// The exam is found again by its rowid, so its id text need not be read for every allocation.
+const QString allocationColumns = QStringLiteral(
+    "\"exams\".\"rowid\", \"seat_allocations\".\"id\", \"seat_allocations\".\"hall_id\", "
+    "\"seat_allocations\".\"start_seat\", \"seat_allocations\".\"end_seat\", \"seat_allocations\".\"created_at\", "
+    "\"seat_allocations\".\"pattern\"");
 
 const QString heldSeatsSql = QStringLiteral(
     "SELECT \"seat_allocations\".\"id\", \"seat_allocations\".\"hall_id\", \"seat_allocations\".\"start_seat\", "
@@ -71,33 +160,38 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& condition, cons
                        " LEFT OUTER JOIN \"profiles\" ON \"profiles\".\"id\" = \"exams\".\"created_by\""
                        " LEFT OUTER JOIN \"exam_types\" ON \"exam_types\".\"id\" = \"exams\".\"exam_type_id\"");
     const QString sql = "SELECT " + columnList(exams()) + ", " + columnList(colleges()) + ", " +
-                        columnList(profiles()) + ", " + columnList(examTypes()) + joins + " WHERE " + condition +
-                        " ORDER BY \"exams\".\"exam_date\" ASC, \"exams\".\"start_time\" ASC";
+                        columnList(profiles()) + ", " + columnList(examTypes()) + ", \"exams\".\"rowid\"" + joins +
+                        " WHERE " + condition + " ORDER BY \"exams\".\"exam_date\" ASC, \"exams\".\"start_time\" ASC";
     const int collegeAt = columnCount(exams());
     const int profileAt = collegeAt + columnCount(colleges());
+    JoinedRows collegeRows(colleges(), collegeAt);
+    JoinedRows profileRows(profiles(), profileAt);
     const int examTypeAt = profileAt + columnCount(profiles());
+    JoinedRows examTypeRows(examTypes(), examTypeAt);
+    const int rowidAt = examTypeAt + columnCount(examTypes());
 
     std::vector<ExamWithDetails> found;
-    QHash<QString, size_t> indexById;
+    QHash<qint64, size_t> indexByRowid;
+    LocalTimes times;
     database().forEachRow(sql, arguments, [&](const SqliteStatement& row) {
-        found.push_back({exams().readRow(row, 0),
-                         joinedRow(colleges(), row, collegeAt),
-                         joinedRow(profiles(), row, profileAt),
-                         joinedRow(examTypes(), row, examTypeAt),
-                         {}});
-        indexById.insert(found.back().exam.id, found.size() - 1);
+        LocalExam exam = examOf(row, times);
+        std::optional<LocalCollege> college = collegeRows.at(row, exam.collegeId);
+        std::optional<LocalProfile> creator = profileRows.at(row, exam.createdBy.value_or(QString()));
+        std::optional<LocalExamType> examType = examTypeRows.at(row, exam.examTypeId.value_or(QString()));
+        found.push_back({std::move(exam), std::move(college), std::move(creator), std::move(examType), {}});
+        indexByRowid.insert(row.integer(rowidAt), found.size() - 1);
     });
     if (found.empty())
         return found;
 
     // Only the allocations of the listed exams are read.
-    const QString allocationsSql = "SELECT " + columnList(seatAllocations()) +
+    const QString allocationsSql = "SELECT " + allocationColumns +
                                    " FROM \"exams\" JOIN \"seat_allocations\" ON \"seat_allocations\".\"exam_id\" = "
                                    "\"exams\".\"id\" WHERE " +
                                    condition;
     database().forEachRow(allocationsSql, arguments, [&](const SqliteStatement& row) {
-        LocalSeatAllocation allocation = seatAllocations().readRow(row, 0);
-        found[indexById.value(allocation.examId)].allocations.push_back(std::move(allocation));
+        ExamWithDetails& details = found[indexByRowid.value(row.integer(0))];
+        details.allocations.push_back(allocationOf(row, details.exam.id, times));
     });
     for (ExamWithDetails& details : found)
         std::ranges::sort(details.allocations, {}, &LocalSeatAllocation::id);
@@ -143,9 +237,13 @@ std::vector<HallAvailabilityRow> ExamsDao::hallAvailability(const QDateTime& day
     const QHash<QString, QList<SeatRange>> occupied =
         competingRangesByHall(heldSeats(day, startTime, endTime), pattern);
     QHash<QString, std::vector<LocalHallSection>> sectionsByHall;
-    for (LocalHallSection& section :
-         database().select(hallSections()).orderBy({orderByDisplayOrder(hallSections())}).get())
+    LocalTimes times;
+    const QString sectionsSql = "SELECT " + columnList(hallSections()) + " FROM \"hall_sections\" ORDER BY " +
+                                orderByDisplayOrder(hallSections()).sql();
+    database().forEachRow(sectionsSql, {}, [&](const SqliteStatement& row) {
+        LocalHallSection section = sectionOf(row, times);
         sectionsByHall[section.hallId].push_back(std::move(section));
+    });
 
     std::vector<HallAvailabilityRow> rows;
     rows.reserve(size_t(halls.size()));
