@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -175,7 +176,10 @@ std::map<std::string, double>& meanMicros()
     return means;
 }
 
-template <class F> void measure(benchmark::State& state, const std::string& name, F&& operation)
+// Times the operation alone; `undo` (untimed) takes back what it wrote so iterations stay alike.
+template <class F>
+void measure(
+    benchmark::State& state, const std::string& name, F&& operation, const std::function<void()>& undo = [] {})
 {
     double total = 0;
     for (auto _ : state) {
@@ -183,6 +187,7 @@ template <class F> void measure(benchmark::State& state, const std::string& name
         operation();
         total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
         state.PauseTiming();
+        undo();
         state.ResumeTiming();
     }
     meanMicros()[name] = total / double(state.iterations());
@@ -258,50 +263,39 @@ void BM_Booking(benchmark::State& state)
     Fixture& fixture = Fixture::instance();
     const ScheduleExamRequestModel request = benchBooking();
     QString examId;
-    double total = 0;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        examId = fixture.engine->scheduleExam(request);
-        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
-        state.PauseTiming();
-        fixture.handle->db().examsDao().deleteExamWithAllocations(examId);
-        state.ResumeTiming();
-    }
-    meanMicros()["booking"] = total / double(state.iterations());
-    state.counters["us"] = meanMicros()["booking"];
+    measure(
+        state, "booking", [&] { examId = fixture.engine->scheduleExam(request); },
+        [&] { fixture.handle->db().examsDao().deleteExamWithAllocations(examId); });
 }
 
 void BM_BookingFloor(benchmark::State& state)
 {
-    sqlite3* db = Fixture::instance().bare;
+    Fixture& fixture = Fixture::instance();
     const qint64 day = checkedDay.toSecsSinceEpoch();
-    double total = 0;
-    for (auto _ : state) {
-        const std::string id = generateUuidV4().toStdString();
-        const auto begin = std::chrono::steady_clock::now();
-        execute(db, "BEGIN IMMEDIATE");
-        Bare exam(db, "INSERT INTO exams (id, subject_name, student_count, extra_seats, exam_date, start_time, "
+    std::string id;
+    measure(
+        state, "booking floor",
+        [&] {
+            id = generateUuidV4().toStdString();
+            execute(fixture.bare, "BEGIN IMMEDIATE");
+            Bare exam(fixture.bare,
+                      "INSERT INTO exams (id, subject_name, student_count, extra_seats, exam_date, start_time, "
                       "end_time, college_id, created_by, created_at, study_group, seating_mode) "
                       "VALUES (?, 'فيزياء', 150, 0, ?, '10:00', '12:00', 'c1', 'u1', ?, 'الأولى', 'sequential')");
-        exam.bind(1, id.c_str());
-        exam.bind(2, day);
-        exam.bind(3, day);
-        exam.run();
-        Bare allocation(db, "INSERT INTO seat_allocations (exam_id, hall_id, start_seat, end_seat, created_at, "
-                            "pattern) VALUES (?, 'hall-0', 1, 10, ?, 'all')");
-        for (int i = 0; i < 2; ++i) {
-            allocation.bind(1, id.c_str());
-            allocation.bind(2, day);
-            allocation.run();
-        }
-        execute(db, "COMMIT");
-        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
-        state.PauseTiming();
-        Fixture::instance().handle->db().examsDao().deleteExamWithAllocations(QString::fromStdString(id));
-        state.ResumeTiming();
-    }
-    meanMicros()["booking floor"] = total / double(state.iterations());
-    state.counters["us"] = meanMicros()["booking floor"];
+            exam.bind(1, id.c_str());
+            exam.bind(2, day);
+            exam.bind(3, day);
+            exam.run();
+            Bare allocation(fixture.bare, "INSERT INTO seat_allocations (exam_id, hall_id, start_seat, end_seat, "
+                                          "created_at, pattern) VALUES (?, 'hall-0', 1, 10, ?, 'all')");
+            for (int i = 0; i < 2; ++i) {
+                allocation.bind(1, id.c_str());
+                allocation.bind(2, day);
+                allocation.run();
+            }
+            execute(fixture.bare, "COMMIT");
+        },
+        [&] { fixture.handle->db().examsDao().deleteExamWithAllocations(QString::fromStdString(id)); });
 }
 
 const QDateTime periodStart = QDateTime(QDate::currentDate().addDays(200), QTime(0, 0));

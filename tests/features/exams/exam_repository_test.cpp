@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "exam_test_database.h"
+#include "exam_test_helpers.h"
 #include "features/exams/domain/exam_texts.h"
 
 namespace {
-
-User userOf(UserRole role, std::optional<QString> collegeId = std::nullopt)
-{
-    return {"u1",        RequiredText("أحمد"), Email("u1@depot.org"),
-            role,        std::move(collegeId), QDateTime::currentDateTime(),
-            std::nullopt};
-}
 
 class ExamRepositoryTest : public ::testing::Test {
 protected:
@@ -20,28 +14,16 @@ protected:
         database.addHall("b", "ب", 50, 2);
     }
 
-    [[nodiscard]] ScheduleExamRequest request(const QString& start, const QString& end, int students,
-                                              SeatPattern pattern = SeatPattern::All, int daysAhead = 1) const
+    [[nodiscard]] static ScheduleExamRequest request(const QString& start, const QString& end, int students,
+                                                     SeatPattern pattern = SeatPattern::All, int daysAhead = 1)
     {
-        const ScheduleExamRequestModel model = ExamTestDatabase::booking(start, end, students, pattern, daysAhead);
-        ScheduleExamRequest request;
-        request.subjectName = model.subjectName;
-        request.studentCount = model.studentCount;
-        request.examDate = ExamTestDatabase::day(daysAhead);
-        request.startTime = start;
-        request.endTime = end;
-        request.collegeId = model.collegeId;
-        request.createdBy = model.createdBy;
-        request.studyGroup = model.studyGroup;
-        request.seatPattern = pattern;
-        request.seatingMode = model.seatingMode;
-        return request;
+        return ExamTestDatabase::request(start, end, students, pattern, daysAhead);
     }
     [[nodiscard]] Exam book(const ScheduleExamRequest& booking) const
     {
         const Result<Exam> exam = database.repository()->scheduleExam(booking);
         EXPECT_TRUE(exam) << (exam ? "" : exam.error().toString().toStdString());
-        return exam.value_or(Exam{});
+        return exam.value_or(Exam());
     }
     [[nodiscard]] QList<Exam> listTomorrow() const
     {
@@ -133,9 +115,7 @@ TEST_F(ExamRepositoryTest, bookingFailuresMapToTheirCodes)
 TEST(ExamRepository, aDatabaseWithoutHallsShowsTheFixedServerText)
 {
     ExamTestDatabase database;
-    ScheduleExamRequest booking;
-    booking = {"رياضيات", 10, 0, ExamTestDatabase::day(), "09:00", "11:00", "c1", {}, {}, "u1", "الأولى"};
-    const Result<Exam> result = database.repository()->scheduleExam(booking);
+    const Result<Exam> result = database.repository()->scheduleExam(ExamTestDatabase::request("09:00", "11:00", 10));
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().code(), "server_error");
     EXPECT_EQ(result.error().message(),

@@ -102,8 +102,9 @@ TEST(ValidateDraftExam, fieldRulesInOrder)
         c.change(input);
         const Result<Exam> result = validateDraftExam(input);
         EXPECT_EQ(codeOf(result), c.code) << c.name;
-        if (!c.message.isEmpty() && !result)
+        if (!c.message.isEmpty() && !result) {
             EXPECT_EQ(result.error().message(), c.message) << c.name;
+        }
     }
 }
 

@@ -74,6 +74,13 @@ public:
         request.seatingMode = pattern == SeatPattern::All ? SeatingMode::Sequential : SeatingMode::OddEven;
         return request;
     }
+    // The same booking as the repository takes it.
+    [[nodiscard]] static ScheduleExamRequest request(const QString& start, const QString& end, int students,
+                                                     SeatPattern pattern = SeatPattern::All, int daysAhead = 1)
+    {
+        const ScheduleExamRequestModel model = booking(start, end, students, pattern, daysAhead);
+        return {model.onDay(day(daysAhead)), model.createdBy};
+    }
     [[nodiscard]] static QString dayText(int daysAhead = 1)
     {
         return QDate::currentDate().addDays(daysAhead).toString(Qt::ISODate);

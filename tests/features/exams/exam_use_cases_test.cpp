@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "exam_test_database.h"
+#include "exam_test_helpers.h"
 #include "features/exams/domain/check_seat_availability_use_case.h"
 #include "features/exams/domain/get_hall_availability_use_case.h"
 #include "features/exams/domain/schedule_exam_use_case.h"
 
 namespace {
-
-User userOf(UserRole role, std::optional<QString> collegeId = std::nullopt)
-{
-    return {"u1",        RequiredText("أحمد"), Email("u1@depot.org"),
-            role,        std::move(collegeId), QDateTime::currentDateTime(),
-            std::nullopt};
-}
 
 class ExamUseCasesTest : public ::testing::Test {
 protected:

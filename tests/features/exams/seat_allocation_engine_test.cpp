@@ -8,6 +8,7 @@
 #include "core/exceptions.h"
 #include "database/exams_dao.h"
 #include "exam_test_database.h"
+#include "exam_test_helpers.h"
 
 namespace {
 
@@ -33,16 +34,6 @@ std::vector<StoredRange> storedRanges(LocalDatabase& db, const QString& examId)
         ranges.push_back(
             {row.readString("hall_id"), row.readInt("start_seat"), row.readInt("end_seat"), row.readString("pattern")});
     return ranges;
-}
-
-template <class Exception> QString messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Exception& error) {
-        return error.message();
-    }
-    return "(no exception)";
 }
 
 class SeatAllocationEngineTest : public ::testing::Test {

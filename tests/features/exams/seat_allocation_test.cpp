@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/exceptions.h"
+#include "exam_test_helpers.h"
 #include "features/exams/domain/seat_allocation.h"
 
 namespace {
@@ -13,16 +14,6 @@ const QList<HallSeats> priorityHalls{{"a", "A", 30}, {"b", "B", 50}};
 AllocatedSeats seats(const QString& hall, int start, int end, SeatPattern pattern, int count)
 {
     return {hall.toLower(), hall, start, end, pattern, count};
-}
-
-template <class Exception> QString messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Exception& error) {
-        return error.message();
-    }
-    return "(no exception)";
 }
 
 } // namespace

@@ -45,32 +45,36 @@ QList<AllocatedSeats> chooseSeats(const ScheduleExamRequestModel& request, const
 LocalExamsCompanion examRow(const ScheduleExamRequestModel& request, const QString& examId, const QDateTime& day,
                             const QDateTime& now)
 {
-    return {.id = examId,
-            .subjectName = request.subjectName,
-            .studentCount = qint64(request.studentCount),
-            .extraSeats = std::optional<qint64>(request.extraSeats),
-            .examDate = day,
-            .startTime = request.startTime,
-            .endTime = request.endTime,
-            .collegeId = request.collegeId,
-            .facultyYear = request.facultyYear,
-            .program = request.program,
-            .createdBy = std::optional<QString>(request.createdBy),
-            .createdAt = now,
-            .studyGroup = request.studyGroup,
-            .examTypeId = request.examTypeId,
-            .academicYear = request.academicYear,
-            .seatingMode = request.seatingMode.storedText()};
+    LocalExamsCompanion row;
+    row.id = examId;
+    row.subjectName = request.subjectName;
+    row.studentCount = qint64(request.studentCount);
+    row.extraSeats = std::optional<qint64>(request.extraSeats);
+    row.examDate = day;
+    row.startTime = request.startTime;
+    row.endTime = request.endTime;
+    row.collegeId = request.collegeId;
+    row.facultyYear = request.facultyYear;
+    row.program = request.program;
+    row.createdBy = std::optional<QString>(request.createdBy);
+    row.createdAt = now;
+    row.studyGroup = request.studyGroup;
+    row.examTypeId = request.examTypeId;
+    row.academicYear = request.academicYear;
+    row.seatingMode = request.seatingMode.storedText();
+    return row;
 }
 
 LocalSeatAllocationsCompanion allocationRow(const AllocatedSeats& seats, const QString& examId, const QDateTime& now)
 {
-    return {.examId = examId,
-            .hallId = seats.hallId,
-            .startSeat = qint64(seats.startSeat),
-            .endSeat = qint64(seats.endSeat),
-            .createdAt = now,
-            .pattern = seats.pattern.storedText()};
+    LocalSeatAllocationsCompanion row;
+    row.examId = examId;
+    row.hallId = seats.hallId;
+    row.startSeat = qint64(seats.startSeat);
+    row.endSeat = qint64(seats.endSeat);
+    row.createdAt = now;
+    row.pattern = seats.pattern.storedText();
+    return row;
 }
 
 } // namespace

@@ -26,9 +26,8 @@
 // std::invalid_argument for a text that is no day.
 [[nodiscard]] QDateTime bookingDayFromText(const QString& text);
 
-// One booking as it travels down: with a date-time day to the repository (ScheduleExamRequest),
-// with a "yyyy-MM-dd" day to the data source and the engine (ScheduleExamRequestModel).
-template <class Day> struct BasicScheduleExamRequest {
+// What a booking carries whoever books it; the day as a date-time or as "yyyy-MM-dd" text.
+template <class Day> struct BookingFields {
     QString subjectName;
     int studentCount = 0;
     int extraSeats = 0;
@@ -38,7 +37,6 @@ template <class Day> struct BasicScheduleExamRequest {
     QString collegeId;
     std::optional<QString> facultyYear;
     std::optional<QString> program;
-    QString createdBy;
     QString studyGroup;
     std::optional<QString> examTypeId;
     std::optional<QString> academicYear;
@@ -49,30 +47,47 @@ template <class Day> struct BasicScheduleExamRequest {
 
     [[nodiscard]] int requiredSeats() const { return studentCount + extraSeats; }
 
+    // The same booking on the day in another form.
+    template <class OtherDay> [[nodiscard]] BookingFields<OtherDay> onDay(OtherDay day) const
+    {
+        return {subjectName,    studentCount, extraSeats,  std::move(day),   startTime,  endTime,
+                collegeId,      facultyYear,  program,     studyGroup,       examTypeId, academicYear,
+                allocationMode, seatingMode,  seatPattern, manualAllocations};
+    }
+
+    bool operator==(const BookingFields&) const = default;
+};
+
+// One booking as it travels down, booked by `createdBy`: with a date-time day to the repository
+// (ScheduleExamRequest), with a "yyyy-MM-dd" day to the data source and the engine
+// (ScheduleExamRequestModel).
+template <class Day> struct BasicScheduleExamRequest : BookingFields<Day> {
+    QString createdBy;
+
     [[nodiscard]] QVariantMap toJson() const
     {
         const auto orNull = [](const std::optional<QString>& text) { return text ? QVariant(*text) : QVariant(); };
-        QVariantMap json{{"subject_name", subjectName},
-                         {"student_count", studentCount},
-                         {"extra_seats", extraSeats},
-                         {"exam_date", bookingDayText(examDate)},
-                         {"start_time", startTime},
-                         {"end_time", endTime},
-                         {"college_id", collegeId},
-                         {"faculty_year", orNull(facultyYear)},
-                         {"program", orNull(program)},
+        QVariantMap json{{"subject_name", this->subjectName},
+                         {"student_count", this->studentCount},
+                         {"extra_seats", this->extraSeats},
+                         {"exam_date", bookingDayText(this->examDate)},
+                         {"start_time", this->startTime},
+                         {"end_time", this->endTime},
+                         {"college_id", this->collegeId},
+                         {"faculty_year", orNull(this->facultyYear)},
+                         {"program", orNull(this->program)},
                          {"created_by", createdBy},
-                         {"study_group", studyGroup},
-                         {"allocation_mode", allocationMode.storedText()},
-                         {"seating_mode", seatingMode.storedText()},
-                         {"seat_pattern", seatPattern.storedText()}};
-        if (examTypeId)
-            json.insert("exam_type_id", *examTypeId);
-        if (academicYear)
-            json.insert("academic_year", *academicYear);
-        if (manualAllocations) {
+                         {"study_group", this->studyGroup},
+                         {"allocation_mode", this->allocationMode.storedText()},
+                         {"seating_mode", this->seatingMode.storedText()},
+                         {"seat_pattern", this->seatPattern.storedText()}};
+        if (this->examTypeId)
+            json.insert("exam_type_id", *this->examTypeId);
+        if (this->academicYear)
+            json.insert("academic_year", *this->academicYear);
+        if (this->manualAllocations) {
             QVariantList rows;
-            for (const ManualAllocation& row : *manualAllocations)
+            for (const ManualAllocation& row : *this->manualAllocations)
                 rows.append(row.toJson());
             json.insert("manual_allocations", rows);
         }
