@@ -5,6 +5,8 @@ Run from the repository root after changing the schema: python3 scripts/generate
 The generated files are committed; the build does not run this script.
 """
 import pathlib
+import shutil
+import subprocess
 
 NOW = "NOW"
 # (column, kind, nullable, default, clause, minLength)
@@ -124,10 +126,10 @@ def gen_rows_h():
             out.append("    // The fields copyWith can change; an unset field keeps its value.\n    struct Changes {\n")
             for n in t["copy"]["plain"]:
                 c = next(c for c in t["cols"] if c[0] == n)
-                out.append(f"        std::optional<{CPP_TYPE[c[1]]}> {camel(n)};\n")
+                out.append(f"        std::optional<{CPP_TYPE[c[1]]}> {camel(n)} = std::nullopt;\n")
             for n in t["copy"]["present"]:
                 c = next(c for c in t["cols"] if c[0] == n)
-                out.append(f"        Value<{ftype(c)}> {camel(n)}; // present (a present null clears the field) or absent\n")
+                out.append(f"        Value<{ftype(c)}> {camel(n)} = {{}}; // present (a present null clears the field) or absent\n")
             out.append("    };\n")
             out.append(f"    [[nodiscard]] {row} copyWith(const Changes& changes) const;\n")
         out.append(f"""    // Every column under its column name; a null field as NULL, or left out when nullsAsAbsent.
@@ -169,9 +171,9 @@ def gen_companions_h():
         comp = t["comp"]
         out.append(f"// A value set of `{t['name']}`: each field present with a value or absent (the default).\nstruct {comp} {{\n")
         for c in t["cols"]:
-            out.append(f"    Value<{ftype(c)}> {camel(c[0])};\n")
+            out.append(f"    Value<{ftype(c)}> {camel(c[0])} = {{}};\n")
         if not t.get("no_rowid"):
-            out.append("    Value<qint64> rowid; // never written\n")
+            out.append("    Value<qint64> rowid = {}; // never written\n")
         out.append("""
     // Exactly the present fields under their column names; a present null as NULL.
     [[nodiscard]] QVariantMap toColumns() const;
@@ -406,6 +408,8 @@ def main():
              "companions.cpp": gen_companions_cpp(), "tables.h": gen_tables_h(), "tables.cpp": gen_tables_cpp()}
     for name, text in files.items():
         (root / name).write_text(text)
+    if shutil.which("clang-format"):
+        subprocess.run(["clang-format", "-i"] + [str(root / name) for name in files], check=True)
 
 
 if __name__ == "__main__":

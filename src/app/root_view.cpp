@@ -1,5 +1,12 @@
 #include "app/root_view.h"
 
-#include <QWidget>
+#include <QApplication>
 
-QWidget* createRootView() { return new QWidget(); }
+#include "app/app_view.h"
+#include "app/theme/app_theme.h"
+
+QWidget* createRootView()
+{
+    AppTheme::apply(*qApp);
+    return AppRoot::create();
+}

@@ -12,10 +12,10 @@
 
 // A value set of `colleges`: each field present with a value or absent (the default).
 struct LocalCollegesCompanion {
-    Value<QString> id;
-    Value<QString> name;
-    Value<QDateTime> createdAt;
-    Value<qint64> rowid; // never written
+    Value<QString> id = {};
+    Value<QString> name = {};
+    Value<QDateTime> createdAt = {};
+    Value<qint64> rowid = {}; // never written
 
     // Exactly the present fields under their column names; a present null as NULL.
     [[nodiscard]] QVariantMap toColumns() const;
@@ -26,14 +26,14 @@ struct LocalCollegesCompanion {
 
 // A value set of `courses`: each field present with a value or absent (the default).
 struct LocalCoursesCompanion {
-    Value<QString> id;
-    Value<QString> courseCode;
-    Value<QString> name;
-    Value<QString> levelName;
-    Value<std::optional<QString>> collegeId;
-    Value<QString> programName;
-    Value<std::optional<QDateTime>> createdAt;
-    Value<qint64> rowid; // never written
+    Value<QString> id = {};
+    Value<QString> courseCode = {};
+    Value<QString> name = {};
+    Value<QString> levelName = {};
+    Value<std::optional<QString>> collegeId = {};
+    Value<QString> programName = {};
+    Value<std::optional<QDateTime>> createdAt = {};
+    Value<qint64> rowid = {}; // never written
 
     // Exactly the present fields under their column names; a present null as NULL.
     [[nodiscard]] QVariantMap toColumns() const;
@@ -44,10 +44,10 @@ struct LocalCoursesCompanion {
 
 // A value set of `exam_types`: each field present with a value or absent (the default).
 struct LocalExamTypesCompanion {
-    Value<QString> id;
-    Value<QString> name;
-    Value<std::optional<QDateTime>> createdAt;
-    Value<qint64> rowid; // never written
+    Value<QString> id = {};
+    Value<QString> name = {};
+    Value<std::optional<QDateTime>> createdAt = {};
+    Value<qint64> rowid = {}; // never written
 
     // Exactly the present fields under their column names; a present null as NULL.
     [[nodiscard]] QVariantMap toColumns() const;
@@ -58,16 +58,16 @@ struct LocalExamTypesCompanion {
 
 // A value set of `profiles`: each field present with a value or absent (the default).
 struct LocalProfilesCompanion {
-    Value<QString> id;
-    Value<QString> email;
-    Value<QString> passwordHash;
-    Value<QString> passwordSalt;
-    Value<std::optional<QString>> fullName;
-    Value<QString> role;
-    Value<std::optional<QString>> collegeId;
-    Value<std::optional<QDateTime>> updatedAt;
-    Value<QDateTime> createdAt;
-    Value<qint64> rowid; // never written
+    Value<QString> id = {};
+    Value<QString> email = {};
+    Value<QString> passwordHash = {};
+    Value<QString> passwordSalt = {};
+    Value<std::optional<QString>> fullName = {};
+    Value<QString> role = {};
+    Value<std::optional<QString>> collegeId = {};
+    Value<std::optional<QDateTime>> updatedAt = {};
+    Value<QDateTime> createdAt = {};
+    Value<qint64> rowid = {}; // never written
 
     // Exactly the present fields under their column names; a present null as NULL.
     [[nodiscard]] QVariantMap toColumns() const;
@@ -78,23 +78,23 @@ struct LocalProfilesCompanion {
 
 // A value set of `exams`: each field present with a value or absent (the default).
 struct LocalExamsCompanion {
-    Value<QString> id;
-    Value<QString> subjectName;
-    Value<qint64> studentCount;
-    Value<std::optional<qint64>> extraSeats;
-    Value<QDateTime> examDate;
-    Value<QString> startTime;
-    Value<QString> endTime;
-    Value<QString> collegeId;
-    Value<std::optional<QString>> facultyYear;
-    Value<std::optional<QString>> program;
-    Value<std::optional<QString>> createdBy;
-    Value<QDateTime> createdAt;
-    Value<QString> studyGroup;
-    Value<std::optional<QString>> examTypeId;
-    Value<std::optional<QString>> academicYear;
-    Value<QString> seatingMode;
-    Value<qint64> rowid; // never written
+    Value<QString> id = {};
+    Value<QString> subjectName = {};
+    Value<qint64> studentCount = {};
+    Value<std::optional<qint64>> extraSeats = {};
+    Value<QDateTime> examDate = {};
+    Value<QString> startTime = {};
+    Value<QString> endTime = {};
+    Value<QString> collegeId = {};
+    Value<std::optional<QString>> facultyYear = {};
+    Value<std::optional<QString>> program = {};
+    Value<std::optional<QString>> createdBy = {};
+    Value<QDateTime> createdAt = {};
+    Value<QString> studyGroup = {};
+    Value<std::optional<QString>> examTypeId = {};
+    Value<std::optional<QString>> academicYear = {};
+    Value<QString> seatingMode = {};
+    Value<qint64> rowid = {}; // never written
 
     // Exactly the present fields under their column names; a present null as NULL.
     [[nodiscard]] QVariantMap toColumns() const;
@@ -105,12 +105,12 @@ struct LocalExamsCompanion {
 
 // A value set of `halls`: each field present with a value or absent (the default).
 struct LocalHallsCompanion {
-    Value<QString> id;
-    Value<QString> name;
-    Value<qint64> totalSeats;
-    Value<QDateTime> createdAt;
-    Value<qint64> priority;
-    Value<qint64> rowid; // never written
+    Value<QString> id = {};
+    Value<QString> name = {};
+    Value<qint64> totalSeats = {};
+    Value<QDateTime> createdAt = {};
+    Value<qint64> priority = {};
+    Value<qint64> rowid = {}; // never written
 
     // Exactly the present fields under their column names; a present null as NULL.
     [[nodiscard]] QVariantMap toColumns() const;
@@ -121,14 +121,14 @@ struct LocalHallsCompanion {
 
 // A value set of `hall_sections`: each field present with a value or absent (the default).
 struct LocalHallSectionsCompanion {
-    Value<QString> id;
-    Value<QString> hallId;
-    Value<QString> name;
-    Value<qint64> startSeat;
-    Value<qint64> endSeat;
-    Value<qint64> displayOrder;
-    Value<std::optional<QDateTime>> createdAt;
-    Value<qint64> rowid; // never written
+    Value<QString> id = {};
+    Value<QString> hallId = {};
+    Value<QString> name = {};
+    Value<qint64> startSeat = {};
+    Value<qint64> endSeat = {};
+    Value<qint64> displayOrder = {};
+    Value<std::optional<QDateTime>> createdAt = {};
+    Value<qint64> rowid = {}; // never written
 
     // Exactly the present fields under their column names; a present null as NULL.
     [[nodiscard]] QVariantMap toColumns() const;
@@ -139,13 +139,13 @@ struct LocalHallSectionsCompanion {
 
 // A value set of `seat_allocations`: each field present with a value or absent (the default).
 struct LocalSeatAllocationsCompanion {
-    Value<qint64> id;
-    Value<QString> examId;
-    Value<QString> hallId;
-    Value<qint64> startSeat;
-    Value<qint64> endSeat;
-    Value<QDateTime> createdAt;
-    Value<QString> pattern;
+    Value<qint64> id = {};
+    Value<QString> examId = {};
+    Value<QString> hallId = {};
+    Value<qint64> startSeat = {};
+    Value<qint64> endSeat = {};
+    Value<QDateTime> createdAt = {};
+    Value<QString> pattern = {};
 
     // Exactly the present fields under their column names; a present null as NULL.
     [[nodiscard]] QVariantMap toColumns() const;

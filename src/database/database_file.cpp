@@ -6,6 +6,7 @@
 
 #include "database/database_errors.h"
 #include "database/sqlite_connection.h"
+#include "database/table_change_hub.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ QString tryCandidate(const std::function<QString()>& candidate)
         if (!candidate)
             return QString();
         const QString path = candidate();
-        return ensureFolder(path) ? QDir::cleanPath(path) : QString();
+        return ensureFolder(path) ? QDir(path).absolutePath() : QString();
     } catch (...) {
         return QString();
     }
@@ -57,7 +58,7 @@ QString getAppBaseDirectory(const AppFolderSources& sources)
     const QString path = QDir::cleanPath(home + QStringLiteral("/.local/share/") + QLatin1String(databaseFolderName));
     if (!ensureFolder(path))
         throw DatabaseOpenError(QStringLiteral("The folder %1 for the program's files cannot be created").arg(path));
-    return path;
+    return QDir(path).absolutePath();
 }
 
 QString getDatabaseFile(const AppFolderSources& sources)
@@ -92,4 +93,41 @@ std::unique_ptr<DatabaseConnection> openConnection()
 std::unique_ptr<DatabaseConnection> openConnection(const QString& filePath)
 {
     return std::make_unique<DatabaseConnection>([filePath] { return filePath; });
+}
+
+DatabaseFileInfo inspectDatabaseFile(const QString& filePath)
+{
+    DatabaseFileInfo info;
+    if (!QFileInfo(filePath).isFile()) {
+        info.error = QStringLiteral("The file %1 does not exist").arg(filePath);
+        return info;
+    }
+    try {
+        SqliteConnection connection(filePath, SqliteConnection::Mode::ReadOnly);
+        {
+            SqliteStatement one(connection.raw(), QStringLiteral("SELECT 1"));
+            (void)one.step();
+        }
+        {
+            SqliteStatement version(connection.raw(), QStringLiteral("PRAGMA user_version"));
+            info.userVersion = version.step() ? version.integer(0) : 0;
+        }
+        QSet<QString> tables;
+        {
+            SqliteStatement names(connection.raw(),
+                                  QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+            while (names.step())
+                tables.insert(names.text(0));
+        }
+        info.hasAllTables = tables.contains(allTableNames());
+        {
+            SqliteStatement integrity(connection.raw(), QStringLiteral("PRAGMA integrity_check"));
+            info.integrityCheck = integrity.step() ? integrity.text(0) : QString();
+        }
+        info.opens = true;
+    } catch (const SqliteError& error) {
+        info.opens = false;
+        info.error = error.message();
+    }
+    return info;
 }

@@ -52,3 +52,20 @@ private:
 [[nodiscard]] std::unique_ptr<DatabaseConnection> openConnection();
 // A connection to a given file (tests, tools, the restore's check of a backup).
 [[nodiscard]] std::unique_ptr<DatabaseConnection> openConnection(const QString& filePath);
+
+// What a file holds, read without changing it (read-only connection): for the restore's check of
+// a backup before the live file is touched.
+struct DatabaseFileInfo {
+    bool opens = false;        // an SQLite file whose "SELECT 1" and schema can be read
+    QString error;             // the engine's message when it does not open
+    QString integrityCheck;    // the first line of PRAGMA integrity_check ("ok" when sound)
+    qint64 userVersion = 0;    // PRAGMA user_version
+    bool hasAllTables = false; // the eight tables of the program exist
+
+    // Opens, integrity "ok", version 1 or 2 and the eight tables.
+    [[nodiscard]] bool isProgramDatabase() const
+    {
+        return opens && integrityCheck == QLatin1String("ok") && (userVersion == 1 || userVersion == 2) && hasAllTables;
+    }
+};
+[[nodiscard]] DatabaseFileInfo inspectDatabaseFile(const QString& filePath);

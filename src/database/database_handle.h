@@ -33,14 +33,16 @@ public:
     // Reads the query through this handle and delivers it (queued) once after subscribing and
     // again after each hub event that names one of its tables; errors of a read go to onError.
     template <class R>
-    [[nodiscard]] WatchSubscription watch(WatchedQuery<R> query, std::function<void(const R&)> onRows,
+    [[nodiscard]] WatchSubscription watch(WatchedQuery<R> query,
+                                          std::type_identity_t<std::function<void(const R&)>> onRows,
                                           WatchErrorHandler onError = {})
     {
         return makeWatch<R>(m_hub.get(), databaseProvider(), std::move(query), std::move(onRows), std::move(onError));
     }
     template <class R>
     [[nodiscard]] WatchSubscription watch(QSet<QString> tables, std::function<R(LocalDatabase&)> reader,
-                                          std::function<void(const R&)> onRows, WatchErrorHandler onError = {})
+                                          std::type_identity_t<std::function<void(const R&)>> onRows,
+                                          WatchErrorHandler onError = {})
     {
         return watch<R>(WatchedQuery<R>{std::move(tables), std::move(reader)}, std::move(onRows), std::move(onError));
     }

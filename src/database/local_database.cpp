@@ -1,5 +1,7 @@
 #include "database/local_database.h"
 
+#include <mutex>
+
 #include <QStringList>
 
 #include "database/colleges_halls_dao.h"
@@ -23,13 +25,7 @@ const char* const indexStatements[] = {
 
 QString columnList(const TableDescriptor& table)
 {
-    QString text;
-    for (const ColumnDescriptor& column : table.columns()) {
-        if (!text.isEmpty())
-            text += QStringLiteral(", ");
-        text += column.qualifiedName();
-    }
-    return text;
+    return table.selectColumnList();
 }
 
 QString orderSql(const std::vector<OrderingTerm>& order)
@@ -99,9 +95,28 @@ std::vector<TypedResult> JoinedSelect::get() const
     return results;
 }
 
+namespace {
+
+// Every row read turns stored seconds into local date-times. Without TZ, glibc re-reads
+// /etc/localtime at each conversion (microseconds each); naming that same file in TZ keeps the
+// time zone exactly as it is and lets the C library keep it loaded.
+void keepLocalTimeZoneLoaded()
+{
+#ifdef Q_OS_LINUX
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (!qEnvironmentVariableIsSet("TZ"))
+            qputenv("TZ", ":/etc/localtime");
+    });
+#endif
+}
+
+} // namespace
+
 LocalDatabase::LocalDatabase(std::unique_ptr<DatabaseConnection> connection)
     : m_connection(std::move(connection)), m_hub(std::make_shared<TableChangeHub>())
 {
+    keepLocalTimeZoneLoaded();
 }
 
 LocalDatabase::~LocalDatabase() = default;
@@ -161,7 +176,7 @@ SqliteConnection& LocalDatabase::connection()
     return *m_sqlite;
 }
 
-SqliteStatement& LocalDatabase::prepared(const QString& sql)
+StatementLease LocalDatabase::prepared(const QString& sql)
 {
     SqliteConnection& connection = this->connection();
     if (m_observer)
@@ -189,7 +204,7 @@ void LocalDatabase::execute(SqliteConnection& connection, const QString& sql)
 
 void LocalDatabase::executeCached(const QString& sql)
 {
-    StatementScope statement(prepared(sql));
+    StatementLease statement = prepared(sql);
     statement->run();
 }
 
@@ -290,7 +305,7 @@ void LocalDatabase::announce(const QSet<QString>& tables)
 void LocalDatabase::forEachRow(const QString& sql, const QVariantList& arguments,
                                const std::function<void(const SqliteStatement&)>& onRow)
 {
-    StatementScope statement(prepared(sql));
+    StatementLease statement = prepared(sql);
     statement->bindAll(arguments);
     while (statement->step())
         onRow(*statement);
@@ -298,7 +313,7 @@ void LocalDatabase::forEachRow(const QString& sql, const QVariantList& arguments
 
 std::vector<QueryRow> LocalDatabase::customSelect(const QString& sql, const QVariantList& arguments)
 {
-    StatementScope statement(prepared(sql));
+    StatementLease statement = prepared(sql);
     statement->bindAll(arguments);
     std::vector<QueryRow> rows;
     std::shared_ptr<QStringList> names;
@@ -321,7 +336,7 @@ std::vector<QueryRow> LocalDatabase::customSelect(const QString& sql, const QVar
 
 void LocalDatabase::customStatement(const QString& sql, const QVariantList& arguments)
 {
-    StatementScope statement(prepared(sql));
+    StatementLease statement = prepared(sql);
     statement->bindAll(arguments);
     statement->run();
 }
@@ -358,7 +373,7 @@ qint64 LocalDatabase::insertColumns(const TableDescriptor& table, const ColumnSe
         }
     }
     const QString text = sql;
-    StatementScope statement(prepared(text));
+    StatementLease statement = prepared(text);
     int position = 1;
     for (const ColumnSet::Entry& entry : columns.entries())
         statement->bind(position++, entry.value);
@@ -386,7 +401,7 @@ bool LocalDatabase::replaceColumns(const TableDescriptor& table, const ColumnSet
                         assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
                         quoteIdentifier(QStringLiteral("id")) + QStringLiteral(" = ?");
     values << id;
-    StatementScope statement(prepared(sql));
+    StatementLease statement = prepared(sql);
     statement->bindAll(values);
     statement->run();
     const bool changed = m_sqlite->changes() > 0;
@@ -411,7 +426,7 @@ qint64 LocalDatabase::updateColumns(const TableDescriptor& table, const ColumnSe
         sql += QStringLiteral(" WHERE ") + where.sql();
         where.appendArguments(values);
     }
-    StatementScope statement(prepared(sql));
+    StatementLease statement = prepared(sql);
     statement->bindAll(values);
     statement->run();
     const qint64 count = m_sqlite->changes();
@@ -428,7 +443,7 @@ qint64 LocalDatabase::deleteWhere(const TableDescriptor& table, const Filter& wh
         sql += QStringLiteral(" WHERE ") + where.sql();
         where.appendArguments(values);
     }
-    StatementScope statement(prepared(sql));
+    StatementLease statement = prepared(sql);
     statement->bindAll(values);
     statement->run();
     const qint64 count = m_sqlite->changes();

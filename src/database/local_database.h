@@ -184,7 +184,7 @@ public:
     qint64 deleteWhere(const TableDescriptor& table, const Filter& where);
 
     // Raw SQL with positional bound arguments.
-    [[nodiscard]] std::vector<QueryRow> customSelect(const QString& sql, const QVariantList& arguments = {});
+    std::vector<QueryRow> customSelect(const QString& sql, const QVariantList& arguments = {});
     void customStatement(const QString& sql, const QVariantList& arguments = {});
     // A raw write that announces the given tables when it changed a row; gives the count.
     qint64 customUpdate(const QString& sql, const QVariantList& arguments, const QSet<QString>& updatedTables);
@@ -224,7 +224,8 @@ public:
 
     // A watched query over this object's own hub and this object (without a DatabaseHandle).
     template <class R>
-    [[nodiscard]] WatchSubscription watch(WatchedQuery<R> query, std::function<void(const R&)> onRows,
+    [[nodiscard]] WatchSubscription watch(WatchedQuery<R> query,
+                                          std::type_identity_t<std::function<void(const R&)>> onRows,
                                           WatchErrorHandler onError = {})
     {
         return makeWatch<R>(
@@ -247,8 +248,8 @@ public:
 
     // The open connection (opening it when needed); for code that runs its own statements.
     [[nodiscard]] SqliteConnection& connection();
-    // A cached prepared statement for the SQL text; use it in a StatementScope.
-    [[nodiscard]] SqliteStatement& prepared(const QString& sql);
+    // A cached prepared statement for the SQL text, reset when the lease ends.
+    [[nodiscard]] StatementLease prepared(const QString& sql);
     // Records a write to a table: announced at once outside a transaction, at the commit inside.
     void noteWrite(const QString& table);
 

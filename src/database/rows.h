@@ -30,7 +30,7 @@ struct LocalCollege {
 
     // The fields copyWith can change; an unset field keeps its value.
     struct Changes {
-        std::optional<QString> name;
+        std::optional<QString> name = std::nullopt;
     };
     [[nodiscard]] LocalCollege copyWith(const Changes& changes) const;
     // Every column under its column name; a null field as NULL, or left out when nullsAsAbsent.
@@ -63,10 +63,10 @@ struct LocalCourse {
 
     // The fields copyWith can change; an unset field keeps its value.
     struct Changes {
-        std::optional<QString> courseCode;
-        std::optional<QString> name;
-        std::optional<QString> levelName;
-        std::optional<QString> programName;
+        std::optional<QString> courseCode = std::nullopt;
+        std::optional<QString> name = std::nullopt;
+        std::optional<QString> levelName = std::nullopt;
+        std::optional<QString> programName = std::nullopt;
     };
     [[nodiscard]] LocalCourse copyWith(const Changes& changes) const;
     // Every column under its column name; a null field as NULL, or left out when nullsAsAbsent.
@@ -128,11 +128,11 @@ struct LocalProfile {
 
     // The fields copyWith can change; an unset field keeps its value.
     struct Changes {
-        std::optional<QString> email;
-        std::optional<QString> role;
-        Value<std::optional<QString>> fullName;    // present (a present null clears the field) or absent
-        Value<std::optional<QString>> collegeId;   // present (a present null clears the field) or absent
-        Value<std::optional<QDateTime>> updatedAt; // present (a present null clears the field) or absent
+        std::optional<QString> email = std::nullopt;
+        std::optional<QString> role = std::nullopt;
+        Value<std::optional<QString>> fullName = {};    // present (a present null clears the field) or absent
+        Value<std::optional<QString>> collegeId = {};   // present (a present null clears the field) or absent
+        Value<std::optional<QDateTime>> updatedAt = {}; // present (a present null clears the field) or absent
     };
     [[nodiscard]] LocalProfile copyWith(const Changes& changes) const;
     // Every column under its column name; a null field as NULL, or left out when nullsAsAbsent.
@@ -207,9 +207,9 @@ struct LocalHall {
 
     // The fields copyWith can change; an unset field keeps its value.
     struct Changes {
-        std::optional<QString> name;
-        std::optional<qint64> totalSeats;
-        std::optional<qint64> priority;
+        std::optional<QString> name = std::nullopt;
+        std::optional<qint64> totalSeats = std::nullopt;
+        std::optional<qint64> priority = std::nullopt;
     };
     [[nodiscard]] LocalHall copyWith(const Changes& changes) const;
     // Every column under its column name; a null field as NULL, or left out when nullsAsAbsent.

@@ -139,11 +139,10 @@ int SqliteStatement::type(int index) const
 
 QString SqliteStatement::text(int index) const
 {
-    const auto* data = static_cast<const char16_t*>(sqlite3_column_text16(m_stmt, index));
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
     if (!data)
         return QString();
-    const int bytes = sqlite3_column_bytes16(m_stmt, index);
-    return QString(reinterpret_cast<const QChar*>(data), bytes / int(sizeof(char16_t)));
+    return QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, index));
 }
 
 QVariant SqliteStatement::value(int index) const
@@ -164,10 +163,12 @@ QVariant SqliteStatement::value(int index) const
     }
 }
 
-SqliteConnection::SqliteConnection(const QString& filePath)
+SqliteConnection::SqliteConnection(const QString& filePath, Mode mode)
 {
     const QByteArray path = filePath.toUtf8();
-    const int rc = sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(
+        path.constData(), &m_db,
+        mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), nullptr);
     if (rc != SQLITE_OK) {
         const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
         const int extended = m_db ? sqlite3_extended_errcode(m_db) : rc;
@@ -176,6 +177,8 @@ SqliteConnection::SqliteConnection(const QString& filePath)
         throw SqliteError(extended, message + QStringLiteral(" (") + filePath + QStringLiteral(")"), QString());
     }
     sqlite3_extended_result_codes(m_db, 1);
+    // Another connection (a backup copy being checked) may hold the file's lock for a moment.
+    sqlite3_busy_timeout(m_db, 5000);
 }
 
 SqliteConnection::~SqliteConnection()
@@ -190,12 +193,36 @@ void SqliteConnection::execute(const QString& sql)
     statement.run();
 }
 
-SqliteStatement& SqliteConnection::cached(const QString& sql)
+StatementLease SqliteConnection::cached(const QString& sql)
 {
     auto it = m_cache.find(sql);
     if (it == m_cache.end())
         it = m_cache.emplace(sql, std::make_unique<SqliteStatement>(m_db, sql)).first;
-    return *it->second;
+    if (it->second->inUse())
+        return StatementLease(nullptr, std::make_unique<SqliteStatement>(m_db, sql));
+    return StatementLease(it->second.get(), nullptr);
+}
+
+StatementLease::StatementLease(SqliteStatement* cached, std::unique_ptr<SqliteStatement> owned)
+    : m_statement(cached ? cached : owned.get()), m_owned(std::move(owned))
+{
+    if (cached)
+        cached->setInUse(true);
+}
+
+StatementLease::StatementLease(StatementLease&& other) noexcept
+    : m_statement(other.m_statement), m_owned(std::move(other.m_owned))
+{
+    other.m_statement = nullptr;
+}
+
+StatementLease::~StatementLease()
+{
+    if (!m_statement)
+        return;
+    m_statement->reset();
+    if (!m_owned)
+        m_statement->setInUse(false);
 }
 
 std::unique_ptr<SqliteStatement> SqliteConnection::prepare(const QString& sql)

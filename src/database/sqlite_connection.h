@@ -40,6 +40,8 @@ public:
     // The stored value as a QVariant (qint64, double, QString, QByteArray, or an invalid QVariant for NULL).
     [[nodiscard]] QVariant value(int index) const;
     [[nodiscard]] const QString& sql() const { return m_sql; }
+    [[nodiscard]] bool inUse() const { return m_inUse; }
+    void setInUse(bool inUse) { m_inUse = inUse; }
 
 private:
     [[noreturn]] void raise(int rc) const;
@@ -47,35 +49,45 @@ private:
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
+    bool m_inUse = false;
 };
 
-// Resets a (cached) statement when the scope ends, whatever happened.
-class StatementScope {
+// The use of one prepared statement: a cached one (marked in use until the lease ends) or, when
+// the cached one is in use already (a statement run again from inside its own row loop), a fresh
+// one owned by the lease. The statement is reset when the lease ends, whatever happened.
+class StatementLease {
 public:
-    explicit StatementScope(SqliteStatement& statement) : m_statement(statement) {}
-    ~StatementScope() { m_statement.reset(); }
-    StatementScope(const StatementScope&) = delete;
-    StatementScope& operator=(const StatementScope&) = delete;
-    SqliteStatement* operator->() { return &m_statement; }
-    SqliteStatement& operator*() { return m_statement; }
+    StatementLease(SqliteStatement* cached, std::unique_ptr<SqliteStatement> owned);
+    ~StatementLease();
+    StatementLease(StatementLease&& other) noexcept;
+    StatementLease& operator=(StatementLease&&) = delete;
+    StatementLease(const StatementLease&) = delete;
+    StatementLease& operator=(const StatementLease&) = delete;
+
+    SqliteStatement* operator->() const { return m_statement; }
+    SqliteStatement& operator*() const { return *m_statement; }
 
 private:
-    SqliteStatement& m_statement;
+    SqliteStatement* m_statement;
+    std::unique_ptr<SqliteStatement> m_owned;
 };
 
 // One open SQLite connection with a cache of prepared statements.
 class SqliteConnection {
 public:
-    // Opens (creating when missing) the file read-write; throws SqliteError on failure.
-    explicit SqliteConnection(const QString& filePath);
+    enum class Mode { ReadWriteCreate, ReadOnly };
+    // Opens the file (read-write, creating it when missing, unless ReadOnly); throws SqliteError
+    // on failure.
+    explicit SqliteConnection(const QString& filePath, Mode mode = Mode::ReadWriteCreate);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
     // Runs one statement without bound values to its end.
     void execute(const QString& sql);
-    // A prepared statement kept for the life of the connection; use it inside a StatementScope.
-    [[nodiscard]] SqliteStatement& cached(const QString& sql);
+    // A prepared statement kept for the life of the connection (or a fresh one while the kept
+    // one is in use).
+    [[nodiscard]] StatementLease cached(const QString& sql);
     [[nodiscard]] std::unique_ptr<SqliteStatement> prepare(const QString& sql);
     [[nodiscard]] qint64 changes() const;
     [[nodiscard]] qint64 lastInsertRowId() const;

@@ -53,6 +53,17 @@ const ColumnDescriptor* TableDescriptor::columnNamed(const QString& name) const
     return nullptr;
 }
 
+const QString& TableDescriptor::selectColumnList() const
+{
+    if (m_selectColumnList.isEmpty()) {
+        QStringList names;
+        for (const ColumnDescriptor& column : m_columns)
+            names << column.qualifiedName();
+        m_selectColumnList = names.join(QStringLiteral(", "));
+    }
+    return m_selectColumnList;
+}
+
 QString TableDescriptor::quotedName() const
 {
     return quoteIdentifier(m_tableName);

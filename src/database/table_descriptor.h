@@ -125,6 +125,8 @@ public:
     // "\"colleges\"".
     [[nodiscard]] QString quotedName() const;
     [[nodiscard]] const LocalDatabase* database() const { return m_database; }
+    // "\"t\".\"a\", \"t\".\"b\", ...": every column, qualified, in column order.
+    [[nodiscard]] const QString& selectColumnList() const;
 
     // The check of the columns a value set (or a row's non-null fields) writes.
     [[nodiscard]] ValueSetCheck checkColumns(const ColumnSet& present, bool forInsert) const;
@@ -145,6 +147,7 @@ private:
     QString m_tableName;
     std::vector<ColumnDescriptor> m_columns;
     QStringList m_constraints;
+    mutable QString m_selectColumnList;
 };
 
 inline size_t qHash(const TableDescriptor& table, size_t seed = 0)

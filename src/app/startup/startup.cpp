@@ -13,6 +13,9 @@
 #include "core/dependency_injection.h"
 #include "core/exceptions.h"
 #include "core/monitoring_service.h"
+#include "core/service_locator.h"
+#include "platform/application_exit.h"
+#include "platform/gui/desktop_launcher.h"
 
 namespace {
 
@@ -58,7 +61,7 @@ void setUpWindow(QMainWindow& window)
     window.setMinimumSize(1024, 600);
     window.resize(1280, 800);
     if (const QScreen* screen = window.screen()) {
-        QRect frame(QPoint(), window.size());
+        QRect frame = window.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());
     }
@@ -102,6 +105,8 @@ int runTovlira(int argc, char** argv)
     if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
         return abortStartup(*problem);
 
+    locator().registerInstance<ExternalLauncher>(std::make_shared<DesktopLauncher>());
+    locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
     QMainWindow window;
     setUpWindow(window);
     window.setCentralWidget(initializeApp(&configureDependencies, [] { return createRootView(); }));

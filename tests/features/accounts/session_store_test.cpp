@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "core/preferences_store.h"
 #include "features/accounts/data/session_store.h"
 #include "support/temp_folder.h"
@@ -92,6 +95,15 @@ TEST_F(SessionStoreTest, partialOrTamperedSessionReadsAsNone)
     EXPECT_FALSE(m_store.validUserId());
 
     m_preferences->setString(SessionStore::userIdKey, "");
+    EXPECT_FALSE(m_store.validUserId());
+}
+
+TEST_F(SessionStoreTest, expiredSessionReadsAsNoneWhenTheStoreCannotBeWritten)
+{
+    storeSessionSignedInAt(-25 * hourMs);
+    // A folder in place of the file makes every write fail.
+    ASSERT_TRUE(QFile::remove(m_preferences->filePath()));
+    ASSERT_TRUE(QDir().mkdir(m_preferences->filePath()));
     EXPECT_FALSE(m_store.validUserId());
 }
 

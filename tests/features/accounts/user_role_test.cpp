@@ -12,7 +12,7 @@ TEST(UserRoleTest, readsEachStoredTextBackToItsRole)
     EXPECT_EQ(UserRole(UserRole::ScheduleMonitor).toString(), "UserRole.scheduleMonitor");
 }
 
-TEST(UserRoleTest, refusesUnknownTextRespectingLetterCase)
+TEST(UserRoleTest, refusesUnknownTextWhereLetterCaseCounts)
 {
     for (const QString& text : {QString("Admin"), QString(""), QString("college rep")}) {
         try {

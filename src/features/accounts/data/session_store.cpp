@@ -1,5 +1,7 @@
 #include "features/accounts/data/session_store.h"
 
+#include <exception>
+
 #include <QDebug>
 
 #include "core/preferences_store.h"
@@ -33,7 +35,7 @@ std::optional<QString> SessionStore::validUserId()
     if (isFresh(*signInMs))
         return userId;
     qDebug() << "[SessionStore] stored session expired, clearing it";
-    clear();
+    clearExpired();
     return std::nullopt;
 }
 
@@ -51,6 +53,17 @@ void SessionStore::clear()
 {
     m_preferences->remove(userIdKey);
     m_preferences->remove(sessionTimeKey);
+}
+
+void SessionStore::clearExpired()
+{
+    // The answer is "no session" either way; a store that cannot be written must not turn a
+    // read into an error (the keys are tested again at the next read).
+    try {
+        clear();
+    } catch (const std::exception& error) {
+        qDebug() << "[SessionStore] could not clear the expired session:" << error.what();
+    }
 }
 
 bool SessionStore::isFresh(qint64 signInMs) const

@@ -23,13 +23,15 @@ public:
 
     void save(const QString& userId);
     // The stored id of a valid session. An expired session (24 hours or older, or stamped more
-    // than 5 minutes in the future) is cleared; a partial or unreadable one is left as it is.
+    // than 5 minutes in the future) is cleared, as far as the store can be written; a partial or
+    // unreadable one is left as it is.
     [[nodiscard]] std::optional<QString> validUserId();
     [[nodiscard]] bool hasValidSession();
     [[nodiscard]] std::optional<qint64> sessionTime() const;
     void clear();
 
 private:
+    void clearExpired();
     [[nodiscard]] bool isFresh(qint64 signInMs) const;
 
     std::shared_ptr<PreferencesStore> m_preferences;

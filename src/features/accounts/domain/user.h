@@ -12,6 +12,10 @@ struct UserModel;
 
 // The signed-in user as pages, state holders and use cases read it.
 struct User {
+    // What the sign-in chain reports, with the code invalidDataCode, for a user that fails isValid.
+    static inline const QString invalidDataMessage = QStringLiteral("بيانات المستخدم غير صحيحة");
+    static inline const QString invalidDataCode = QStringLiteral("invalid_user_data");
+
     QString id;
     RequiredText fullName;
     Email email;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+class AppContext;
+class AppRouter;
+class AuthCubit;
+
+// The window's routed application: it holds the one AuthCubit, provides it with the router and
+// the window-wide state holders to every page, and shows the router's pages.
+class AppView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AppView(std::shared_ptr<AuthCubit> authCubit, QWidget* parent = nullptr);
+    ~AppView() override;
+
+    [[nodiscard]] AuthCubit& authCubit() const { return *m_authCubit; }
+    [[nodiscard]] AppRouter& router() const { return *m_router; }
+    [[nodiscard]] AppContext& context() const { return *m_context; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::shared_ptr<AuthCubit> m_authCubit;
+    std::unique_ptr<AppRouter> m_router;
+    std::unique_ptr<AppContext> m_context;
+};
+
+// The root of the window: a new AuthCubit from the service locator, its session check started,
+// in an AppView.
+struct AppRoot {
+    [[nodiscard]] static AppView* create();
+};

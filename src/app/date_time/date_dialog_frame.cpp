@@ -1,0 +1,110 @@
+#include "app/date_time/date_dialog_frame.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/date_time/date_texts_view.h"
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
+#include "app/widgets/form_field.h"
+#include "core/date_time_texts.h"
+
+DateDialogFrame::DateDialogFrame(const QString& title, int width, QDateTime firstDate, QDateTime lastDate,
+                                 QWidget* parent)
+    : QDialog(parent), m_firstDate(std::move(firstDate)), m_lastDate(std::move(lastDate)),
+      m_modeButton(new QToolButton(this)), m_body(new QStackedWidget(this)),
+      m_ok(new QPushButton(QStringLiteral("موافق"), this)), m_cancel(new QPushButton(QStringLiteral("إلغاء"), this))
+{
+    setWindowTitle(title);
+    // At least the described width; wider when the month calendar needs it.
+    setMinimumWidth(width);
+    setObjectName(QStringLiteral("dateDialog"));
+    setStyleSheet(QStringLiteral("QDialog#dateDialog { border-radius: 16px; }"));
+    QFont titleFont = AppTheme::font(AppTheme::TextStyle::TitleLarge);
+    titleFont.setBold(true);
+    auto* heading = new QLabel(title, this);
+    heading->setFont(titleFont);
+    heading->setWordWrap(true);
+    m_modeButton->setIconSize(QSize(24, 24));
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(heading, 1);
+    header->addWidget(m_modeButton);
+
+    m_cancel->setProperty("buttonKind", "text");
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(16);
+    layout->addLayout(header);
+    layout->addWidget(m_body);
+    layout->addLayout(buttons);
+
+    connect(m_modeButton, &QToolButton::clicked, this, [this] {
+        if (isTyping())
+            showTyping(false);
+        else
+            enterTyping();
+    });
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        if (confirm())
+            accept();
+    });
+}
+
+bool DateDialogFrame::isTyping() const
+{
+    return m_body->currentIndex() == 1;
+}
+
+void DateDialogFrame::setBodies(QWidget* overview, QWidget* typing)
+{
+    m_body->addWidget(overview);
+    m_body->addWidget(typing);
+}
+
+void DateDialogFrame::showTyping(bool typing)
+{
+    m_body->setCurrentIndex(typing ? 1 : 0);
+    updateModeButton();
+}
+
+bool DateDialogFrame::isOutsideWindow(const QDate& date) const
+{
+    const QDateTime midnight(date, QTime(0, 0));
+    return midnight < m_firstDate || midnight > m_lastDate;
+}
+
+std::optional<QDate> DateDialogFrame::checkDateField(FormField* field, const QString& requiredText,
+                                                     const QString& outsideText) const
+{
+    const QString text = field->text().trimmed();
+    const std::optional<QDate> date = parseFlexibleDate(text);
+    if (text.isEmpty())
+        field->setError(requiredText);
+    else if (!date)
+        field->setError(invalidDateText());
+    else if (isOutsideWindow(*date))
+        field->setError(outsideText);
+    else {
+        field->setError(std::nullopt);
+        return date;
+    }
+    return std::nullopt;
+}
+
+void DateDialogFrame::setModeButton(bool typing, const QString& overviewTip, const QString& typingTip)
+{
+    m_modeButton->setIcon(appIcon(typing ? AppIcon::Calendar : AppIcon::Edit, AppTheme::primary));
+    m_modeButton->setToolTip(typing ? typingTip : overviewTip);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "app/date_time/date_dialog_frame.h"
+
+class QCalendarWidget;
+class FormField;
+
+// Picks one date on a calendar or by typing it; gives the date on "موافق", none otherwise.
+class DateEntryDialog : public DateDialogFrame {
+    Q_OBJECT
+public:
+    DateEntryDialog(const QDate& initialDate, const QDateTime& firstDate, const QDateTime& lastDate,
+                    const QString& title, QWidget* parent);
+
+    [[nodiscard]] std::optional<QDate> outcome() const { return m_outcome; }
+    [[nodiscard]] QDate selectedDate() const { return m_selected; }
+    [[nodiscard]] QCalendarWidget* calendar() const { return m_calendar; }
+    [[nodiscard]] FormField* typingField() const { return m_field; }
+
+    // Reads the typed date: on success it becomes the selection and the calendar shows again.
+    bool checkTypedDate();
+
+protected:
+    void enterTyping() override;
+    bool confirm() override;
+    void updateModeButton() override;
+
+private:
+    void select(const QDate& date);
+
+    QDate m_selected;
+    std::optional<QDate> m_outcome;
+    QCalendarWidget* m_calendar;
+    FormField* m_field;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include <QDialog>
+
+#include "core/date_range.h"
+
+class QCalendarWidget;
+
+// Picks a period on two month calendars, limited to a window of days; the end never lies
+// before the start.
+class DateRangeCalendarDialog : public QDialog {
+    Q_OBJECT
+public:
+    DateRangeCalendarDialog(const DateRange& initialRange, const QDate& firstDate, const QDate& lastDate,
+                            QWidget* parent);
+
+    [[nodiscard]] std::optional<DateRange> outcome() const { return m_outcome; }
+    [[nodiscard]] QCalendarWidget* startCalendar() const { return m_start; }
+    [[nodiscard]] QCalendarWidget* endCalendar() const { return m_end; }
+
+private:
+    QCalendarWidget* m_start;
+    QCalendarWidget* m_end;
+    std::optional<DateRange> m_outcome;
+};

@@ -1,0 +1,46 @@
+#include "app/date_time/date_texts_view.h"
+
+#include <QCalendarWidget>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+#include "app/widgets/form_field.h"
+
+QString invalidDateText()
+{
+    return QStringLiteral("تنسيق غير صالح. مثال: 12/05/2024");
+}
+
+QLabel* boldLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    return label;
+}
+
+QLabel* noteLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #9E9E9E; font-size: 12px;"));
+    return label;
+}
+
+FormField* dateTextField(const QString& hint, QWidget* parent)
+{
+    return new FormField({.hint = hint, .icon = AppIcon::Calendar, .cornerRadius = 4}, parent);
+}
+
+QCalendarWidget* monthCalendar(QWidget* parent)
+{
+    auto* calendar = new QCalendarWidget(parent);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Under the program's style sheet the day columns would otherwise keep a minimum wider than
+    // the dialogs.
+    if (auto* days = calendar->findChild<QTableView*>()) {
+        days->horizontalHeader()->setMinimumSectionSize(20);
+        days->verticalHeader()->setMinimumSectionSize(20);
+    }
+    return calendar;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class FormField;
+class QCalendarWidget;
+class QLabel;
+class QWidget;
+
+// Small texts the date inputs share.
+[[nodiscard]] QString invalidDateText();
+// A label of weight 600.
+[[nodiscard]] QLabel* boldLabel(const QString& text);
+// A grey note of size 12.
+[[nodiscard]] QLabel* noteLabel(const QString& text);
+// An outlined date text field (corner radius 4) with a date icon in front and its own error.
+[[nodiscard]] FormField* dateTextField(const QString& hint, QWidget* parent);
+// A month calendar without week numbers whose day columns fit its width.
+[[nodiscard]] QCalendarWidget* monthCalendar(QWidget* parent);

@@ -1,0 +1,29 @@
+#include "app/date_time/labelled_field.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
+
+LabelledField::LabelledField(const QString& label, const QString& hint, const QIcon& leadingIcon, QWidget* parent)
+    : QWidget(parent), m_labelText(label), m_edit(new QLineEdit(this)), m_pick(new QToolButton(this)),
+      m_row(new QHBoxLayout)
+{
+    auto* caption = new QLabel(label, this);
+    caption->setFont(AppTheme::font(AppTheme::TextStyle::BodyMedium));
+    m_edit->setPlaceholderText(hint);
+    m_edit->addAction(leadingIcon, QLineEdit::LeadingPosition);
+    m_pick->setIcon(appIcon(AppIcon::DropDown, AppTheme::primary));
+    m_row->setContentsMargins(0, 0, 0, 0);
+    m_row->addWidget(m_edit, 1);
+    m_row->addWidget(m_pick);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(caption);
+    layout->addLayout(m_row);
+}

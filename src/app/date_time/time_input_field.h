@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include <QTime>
+
+#include "app/date_time/labelled_field.h"
+
+// A typed or picked clock time. Every edit reports the time the text reads as, or none; a picked
+// time shows on the 12-hour clock and is reported too. No validator of its own; the field does
+// not read a time from a text it is given.
+class TimeInputField : public LabelledField {
+    Q_OBJECT
+public:
+    TimeInputField(const QString& label, const QString& hint, QWidget* parent = nullptr);
+
+    [[nodiscard]] std::optional<QTime> currentTime() const { return m_current; }
+
+public slots:
+    void pickTime();
+
+signals:
+    void timeChanged(std::optional<QTime> time);
+
+private:
+    std::optional<QTime> m_current;
+};

@@ -1,0 +1,25 @@
+#include "app/date_time/time_picker_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+TimePickerDialog::TimePickerDialog(const QTime& initialTime, QWidget* parent)
+    : QDialog(parent), m_edit(new QTimeEdit(initialTime, this))
+{
+    m_edit->setLocale(QLocale(QLocale::Arabic));
+    m_edit->setDisplayFormat(QStringLiteral("hh:mm AP"));
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("موافق"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("إلغاء"), QDialogButtonBox::RejectRole)->setProperty("buttonKind", "text");
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        m_outcome = m_edit->time();
+        accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_edit);
+    layout->addWidget(buttons);
+}

@@ -1,0 +1,141 @@
+#include "app/dialogs/confirmation_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dialogs/open_modal.h"
+#include "app/dialogs/responsive_text.h"
+#include "app/theme/app_theme.h"
+
+namespace {
+
+QColor tenPercent(QColor color)
+{
+    color.setAlphaF(0.1);
+    return color;
+}
+
+ConfirmationDialogStyle styleOf(AppIcon icon, const QColor& color, const QColor& buttonText)
+{
+    return {icon, color, tenPercent(color), buttonText};
+}
+
+QLabel* iconCircle(const ConfirmationDialogStyle& style, QWidget* parent)
+{
+    auto* circle = new QLabel(parent);
+    circle->setFixedSize(64, 64);
+    circle->setAlignment(Qt::AlignCenter);
+    circle->setPixmap(appIconPixmap(style.icon, style.color, 32));
+    circle->setStyleSheet(QStringLiteral("background: %1; border-radius: 32px;").arg(AppTheme::css(style.circle)));
+    return circle;
+}
+
+// Buttons carry their text as a ResponsiveText of base 14.
+QPushButton* buttonWithText(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setAccessibleName(text);
+    auto* label = new ResponsiveText(text, 14, std::nullopt, Qt::AlignCenter, button);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QHBoxLayout(button);
+    layout->setContentsMargins(16, 4, 16, 4);
+    layout->addWidget(label);
+    button->setMinimumSize(label->sizeHint() + QSize(48, 16));
+    return button;
+}
+
+} // namespace
+
+QString toString(ConfirmationDialogType type)
+{
+    switch (type) {
+    case ConfirmationDialogType::Neutral:
+        return QStringLiteral("ConfirmationDialogType.neutral");
+    case ConfirmationDialogType::Warning:
+        return QStringLiteral("ConfirmationDialogType.warning");
+    case ConfirmationDialogType::Danger:
+        return QStringLiteral("ConfirmationDialogType.danger");
+    case ConfirmationDialogType::Information:
+        return QStringLiteral("ConfirmationDialogType.information");
+    case ConfirmationDialogType::Success:
+        return QStringLiteral("ConfirmationDialogType.success");
+    }
+    return {};
+}
+
+ConfirmationDialogStyle ConfirmationDialogStyle::of(ConfirmationDialogType type, std::optional<AppIcon> icon)
+{
+    ConfirmationDialogStyle style = [type] {
+        switch (type) {
+        case ConfirmationDialogType::Neutral:
+            return styleOf(AppIcon::Help, AppTheme::primary, AppTheme::onPrimary);
+        case ConfirmationDialogType::Warning:
+            return styleOf(AppIcon::Warning, AppTheme::warning, Qt::white);
+        case ConfirmationDialogType::Danger:
+            return styleOf(AppIcon::Delete, AppTheme::danger, Qt::white);
+        case ConfirmationDialogType::Information:
+            return styleOf(AppIcon::Info, AppTheme::primary, Qt::white);
+        case ConfirmationDialogType::Success:
+            return styleOf(AppIcon::CheckCircle, AppTheme::success, Qt::white);
+        }
+        return styleOf(AppIcon::Help, AppTheme::primary, AppTheme::onPrimary);
+    }();
+    if (icon)
+        style.icon = *icon;
+    return style;
+}
+
+ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& message, const QString& confirmText,
+                                       ConfirmationDialogType type, std::optional<AppIcon> icon, QWidget* parent)
+    : ResponsiveDialog(title, parent), m_type(type)
+{
+    const ConfirmationDialogStyle style = ConfirmationDialogStyle::of(type, icon);
+    auto* content = new QWidget(this);
+    auto* messageText = new ResponsiveText(message, 16, std::nullopt, Qt::AlignCenter, content);
+    messageText->setObjectName(QStringLiteral("confirmationMessage"));
+
+    m_cancel = buttonWithText(cancelText, content);
+    m_cancel->setProperty("buttonKind", "text");
+    m_confirm = buttonWithText(confirmText, content);
+    m_confirm->setStyleSheet(QStringLiteral("QPushButton { background: %1; } QLabel { color: %2; }")
+                                 .arg(AppTheme::css(style.color), AppTheme::css(style.buttonText)));
+    connect(m_cancel, &QPushButton::clicked, this, &ConfirmationDialog::cancel);
+    connect(m_confirm, &QPushButton::clicked, this, &ConfirmationDialog::confirm);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
+    buttons->addSpacing(12);
+    buttons->addWidget(m_confirm);
+
+    auto* layout = new QVBoxLayout(content);
+    layout->setSpacing(0);
+    layout->addWidget(iconCircle(style, content), 0, Qt::AlignHCenter);
+    layout->addSpacing(16);
+    layout->addWidget(messageText);
+    layout->addSpacing(24);
+    layout->addLayout(buttons);
+    setContent(content);
+}
+
+void ConfirmationDialog::confirm()
+{
+    m_outcome = true;
+    accept();
+}
+
+void ConfirmationDialog::cancel()
+{
+    m_outcome = false;
+    reject();
+}
+
+ConfirmationDialog* showConfirmationDialog(QWidget* parent, const QString& title, const QString& message,
+                                           const QString& confirmText, ConfirmationDialogType type,
+                                           std::function<void(std::optional<bool>)> onAnswer,
+                                           std::optional<AppIcon> icon)
+{
+    return openModal(new ConfirmationDialog(title, message, confirmText, type, icon, parent), std::move(onAnswer));
+}

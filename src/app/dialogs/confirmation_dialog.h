@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QColor>
+
+#include "app/dialogs/responsive_dialog.h"
+#include "app/theme/app_icons.h"
+
+class QPushButton;
+
+enum class ConfirmationDialogType { Neutral, Warning, Danger, Information, Success };
+
+// "ConfirmationDialogType." and the kind's name.
+[[nodiscard]] QString toString(ConfirmationDialogType type);
+
+// The colours and icon of a kind.
+struct ConfirmationDialogStyle {
+    AppIcon icon;
+    QColor color;  // icon and confirm button
+    QColor circle; // behind the icon
+    QColor buttonText;
+
+    [[nodiscard]] static ConfirmationDialogStyle of(ConfirmationDialogType type,
+                                                    std::optional<AppIcon> icon = std::nullopt);
+    bool operator==(const ConfirmationDialogStyle&) const = default;
+};
+
+// A yes/no question: true for the confirm button, false for "إلغاء", none when closed otherwise.
+class ConfirmationDialog : public ResponsiveDialog {
+    Q_OBJECT
+public:
+    static inline const QString cancelText = QStringLiteral("إلغاء");
+
+    ConfirmationDialog(const QString& title, const QString& message, const QString& confirmText,
+                       ConfirmationDialogType type, std::optional<AppIcon> icon, QWidget* parent);
+
+    [[nodiscard]] std::optional<bool> outcome() const { return m_outcome; }
+    [[nodiscard]] ConfirmationDialogType type() const { return m_type; }
+    [[nodiscard]] QPushButton* confirmButton() const { return m_confirm; }
+    [[nodiscard]] QPushButton* cancelButton() const { return m_cancel; }
+
+public slots:
+    void confirm();
+    void cancel();
+
+private:
+    ConfirmationDialogType m_type;
+    std::optional<bool> m_outcome;
+    QPushButton* m_confirm;
+    QPushButton* m_cancel;
+};
+
+// Opens the confirmation dialog over the parent's window; onAnswer receives true, false or none.
+// Callers act on true only.
+ConfirmationDialog* showConfirmationDialog(QWidget* parent, const QString& title, const QString& message,
+                                           const QString& confirmText, ConfirmationDialogType type,
+                                           std::function<void(std::optional<bool>)> onAnswer,
+                                           std::optional<AppIcon> icon = std::nullopt);

@@ -1,0 +1,59 @@
+#include "app/dialogs/responsive_dialog.h"
+
+#include <QFrame>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/dialogs/responsive_helper.h"
+#include "app/dialogs/responsive_text.h"
+
+ResponsiveDialog::ResponsiveDialog(const QString& title, QWidget* parent)
+    : QDialog(parent), m_contentArea(new QScrollArea(this))
+{
+    QFont bold = font();
+    bold.setBold(true);
+    m_title = new ResponsiveText(title, 20, bold, std::nullopt, this);
+    setWindowTitle(title);
+
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background: #E0E0E0; border: none;"));
+
+    m_contentArea->setWidgetResizable(true);
+    m_contentArea->setFrameShape(QFrame::NoFrame);
+    m_contentArea->viewport()->setBackgroundRole(QPalette::Base);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* titleRow = new QVBoxLayout;
+    titleRow->setContentsMargins(24, 24, 24, 24);
+    titleRow->addWidget(m_title);
+    layout->addLayout(titleRow);
+    layout->addWidget(divider);
+    layout->addWidget(m_contentArea, 1);
+    setFixedWidth(qRound(ResponsiveHelper::instance().dialogWidth(parent)));
+}
+
+void ResponsiveDialog::setContent(QWidget* content)
+{
+    content->setContentsMargins(24, 24, 24, 24);
+    m_contentArea->setWidget(content);
+}
+
+QString ResponsiveDialog::title() const
+{
+    return m_title->text();
+}
+
+// The column takes only the height it needs, up to the window's.
+void ResponsiveDialog::showEvent(QShowEvent* event)
+{
+    if (QWidget* content = m_contentArea->widget()) {
+        const int needed = m_title->sizeHint().height() + 48 + 1 + content->sizeHint().height() + 2;
+        const QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
+        resize(width(), host ? qMin(needed, host->height()) : needed);
+    }
+    QDialog::showEvent(event);
+}

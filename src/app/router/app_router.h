@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QString>
+
+#include "app/router/route.h"
+#include "app/shell/app_shell.h"
+
+class AppContext;
+class AuthCubit;
+class QWidget;
+
+// Re-runs the router's redirects on every state of the AuthCubit.
+class AuthRefreshNotifier : public QObject {
+    Q_OBJECT
+public:
+    AuthRefreshNotifier(AuthCubit& authCubit, QObject* parent);
+
+signals:
+    void refreshRequested();
+};
+
+// Decides which page the window shows. Every navigation runs the global redirect, then the guards
+// of the matched route from the outside in; the first location given starts a new navigation, up
+// to redirectLimit in a row. Shell routes show inside one AppShell, kept while the user moves
+// between them; each navigation to a new location builds its page anew.
+class AppRouter : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int redirectLimit = 5;
+    static inline const QString initialLocation = QStringLiteral("/login");
+
+    using ShellFactory = std::function<AppShell*()>;
+
+    // Where a navigation ends: the location and its route, or no route for the not-found page.
+    struct Resolution {
+        QString location;
+        const Route* route = nullptr;
+    };
+
+    AppRouter(AuthCubit& authCubit, std::vector<Route> routes, QObject* parent = nullptr);
+    ~AppRouter() override;
+
+    // Completes the set-up and opens the initial location.
+    void start(AppContext& context, ShellFactory shellFactory);
+
+    // The stack of pages the router fills.
+    [[nodiscard]] QStackedWidget* view() const { return m_view; }
+    [[nodiscard]] QString currentLocation() const;
+    // The page shown (inside the shell for shell routes).
+    [[nodiscard]] QWidget* currentPage() const;
+    [[nodiscard]] AppShell* shell() const { return m_shell; }
+
+    // The replacing navigation.
+    void go(const QString& location);
+    // Opens a location on top of the current one; pop() returns to it.
+    void push(const QString& location);
+    [[nodiscard]] bool canPop() const { return !m_pushed.isNull(); }
+    void pop();
+
+    // The global redirect: nothing moves while the AuthCubit is busy; signed out goes to the
+    // sign-in page, signed in leaves it for the overview.
+    [[nodiscard]] static std::optional<QString> redirect(const AuthState& state, const QString& location);
+    [[nodiscard]] static Resolution resolve(const QString& location, const AuthState& state,
+                                            const std::vector<Route>& routes);
+
+signals:
+    void locationChanged(const QString& location);
+
+private:
+    void refresh();
+    void show(const Resolution& resolution, bool onTop);
+    [[nodiscard]] QWidget* buildPage(const Resolution& resolution);
+    void showInShell(QWidget* page, const QString& location);
+    void showOutside(QWidget* page);
+    void dropShell();
+    void dropPushed();
+
+    AuthCubit& m_authCubit;
+    std::vector<Route> m_routes;
+    AppContext* m_context = nullptr;
+    ShellFactory m_shellFactory;
+    QPointer<QStackedWidget> m_view;
+    QPointer<AppShell> m_shell;
+    QPointer<QWidget> m_page;   // the page outside the shell, when no shell route shows
+    QPointer<QWidget> m_pushed; // a page pushed on top
+    QString m_location;
+    QString m_pushedLocation;
+};

@@ -1,0 +1,62 @@
+#include "app/router/app_routes.h"
+
+#include "app/router/route_context.h"
+#include "app/router/route_paths.h"
+#include "core/export/branding_service.h"
+#include "core/service_locator.h"
+#include "features/accounts/data/local_auth_service.h"
+#include "features/accounts/presentation/views/login_page.h"
+
+namespace {
+
+QString institutionName()
+{
+    if (!locator().isRegistered<BrandingService>())
+        return {};
+    return locator().get<BrandingService>()->mainOrgName().value_or(QString());
+}
+
+QWidget* loginPage(RouteContext& context)
+{
+    return new LoginPage(context.app().authCubit(), locator().get<LocalAuthService>(), institutionName());
+}
+
+Route shellRoute(const QString& path, const QString& name, std::vector<RouteGuard> guards)
+{
+    return {path, name, true, std::move(guards), {}};
+}
+
+// The administration pages pass the guard of /admin, then their own.
+Route adminRoute(const QString& path, const QString& name)
+{
+    return shellRoute(path, name, {&RouteGuards::requireAdmin, &RouteGuards::requireAdmin});
+}
+
+} // namespace
+
+// Pages still to come keep their entry without a page factory and show the not-found page; the
+// page's work adds `.page`. The overview, exam-management, exam-types and courses pages take their
+// own holders through RouteContext::routeHolder<...>() (ExamManagementCubit, ExamTypeCubit,
+// CourseCubit) and the registered CollegeRepository from the locator.
+const std::vector<Route>& appRoutes()
+{
+    static const std::vector<Route> routes{
+        {RoutePaths::login, QStringLiteral("login"), false, {&RouteGuards::redirectIfSignedIn}, &loginPage},
+        {RoutePaths::about, QStringLiteral("about"), false, {}, {}},
+        shellRoute(RoutePaths::overview, QStringLiteral("overview"), {&RouteGuards::requireSignedIn}),
+        shellRoute(RoutePaths::scheduleExam, QStringLiteral("schedule-exam"), {&RouteGuards::requireScheduler}),
+        shellRoute(RoutePaths::admin, QStringLiteral("admin-dashboard"), {&RouteGuards::requireAdmin}),
+        adminRoute(RoutePaths::adminColleges, QStringLiteral("admin-colleges")),
+        adminRoute(RoutePaths::adminUsers, QStringLiteral("admin-users")),
+        adminRoute(RoutePaths::adminHalls, QStringLiteral("admin-halls")),
+        adminRoute(RoutePaths::adminExamTypes, QStringLiteral("admin-exam-types")),
+        adminRoute(RoutePaths::adminBackup, QStringLiteral("admin-backup")),
+        adminRoute(RoutePaths::adminBranding, QStringLiteral("admin-branding")),
+        shellRoute(RoutePaths::examManagement, QStringLiteral("exam-management"), {&RouteGuards::requireExamManager}),
+        shellRoute(RoutePaths::courses, QStringLiteral("courses"), {&RouteGuards::requireAdminOrExamOfficer}),
+        shellRoute(RoutePaths::reports, QStringLiteral("reports"), {&RouteGuards::requireAdminOrExamOfficer}),
+        shellRoute(RoutePaths::profile, QStringLiteral("profile"), {&RouteGuards::requireSignedIn}),
+        shellRoute(RoutePaths::settings, QStringLiteral("settings"), {&RouteGuards::requireSignedIn}),
+    };
+    return routes;
+}

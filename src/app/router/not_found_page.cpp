@@ -1,0 +1,34 @@
+#include "app/router/not_found_page.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/router/app_router.h"
+#include "app/router/route_paths.h"
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
+
+NotFoundPage::NotFoundPage(AppRouter& router, QWidget* parent)
+    : QWidget(parent), m_home(new QPushButton(QStringLiteral("العودة للرئيسية"), this))
+{
+    setObjectName(QStringLiteral("notFoundPage"));
+    auto* icon = new QLabel(this);
+    icon->setPixmap(appIconPixmap(AppIcon::Error, AppTheme::danger, 64));
+    auto* heading = new QLabel(QStringLiteral("صفحة غير موجودة"), this);
+    heading->setFont(AppTheme::font(AppTheme::TextStyle::HeadlineSmall));
+    auto* detail = new QLabel(QStringLiteral("المسار المطلوب غير متاح"), this);
+    detail->setFont(AppTheme::font(AppTheme::TextStyle::BodyMedium));
+    connect(m_home, &QPushButton::clicked, this, [&router] { router.go(RoutePaths::overview); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(icon, 0, Qt::AlignHCenter);
+    layout->addSpacing(16);
+    layout->addWidget(heading, 0, Qt::AlignHCenter);
+    layout->addSpacing(8);
+    layout->addWidget(detail, 0, Qt::AlignHCenter);
+    layout->addSpacing(16);
+    layout->addWidget(m_home, 0, Qt::AlignHCenter);
+    layout->addStretch();
+}

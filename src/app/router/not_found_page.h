@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+class AppRouter;
+class QPushButton;
+
+// Shown for a location that matches no route or that redirects too often, and for now in place
+// of the pages still to come.
+class NotFoundPage : public QWidget {
+    Q_OBJECT
+public:
+    NotFoundPage(AppRouter& router, QWidget* parent = nullptr);
+
+    [[nodiscard]] QPushButton* homeButton() const { return m_home; }
+
+private:
+    QPushButton* m_home;
+};

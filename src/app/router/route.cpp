@@ -1,0 +1,13 @@
+#include "app/router/route.h"
+
+const Route* findRoute(const std::vector<Route>& routes, const QString& location)
+{
+    QString path = location.section('?', 0, 0);
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    for (const Route& route : routes) {
+        if (route.path == path)
+            return &route;
+    }
+    return nullptr;
+}

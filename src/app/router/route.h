@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+
+#include "app/router/route_guards.h"
+
+class QWidget;
+class RouteContext;
+
+// Builds a route's page; the context gives the window's state holders and the route's own.
+using PageFactory = std::function<QWidget*(RouteContext& context)>;
+
+// One entry of the route table. Guards run from the outside in (an administration sub-page passes
+// the guard of /admin, then its own). A route without a page factory shows the not-found page
+// until its page exists.
+struct Route {
+    QString path;
+    QString name;
+    bool inShell = false;
+    std::vector<RouteGuard> guards;
+    PageFactory page;
+};
+
+// The route whose path equals the location, ignoring a trailing "/"; none when nothing matches.
+[[nodiscard]] const Route* findRoute(const std::vector<Route>& routes, const QString& location);

@@ -1,0 +1,124 @@
+#include "app/shell/app_shell.h"
+
+#include <QEvent>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/app_context.h"
+#include "app/router/app_router.h"
+#include "app/router/route_paths.h"
+#include "app/shell/app_top_bar.h"
+#include "app/shell/reloadable_exam_page.h"
+#include "app/shell/shell_actions.h"
+#include "app/shell/side_menu.h"
+#include "core/service_locator.h"
+#include "platform/process_exit.h"
+
+AppShell::AppShell(AppContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_topBar(new AppTopBar(context, this)), m_content(new QStackedWidget(this)),
+      m_scrim(new QWidget(this)), m_sideMenu(new SideMenu(context, this))
+{
+    setObjectName(QStringLiteral("appShell"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_topBar);
+    layout->addWidget(m_content, 1);
+
+    m_scrim->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 80);"));
+    m_scrim->installEventFilter(this);
+    m_scrim->hide();
+    m_sideMenu->hide();
+
+    connect(m_topBar, &AppTopBar::sideMenuRequested, this, &AppShell::openSideMenu);
+    connect(m_sideMenu, &SideMenu::closeRequested, this, &AppShell::closeSideMenu);
+
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { m_context.router().go(RoutePaths::scheduleExam); });
+    addShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), [this] { goToBackupPage(m_context.router()); });
+    addShortcut(QKeySequence(Qt::Key_F5), [this] { reloadExams(); });
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [] { locator().get<ProcessExit>()->exit(0); });
+}
+
+void AppShell::setPage(QWidget* page, const QString& location)
+{
+    if (m_page) {
+        m_content->removeWidget(m_page);
+        m_page->hide();
+        m_page->deleteLater();
+    }
+    m_page = page;
+    m_content->addWidget(page);
+    m_content->setCurrentWidget(page);
+    m_sideMenu->setCurrentLocation(location);
+}
+
+bool AppShell::isSideMenuOpen() const
+{
+    return !m_sideMenu->isHidden();
+}
+
+void AppShell::openSideMenu()
+{
+    placeDrawer();
+    m_scrim->show();
+    m_scrim->raise();
+    m_sideMenu->show();
+    m_sideMenu->raise();
+}
+
+void AppShell::closeSideMenu()
+{
+    m_sideMenu->hide();
+    m_scrim->hide();
+    setFocus();
+}
+
+void AppShell::reloadExams()
+{
+    auto* page = dynamic_cast<ReloadableExamPage*>(m_page.data());
+    if (!page)
+        return;
+    try {
+        page->reloadExamsAroundToday();
+    } catch (...) {
+        // A failed reload passes silently; the page keeps what it showed.
+    }
+}
+
+void AppShell::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeDrawer();
+}
+
+// The shortcuts work as soon as the shell shows, without a click.
+void AppShell::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setFocus();
+}
+
+bool AppShell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scrim && event->type() == QEvent::MouseButtonPress) {
+        closeSideMenu();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AppShell::addShortcut(const QKeySequence& keys, const std::function<void()>& action)
+{
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, action);
+}
+
+// The drawer slides in from the right edge, the leading edge of the right-to-left layout.
+void AppShell::placeDrawer()
+{
+    m_scrim->setGeometry(rect());
+    m_sideMenu->setGeometry(width() - SideMenu::width, 0, SideMenu::width, height());
+}

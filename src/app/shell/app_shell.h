@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class AppContext;
+class AppTopBar;
+class QShortcut;
+class QStackedWidget;
+class SideMenu;
+
+// The frame around every signed-in page: the top bar over the page, the side menu as a drawer
+// from the right edge, and the keyboard shortcuts.
+class AppShell : public QWidget {
+    Q_OBJECT
+public:
+    explicit AppShell(AppContext& context, QWidget* parent = nullptr);
+
+    // Replaces the page shown; the previous page goes with its route's state holders.
+    void setPage(QWidget* page, const QString& location);
+    [[nodiscard]] QWidget* page() const { return m_page; }
+    [[nodiscard]] AppTopBar* topBar() const { return m_topBar; }
+    [[nodiscard]] SideMenu* sideMenu() const { return m_sideMenu; }
+    [[nodiscard]] bool isSideMenuOpen() const;
+
+public slots:
+    void openSideMenu();
+    void closeSideMenu();
+    // F5: the exam pages reload the period around today; elsewhere nothing happens.
+    void reloadExams();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void addShortcut(const QKeySequence& keys, const std::function<void()>& action);
+    void placeDrawer();
+
+    AppContext& m_context;
+    AppTopBar* m_topBar;
+    QStackedWidget* m_content;
+    QWidget* m_scrim;
+    SideMenu* m_sideMenu;
+    QPointer<QWidget> m_page;
+};

@@ -1,0 +1,143 @@
+#include "app/shell/app_top_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/app_context.h"
+#include "app/dialogs/open_modal.h"
+#include "app/router/app_router.h"
+#include "app/router/route_paths.h"
+#include "app/shell/shell_actions.h"
+#include "app/shell/user_avatar.h"
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
+#include "features/accounts/presentation/state/auth_cubit.h"
+#include "features/accounts/presentation/views/change_password_dialog.h"
+
+namespace {
+
+QToolButton* menuOpenerBlock(QWidget* parent)
+{
+    auto* opener = new QToolButton(parent);
+    opener->setObjectName(QStringLiteral("sideMenuOpener"));
+    opener->setFixedWidth(70);
+    opener->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    opener->setIcon(appIcon(AppIcon::Menu, AppTheme::primary));
+    opener->setText(QStringLiteral("اضغط لفتح\nالقائمة"));
+    opener->setStyleSheet(QStringLiteral("QToolButton { color: #2196F3; font-size: 9px; font-weight: bold; }"));
+    return opener;
+}
+
+QToolButton* titleBlock(QWidget* parent)
+{
+    auto* title = new QToolButton(parent);
+    title->setObjectName(QStringLiteral("topBarTitle"));
+    title->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    title->setIcon(QIcon(QStringLiteral(":/assets/images/logo.png")));
+    title->setIconSize(QSize(32, 32));
+    title->setText(QStringLiteral("Tovlira PC Edition"));
+    title->setStyleSheet(QStringLiteral("QToolButton { color: #2196F3; font-weight: bold; font-size: 16px; }"));
+    return title;
+}
+
+} // namespace
+
+AppTopBar::AppTopBar(AppContext& context, QWidget* parent)
+    : QFrame(parent), m_context(context), m_menuOpener(menuOpenerBlock(this)), m_title(titleBlock(this))
+{
+    setObjectName(QStringLiteral("appTopBar"));
+    setStyleSheet(QStringLiteral("QFrame#appTopBar { background: white; border-bottom: 1px solid #E0E0E0; }"));
+    m_userArea = buildUserArea();
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 4, 8, 4);
+    row->addWidget(m_menuOpener);
+    row->addStretch();
+    row->addWidget(m_userArea);
+    connect(m_menuOpener, &QToolButton::clicked, this, &AppTopBar::sideMenuRequested);
+    connect(m_title, &QToolButton::clicked, this, [this] { m_context.router().go(RoutePaths::overview); });
+    connect(&context.authCubit(), &StateHolder::stateChanged, this, &AppTopBar::showUser);
+    showUser();
+}
+
+// The title stays centred in the bar whatever the width of the user's name.
+void AppTopBar::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    const QSize size = m_title->sizeHint();
+    m_title->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
+}
+
+QString AppTopBar::shownName() const
+{
+    return m_userArea->isHidden() ? QString() : m_name->text();
+}
+
+QString AppTopBar::shownRole() const
+{
+    return m_userArea->isHidden() ? QString() : m_role->text();
+}
+
+QWidget* AppTopBar::buildUserArea()
+{
+    auto* area = new QWidget(this);
+    m_name = new QLabel(area);
+    QFont nameFont = AppTheme::font(AppTheme::TextStyle::BodyMedium);
+    nameFont.setWeight(QFont::Medium);
+    m_name->setFont(nameFont);
+    m_role = new QLabel(area);
+    m_role->setFont(AppTheme::font(AppTheme::TextStyle::BodySmall));
+    m_role->setStyleSheet(QStringLiteral("color: #2196F3;"));
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->addWidget(m_name, 0, Qt::AlignTrailing);
+    texts->addWidget(m_role, 0, Qt::AlignTrailing);
+    m_avatar = new UserAvatar(18, AppTheme::primary, Qt::white, area);
+
+    m_accountMenu = new QMenu(area);
+    QAction* change =
+        m_accountMenu->addAction(appIcon(AppIcon::LockReset, AppTheme::primary), QStringLiteral("تغيير كلمة المرور"));
+    change->setData(QStringLiteral("change_password"));
+    QAction* logout =
+        m_accountMenu->addAction(appIcon(AppIcon::Logout, AppTheme::danger), QStringLiteral("تسجيل الخروج"));
+    logout->setData(QStringLiteral("logout"));
+    connect(change, &QAction::triggered, this, &AppTopBar::openChangePassword);
+    connect(logout, &QAction::triggered, this, [this] { confirmLogout(this, m_context.authCubit()); });
+    m_accountMenuButton = new QToolButton(area);
+    m_accountMenuButton->setIcon(appIcon(AppIcon::MoreVertical, QColor(0x49, 0x45, 0x4F)));
+    m_accountMenuButton->setMenu(m_accountMenu);
+    m_accountMenuButton->setPopupMode(QToolButton::InstantPopup);
+    m_accountMenuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+
+    m_logout = new QToolButton(area);
+    m_logout->setIcon(appIcon(AppIcon::Logout, AppTheme::danger));
+    m_logout->setToolTip(QStringLiteral("تسجيل الخروج"));
+    connect(m_logout, &QToolButton::clicked, this, [this] { confirmLogout(this, m_context.authCubit()); });
+
+    auto* row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addLayout(texts);
+    row->addWidget(m_avatar);
+    row->addWidget(m_accountMenuButton);
+    row->addWidget(m_logout);
+    return area;
+}
+
+void AppTopBar::showUser()
+{
+    const auto* authenticated = std::get_if<Authenticated>(&m_context.authCubit().state());
+    m_userArea->setVisible(authenticated != nullptr);
+    if (!authenticated)
+        return;
+    m_name->setText(authenticated->user.fullName.text());
+    m_role->setText(authenticated->user.role.label());
+    m_avatar->setName(authenticated->user.fullName.text());
+}
+
+void AppTopBar::openChangePassword()
+{
+    openModal(buildChangePasswordDialog(window(), m_context.authCubit()), std::function<void(bool)>());
+}

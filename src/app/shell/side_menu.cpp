@@ -1,0 +1,210 @@
+#include "app/shell/side_menu.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/app_context.h"
+#include "app/router/app_router.h"
+#include "app/router/route_paths.h"
+#include "app/shell/shell_actions.h"
+#include "app/shell/side_menu_entries.h"
+#include "app/shell/user_avatar.h"
+#include "app/theme/app_theme.h"
+#include "features/accounts/presentation/state/auth_cubit.h"
+
+namespace {
+
+QFrame* dividerLine(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    return line;
+}
+
+QPushButton* menuButton(const QString& text, const QIcon& icon, QWidget* parent)
+{
+    auto* button = new QPushButton(icon, text, parent);
+    button->setIconSize(QSize(22, 22));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+SideMenu::SideMenu(AppContext& context, QWidget* parent) : QFrame(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("sideMenu"));
+    setFixedWidth(width);
+    setStyleSheet(QStringLiteral("QFrame#sideMenu { background: white; }"));
+    new QVBoxLayout(this);
+    layout()->setContentsMargins(0, 0, 0, 0);
+    layout()->setSpacing(0);
+    connect(&context.authCubit(), &StateHolder::stateChanged, this, &SideMenu::rebuild);
+    rebuild();
+}
+
+void SideMenu::setCurrentLocation(const QString& location)
+{
+    m_location = location;
+    for (const auto& [path, button] : m_entries)
+        styleEntry(button, path == location);
+}
+
+QPushButton* SideMenu::entryButton(const QString& path) const
+{
+    for (const auto& [entryPath, button] : m_entries) {
+        if (entryPath == path)
+            return button;
+    }
+    return nullptr;
+}
+
+QStringList SideMenu::entryPaths() const
+{
+    QStringList paths;
+    for (const auto& entry : m_entries)
+        paths.append(entry.first);
+    return paths;
+}
+
+QStringList SideMenu::highlightedPaths() const
+{
+    QStringList paths;
+    for (const auto& [path, button] : m_entries) {
+        if (button->property("highlighted").toBool())
+            paths.append(path);
+    }
+    return paths;
+}
+
+void SideMenu::clear()
+{
+    m_entries.clear();
+    m_about = m_guide = m_logout = nullptr;
+    while (QLayoutItem* item = layout()->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+void SideMenu::rebuild()
+{
+    clear();
+    const auto* authenticated = std::get_if<Authenticated>(&m_context.authCubit().state());
+    if (!authenticated)
+        return;
+    addHeader(authenticated->user.fullName.text(), authenticated->user.role.label());
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    content->setStyleSheet(QStringLiteral("background: white;"));
+    auto* list = new QVBoxLayout(content);
+    list->setContentsMargins(0, 8, 0, 8);
+    list->setSpacing(0);
+    addNavigation(list);
+    list->addSpacing(16);
+    list->addWidget(dividerLine(content));
+    m_about = addFixedEntry(list, QStringLiteral("حول التطبيق"), AppIcon::Info, AppTheme::grey);
+    m_guide = addFixedEntry(list, QStringLiteral("دليل المستخدم"), AppIcon::MenuBook, AppTheme::grey);
+    m_logout = addFixedEntry(list, QStringLiteral("تسجيل الخروج"), AppIcon::Logout, AppTheme::danger);
+    connect(m_about, &QPushButton::clicked, this, [this] { m_context.router().push(RoutePaths::about); });
+    connect(m_guide, &QPushButton::clicked, this, [] { openUserGuide(); });
+    connect(m_logout, &QPushButton::clicked, this, [this] { confirmLogout(this, m_context.authCubit()); });
+
+    auto* version = new QLabel(versionText, content);
+    version->setAlignment(Qt::AlignCenter);
+    version->setStyleSheet(QStringLiteral("color: #BDBDBD; font-size: 11px; padding: 16px;"));
+    list->addWidget(version);
+    list->addStretch();
+    scroll->setWidget(content);
+    layout()->addWidget(scroll);
+    setCurrentLocation(m_location);
+}
+
+void SideMenu::addHeader(const QString& fullName, const QString& roleLabel)
+{
+    auto* header = new QFrame(this);
+    header->setStyleSheet(
+        QStringLiteral("QFrame { background: #2196F3; } QLabel { color: white; background: transparent; }"));
+    auto* avatar = new UserAvatar(32, Qt::white, AppTheme::primary, header);
+    avatar->setName(fullName);
+    avatar->setStyleSheet(avatar->styleSheet() + QStringLiteral(" QLabel { color: #2196F3; background: white; }"));
+    auto* name = new QLabel(fullName, header);
+    QFont nameFont = AppTheme::font(AppTheme::TextStyle::TitleLarge);
+    nameFont.setWeight(QFont::DemiBold);
+    name->setFont(nameFont);
+    name->setObjectName(QStringLiteral("sideMenuUserName"));
+    auto* role = new QLabel(roleLabel, header);
+    role->setObjectName(QStringLiteral("sideMenuRole"));
+    role->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 178);"));
+
+    auto* column = new QVBoxLayout(header);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(0);
+    column->addWidget(avatar, 0, Qt::AlignLeading);
+    column->addSpacing(16);
+    column->addWidget(name);
+    column->addSpacing(4);
+    column->addWidget(role);
+    layout()->addWidget(header);
+}
+
+void SideMenu::addNavigation(QVBoxLayout* list)
+{
+    const auto& user = std::get<Authenticated>(m_context.authCubit().state()).user;
+    for (const SideMenuItem& item : sideMenuEntries(user.role)) {
+        QWidget* parent = list->parentWidget();
+        if (item.kind == SideMenuItem::Kind::Divider) {
+            list->addWidget(dividerLine(parent));
+            continue;
+        }
+        if (item.kind == SideMenuItem::Kind::Heading) {
+            auto* heading = new QLabel(item.text, parent);
+            heading->setStyleSheet(QStringLiteral("color: #9E9E9E; font-weight: 500; padding: 12px 24px 4px 24px;"));
+            list->addWidget(heading);
+            continue;
+        }
+        auto* button = menuButton(item.text, QIcon(), parent);
+        button->setProperty("entryIcon", static_cast<int>(item.icon));
+        connect(button, &QPushButton::clicked, this, [this, path = item.path] { openEntry(path); });
+        list->addWidget(button);
+        m_entries.emplace_back(item.path, button);
+    }
+}
+
+QPushButton* SideMenu::addFixedEntry(QVBoxLayout* list, const QString& text, AppIcon icon, const QColor& color)
+{
+    auto* button = menuButton(text, appIcon(icon, color), list->parentWidget());
+    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: #1C1B1F; text-align: left;"
+                                         " padding: 10px 16px; margin: 0px 8px; border-radius: 8px; font-weight: 400; }"
+                                         " QPushButton:hover { background: #F5F5F5; }"));
+    connect(button, &QPushButton::clicked, this, &SideMenu::closeRequested);
+    list->addWidget(button);
+    return button;
+}
+
+void SideMenu::openEntry(const QString& path)
+{
+    emit closeRequested();
+    if (path != m_location)
+        m_context.router().go(path);
+}
+
+void SideMenu::styleEntry(QPushButton* button, bool highlighted) const
+{
+    const QColor color = highlighted ? AppTheme::primary : QColor(0x49, 0x45, 0x4F);
+    button->setProperty("highlighted", highlighted);
+    button->setIcon(appIcon(static_cast<AppIcon>(button->property("entryIcon").toInt()), color));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; font-weight: %3; text-align: left;"
+                       " padding: 10px 16px; margin: 2px 8px; border-radius: 8px; }"
+                       " QPushButton:hover { background: %4; }")
+            .arg(highlighted ? QStringLiteral("rgba(33, 150, 243, 25)") : QStringLiteral("transparent"),
+                 AppTheme::css(color), highlighted ? QStringLiteral("600") : QStringLiteral("400"),
+                 QStringLiteral("rgba(33, 150, 243, 15)")));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include <QFrame>
+
+#include "app/theme/app_icons.h"
+
+class AppContext;
+class QPushButton;
+class QVBoxLayout;
+
+// The shell's drawer: the signed-in user, the navigation entries of the role, the fixed entries
+// and the version. Empty while nobody is signed in; rebuilt on every state of the AuthCubit.
+class SideMenu : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int width = 280;
+    static inline const QString versionText = QStringLiteral("الإصدار 1.0.0");
+
+    explicit SideMenu(AppContext& context, QWidget* parent = nullptr);
+
+    // Highlights the entry whose path equals the location exactly.
+    void setCurrentLocation(const QString& location);
+    [[nodiscard]] QPushButton* entryButton(const QString& path) const;
+    [[nodiscard]] QStringList entryPaths() const;
+    [[nodiscard]] QStringList highlightedPaths() const;
+    [[nodiscard]] QPushButton* aboutButton() const { return m_about; }
+    [[nodiscard]] QPushButton* userGuideButton() const { return m_guide; }
+    [[nodiscard]] QPushButton* logoutButton() const { return m_logout; }
+
+signals:
+    void closeRequested();
+
+private:
+    void rebuild();
+    void clear();
+    void addHeader(const QString& fullName, const QString& roleLabel);
+    void addNavigation(QVBoxLayout* list);
+    QPushButton* addFixedEntry(QVBoxLayout* list, const QString& text, AppIcon icon, const QColor& color);
+    void openEntry(const QString& path);
+    void styleEntry(QPushButton* button, bool highlighted) const;
+
+    AppContext& m_context;
+    QString m_location;
+    std::vector<std::pair<QString, QPushButton*>> m_entries;
+    QPushButton* m_about = nullptr;
+    QPushButton* m_guide = nullptr;
+    QPushButton* m_logout = nullptr;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QApplication;
+
+// The program's only theme: light, seeded from blue, right to left, Arabic.
+class AppTheme {
+public:
+    enum class TextStyle {
+        DisplayLarge,
+        DisplayMedium,
+        DisplaySmall,
+        HeadlineLarge,
+        HeadlineMedium,
+        HeadlineSmall,
+        TitleLarge,
+        TitleMedium,
+        TitleSmall,
+        BodyLarge,
+        BodyMedium,
+        BodySmall,
+        LabelLarge,
+        LabelMedium,
+        LabelSmall,
+    };
+
+    static inline const QColor primary = QColor(0x21, 0x96, 0xF3);
+    static inline const QColor onPrimary = Qt::white;
+    static inline const QColor error = QColor(0xB0, 0x00, 0x20);
+    static inline const QColor surface = Qt::white;
+    static inline const QColor danger = QColor(0xF4, 0x43, 0x36);
+    static inline const QColor warning = QColor(0xFF, 0x98, 0x00);
+    static inline const QColor success = QColor(0x4C, 0xAF, 0x50);
+    static inline const QColor grey = QColor(0x9E, 0x9E, 0x9E);
+    static inline const QString fontFamily = QStringLiteral("Cairo");
+    static inline const QString fallbackFontFamily = QStringLiteral("Noto Sans Arabic");
+
+    // Fusion style, palette, style sheet, font, right-to-left direction, Arabic locale and the
+    // toolkit's Arabic texts.
+    static void apply(QApplication& app);
+
+    // The font of a style of the text scale (pixel size and weight; letter spacing in pixels).
+    [[nodiscard]] static QFont font(TextStyle style);
+    [[nodiscard]] static QString styleSheet();
+    // "#RRGGBB" or "rgba(...)" for style sheets.
+    [[nodiscard]] static QString css(const QColor& color);
+};

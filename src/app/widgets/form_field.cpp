@@ -1,0 +1,78 @@
+#include "app/widgets/form_field.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/theme/app_theme.h"
+
+FormField::FormField(const Options& options, QWidget* parent)
+    : QWidget(parent), m_edit(new QLineEdit(this)), m_error(new QLabel(this)),
+      m_openEyeWhileHidden(options.openEyeWhileHidden)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    if (!options.label.isEmpty()) {
+        auto* label = new QLabel(options.label, this);
+        label->setFont(AppTheme::font(AppTheme::TextStyle::BodyMedium));
+        layout->addWidget(label);
+    }
+    m_edit->setPlaceholderText(options.hint);
+    if (options.cornerRadius != 8)
+        m_edit->setStyleSheet(QStringLiteral("QLineEdit { border-radius: %1px; }").arg(options.cornerRadius));
+    if (options.icon)
+        m_edit->addAction(appIcon(*options.icon, AppTheme::grey), QLineEdit::LeadingPosition);
+    if (options.obscurable) {
+        m_toggle = m_edit->addAction(QIcon(), QLineEdit::TrailingPosition);
+        connect(m_toggle, &QAction::triggered, this, [this] { setObscured(!isObscured()); });
+        setObscured(true);
+    }
+    m_error->setProperty("role", "fieldError");
+    m_error->setWordWrap(true);
+    m_error->hide();
+    layout->addWidget(m_edit);
+    layout->addWidget(m_error);
+    connect(m_edit, &QLineEdit::textEdited, this, [this] { setError(std::nullopt); });
+    connect(m_edit, &QLineEdit::returnPressed, this, &FormField::submitted);
+}
+
+QString FormField::text() const
+{
+    return m_edit->text();
+}
+
+void FormField::setText(const QString& text)
+{
+    m_edit->setText(text);
+}
+
+std::optional<QString> FormField::error() const
+{
+    if (m_error->isHidden())
+        return std::nullopt;
+    return m_error->text();
+}
+
+void FormField::setError(const std::optional<QString>& error)
+{
+    m_error->setText(error.value_or(QString()));
+    m_error->setVisible(error.has_value());
+    m_edit->setProperty("invalid", error.has_value());
+    m_edit->style()->unpolish(m_edit);
+    m_edit->style()->polish(m_edit);
+}
+
+bool FormField::isObscured() const
+{
+    return m_edit->echoMode() == QLineEdit::Password;
+}
+
+void FormField::setObscured(bool obscured)
+{
+    m_edit->setEchoMode(obscured ? QLineEdit::Password : QLineEdit::Normal);
+    const bool openEye = obscured == m_openEyeWhileHidden;
+    m_toggle->setIcon(appIcon(openEye ? AppIcon::Visibility : AppIcon::VisibilityOff, AppTheme::grey));
+}

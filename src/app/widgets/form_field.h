@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include <QWidget>
+
+#include "app/theme/app_icons.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+
+// An outlined text field with an optional label above it, an icon in front, an optional button
+// that shows or hides the text, and an error line under it. Typing clears a shown error; Enter
+// emits submitted().
+class FormField : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        QString label;
+        QString hint;
+        std::optional<AppIcon> icon;
+        bool obscurable = false;
+        // Which eye the toggle shows while the text is hidden: the open one (sign-in form) or
+        // the struck-through one (password dialog).
+        bool openEyeWhileHidden = true;
+        int cornerRadius = 8;
+    };
+
+    FormField(const Options& options, QWidget* parent);
+
+    [[nodiscard]] QString text() const;
+    void setText(const QString& text);
+    [[nodiscard]] std::optional<QString> error() const;
+    void setError(const std::optional<QString>& error);
+    [[nodiscard]] QLineEdit* lineEdit() const { return m_edit; }
+    [[nodiscard]] QAction* visibilityToggle() const { return m_toggle; }
+    [[nodiscard]] bool isObscured() const;
+
+signals:
+    void submitted();
+
+private:
+    void setObscured(bool obscured);
+
+    QLineEdit* m_edit;
+    QLabel* m_error;
+    QAction* m_toggle = nullptr;
+    bool m_openEyeWhileHidden;
+};

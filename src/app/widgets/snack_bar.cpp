@@ -1,0 +1,92 @@
+#include "app/widgets/snack_bar.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+
+QString backgroundOf(SnackBar::Kind kind)
+{
+    switch (kind) {
+    case SnackBar::Kind::Error:
+        return QStringLiteral("#F44336");
+    case SnackBar::Kind::Success:
+        return QStringLiteral("#4CAF50");
+    case SnackBar::Kind::Info:
+        return QStringLiteral("#607D8B");
+    }
+    return {};
+}
+
+constexpr int margin = 16;
+
+} // namespace
+
+SnackBar::SnackBar(QWidget* window) : QFrame(window), m_label(new QLabel(this))
+{
+    setObjectName(QStringLiteral("snackBar"));
+    m_label->setWordWrap(true);
+    m_label->setStyleSheet(QStringLiteral("color: white; font-size: 14px;"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->addWidget(m_label);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &SnackBar::dismiss);
+    window->installEventFilter(this);
+}
+
+SnackBar* SnackBar::show(QWidget* anchor, const QString& text, Kind kind, std::chrono::milliseconds duration)
+{
+    QWidget* window = anchor->window();
+    SnackBar* bar = window->findChild<SnackBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar)
+        bar = new SnackBar(window);
+    bar->present(text, kind, duration);
+    return bar;
+}
+
+SnackBar* SnackBar::shownIn(const QWidget* anchor)
+{
+    SnackBar* bar = anchor->window()->findChild<SnackBar*>(QString(), Qt::FindDirectChildrenOnly);
+    return bar && !bar->isHidden() ? bar : nullptr;
+}
+
+QString SnackBar::text() const
+{
+    return m_label->text();
+}
+
+void SnackBar::dismiss()
+{
+    m_timer.stop();
+    hide();
+}
+
+void SnackBar::present(const QString& text, Kind kind, std::chrono::milliseconds duration)
+{
+    m_kind = kind;
+    m_duration = duration;
+    m_label->setText(text);
+    setStyleSheet(QStringLiteral("QFrame#snackBar { background: %1; border-radius: 8px; }").arg(backgroundOf(kind)));
+    place();
+    QFrame::show();
+    raise();
+    m_timer.start(duration);
+}
+
+// Floating: the full width of the window less the margins, just above its bottom edge.
+void SnackBar::place()
+{
+    const QWidget* window = parentWidget();
+    const int width = qMax(0, window->width() - 2 * margin);
+    const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
+    setGeometry(margin, window->height() - height - margin, width, height);
+}
+
+bool SnackBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden())
+        place();
+    return QFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+
+#include <QFrame>
+#include <QTimer>
+
+class QLabel;
+
+// The one floating message of the program, shown at the bottom of the window it is given:
+// red for failures, green for successes, blue-grey for information.
+class SnackBar : public QFrame {
+    Q_OBJECT
+public:
+    enum class Kind { Error, Success, Info };
+    static constexpr std::chrono::milliseconds defaultDuration{4000};
+
+    // Shows the text in the window of the anchor, replacing a message shown there.
+    static SnackBar* show(QWidget* anchor, const QString& text, Kind kind,
+                          std::chrono::milliseconds duration = defaultDuration);
+    // The message shown in the anchor's window, or none.
+    [[nodiscard]] static SnackBar* shownIn(const QWidget* anchor);
+
+    [[nodiscard]] QString text() const;
+    [[nodiscard]] Kind kind() const { return m_kind; }
+    [[nodiscard]] std::chrono::milliseconds duration() const { return m_duration; }
+
+public slots:
+    void dismiss();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit SnackBar(QWidget* window);
+    void present(const QString& text, Kind kind, std::chrono::milliseconds duration);
+    void place();
+
+    QLabel* m_label;
+    QTimer m_timer;
+    Kind m_kind = Kind::Info;
+    std::chrono::milliseconds m_duration = defaultDuration;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class BrandingService;
+
+// The heading block of a printable right-to-left page titled `title`, from the current branding
+// values and the current local time. Every text is HTML-escaped; a logo is placed only when its
+// stored text is valid Base64.
+[[nodiscard]] QString buildBrandingHeader(const QString& title, const BrandingService& branding);
+
+// The same with the registered BrandingService.
+[[nodiscard]] QString buildBrandingHeader(const QString& title);
+
+// & < > " ' escaped, for every stored text placed into a printable page.
+[[nodiscard]] QString escapeHtml(const QString& text);
+
+// True for a non-empty text that decodes as standard Base64.
+[[nodiscard]] bool isValidBase64(const QString& text);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QString>
+
+class PreferencesStore;
+
+// The five report-branding values over the preferences store. Blank texts are never held: they
+// become none.
+class BrandingService {
+public:
+    static constexpr const char* mainOrgNameKey = "branding_main_org_name";
+    static constexpr const char* deptNameKey = "branding_dept_name";
+    static constexpr const char* deptNameEnKey = "branding_dept_name_en";
+    static constexpr const char* mainLogoKey = "branding_main_logo";
+    static constexpr const char* secondaryLogoKey = "branding_secondary_logo";
+
+    explicit BrandingService(std::shared_ptr<PreferencesStore> preferences);
+
+    void load();
+    // Errors of the preferences store reach the caller; the values in memory are replaced first.
+    void save(const QString& mainOrgName, const QString& deptName, const QString& deptNameEn,
+              const std::optional<QString>& mainLogo = std::nullopt, const std::optional<QString>& secondaryLogo = std::nullopt);
+    void reset();
+
+    [[nodiscard]] const std::optional<QString>& mainOrgName() const { return m_mainOrgName; }
+    [[nodiscard]] const std::optional<QString>& deptName() const { return m_deptName; }
+    [[nodiscard]] const std::optional<QString>& deptNameEn() const { return m_deptNameEn; }
+    [[nodiscard]] const std::optional<QString>& mainLogo() const { return m_mainLogo; }
+    [[nodiscard]] const std::optional<QString>& secondaryLogo() const { return m_secondaryLogo; }
+    [[nodiscard]] bool hasMainLogo() const { return m_mainLogo.has_value(); }
+    [[nodiscard]] bool hasSecondaryLogo() const { return m_secondaryLogo.has_value(); }
+    [[nodiscard]] bool isEmpty() const;
+
+private:
+    void store(const char* key, const std::optional<QString>& value);
+
+    std::shared_ptr<PreferencesStore> m_preferences;
+    std::optional<QString> m_mainOrgName;
+    std::optional<QString> m_deptName;
+    std::optional<QString> m_deptNameEn;
+    std::optional<QString> m_mainLogo;
+    std::optional<QString> m_secondaryLogo;
+};

@@ -1,0 +1,123 @@
+#include "features/accounts/data/local_auth_service.h"
+
+#include <QDebug>
+
+#include "core/account_settings.h"
+#include "core/exceptions.h"
+#include "database/database_handle.h"
+#include "database/profiles_dao.h"
+#include "features/accounts/data/password_hashing.h"
+#include "features/accounts/data/session_store.h"
+#include "features/accounts/domain/user.h"
+
+namespace {
+
+UserModel modelOf(const LocalProfile& profile)
+{
+    return {profile.id,        profile.fullName.value_or(QString()),
+            profile.email,     profile.role,
+            profile.collegeId, profile.createdAt,
+            profile.updatedAt};
+}
+
+// Refuses a profile that makes no valid user before anything is stored; an unknown role text
+// throws std::invalid_argument from User::fromModel.
+void requireValidUser(const UserModel& model)
+{
+    if (!User::fromModel(model).isValid())
+        throw ValidationException(User::invalidDataMessage);
+}
+
+bool hasPassword(const LocalProfile& profile)
+{
+    return !profile.passwordHash.isEmpty();
+}
+
+} // namespace
+
+LocalAuthService::LocalAuthService(std::shared_ptr<DatabaseHandle> database, std::shared_ptr<SessionStore> sessionStore,
+                                   QObject* parent)
+    : QObject(parent), m_database(std::move(database)), m_sessionStore(std::move(sessionStore))
+{
+}
+
+void LocalAuthService::restoreSession()
+{
+    const std::optional<QString> userId = m_sessionStore->validUserId();
+    if (!userId) {
+        setCurrentUser(std::nullopt);
+        return;
+    }
+    const std::optional<LocalProfile> profile = m_database->db().profilesDao().getById(*userId);
+    if (!profile) {
+        qDebug() << "[LocalAuthService] the stored session's profile is gone, clearing the session";
+        m_sessionStore->clear();
+        setCurrentUser(std::nullopt);
+        return;
+    }
+    setCurrentUser(modelOf(*profile));
+}
+
+UserModel LocalAuthService::signIn(const QString& email, const QString& password)
+{
+    // Stored e-mails are lower-cased, so the look-up ignores the letter case typed.
+    const std::optional<LocalProfile> profile = m_database->db().profilesDao().getByEmail(email.trimmed().toLower());
+    if (!profile)
+        throw AuthException("المستخدم غير موجود");
+    if (!verifyPassword(password, profile->passwordHash, profile->passwordSalt))
+        throw AuthException("كلمة المرور غير صحيحة");
+    UserModel model = modelOf(*profile);
+    requireValidUser(model);
+    m_sessionStore->save(model.id);
+    setCurrentUser(model);
+    return model;
+}
+
+void LocalAuthService::signOut()
+{
+    m_sessionStore->clear();
+    setCurrentUser(std::nullopt);
+}
+
+void LocalAuthService::changePassword(const QString& userId, const QString& currentPassword, const QString& newPassword)
+{
+    ProfilesDao& profiles = m_database->db().profilesDao();
+    const std::optional<LocalProfile> profile = profiles.getById(userId);
+    if (!profile)
+        throw AuthException("المستخدم غير موجود");
+    if (hasPassword(*profile) && !verifyPassword(currentPassword, profile->passwordHash, profile->passwordSalt))
+        throw AuthException("كلمة المرور الحالية غير صحيحة");
+    const PasswordHash stored = hashPassword(newPassword);
+    profiles.updatePassword(profile->id, stored.hash, stored.salt);
+}
+
+bool LocalAuthService::isAdminPasswordSet()
+{
+    const std::optional<LocalProfile> admin = adminProfile();
+    return admin && hasPassword(*admin);
+}
+
+bool LocalAuthService::setInitialAdminPassword(const QString& newPassword)
+{
+    const std::optional<LocalProfile> admin = adminProfile();
+    if (!admin || hasPassword(*admin))
+        return false;
+    const PasswordHash stored = hashPassword(newPassword);
+    return m_database->db().profilesDao().updatePassword(admin->id, stored.hash, stored.salt) > 0;
+}
+
+bool LocalAuthService::hasActiveSession()
+{
+    return m_sessionStore->hasValidSession();
+}
+
+void LocalAuthService::setCurrentUser(std::optional<UserModel> user)
+{
+    m_currentUser = std::move(user);
+    emit currentUserChanged(m_currentUser);
+}
+
+std::optional<LocalProfile> LocalAuthService::adminProfile() const
+{
+    return m_database->db().profilesDao().getByEmail(AccountSettings::adminLogin().toLower());
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QObject>
+#include <QString>
+
+#include "features/accounts/data/user_model.h"
+
+class DatabaseHandle;
+class SessionStore;
+struct LocalProfile;
+
+// The one object of the process that knows who is signed in. It reaches the profiles through the
+// shared database handle at each call, so a restored database file is the one it reads.
+class LocalAuthService : public QObject {
+    Q_OBJECT
+public:
+    LocalAuthService(std::shared_ptr<DatabaseHandle> database, std::shared_ptr<SessionStore> sessionStore,
+                     QObject* parent = nullptr);
+
+    // Sets the current user from a valid stored session; a session whose profile is gone is
+    // cleared. Database errors reach the caller.
+    void restoreSession();
+    // Looks the profile up by the e-mail trimmed and lower-cased and checks the password. Throws
+    // AuthException for an unknown e-mail or a wrong password, ValidationException when the
+    // profile makes no valid user and std::invalid_argument for an unknown stored role; a refused
+    // sign-in stores no session and keeps the current user.
+    [[nodiscard]] UserModel signIn(const QString& email, const QString& password);
+    void signOut();
+    // Throws AuthException when the profile is gone or the current password does not verify; a
+    // profile without a password skips that check.
+    void changePassword(const QString& userId, const QString& currentPassword, const QString& newPassword);
+    [[nodiscard]] bool isAdminPasswordSet();
+    // Stores the built-in administrator's first password; false, storing nothing, when that
+    // profile is missing or already has a password.
+    [[nodiscard]] bool setInitialAdminPassword(const QString& newPassword);
+    [[nodiscard]] bool hasActiveSession();
+    [[nodiscard]] const std::optional<UserModel>& currentUser() const { return m_currentUser; }
+
+signals:
+    // The signed-in user's profile after every change: a restore, a sign-in, a sign-out.
+    void currentUserChanged(const std::optional<UserModel>& user);
+
+private:
+    void setCurrentUser(std::optional<UserModel> user);
+    [[nodiscard]] std::optional<LocalProfile> adminProfile() const;
+
+    std::shared_ptr<DatabaseHandle> m_database;
+    std::shared_ptr<SessionStore> m_sessionStore;
+    std::optional<UserModel> m_currentUser;
+};

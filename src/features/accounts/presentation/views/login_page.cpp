@@ -1,0 +1,271 @@
+#include "features/accounts/presentation/views/login_page.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/dialogs/open_modal.h"
+#include "app/shell/shell_actions.h"
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
+#include "app/widgets/form_field.h"
+#include "app/widgets/snack_bar.h"
+#include "core/account_settings.h"
+#include "features/accounts/data/local_auth_service.h"
+#include "features/accounts/domain/password_rules.h"
+#include "features/accounts/presentation/state/auth_cubit.h"
+#include "features/accounts/presentation/views/change_password_dialog.h"
+
+namespace {
+
+QPushButton* textButton(const QString& text, AppIcon icon, QWidget* parent)
+{
+    auto* button = new QPushButton(appIcon(icon, AppTheme::primary), text, parent);
+    button->setProperty("buttonKind", "text");
+    return button;
+}
+
+QPushButton* wideButton(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; }"));
+    button->setMinimumHeight(48);
+    return button;
+}
+
+// The form's own check, looser than the sign-in's: something, "@", something.
+std::optional<QString> emailError(const QString& email)
+{
+    static const QRegularExpression shape(QStringLiteral("^[^@]+@[^@]+"));
+    if (email.isEmpty())
+        return QStringLiteral("البريد الإلكتروني مطلوب");
+    if (!shape.match(email).hasMatch())
+        return QStringLiteral("البريد الإلكتروني غير صحيح");
+    return std::nullopt;
+}
+
+std::optional<QString> signInPasswordError(const QString& password)
+{
+    if (password.isEmpty())
+        return QStringLiteral("كلمة المرور مطلوبة");
+    if (password.size() < minimumSignInPasswordLength)
+        return QStringLiteral("كلمة المرور يجب أن تكون 6 أحرف على الأقل");
+    return std::nullopt;
+}
+
+} // namespace
+
+LoginPage::LoginPage(AuthCubit& authCubit, std::shared_ptr<LocalAuthService> authService,
+                     const QString& institutionName, QWidget* parent)
+    : QWidget(parent), m_authCubit(authCubit), m_authService(std::move(authService))
+{
+    setObjectName(QStringLiteral("loginPage"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("QWidget#loginPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                                 " stop:0 #1565C0, stop:1 #64B5F6); }"));
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("loginColumn"));
+    column->setStyleSheet(QStringLiteral("QWidget#loginColumn { background: transparent; }"));
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->addStretch();
+    columnLayout->addWidget(buildCard(institutionName), 0, Qt::AlignHCenter);
+    m_userGuide = new QPushButton(appIcon(AppIcon::MenuBook, Qt::white), QStringLiteral("دليل المستخدم"), column);
+    m_userGuide->setObjectName(QStringLiteral("userGuideLink"));
+    m_userGuide->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; color: white; text-decoration: underline;"
+                       " font-size: 12px; padding: 4px; }"));
+    m_userGuide->setCursor(Qt::PointingHandCursor);
+    connect(m_userGuide, &QPushButton::clicked, this, [] { openUserGuide(); });
+    columnLayout->addWidget(m_userGuide, 0, Qt::AlignHCenter);
+    columnLayout->addStretch();
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(column);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    connect(&authCubit, &StateHolder::stateChanged, this, &LoginPage::followAuthState);
+    checkAdminPassword();
+    followAuthState();
+}
+
+QWidget* LoginPage::buildCard(const QString& institutionName)
+{
+    auto* card = new QFrame;
+    card->setProperty("card", true);
+    card->setFixedWidth(420);
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(0, 0, 0, 60));
+    card->setGraphicsEffect(shadow);
+
+    auto* logo = new QLabel(card);
+    logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/logo.png"))
+                        .scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setAlignment(Qt::AlignCenter);
+    auto* title = new QLabel(QStringLiteral("Tovlira - PC Edition"), card);
+    title->setObjectName(QStringLiteral("loginTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("color: #1976D2; font-weight: bold; font-size: 22px;"));
+
+    m_faces = new QStackedWidget(card);
+    m_faces->addWidget(buildQuickMode());
+    m_faces->addWidget(buildEmailForm());
+
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(32, 32, 32, 32);
+    layout->setSpacing(12);
+    layout->addWidget(logo);
+    layout->addWidget(title);
+    if (!institutionName.trimmed().isEmpty()) {
+        auto* institution = new QLabel(institutionName, card);
+        institution->setObjectName(QStringLiteral("institutionName"));
+        institution->setAlignment(Qt::AlignCenter);
+        institution->setStyleSheet(QStringLiteral("color: #757575;"));
+        layout->addWidget(institution);
+    }
+    layout->addSpacing(12);
+    layout->addWidget(m_faces);
+    return card;
+}
+
+QWidget* LoginPage::buildQuickMode()
+{
+    auto* face = new QWidget;
+    m_quickLogin = wideButton(QStringLiteral("الدخول السريع كمدير النظام"), face);
+    m_quickLogin->setIcon(appIcon(AppIcon::AdminPanel, Qt::white));
+    auto* note = new QLabel(QStringLiteral("نسخة محلية — لا تتطلب كلمة مرور افتراضية"), face);
+    note->setAlignment(Qt::AlignCenter);
+    note->setStyleSheet(QStringLiteral("color: #9E9E9E; font-size: 12px;"));
+    auto* divider = new QFrame(face);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    m_otherUser = textButton(QStringLiteral("تسجيل الدخول بحساب مستخدم آخر"), AppIcon::Person, face);
+    connect(m_quickLogin, &QPushButton::clicked, this, &LoginPage::quickLogin);
+    connect(m_otherUser, &QPushButton::clicked, this, [this] {
+        m_showOtherUserForm = true;
+        showFace();
+    });
+
+    auto* layout = new QVBoxLayout(face);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(m_quickLogin);
+    layout->addWidget(note);
+    layout->addWidget(divider);
+    layout->addWidget(m_otherUser, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    return face;
+}
+
+QWidget* LoginPage::buildEmailForm()
+{
+    auto* face = new QWidget;
+    m_email = new FormField({.label = QStringLiteral("البريد الإلكتروني"),
+                             .hint = QStringLiteral("name@example.com"),
+                             .icon = AppIcon::Email},
+                            face);
+    m_email->lineEdit()->setStyleSheet(QStringLiteral("QLineEdit { background: #F5F5F5; }"));
+    m_password = new FormField({.label = QStringLiteral("كلمة المرور"),
+                                .hint = QStringLiteral("أدخل كلمة المرور"),
+                                .icon = AppIcon::Lock,
+                                .obscurable = true},
+                               face);
+    m_password->lineEdit()->setStyleSheet(QStringLiteral("QLineEdit { background: #F5F5F5; }"));
+    m_signIn = wideButton(QStringLiteral("تسجيل الدخول"), face);
+    m_backToQuick = textButton(QStringLiteral("العودة للدخول السريع كمدير النظام"), AppIcon::AdminPanel, face);
+    connect(m_email, &FormField::submitted, m_password->lineEdit(), qOverload<>(&QWidget::setFocus));
+    connect(m_password, &FormField::submitted, this, &LoginPage::submit);
+    connect(m_signIn, &QPushButton::clicked, this, &LoginPage::submit);
+    connect(m_backToQuick, &QPushButton::clicked, this, [this] {
+        m_showOtherUserForm = false;
+        showFace();
+    });
+
+    auto* layout = new QVBoxLayout(face);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(m_email);
+    layout->addWidget(m_password);
+    layout->addSpacing(8);
+    layout->addWidget(m_signIn);
+    layout->addWidget(m_backToQuick, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    return face;
+}
+
+bool LoginPage::isQuickMode() const
+{
+    return !m_adminPasswordSet && !m_showOtherUserForm;
+}
+
+void LoginPage::checkAdminPassword()
+{
+    try {
+        m_adminPasswordSet = m_authService->isAdminPasswordSet();
+    } catch (...) {
+        // The quick mode then applies.
+    }
+    showFace();
+}
+
+void LoginPage::showFace()
+{
+    m_faces->setCurrentIndex(isQuickMode() ? 0 : 1);
+    // The card takes the height of the face shown, not of the taller one.
+    for (int i = 0; i < m_faces->count(); ++i) {
+        const QSizePolicy::Policy policy = i == m_faces->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        m_faces->widget(i)->setSizePolicy(policy, policy);
+    }
+    m_backToQuick->setVisible(!m_adminPasswordSet);
+}
+
+bool LoginPage::validate()
+{
+    m_email->setError(emailError(m_email->text()));
+    m_password->setError(signInPasswordError(m_password->text()));
+    return !m_email->error() && !m_password->error();
+}
+
+void LoginPage::submit()
+{
+    if (!m_signIn->isEnabled() || !validate())
+        return;
+    m_authCubit.login(m_email->text().trimmed(), m_password->text());
+}
+
+void LoginPage::quickLogin()
+{
+    auto* dialog = new ChangePasswordDialog(
+        m_authCubit, m_authService, false,
+        [this] {
+            checkAdminPassword();
+            m_email->setText(AccountSettings::adminLogin());
+        },
+        window());
+    openModal(dialog, std::function<void(bool)>());
+}
+
+// Busy while the AuthCubit signs in; a failed sign-in shows its message.
+void LoginPage::followAuthState()
+{
+    const AuthState& state = m_authCubit.state();
+    const bool busy = std::holds_alternative<AuthLoading>(state);
+    for (QWidget* control : {static_cast<QWidget*>(m_email), static_cast<QWidget*>(m_password),
+                             static_cast<QWidget*>(m_signIn), static_cast<QWidget*>(m_quickLogin)})
+        control->setEnabled(!busy);
+    if (const auto* error = std::get_if<AuthError>(&state))
+        SnackBar::show(this, error->message, SnackBar::Kind::Error);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+class AuthCubit;
+class FormField;
+class LocalAuthService;
+class QPushButton;
+class QStackedWidget;
+
+// The sign-in page. While the built-in administrator has no password it opens in the quick mode,
+// whose main button leads through setting that first password; otherwise, or on request, it shows
+// the e-mail form. A successful sign-in moves the window on through the router; failures show in
+// a red snack bar.
+class LoginPage : public QWidget {
+    Q_OBJECT
+public:
+    LoginPage(AuthCubit& authCubit, std::shared_ptr<LocalAuthService> authService, const QString& institutionName,
+              QWidget* parent = nullptr);
+
+    [[nodiscard]] bool isQuickMode() const;
+    [[nodiscard]] QPushButton* quickLoginButton() const { return m_quickLogin; }
+    [[nodiscard]] QPushButton* otherUserButton() const { return m_otherUser; }
+    [[nodiscard]] QPushButton* backToQuickButton() const { return m_backToQuick; }
+    [[nodiscard]] FormField* emailField() const { return m_email; }
+    [[nodiscard]] FormField* passwordField() const { return m_password; }
+    [[nodiscard]] QPushButton* signInButton() const { return m_signIn; }
+    [[nodiscard]] QPushButton* userGuideLink() const { return m_userGuide; }
+
+public slots:
+    void checkAdminPassword();
+    void submit();
+    void quickLogin();
+
+private:
+    [[nodiscard]] QWidget* buildCard(const QString& institutionName);
+    [[nodiscard]] QWidget* buildQuickMode();
+    [[nodiscard]] QWidget* buildEmailForm();
+    [[nodiscard]] bool validate();
+    void showFace();
+    void followAuthState();
+
+    AuthCubit& m_authCubit;
+    std::shared_ptr<LocalAuthService> m_authService;
+    bool m_adminPasswordSet = false;
+    bool m_showOtherUserForm = false;
+    QStackedWidget* m_faces = nullptr;
+    QPushButton* m_quickLogin = nullptr;
+    QPushButton* m_otherUser = nullptr;
+    QPushButton* m_backToQuick = nullptr;
+    FormField* m_email = nullptr;
+    FormField* m_password = nullptr;
+    QPushButton* m_signIn = nullptr;
+    QPushButton* m_userGuide = nullptr;
+};

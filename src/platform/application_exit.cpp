@@ -1,0 +1,8 @@
+#include "platform/application_exit.h"
+
+#include <QCoreApplication>
+
+void ApplicationExit::exit(int code)
+{
+    QCoreApplication::exit(code);
+}

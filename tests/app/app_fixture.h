@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/app_view.h"
+#include "app/dialogs/confirmation_dialog.h"
+#include "app/router/app_router.h"
+#include "core/app_config.h"
+#include "core/service_locator.h"
+#include "features/accounts/auth_fixture.h"
+#include "platform/external_launcher.h"
+#include "platform/process_exit.h"
+
+// Runs the deletions that the router and the dialogs leave for the event loop.
+inline void flushDeletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class RecordingLauncher : public ExternalLauncher {
+public:
+    [[nodiscard]] bool canOpen(const QUrl&) const override { return openable; }
+    bool open(const QUrl& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
+    bool openable = true;
+    std::vector<QUrl> opened;
+};
+
+class RecordingExit : public ProcessExit {
+public:
+    void exit(int code) override { codes.push_back(code); }
+    std::vector<int> codes;
+};
+
+// The window as start-up builds it, over a real database and preferences file: the accounts
+// services, a recording launcher and process exit in the service locator.
+class AppFixture : public AuthFixture {
+protected:
+    AppFixture()
+    {
+        AppConfig::loadFromText(QStringLiteral("APP_ENV=development\nUSER_GUIDE_URL=https://guide.test/tovlira\n"));
+        Services& s = m_services;
+        locator().registerInstance<LocalAuthService>(s.auth);
+        locator().registerFactory<AuthCubit>([&s] {
+            return std::make_shared<AuthCubit>(s.login, std::make_shared<LogoutUseCase>(s.repository), s.getCurrentUser,
+                                               s.changePassword);
+        });
+        locator().registerInstance<ExternalLauncher>(m_launcher);
+        locator().registerInstance<ProcessExit>(m_exit);
+    }
+
+    ~AppFixture() override
+    {
+        m_view.reset();
+        flushDeletions();
+        locator().reset();
+        AppConfig::unloadForTests();
+    }
+
+    // Builds the window's root and shows it at the program's default size.
+    AppView& openWindow()
+    {
+        m_view.reset(AppRoot::create());
+        m_view->resize(1280, 800);
+        m_view->show();
+        QApplication::setActiveWindow(m_view.get());
+        return *m_view;
+    }
+
+    [[nodiscard]] AppRouter& router() const { return m_view->router(); }
+
+    void signIn(const QString& email, const QString& password)
+    {
+        m_view->authCubit().login(email, password);
+        flushDeletions();
+    }
+
+    // Answers the confirmation dialog shown over the window.
+    void answerConfirmation(bool confirm)
+    {
+        auto* dialog = m_view->findChild<ConfirmationDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        (confirm ? dialog->confirmButton() : dialog->cancelButton())->click();
+        flushDeletions();
+    }
+
+    std::shared_ptr<RecordingLauncher> m_launcher = std::make_shared<RecordingLauncher>();
+    std::shared_ptr<RecordingExit> m_exit = std::make_shared<RecordingExit>();
+    std::unique_ptr<AppView> m_view;
+};

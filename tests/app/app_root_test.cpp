@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/app_fixture.h"
+#include "app/root_view.h"
+#include "app/shell/side_menu.h"
+#include "app/widgets/form_field.h"
+#include "core/account_settings.h"
+#include "core/dependency_injection.h"
+#include "features/accounts/presentation/views/change_password_dialog.h"
+#include "features/accounts/presentation/views/login_page.h"
+
+namespace {
+
+// The program as start-up builds it on a fresh database: the real registration, then the root.
+class AppRootTest : public ::testing::Test {
+protected:
+    AppRootTest()
+    {
+        AppConfig::loadFromText(QStringLiteral("APP_ENV=development\n"));
+        configureDependencies();
+        locator().registerInstance<ExternalLauncher>(std::make_shared<RecordingLauncher>());
+        locator().registerInstance<ProcessExit>(std::make_shared<RecordingExit>());
+        m_root.reset(qobject_cast<AppView*>(createRootView()));
+        m_root->resize(1280, 800);
+        m_root->show();
+    }
+
+    ~AppRootTest() override
+    {
+        m_root.reset();
+        flushDeletions();
+        locator().reset();
+        AppConfig::unloadForTests();
+    }
+
+    [[nodiscard]] LoginPage* loginPage() const { return qobject_cast<LoginPage*>(m_root->router().currentPage()); }
+
+    std::unique_ptr<AppView> m_root;
+};
+
+TEST_F(AppRootTest, aNewcomerSecuresTheAdministratorSignsInAndOut)
+{
+    ASSERT_NE(m_root, nullptr);
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(QLocale().language(), QLocale::Arabic);
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel") << "the toolkit's Arabic texts load";
+    ASSERT_NE(loginPage(), nullptr);
+    ASSERT_TRUE(loginPage()->isQuickMode());
+
+    loginPage()->quickLoginButton()->click();
+    auto* dialog = m_root->findChild<ChangePasswordDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->newPasswordField()->setText("First#2025");
+    dialog->confirmationField()->setText("First#2025");
+    dialog->saveButton()->click();
+    flushDeletions();
+    ASSERT_FALSE(loginPage()->isQuickMode());
+    EXPECT_EQ(loginPage()->emailField()->text(), AccountSettings::adminLogin());
+
+    loginPage()->passwordField()->setText("First#2025");
+    loginPage()->signInButton()->click();
+    flushDeletions();
+    EXPECT_EQ(m_root->router().currentLocation(), "/overview");
+    ASSERT_NE(m_root->router().shell(), nullptr);
+    EXPECT_TRUE(m_root->router().shell()->sideMenu()->entryPaths().contains("/admin/users"));
+
+    m_root->authCubit().logout();
+    flushDeletions();
+    EXPECT_EQ(m_root->router().currentLocation(), "/login");
+    m_root->router().go("/admin/halls");
+    EXPECT_EQ(m_root->router().currentLocation(), "/login");
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include "app/date_time/date_dialogs.h"
+#include "app/date_time/date_entry_dialog.h"
+#include "app/date_time/date_input_field.h"
+#include "app/date_time/date_range_entry_dialog.h"
+#include "app/date_time/time_input_field.h"
+#include "app/date_time/time_picker_dialog.h"
+#include "app/widgets/form_field.h"
+#include "support/typing.h"
+
+namespace {
+
+const QDateTime windowStart(QDate(2024, 1, 1), QTime(0, 0));
+const QDateTime windowEnd(QDate(2024, 12, 31), QTime(0, 0));
+
+void typeAndSubmit(FormField* field, const QString& text)
+{
+    field->lineEdit()->clear();
+    typeText(field->lineEdit(), text);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+}
+
+TEST(DateEntryDialog, startsOnTheNearerEndOfTheWindow)
+{
+    EXPECT_EQ(DateEntryDialog(QDate(2020, 5, 1), windowStart, windowEnd, "t", nullptr).selectedDate(),
+              QDate(2024, 1, 1));
+    EXPECT_EQ(DateEntryDialog(QDate(2030, 5, 1), windowStart, windowEnd, "t", nullptr).selectedDate(),
+              QDate(2024, 12, 31));
+}
+
+TEST(DateEntryDialog, typedDatesAreCheckedOnEnter)
+{
+    DateEntryDialog dialog(QDate(2024, 3, 1), windowStart, windowEnd, "t", nullptr);
+    dialog.modeButton()->click();
+    ASSERT_TRUE(dialog.isTyping());
+    EXPECT_EQ(dialog.typingField()->text(), "2024/03/01");
+
+    struct Case {
+        QString text;
+        std::optional<QString> error;
+    };
+    const Case refused[] = {
+        {"", QStringLiteral("التاريخ مطلوب")},
+        {"31/02/2024", QStringLiteral("تنسيق غير صالح. مثال: 12/05/2024")},
+        {"1/1/2025", QStringLiteral("التاريخ خارج النطاق المسموح به")},
+    };
+    for (const Case& c : refused) {
+        typeAndSubmit(dialog.typingField(), c.text);
+        EXPECT_EQ(dialog.typingField()->error(), c.error) << c.text.toStdString();
+        EXPECT_TRUE(dialog.isTyping());
+    }
+    QTest::keyClick(dialog.typingField()->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(dialog.typingField()->error(), std::nullopt) << "typing clears the error";
+
+    typeAndSubmit(dialog.typingField(), QStringLiteral("١٢-٠٥-٢٠٢٤"));
+    EXPECT_FALSE(dialog.isTyping());
+    EXPECT_EQ(dialog.selectedDate(), QDate(2024, 5, 12));
+    EXPECT_EQ(dialog.calendar()->selectedDate(), QDate(2024, 5, 12));
+    EXPECT_EQ(dialog.result(), 0) << "a valid date does not close the dialog";
+}
+
+TEST(DateEntryDialog, okChecksTheTypedTextAndCancelGivesNone)
+{
+    QWidget window;
+    std::optional<std::optional<QDate>> chosen;
+    auto* dialog = DateDialogs::showDateEntryDialog(&window, QDate(2024, 3, 1), windowStart, windowEnd, "t",
+                                                    [&chosen](std::optional<QDate> d) { chosen = d; });
+    dialog->modeButton()->click();
+    dialog->typingField()->lineEdit()->setText("nonsense");
+    dialog->okButton()->click();
+    EXPECT_FALSE(chosen.has_value());
+    dialog->typingField()->lineEdit()->setText("2024/06/30");
+    dialog->okButton()->click();
+    EXPECT_EQ(chosen, std::optional<QDate>(QDate(2024, 6, 30)));
+
+    std::optional<std::optional<QDate>> cancelled;
+    auto* second = DateDialogs::showDateEntryDialog(&window, QDate(2024, 3, 1), windowStart, windowEnd, "t",
+                                                    [&cancelled](std::optional<QDate> d) { cancelled = d; });
+    second->cancelButton()->click();
+    ASSERT_TRUE(cancelled.has_value());
+    EXPECT_EQ(*cancelled, std::nullopt);
+}
+
+TEST(DateInputField, pickerWindowRefusesItsFirstDayAndAcceptsItsLast)
+{
+    const QDateTime now(QDate(2026, 3, 29), QTime(10, 30));
+    const auto [first, last] = DateInputField::pickerWindow(now);
+    EXPECT_EQ(first, QDateTime(QDate(2021, 3, 30), QTime(10, 30)));
+    EXPECT_EQ(last, QDateTime(QDate(2031, 3, 28), QTime(10, 30)));
+
+    DateEntryDialog dialog(now.date(), first, last, "t", nullptr);
+    dialog.modeButton()->click();
+    typeAndSubmit(dialog.typingField(), "2021/03/30");
+    EXPECT_EQ(dialog.typingField()->error(), QStringLiteral("التاريخ خارج النطاق المسموح به"));
+    typeAndSubmit(dialog.typingField(), "2031/03/28");
+    EXPECT_EQ(dialog.typingField()->error(), std::nullopt);
+    EXPECT_EQ(dialog.selectedDate(), QDate(2031, 3, 28));
+}
+
+TEST(DateRangeEntryDialog, okInTheSummaryGivesTheInitialRangeEvenOutsideTheWindow)
+{
+    const DateRange outside{QDate(2020, 1, 1), QDate(2020, 2, 1)};
+    std::optional<std::optional<DateRange>> chosen;
+    auto* dialog = DateDialogs::showDateRangeEntryDialog(nullptr, outside, windowStart, windowEnd, "t",
+                                                         [&chosen](std::optional<DateRange> r) { chosen = r; });
+    dialog->okButton()->click();
+    EXPECT_EQ(chosen, std::optional<DateRange>(outside));
+}
+
+TEST(DateRangeEntryDialog, typedRangesAreCheckedFieldByFieldThenInOrder)
+{
+    DateRangeEntryDialog dialog({QDate(2024, 5, 1), QDate(2024, 5, 9)}, windowStart, windowEnd, "t", nullptr);
+    dialog.modeButton()->click();
+    EXPECT_EQ(dialog.startField()->text(), "2024/05/01");
+    EXPECT_EQ(dialog.endField()->text(), "2024/05/09");
+
+    struct Case {
+        QString start;
+        QString end;
+        std::optional<QString> startError;
+        std::optional<QString> endError;
+    };
+    const Case refused[] = {
+        {"", "", QStringLiteral("تاريخ البداية مطلوب"), QStringLiteral("تاريخ النهاية مطلوب")},
+        {"x", "2025/01/01", QStringLiteral("تنسيق غير صالح. مثال: 12/05/2024"),
+         QStringLiteral("خارج النطاق المسموح به")},
+        {"20/05/2024", "12/05/2024", QStringLiteral("يجب أن يكون تاريخ البداية قبل النهاية"),
+         QStringLiteral("يجب أن يكون تاريخ النهاية بعد البداية")},
+    };
+    for (const Case& c : refused) {
+        dialog.startField()->setText(c.start);
+        dialog.endField()->setText(c.end);
+        dialog.okButton()->click();
+        EXPECT_EQ(dialog.startField()->error(), c.startError) << c.start.toStdString();
+        EXPECT_EQ(dialog.endField()->error(), c.endError) << c.end.toStdString();
+        EXPECT_TRUE(dialog.isTyping());
+        EXPECT_EQ(dialog.outcome(), std::nullopt);
+    }
+    dialog.startField()->setText("12/05/2024");
+    dialog.endField()->setText("12.05.24");
+    dialog.okButton()->click();
+    EXPECT_EQ(dialog.outcome(), std::optional<DateRange>({QDate(2024, 5, 12), QDate(2024, 5, 12)}));
+}
+
+TEST(DateInputField, reportsNoneUntilTheTextReadsAsADate)
+{
+    DateInputField field("تاريخ الامتحان", "hint");
+    std::vector<std::optional<QDate>> reported;
+    QObject::connect(&field, &DateInputField::dateChanged,
+                     [&reported](std::optional<QDate> d) { reported.push_back(d); });
+    QTest::keyClicks(field.lineEdit(), "1/5/24");
+    ASSERT_EQ(reported.size(), 6u);
+    for (size_t i = 0; i + 1 < reported.size(); ++i)
+        EXPECT_EQ(reported[i], std::nullopt) << i;
+    EXPECT_EQ(reported.back(), std::optional<QDate>(QDate(2024, 5, 1)));
+    EXPECT_EQ(field.weekdayText(), QStringLiteral("الأربعاء"));
+}
+
+TEST(DateInputField, takesTheOwnersValuesWithoutRewritingAMatchingText)
+{
+    DateInputField field("l", "h", QDate(2024, 5, 12));
+    EXPECT_EQ(field.lineEdit()->text(), "2024/05/12");
+    QTest::keyClicks(field.lineEdit(), "");
+    field.lineEdit()->setText("12/05/2024");
+    field.setValue(QDate(2024, 5, 13));
+    EXPECT_EQ(field.lineEdit()->text(), "2024/05/13");
+    field.lineEdit()->setText("14-5-2024");
+    field.setValue(QDate(2024, 5, 14));
+    EXPECT_EQ(field.lineEdit()->text(), "14-5-2024") << "a text that already reads as the value stays";
+    field.setValue(std::nullopt);
+    EXPECT_EQ(field.lineEdit()->text(), "14-5-2024");
+    EXPECT_EQ(field.currentDate(), std::nullopt);
+}
+
+TEST(DateInputField, aPickedDateFillsTheTextAndIsReported)
+{
+    DateInputField field("l", "h", QDate::currentDate());
+    std::optional<QDate> reported;
+    QObject::connect(&field, &DateInputField::dateChanged, [&reported](std::optional<QDate> d) { reported = d; });
+    field.pickButton()->click();
+    auto* dialog = field.findChild<DateEntryDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    dialog->calendar()->setSelectedDate(tomorrow);
+    dialog->okButton()->click();
+    EXPECT_EQ(reported, tomorrow);
+    EXPECT_EQ(field.lineEdit()->text(), tomorrow.toString("yyyy/MM/dd"));
+}
+
+TEST(TimeInputField, reportsTypedAndPickedTimes)
+{
+    TimeInputField field("وقت البداية", "hint");
+    std::optional<QTime> reported = QTime(1, 1);
+    QObject::connect(&field, &TimeInputField::timeChanged, [&reported](std::optional<QTime> t) { reported = t; });
+    typeText(field.lineEdit(), QStringLiteral("9:30 م"));
+    EXPECT_EQ(reported, QTime(21, 30));
+    QTest::keyClicks(field.lineEdit(), "x");
+    EXPECT_EQ(reported, std::nullopt);
+
+    field.pickButton()->click();
+    auto* picker = field.findChild<TimePickerDialog*>();
+    ASSERT_NE(picker, nullptr);
+    picker->timeEdit()->setTime(QTime(0, 5));
+    picker->findChildren<QPushButton*>().first()->click();
+    EXPECT_EQ(reported, QTime(0, 5));
+    EXPECT_EQ(field.lineEdit()->text(), QStringLiteral("12:05 ص"));
+}
+
+} // namespace

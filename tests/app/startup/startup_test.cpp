@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QScreen>
+
+#include "app/startup/friendly_error_view.h"
+#include "app/startup/screen_part_error.h"
+#include "app/startup/startup.h"
+#include "app/startup/startup_error_app.h"
+#include "core/app_config.h"
+#include "core/monitoring_service.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override { MonitoringService::instance().resetForTests(); }
+    void TearDown() override
+    {
+        MonitoringService::instance().resetForTests();
+        AppConfig::unloadForTests();
+    }
+
+    QString writeEnv(const QByteArray& text)
+    {
+        QFile file(folder.file("env"));
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        return file.fileName();
+    }
+
+    [[nodiscard]] static QList<QVariantMap> events()
+    {
+        QList<QVariantMap> list;
+        for (const QVariant& event : MonitoringService::instance().stats().value("recentEvents").toList())
+            list << event.toMap();
+        return list;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(StartupTest, missingOrEmptyEnvironmentEndsStartupWithAMessage)
+{
+    EXPECT_TRUE(loadEnvironment(folder.file("absent")).has_value());
+    EXPECT_TRUE(loadEnvironment(writeEnv("")).has_value());
+    EXPECT_FALSE(AppConfig::isLoaded());
+    EXPECT_EQ(MonitoringService::instance().stats().value("errorCount").toInt(), 0);
+}
+
+TEST_F(StartupTest, brokenProductionRulesEndStartupWithTheirText)
+{
+    const std::optional<QString> problem = loadEnvironment(writeEnv("APP_ENV=production\nENABLE_DEBUG=TRUE\n"));
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(*problem, QString::fromUtf8("إعدادات الإنتاج غير صحيحة:\n• وضع التشخيص يجب أن يكون مُعطل في الإنتاج"));
+    EXPECT_FALSE(loadEnvironment(writeEnv("APP_ENV=production\nENABLE_DEBUG=false\n")).has_value());
+}
+
+TEST_F(StartupTest, bootstrapRecordsBothStartEventsAndBuildsTheRoot)
+{
+    ASSERT_FALSE(loadEnvironment(writeEnv("APP_VERSION=2.0.0\n")).has_value());
+    bool configured = false;
+    std::unique_ptr<QWidget> root(initializeApp([&] { configured = true; }, [] { return new QLabel("root"); }));
+    EXPECT_TRUE(configured);
+    EXPECT_TRUE(qobject_cast<QLabel*>(root.get()));
+    const QList<QVariantMap> recorded = events();
+    ASSERT_EQ(recorded.size(), 2);
+    EXPECT_TRUE(recorded[0].value("properties").toMap().contains("timestamp"));
+    EXPECT_FALSE(recorded[1].value("properties").toMap().contains("timestamp"));
+    EXPECT_EQ(recorded[1].value("properties").toMap().value("version").toString(), "2.0.0");
+}
+
+TEST_F(StartupTest, monitoringOffLeavesOnlyTheLoggingEvent)
+{
+    ASSERT_FALSE(loadEnvironment(writeEnv("ENABLE_ANALYTICS=false\nENABLE_ERROR_REPORTING=False\n")).has_value());
+    std::unique_ptr<QWidget> root(initializeApp([] {}, [] { return new QWidget(); }));
+    const QList<QVariantMap> recorded = events();
+    ASSERT_EQ(recorded.size(), 1);
+    EXPECT_EQ(recorded[0].value("properties").toMap().keys(), (QStringList{"build", "environment", "version"}));
+    EXPECT_FALSE(MonitoringService::instance().isPurgeTimerActive());
+}
+
+TEST_F(StartupTest, failingRegistrationShowsTheStartupErrorApp)
+{
+    ASSERT_FALSE(loadEnvironment(writeEnv("APP_ENV=development\n")).has_value());
+    std::unique_ptr<QWidget> view(initializeApp([] { throw std::runtime_error("unable to open database file"); },
+                                                [] { return new QWidget(); }));
+    auto* errorApp = qobject_cast<StartupErrorApp*>(view.get());
+    ASSERT_TRUE(errorApp);
+    EXPECT_EQ(errorApp->windowTitle(), QString::fromUtf8("خطأ في التطبيق"));
+    EXPECT_EQ(errorApp->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(errorApp->findChild<QLabel*>("details")->text(), QString::fromUtf8("تفاصيل الخطأ: unable to open database file"));
+    const QVariantList errors = MonitoringService::instance().stats().value("recentErrors").toList();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].toMap().value("context").toMap().value("phase").toString(), "initialization");
+}
+
+TEST_F(StartupTest, windowIsRestoredSizedCentredAndTitled)
+{
+    QMainWindow window;
+    window.showMaximized();
+    setUpWindow(window);
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(window.size(), QSize(1280, 800));
+    EXPECT_EQ(window.minimumSize(), QSize(1024, 600));
+    EXPECT_EQ(window.windowTitle(), "Tovlira - PC Edition");
+    EXPECT_TRUE(window.isVisible());
+    const QPoint offset = window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2);
+}
+
+TEST_F(StartupTest, failingScreenPartIsReplacedAndRecordedEachTime)
+{
+    const auto failing = [] () -> QWidget* { throw std::runtime_error("broken part"); };
+    ASSERT_TRUE(AppConfig::loadFromText("APP_ENV=development"));
+    std::unique_ptr<QWidget> box(buildScreenPart(failing, "features"));
+    EXPECT_EQ(box->objectName(), "screenPartErrorBox");
+
+    ASSERT_TRUE(AppConfig::loadFromText("APP_ENV=production"));
+    std::unique_ptr<QWidget> friendly(buildScreenPart(failing, "features"));
+    EXPECT_TRUE(qobject_cast<FriendlyErrorView*>(friendly.get()));
+
+    const QVariantList errors = MonitoringService::instance().stats().value("recentErrors").toList();
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[1].toMap().value("context").toMap().value("widget_error").toBool());
+    EXPECT_EQ(errors[1].toMap().value("context").toMap().value("library").toString(), "features");
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include <QDateTime>
+#include <QString>
+
+#include "database/database.h"
+#include "support/temp_folder.h"
+
+// A LocalDatabase over a fresh file in a temporary folder.
+struct DatabaseFixture {
+    TempFolder folder;
+    QString path = folder.file(QStringLiteral("tovlira.db"));
+    std::shared_ptr<LocalDatabase> db = std::make_shared<LocalDatabase>(openConnection(path));
+
+    qint64 scalar(const QString& sql) const { return db->customSelect(sql).front().value(0).toLongLong(); }
+    qint64 count(const QString& table) const
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table));
+    }
+
+    void addCollege(const QString& id, const QString& name = QStringLiteral("College"))
+    {
+        LocalCollegesCompanion c;
+        c.id = id;
+        c.name = name;
+        db->insert(db->colleges(), c);
+    }
+    void addHall(const QString& id, qint64 seats = 40)
+    {
+        LocalHallsCompanion h;
+        h.id = id;
+        h.name = QStringLiteral("Hall ") + id;
+        h.totalSeats = seats;
+        db->insert(db->halls(), h);
+    }
+    void addExam(const QString& id, const QString& collegeId)
+    {
+        LocalExamsCompanion e;
+        e.id = id;
+        e.subjectName = QStringLiteral("Maths");
+        e.studentCount = 30;
+        e.examDate = QDateTime::fromSecsSinceEpoch(1780000000);
+        e.startTime = QStringLiteral("09:00");
+        e.endTime = QStringLiteral("10:30");
+        e.collegeId = collegeId;
+        e.studyGroup = QStringLiteral("G1");
+        db->insert(db->exams(), e);
+    }
+};

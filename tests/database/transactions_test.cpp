@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "database_fixture.h"
+
+namespace {
+
+struct Recorder {
+    QStringList statements;
+    QList<QSet<QString>> events;
+};
+
+// A fixture whose database is open, with its statements and hub events recorded from now on.
+struct RecordingFixture : DatabaseFixture {
+    Recorder record;
+    RecordingFixture()
+    {
+        db->customSelect(QStringLiteral("SELECT 1"));
+        db->setStatementObserver([this](const QString& sql) { record.statements << sql; });
+        QObject::connect(db->changeHub().get(), &TableChangeHub::tablesChanged,
+                         [this](const QSet<QString>& t) { record.events << t; });
+    }
+    QStringList control() const
+    {
+        QStringList result;
+        for (const QString& s : record.statements) {
+            if (s.startsWith(QLatin1String("BEGIN")) || s.startsWith(QLatin1String("COMMIT")) ||
+                s.startsWith(QLatin1String("ROLLBACK")) || s.startsWith(QLatin1String("SAVEPOINT")) ||
+                s.startsWith(QLatin1String("RELEASE")))
+                result << s;
+        }
+        return result;
+    }
+};
+
+LocalCollegesCompanion college(const QString& id, const QString& name = QStringLiteral("C"))
+{
+    LocalCollegesCompanion c;
+    c.id = id;
+    c.name = name;
+    return c;
+}
+
+TEST(Transactions, commitGivesTheBodysResultAndAnnouncesOnceAfterCommit)
+{
+    RecordingFixture f;
+    const int result = f.db->transaction([&] {
+        f.db->insert(f.db->colleges(), college(QStringLiteral("a")));
+        f.db->insert(f.db->colleges(), college(QStringLiteral("b")));
+        f.addHall(QStringLiteral("h"));
+        EXPECT_TRUE(f.record.events.isEmpty()) << "nothing is announced before the commit";
+        return 42;
+    });
+    EXPECT_EQ(result, 42);
+    EXPECT_EQ(f.control(), (QStringList{QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("COMMIT TRANSACTION")}));
+    ASSERT_EQ(f.record.events.size(), 1);
+    EXPECT_EQ(f.record.events.front(), (QSet<QString>{QStringLiteral("colleges"), QStringLiteral("halls")}));
+}
+
+TEST(Transactions, aFailingStepRollsBackRethrowsTheSameErrorAndAnnouncesNothing)
+{
+    RecordingFixture f;
+    struct StepFailed : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    EXPECT_THROW(f.db->transaction([&] {
+        f.db->insert(f.db->colleges(), college(QStringLiteral("a")));
+        throw StepFailed("second step");
+    }),
+                 StepFailed);
+    EXPECT_EQ(f.control(), (QStringList{QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("ROLLBACK TRANSACTION")}));
+    EXPECT_EQ(f.count(QStringLiteral("colleges")), 0);
+    EXPECT_TRUE(f.record.events.isEmpty());
+    EXPECT_FALSE(f.db->inTransaction());
+}
+
+TEST(Transactions, anEngineErrorInsideRollsBackTheEarlierSteps)
+{
+    RecordingFixture f;
+    EXPECT_THROW(f.db->transaction([&] {
+        f.db->insert(f.db->colleges(), college(QStringLiteral("a")));
+        f.db->insert(f.db->colleges(), college(QStringLiteral("a")));
+    }),
+                 SqliteError);
+    EXPECT_EQ(f.count(QStringLiteral("colleges")), 0);
+    EXPECT_TRUE(f.record.events.isEmpty());
+}
+
+TEST(Transactions, nestedTransactionsBecomeSavepoints)
+{
+    RecordingFixture f;
+    f.db->transaction([&] {
+        f.db->insert(f.db->colleges(), college(QStringLiteral("a")));
+        f.db->transaction([&] { f.db->insert(f.db->colleges(), college(QStringLiteral("b"))); });
+        EXPECT_THROW(f.db->transaction([&] {
+            f.addHall(QStringLiteral("h"));
+            f.db->transaction([&] { f.db->insert(f.db->colleges(), college(QStringLiteral("c"))); });
+            throw std::runtime_error("undo");
+        }),
+                     std::runtime_error);
+    });
+    EXPECT_EQ(f.control(),
+              (QStringList{QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("SAVEPOINT s1"),
+                           QStringLiteral("RELEASE s1"), QStringLiteral("SAVEPOINT s1"), QStringLiteral("SAVEPOINT s2"),
+                           QStringLiteral("RELEASE s2"), QStringLiteral("ROLLBACK TO s1"), QStringLiteral("RELEASE s1"),
+                           QStringLiteral("COMMIT TRANSACTION")}));
+    EXPECT_EQ(f.count(QStringLiteral("colleges")), 2);
+    EXPECT_EQ(f.count(QStringLiteral("halls")), 0);
+    ASSERT_EQ(f.record.events.size(), 1);
+    EXPECT_EQ(f.record.events.front(), QSet<QString>{QStringLiteral("colleges")})
+        << "the undone savepoint's tables are not announced";
+}
+
+TEST(ChangeHub, aWriteOutsideATransactionIsItsOwnCommit)
+{
+    RecordingFixture f;
+    f.addCollege(QStringLiteral("a"));
+    f.addHall(QStringLiteral("h"));
+    ASSERT_EQ(f.record.events.size(), 2);
+    EXPECT_EQ(f.record.events[0], QSet<QString>{QStringLiteral("colleges")});
+    EXPECT_EQ(f.record.events[1], QSet<QString>{QStringLiteral("halls")});
+}
+
+TEST(ChangeHub, writesThatChangeNoRowAnnounceNothing)
+{
+    RecordingFixture f;
+    f.addCollege(QStringLiteral("a"));
+    f.record.events.clear();
+    EXPECT_EQ(f.db->collegesHallsDao().deleteCollege(QStringLiteral("missing")), 0);
+    EXPECT_FALSE(f.db->collegesHallsDao().updateCollege(
+        LocalCollege{QStringLiteral("missing"), QStringLiteral("N"), QDateTime::currentDateTime()}));
+    LocalCollegesCompanion nothing;
+    EXPECT_EQ(f.db->update(f.db->colleges(), nothing, equals(f.db->colleges().id(), QStringLiteral("a"))), 0);
+    EXPECT_TRUE(f.record.events.isEmpty());
+    EXPECT_EQ(f.db->collegesHallsDao().deleteCollege(QStringLiteral("a")), 1);
+    EXPECT_EQ(f.record.events.size(), 1);
+}
+
+TEST(Batches, checkEveryValueSetBeforeAnythingRuns)
+{
+    RecordingFixture f;
+    LocalCollegesCompanion bad;
+    bad.id = QStringLiteral("bad");
+    EXPECT_THROW(f.db->batch([&](Batch& b) {
+        b.insert(f.db->colleges(), college(QStringLiteral("a")));
+        b.insert(f.db->colleges(), bad);
+    }),
+                 InvalidDataError);
+    EXPECT_TRUE(f.record.statements.isEmpty());
+    EXPECT_EQ(f.count(QStringLiteral("colleges")), 0);
+}
+
+TEST(Batches, runInOneTransactionAndAnnounceOnceAfterCommit)
+{
+    RecordingFixture f;
+    f.db->batch([&](Batch& b) {
+        b.insertAll(f.db->colleges(),
+                    {college(QStringLiteral("a")), college(QStringLiteral("b")), college(QStringLiteral("c"))});
+    });
+    EXPECT_EQ(f.count(QStringLiteral("colleges")), 3);
+    EXPECT_EQ(f.control(), (QStringList{QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("COMMIT TRANSACTION")}));
+    EXPECT_EQ(f.record.events.size(), 1);
+}
+
+TEST(Batches, aFailingInsertRollsTheWholeBatchBack)
+{
+    RecordingFixture f;
+    EXPECT_THROW(f.db->batch([&](Batch& b) {
+        b.insertAll(f.db->colleges(), {college(QStringLiteral("a")), college(QStringLiteral("a"))});
+    }),
+                 SqliteError);
+    EXPECT_EQ(f.count(QStringLiteral("colleges")), 0);
+    EXPECT_TRUE(f.record.events.isEmpty());
+}
+
+TEST(Batches, insideATransactionUseTheEnclosingOne)
+{
+    RecordingFixture f;
+    f.db->transaction([&] {
+        f.addHall(QStringLiteral("h"));
+        f.db->batch([&](Batch& b) { b.insert(f.db->colleges(), college(QStringLiteral("a"))); });
+    });
+    EXPECT_EQ(f.control(), (QStringList{QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("SAVEPOINT s1"),
+                                        QStringLiteral("RELEASE s1"), QStringLiteral("COMMIT TRANSACTION")}));
+    ASSERT_EQ(f.record.events.size(), 1);
+    EXPECT_EQ(f.record.events.front(), (QSet<QString>{QStringLiteral("colleges"), QStringLiteral("halls")}));
+}
+
+// Runs the event loop until the condition holds or a second has passed.
+bool waitFor(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, 1000);
+}
+
+TEST(WatchedQueries, deliverOnceAfterSubscribingThenAfterEachChangeOfTheirTables)
+{
+    DatabaseFixture f;
+    f.addCollege(QStringLiteral("b"), QStringLiteral("Beta"));
+    std::vector<std::vector<LocalCollege>> lists;
+    WatchSubscription subscription = f.db->watch(CollegesHallsDao::watchColleges(),
+                                                 [&](const std::vector<LocalCollege>& rows) { lists.push_back(rows); });
+    EXPECT_TRUE(lists.empty()) << "the first read is queued";
+    ASSERT_TRUE(waitFor([&] { return lists.size() == 1; }));
+    EXPECT_EQ(lists[0].size(), 1u);
+
+    f.addCollege(QStringLiteral("a"), QStringLiteral("Alpha"));
+    ASSERT_TRUE(waitFor([&] { return lists.size() == 2; }));
+    ASSERT_EQ(lists[1].size(), 2u);
+    EXPECT_EQ(lists[1][0].name, QStringLiteral("Alpha")) << "ordered by name";
+
+    f.addHall(QStringLiteral("h"));
+    EXPECT_EQ(f.db->collegesHallsDao().deleteCollege(QStringLiteral("missing")), 0);
+    QTest::qWait(50);
+    EXPECT_EQ(lists.size(), 2u) << "other tables and no-op deletes are silent";
+
+    f.db->transaction([&] {
+        f.addCollege(QStringLiteral("c"), QStringLiteral("Gamma"));
+        f.addCollege(QStringLiteral("d"), QStringLiteral("Delta"));
+    });
+    ASSERT_TRUE(waitFor([&] { return lists.size() == 3; }));
+    QTest::qWait(50);
+    EXPECT_EQ(lists.size(), 3u) << "one transaction, one re-read";
+    EXPECT_EQ(lists[2].size(), 4u);
+
+    EXPECT_THROW(f.db->transaction([&] {
+        f.addCollege(QStringLiteral("e"));
+        throw std::runtime_error("undo");
+    }),
+                 std::runtime_error);
+    QTest::qWait(50);
+    EXPECT_EQ(lists.size(), 3u) << "a rollback is silent";
+
+    subscription.cancel();
+    f.addCollege(QStringLiteral("f"));
+    QTest::qWait(50);
+    EXPECT_EQ(lists.size(), 3u);
+}
+
+TEST(WatchedQueries, stopWhenTheSubscriptionIsDestroyed)
+{
+    DatabaseFixture f;
+    int deliveries = 0;
+    {
+        WatchSubscription subscription =
+            f.db->watch(CollegesHallsDao::watchColleges(), [&](const std::vector<LocalCollege>&) { ++deliveries; });
+        ASSERT_TRUE(waitFor([&] { return deliveries == 1; }));
+    }
+    f.addCollege(QStringLiteral("a"));
+    QTest::qWait(50);
+    EXPECT_EQ(deliveries, 1);
+}
+
+TEST(WatchedQueries, sendReadErrorsToOnError)
+{
+    DatabaseFixture f;
+    f.db->customSelect(QStringLiteral("SELECT 1"));
+    f.db->close();
+    QString error;
+    WatchSubscription subscription = f.db->watch(
+        CollegesHallsDao::watchColleges(), [](const std::vector<LocalCollege>&) { FAIL(); },
+        [&](const std::exception& e) { error = QString::fromUtf8(e.what()); });
+    ASSERT_TRUE(waitFor([&] { return !error.isEmpty(); }));
+    EXPECT_TRUE(error.contains(QStringLiteral("closed")));
+}
+
+TEST(DatabaseHandle, announcesCommitsThroughItsHubAndEveryTableAfterASwap)
+{
+    TempFolder folder;
+    auto first = std::make_shared<LocalDatabase>(openConnection(folder.file(QStringLiteral("a.db"))));
+    auto handle = std::make_shared<DatabaseHandle>(first);
+    QSignalSpy spy(&handle->hub(), &TableChangeHub::tablesChanged);
+    LocalCollegesCompanion c = college(QStringLiteral("a"), QStringLiteral("First"));
+    handle->db().collegesHallsDao().insertCollege(c);
+    ASSERT_EQ(spy.count(), 1);
+
+    std::vector<std::vector<LocalCollege>> lists;
+    WatchSubscription subscription = handle->watch(
+        CollegesHallsDao::watchColleges(), [&](const std::vector<LocalCollege>& rows) { lists.push_back(rows); });
+    ASSERT_TRUE(waitFor([&] { return lists.size() == 1; }));
+    EXPECT_EQ(lists[0].front().name, QStringLiteral("First"));
+
+    auto second = std::make_shared<LocalDatabase>(openConnection(folder.file(QStringLiteral("b.db"))));
+    second->collegesHallsDao().insertCollege(college(QStringLiteral("b"), QStringLiteral("Second")));
+    first->close();
+    spy.clear();
+    handle->swap(second);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.front().front().value<QSet<QString>>(), allTableNames());
+    EXPECT_EQ(&handle->db(), second.get());
+    ASSERT_TRUE(waitFor([&] { return lists.size() == 2; }));
+    EXPECT_EQ(lists[1].front().name, QStringLiteral("Second")) << "the watch reads through the handle";
+
+    handle->db().collegesHallsDao().insertCollege(college(QStringLiteral("c"), QStringLiteral("Third")));
+    ASSERT_TRUE(waitFor([&] { return lists.size() == 3; })) << "the new database announces to the same hub";
+    EXPECT_EQ(spy.count(), 2);
+}
+
+TEST(DatabaseHandle, aWatchThroughTheHandleTakesAnyReader)
+{
+    DatabaseFixture f;
+    auto handle = std::make_shared<DatabaseHandle>(f.db);
+    std::vector<qint64> counts;
+    WatchSubscription subscription = handle->watch<qint64>(
+        {QStringLiteral("halls")},
+        [](LocalDatabase& db) {
+            return db.customSelect(QStringLiteral("SELECT COUNT(*) AS n FROM halls"))
+                .front()
+                .readInt(QStringLiteral("n"));
+        },
+        [&](const qint64& n) { counts.push_back(n); });
+    ASSERT_TRUE(waitFor([&] { return counts.size() == 1; }));
+    handle->db().collegesHallsDao().insertHall([] {
+        LocalHallsCompanion h;
+        h.id = QStringLiteral("h");
+        h.name = QStringLiteral("H");
+        h.totalSeats = 3;
+        return h;
+    }());
+    ASSERT_TRUE(waitFor([&] { return counts.size() == 2; }));
+    EXPECT_EQ(counts, (std::vector<qint64>{0, 1}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(WatchedQueries, severalCommitsBeforeTheReReadGiveOneReRead)
+{
+    DatabaseFixture f;
+    int deliveries = 0;
+    WatchSubscription subscription =
+        f.db->watch(CollegesHallsDao::watchColleges(), [&](const std::vector<LocalCollege>&) { ++deliveries; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deliveries == 1; }, 1000));
+    f.addCollege(QStringLiteral("a"));
+    f.addCollege(QStringLiteral("b"));
+    f.addCollege(QStringLiteral("c"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deliveries == 2; }, 1000));
+    QTest::qWait(50);
+    EXPECT_EQ(deliveries, 2);
+}
+
+TEST(WatchedQueries, mayBeCancelledFromInsideTheirOwnDelivery)
+{
+    DatabaseFixture f;
+    int deliveries = 0;
+    WatchSubscription subscription;
+    subscription = f.db->watch(CollegesHallsDao::watchColleges(), [&](const std::vector<LocalCollege>&) {
+        ++deliveries;
+        subscription.cancel();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deliveries == 1; }, 1000));
+    EXPECT_FALSE(subscription.isActive());
+    f.addCollege(QStringLiteral("a"));
+    QTest::qWait(50);
+    EXPECT_EQ(deliveries, 1);
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "auth_fixture.h"
+
+#include <ostream>
+#include <typeinfo>
+
+#include <QDir>
+#include <QFile>
+
+// Readable states in failure output; found by argument-dependent look-up on the variant.
+void PrintTo(const AuthState& state, std::ostream* out)
+{
+    const QString text = std::visit(
+        [](const auto& s) -> QString {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, Authenticated>)
+                return "Authenticated(" + s.user.toString() + ")";
+            else if constexpr (std::is_same_v<S, AuthError>)
+                return "AuthError(" + s.message + ", " + s.code + ")";
+            else
+                return QString::fromLatin1(typeid(S).name());
+        },
+        state);
+    *out << text.toStdString();
+}
+
+namespace {
+
+const QString officerPassword = "Officer#2024";
+
+class AuthCubitTest : public AuthFixture {
+protected:
+    AuthCubitTest() { addProfile("officer@depot", officerPassword); }
+
+    // Records every state the cubit emits from now on.
+    void record(AuthCubit& cubit)
+    {
+        m_states.clear();
+        QObject::disconnect(m_recording);
+        m_recording =
+            QObject::connect(&cubit, &AuthCubit::stateChanged, [this, &cubit] { m_states.push_back(cubit.state()); });
+    }
+
+    [[nodiscard]] static User signedIn(const Services& services)
+    {
+        return User::fromModel(*services.auth->currentUser());
+    }
+
+    std::vector<AuthState> m_states;
+    QMetaObject::Connection m_recording;
+};
+
+} // namespace
+
+TEST_F(AuthCubitTest, startsInitialAndFindsNobodyWithoutASession)
+{
+    EXPECT_EQ(m_services.cubit->state(), AuthState(AuthInitial{}));
+    record(*m_services.cubit);
+    m_services.cubit->checkAuthStatus();
+    EXPECT_EQ(m_states, (std::vector<AuthState>{AuthLoading{}, Unauthenticated{}}));
+}
+
+TEST_F(AuthCubitTest, signsInRestoresAfterRestartAndSignsOut)
+{
+    record(*m_services.cubit);
+    m_services.cubit->login("officer@depot", officerPassword);
+    const User user = signedIn(m_services);
+    EXPECT_EQ(m_states, (std::vector<AuthState>{AuthLoading{}, Authenticated{user}}));
+
+    Services restarted = start();
+    record(*restarted.cubit);
+    restarted.cubit->checkAuthStatus();
+    EXPECT_EQ(m_states, (std::vector<AuthState>{AuthLoading{}, Authenticated{user}}));
+
+    record(*restarted.cubit);
+    restarted.cubit->logout();
+    EXPECT_EQ(m_states, (std::vector<AuthState>{AuthLoading{}, Unauthenticated{}}));
+
+    Services afterSignOut = start();
+    afterSignOut.cubit->checkAuthStatus();
+    EXPECT_EQ(afterSignOut.cubit->state(), AuthState(Unauthenticated{}));
+}
+
+TEST_F(AuthCubitTest, failedSignInShowsTheUserMessageAndCode)
+{
+    struct Case {
+        QString email;
+        QString password;
+        AuthError expected;
+    };
+    const std::vector<Case> cases{
+        {"officer@depot", "Wrong#2024", {"كلمة المرور غير صحيحة", "auth_error"}},
+        {"officer@depot", "123", {"كلمة المرور يجب أن تكون 6 أحرف على الأقل.", "invalid_password"}},
+        {"", officerPassword, {"هذا الحقل مطلوب.", "required_field"}},
+    };
+    for (const Case& c : cases) {
+        record(*m_services.cubit);
+        m_services.cubit->login(c.email, c.password);
+        EXPECT_EQ(m_states, (std::vector<AuthState>{AuthLoading{}, c.expected})) << c.email.toStdString();
+    }
+}
+
+TEST_F(AuthCubitTest, passwordChangeAnswersWithoutChangingTheState)
+{
+    m_services.cubit->login("officer@depot", officerPassword);
+    const AuthState before = m_services.cubit->state();
+    record(*m_services.cubit);
+    EXPECT_FALSE(m_services.cubit->changePassword("Wrong#2024", "Newer#2026"));
+    EXPECT_TRUE(m_services.cubit->changePassword(officerPassword, "Newer#2026"));
+    EXPECT_TRUE(m_states.empty());
+    EXPECT_EQ(m_services.cubit->state(), before);
+}
+
+TEST_F(AuthCubitTest, failedSignOutShowsAnError)
+{
+    m_services.cubit->login("officer@depot", officerPassword);
+    // A folder in place of the preferences file makes clearing the session fail.
+    const QString preferencesFile = m_services.preferences->filePath();
+    ASSERT_TRUE(QFile::remove(preferencesFile));
+    ASSERT_TRUE(QDir().mkdir(preferencesFile));
+    record(*m_services.cubit);
+    m_services.cubit->logout();
+    EXPECT_EQ(m_states, (std::vector<AuthState>{AuthLoading{},
+                                                AuthError{"حدث خطأ في الخادم. يرجى المحاولة لاحقاً.", "server_error"}}));
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/app_fixture.h"
+#include "app/widgets/form_field.h"
+#include "app/widgets/snack_bar.h"
+#include "core/account_settings.h"
+#include "features/accounts/presentation/views/change_password_dialog.h"
+
+namespace {
+
+const QString officerPassword = "Officer#2024";
+
+class ChangePasswordDialogTest : public AppFixture {
+protected:
+    ChangePasswordDialogTest() { addProfile("officer@depot", officerPassword); }
+
+    std::unique_ptr<ChangePasswordDialog> changeDialog(bool force = false)
+    {
+        return std::make_unique<ChangePasswordDialog>(
+            *m_services.cubit, m_services.auth, force, [this] { ++m_successes; }, &m_window);
+    }
+
+    static void fill(ChangePasswordDialog& dialog, const QString& current, const QString& fresh, const QString& again)
+    {
+        if (dialog.currentPasswordField())
+            dialog.currentPasswordField()->setText(current);
+        dialog.newPasswordField()->setText(fresh);
+        dialog.confirmationField()->setText(again);
+        dialog.saveButton()->click();
+    }
+
+    QWidget m_window;
+    int m_successes = 0;
+};
+
+TEST_F(ChangePasswordDialogTest, checksTheNewPasswordRulesInOrder)
+{
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword("Admin#2024"));
+    m_services.cubit->login("officer@depot", officerPassword);
+    auto dialog = changeDialog();
+    ASSERT_FALSE(dialog->isSetUpMode());
+    struct Case {
+        QString current;
+        QString fresh;
+        QString again;
+        std::optional<QString> currentError;
+        std::optional<QString> newError;
+        std::optional<QString> confirmationError;
+    };
+    const Case cases[] = {
+        {"", "", "", QStringLiteral("يرجى إدخال كلمة المرور الحالية"), QStringLiteral("كلمة المرور مطلوبة"),
+         QStringLiteral("يرجى تأكيد كلمة المرور")},
+        {"x", "Ab#1234", "Ab#1234", std::nullopt, QStringLiteral("كلمة المرور يجب أن تكون 8 أحرف على الأقل"),
+         std::nullopt},
+        {"x", "Abcdefg#", "Abcdefg#", std::nullopt, QStringLiteral("كلمة المرور يجب أن تحتوي على رقم واحد على الأقل"),
+         std::nullopt},
+        {"x", "Abcdef-1", "Abcdef-1", std::nullopt, QStringLiteral("كلمة المرور يجب أن تحتوي على رمز واحد على الأقل"),
+         std::nullopt},
+        {"x", "Abcdef@1", "Abcdef@2", std::nullopt, std::nullopt, QStringLiteral("كلمتا المرور غير متطابقتين")},
+    };
+    for (const Case& c : cases) {
+        fill(*dialog, c.current, c.fresh, c.again);
+        EXPECT_EQ(dialog->currentPasswordField()->error(), c.currentError) << c.fresh.toStdString();
+        EXPECT_EQ(dialog->newPasswordField()->error(), c.newError) << c.fresh.toStdString();
+        EXPECT_EQ(dialog->confirmationField()->error(), c.confirmationError) << c.fresh.toStdString();
+        EXPECT_FALSE(dialog->outcome());
+    }
+}
+
+TEST_F(ChangePasswordDialogTest, aWrongCurrentPasswordKeepsTheDialogOpenWithARedMessage)
+{
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword("Admin#2024"));
+    m_services.cubit->login("officer@depot", officerPassword);
+    auto dialog = changeDialog();
+    fill(*dialog, "Wrong#2024", "Abcdef@1", "Abcdef@1");
+    EXPECT_FALSE(dialog->outcome());
+    ASSERT_NE(SnackBar::shownIn(dialog.get()), nullptr);
+    EXPECT_EQ(SnackBar::shownIn(dialog.get())->text(),
+              QStringLiteral("حدث خطأ أثناء تغيير كلمة المرور. يرجى التحقق من صحة البيانات."));
+    EXPECT_EQ(dialog->newPasswordField()->text(), "Abcdef@1");
+
+    fill(*dialog, officerPassword, "Abcdef@1", "Abcdef@1");
+    EXPECT_TRUE(dialog->outcome());
+    EXPECT_EQ(m_successes, 1);
+    ASSERT_NE(SnackBar::shownIn(&m_window), nullptr);
+    EXPECT_EQ(SnackBar::shownIn(&m_window)->kind(), SnackBar::Kind::Success);
+    EXPECT_EQ(SnackBar::shownIn(&m_window)->duration(), std::chrono::milliseconds(3000));
+}
+
+TEST_F(ChangePasswordDialogTest, theForcedFormCannotBeClosedBeforeASave)
+{
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword("Admin#2024"));
+    auto dialog = changeDialog(true);
+    dialog->show();
+    EXPECT_EQ(dialog->cancelButton(), nullptr);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->close();
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ChangePasswordDialogTest, theDefaultPasswordWarningComesOnlyForTheMainAdministrator)
+{
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword(AccountSettings::defaultAdminPassword()));
+    QWidget page;
+    m_services.cubit->login("officer@depot", officerPassword);
+    EXPECT_EQ(warnIfDefaultAdminPassword(&page, *m_services.cubit, *m_services.database), nullptr);
+
+    m_services.cubit->login(AccountSettings::adminLogin(), AccountSettings::defaultAdminPassword());
+    ChangePasswordDialog* forced = warnIfDefaultAdminPassword(&page, *m_services.cubit, *m_services.database);
+    ASSERT_NE(forced, nullptr);
+    EXPECT_TRUE(forced->isForced());
+    EXPECT_FALSE(forced->isSetUpMode());
+    // Choosing the default password again is accepted; the warning comes back next time.
+    fill(*forced, AccountSettings::defaultAdminPassword(), AccountSettings::defaultAdminPassword(),
+         AccountSettings::defaultAdminPassword());
+    flushDeletions();
+    ChangePasswordDialog* again = warnIfDefaultAdminPassword(&page, *m_services.cubit, *m_services.database);
+    ASSERT_NE(again, nullptr);
+    fill(*again, AccountSettings::defaultAdminPassword(), "Fresh#2025", "Fresh#2025");
+    flushDeletions();
+    EXPECT_EQ(warnIfDefaultAdminPassword(&page, *m_services.cubit, *m_services.database), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/app_fixture.h"
+#include "app/shell/side_menu.h"
+#include "app/widgets/form_field.h"
+#include "app/widgets/snack_bar.h"
+#include "core/account_settings.h"
+#include "features/accounts/presentation/views/change_password_dialog.h"
+#include "features/accounts/presentation/views/login_page.h"
+#include "support/typing.h"
+
+namespace {
+
+const QString adminPassword = "Strong#2024";
+
+class LoginPageTest : public AppFixture {
+protected:
+    LoginPage& loginPage() const
+    {
+        auto* page = qobject_cast<LoginPage*>(router().currentPage());
+        EXPECT_NE(page, nullptr);
+        return *page;
+    }
+
+    ChangePasswordDialog* passwordDialog() const { return m_view->findChild<ChangePasswordDialog*>(); }
+
+    void fill(FormField* field, const QString& text)
+    {
+        field->lineEdit()->clear();
+        typeText(field->lineEdit(), text);
+    }
+
+    void signInThroughTheForm(const QString& email, const QString& password)
+    {
+        fill(loginPage().emailField(), email);
+        fill(loginPage().passwordField(), password);
+        loginPage().signInButton()->click();
+        flushDeletions();
+    }
+};
+
+TEST_F(LoginPageTest, aNewcomerSetsTheFirstPasswordThenSignsInAndOut)
+{
+    openWindow();
+    ASSERT_TRUE(loginPage().isQuickMode());
+    loginPage().quickLoginButton()->click();
+    ChangePasswordDialog* dialog = passwordDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isSetUpMode());
+    EXPECT_EQ(dialog->currentPasswordField(), nullptr);
+    fill(dialog->newPasswordField(), adminPassword);
+    fill(dialog->confirmationField(), adminPassword);
+    dialog->saveButton()->click();
+    flushDeletions();
+
+    EXPECT_EQ(passwordDialog(), nullptr);
+    ASSERT_NE(SnackBar::shownIn(m_view.get()), nullptr);
+    EXPECT_EQ(SnackBar::shownIn(m_view.get())->text(), QStringLiteral("تم تعيين/تغيير كلمة المرور بنجاح."));
+    EXPECT_FALSE(loginPage().isQuickMode());
+    EXPECT_FALSE(loginPage().backToQuickButton()->isVisibleTo(&loginPage()));
+    EXPECT_EQ(loginPage().emailField()->text(), AccountSettings::adminLogin());
+    EXPECT_EQ(router().currentLocation(), "/login") << "nobody is signed in by setting the password";
+
+    fill(loginPage().passwordField(), adminPassword);
+    loginPage().signInButton()->click();
+    flushDeletions();
+    EXPECT_EQ(router().currentLocation(), "/overview");
+    EXPECT_EQ(router().shell()->sideMenu()->entryPaths().size(), 13);
+
+    m_view->authCubit().logout();
+    flushDeletions();
+    EXPECT_EQ(router().currentLocation(), "/login");
+    EXPECT_FALSE(loginPage().isQuickMode()) << "the quick mode never shows again";
+}
+
+TEST_F(LoginPageTest, theFacesSwitchWhileTheAdministratorHasNoPassword)
+{
+    openWindow();
+    loginPage().otherUserButton()->click();
+    EXPECT_FALSE(loginPage().isQuickMode());
+    loginPage().backToQuickButton()->click();
+    EXPECT_TRUE(loginPage().isQuickMode());
+
+    loginPage().quickLoginButton()->click();
+    passwordDialog()->cancelButton()->click();
+    flushDeletions();
+    EXPECT_TRUE(loginPage().isQuickMode()) << "cancelling leaves the quick mode";
+}
+
+TEST_F(LoginPageTest, theFormChecksItsFieldsBeforeSigningIn)
+{
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
+    openWindow();
+    struct Case {
+        QString email;
+        QString password;
+        std::optional<QString> emailError;
+        std::optional<QString> passwordError;
+    };
+    const Case cases[] = {
+        {"", "", QStringLiteral("البريد الإلكتروني مطلوب"), QStringLiteral("كلمة المرور مطلوبة")},
+        {"no-at-sign", "12345", QStringLiteral("البريد الإلكتروني غير صحيح"),
+         QStringLiteral("كلمة المرور يجب أن تكون 6 أحرف على الأقل")},
+        {"@depot", "123456", QStringLiteral("البريد الإلكتروني غير صحيح"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        signInThroughTheForm(c.email, c.password);
+        EXPECT_EQ(loginPage().emailField()->error(), c.emailError) << c.email.toStdString();
+        EXPECT_EQ(loginPage().passwordField()->error(), c.passwordError) << c.password.toStdString();
+        EXPECT_TRUE(std::holds_alternative<Unauthenticated>(m_view->authCubit().state())) << "nothing is sent";
+    }
+}
+
+TEST_F(LoginPageTest, refusedSignInsShowInARedSnackBarAndKeepTheTypedValues)
+{
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
+    openWindow();
+    struct Case {
+        QString email;
+        QString message;
+    };
+    const Case cases[] = {
+        {"chief@depot", QStringLiteral("كلمة المرور غير صحيحة")},
+        {"nobody@depot", QStringLiteral("المستخدم غير موجود")},
+        // Passes the form's looser check, then the sign-in's stricter e-mail rule refuses it.
+        {QStringLiteral("مدير@depot"), QStringLiteral("البريد الإلكتروني غير صحيح.")},
+    };
+    for (const Case& c : cases) {
+        signInThroughTheForm(c.email, "Wrong#2024");
+        SnackBar* bar = SnackBar::shownIn(m_view.get());
+        ASSERT_NE(bar, nullptr) << c.email.toStdString();
+        EXPECT_EQ(bar->text(), c.message);
+        EXPECT_EQ(bar->kind(), SnackBar::Kind::Error);
+        EXPECT_EQ(bar->duration(), std::chrono::milliseconds(4000));
+        EXPECT_EQ(loginPage().emailField()->text(), c.email);
+        bar->dismiss();
+    }
+}
+
+TEST_F(LoginPageTest, anEmailWithSpacesIsTrimmedAndTheGuideLinkOpensTheGuide)
+{
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
+    openWindow();
+    signInThroughTheForm("  chief@depot  ", adminPassword);
+    EXPECT_EQ(router().currentLocation(), "/overview");
+
+    m_view->authCubit().logout();
+    flushDeletions();
+    loginPage().userGuideLink()->click();
+    ASSERT_EQ(m_launcher->opened.size(), 1u);
+    EXPECT_EQ(m_launcher->opened.front(), QUrl("https://guide.test/tovlira"));
+}
+
+TEST_F(LoginPageTest, theInstitutionNameShowsOnlyWhenSet)
+{
+    LoginPage without(*m_services.cubit, m_services.auth, "  ");
+    EXPECT_EQ(without.findChild<QLabel*>("institutionName"), nullptr);
+    LoginPage with(*m_services.cubit, m_services.auth, QStringLiteral("جامعة المستقبل"));
+    ASSERT_NE(with.findChild<QLabel*>("institutionName"), nullptr);
+    EXPECT_EQ(with.findChild<QLabel*>("institutionName")->text(), QStringLiteral("جامعة المستقبل"));
+}
+
+} // namespace
