@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "exam_test_helpers.h"
+#include "features/exams/domain/exam_deletion_rule.h"
 #include "features/exams/domain/schedule_exam_use_case.h"
 #include "features/exams/domain/seat_check_rules.h"
 #include "features/exams/domain/validate_draft_exam.h"
@@ -139,4 +141,25 @@ TEST(SeatCheckSlot, perHallTooLongTextDiffers)
     EXPECT_EQ(checkSeatCheckSlot({tomorrow(), "08:00", "16:00", SeatPattern::All},
                                  exam_slot_rules::TooLongText::NotBeyondEightHours),
               std::nullopt);
+}
+
+TEST(MayDeleteExam, untilItStartsAndOnlyOnTheUsersColleges)
+{
+    const QDateTime now(QDate(2026, 12, 20), QTime(10, 0));
+    const QDate day = now.date();
+    struct Case {
+        const char* name;
+        ExamTime start;
+        User user;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"starts exactly now", ExamTime(10, 0), userOf(UserRole::Admin), true},
+        {"started a minute ago", ExamTime(9, 59), userOf(UserRole::Admin), false},
+        {"own college", ExamTime(11, 0), userOf(UserRole::CollegeRep, "c1"), true},
+        {"other college", ExamTime(11, 0), userOf(UserRole::CollegeRep, "c2"), false},
+        {"schedule monitor", ExamTime(11, 0), userOf(UserRole::ScheduleMonitor), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mayDeleteExam(day, c.start, "c1", c.user, now), c.allowed) << c.name;
 }
