@@ -1,10 +1,50 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include "database/local_dao_base.h"
+#include "features/exams/domain/seat_gaps.h"
+#include "features/exams/domain/seat_pattern.h"
 
-// Exams with their seat allocations, and the hall sections they are seated in.
+// An exam with the rows it refers to; each looked-up row is none when it is missing.
+struct ExamWithDetails {
+    LocalExam exam;
+    std::optional<LocalCollege> college;
+    std::optional<LocalProfile> creator;
+    std::optional<LocalExamType> examType;
+    std::vector<LocalSeatAllocation> allocations; // in table order
+
+    bool operator==(const ExamWithDetails&) const = default;
+};
+
+// A free run of seats of one hall, carrying the requested pattern's stored text.
+struct FreeRangeRow {
+    QString pattern;
+    qint64 startSeat = 0;
+    qint64 endSeat = 0;
+
+    bool operator==(const FreeRangeRow&) const = default;
+};
+
+// One hall in the detailed seat check.
+struct HallAvailabilityRow {
+    QString hallId;
+    QString hallName;
+    qint64 capacity = 0;
+    std::vector<FreeRangeRow> freeRanges;
+    std::vector<LocalHallSection> sections; // in display order
+
+    bool operator==(const HallAvailabilityRow&) const = default;
+};
+
+// Exams with their seat allocations, and the hall sections they are seated in. The seat reads
+// (halls, the seats held by overlapping exams) are the ones the seat allocation engine decides on,
+// so a check and a booking always see the same free seats.
 class ExamsDao : public LocalDaoBase {
 public:
     using LocalDaoBase::LocalDaoBase;
@@ -16,6 +56,25 @@ public:
     // In one transaction: the exam's seat allocations, then the exam; a failure rolls both back.
     void deleteExamWithAllocations(const QString& examId);
 
-    // The exam and seat queries (examsInRange, availableSeatCount, examWithDetails,
-    // hallAvailability) follow here.
+    // Exams dated from start to end (both local midnights, included), by day then start time,
+    // each with its own allocations.
+    [[nodiscard]] std::vector<ExamWithDetails> examsInRange(const QDateTime& start, const QDateTime& end);
+    [[nodiscard]] std::optional<ExamWithDetails> examWithDetails(const QString& examId);
+
+    // The pattern seats the engine could still seat in the slot, over all halls.
+    [[nodiscard]] int availableSeatCount(const QDateTime& day, const QString& startTime, const QString& endTime,
+                                         SeatPattern pattern);
+    // Per hall, by name: the free runs once the competing held ranges are merged and taken out.
+    [[nodiscard]] std::vector<HallAvailabilityRow> hallAvailability(const QDateTime& day, const QString& startTime,
+                                                                    const QString& endTime, SeatPattern pattern);
+
+    enum class HallOrder { ByPriority, ByName };
+    // Halls by priority then name (the engine's fill order), or by name.
+    [[nodiscard]] QList<HallSeats> hallSeats(HallOrder order);
+    // The seats held by the exams of that day whose time overlaps the slot (touching ones do
+    // not), in table order.
+    [[nodiscard]] QList<HeldSeats> heldSeats(const QDateTime& day, const QString& startTime, const QString& endTime);
+
+private:
+    [[nodiscard]] std::vector<ExamWithDetails> examsWhere(const QString& condition, const QVariantList& arguments);
 };

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include "features/exams/domain/exam_seat_allocation.h"
+#include "features/exams/domain/seating_mode.h"
+
+// The stored form of an exam, as the exam maps carry it.
+class ExamModel {
+public:
+    QString id;
+    QString subjectName;
+    int studentCount = 0;
+    std::optional<int> extraSeats;
+    QString examDate;  // ISO-8601 text of the day's local midnight
+    QString startTime; // "HH:mm"
+    QString endTime;
+    QString collegeId;
+    std::optional<QString> facultyYear;
+    std::optional<QString> program;
+    QString createdBy; // "" when the creator is unknown
+    QDateTime createdAt;
+    QString studyGroup;
+    std::optional<QString> examTypeId;
+    std::optional<QString> examTypeName;
+    std::optional<QString> academicYear;
+    SeatingMode seatingMode = SeatingMode::Sequential;
+    QList<ExamSeatAllocation> seatAllocations;
+    std::optional<QString> collegeName;
+    std::optional<QString> creatorName;
+
+    // Throws std::invalid_argument when a required key is missing or of another type. A null
+    // created_by reads as "" so that an exam whose creator is gone still lists.
+    [[nodiscard]] static ExamModel fromJson(const QVariantMap& json);
+    // The stored columns; no looked-up names and no allocations.
+    [[nodiscard]] QVariantMap toJson() const;
+    [[nodiscard]] QString toString() const;
+
+    // Over the same sixteen stored fields as Exam.
+    [[nodiscard]] bool operator==(const ExamModel& other) const;
+
+private:
+    [[nodiscard]] auto storedFields() const
+    {
+        return std::tie(id, subjectName, studentCount, extraSeats, examDate, startTime, endTime, collegeId, facultyYear,
+                        program, createdBy, createdAt, studyGroup, examTypeId, academicYear, seatingMode);
+    }
+};
+
+// Orders a period's list: day, start time, then the hall name and start seat of each exam's first
+// allocation; an exam without allocations comes after one with.
+[[nodiscard]] bool examModelComesBefore(const ExamModel& a, const ExamModel& b);
+void sortExamModels(QList<ExamModel>& models);

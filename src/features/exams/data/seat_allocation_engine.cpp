@@ -1,0 +1,112 @@
+#include "features/exams/data/seat_allocation_engine.h"
+
+#include "core/exceptions.h"
+#include "core/identifiers.h"
+#include "database/database_handle.h"
+#include "database/exams_dao.h"
+#include "features/exams/domain/seat_allocation.h"
+
+namespace {
+
+void checkRequest(const ScheduleExamRequestModel& request)
+{
+    const bool complete = !request.subjectName.isEmpty() && !request.examDate.isEmpty() &&
+                          !request.startTime.isEmpty() && !request.endTime.isEmpty() && !request.collegeId.isEmpty() &&
+                          !request.createdBy.isEmpty() && request.studentCount > 0;
+    if (!complete)
+        throw ValidationException("الحقول المطلوبة غير مكتملة لجدولة الامتحان");
+}
+
+void checkHalls(const QList<HallSeats>& halls)
+{
+    if (halls.isEmpty())
+        throw ServerException("لم يتم تعريف أي قاعات في النظام بعد");
+    int total = 0;
+    for (const HallSeats& hall : halls)
+        total += hall.totalSeats;
+    if (total == 0)
+        throw ServerException("السعة الكلية للقاعات المتاحة تساوي صفر");
+}
+
+QList<AllocatedSeats> chooseSeats(const ScheduleExamRequestModel& request, const QList<HallSeats>& halls,
+                                  const QList<HeldSeats>& held)
+{
+    const int required = request.requiredSeats();
+    if (request.allocationMode == AllocationMode::Manual)
+        return allocateManually(halls, held, request.seatPattern, required,
+                                request.manualAllocations.value_or(QList<ManualAllocation>{}));
+    const AutomaticAllocation automatic = allocateAutomatically(halls, held, request.seatPattern, required);
+    if (automatic.remainingSeats > 0)
+        throw ValidationException("عدد المقاعد المتاحة غير كافي. المطلوب: " + QString::number(required) +
+                                  "، المتاح: " + QString::number(required - automatic.remainingSeats));
+    return automatic.allocations;
+}
+
+LocalExamsCompanion examRow(const ScheduleExamRequestModel& request, const QString& examId, const QDateTime& day,
+                            const QDateTime& now)
+{
+    LocalExamsCompanion row;
+    row.id = examId;
+    row.subjectName = request.subjectName;
+    row.studentCount = qint64(request.studentCount);
+    row.extraSeats = std::optional<qint64>(request.extraSeats);
+    row.examDate = day;
+    row.startTime = request.startTime;
+    row.endTime = request.endTime;
+    row.collegeId = request.collegeId;
+    row.facultyYear = request.facultyYear;
+    row.program = request.program;
+    row.createdBy = std::optional<QString>(request.createdBy);
+    row.createdAt = now;
+    row.studyGroup = request.studyGroup;
+    row.examTypeId = request.examTypeId;
+    row.academicYear = request.academicYear;
+    row.seatingMode = request.seatingMode.storedText();
+    return row;
+}
+
+LocalSeatAllocationsCompanion allocationRow(const AllocatedSeats& seats, const QString& examId, const QDateTime& now)
+{
+    LocalSeatAllocationsCompanion row;
+    row.examId = examId;
+    row.hallId = seats.hallId;
+    row.startSeat = qint64(seats.startSeat);
+    row.endSeat = qint64(seats.endSeat);
+    row.createdAt = now;
+    row.pattern = seats.pattern.storedText();
+    return row;
+}
+
+} // namespace
+
+SeatAllocationEngine::SeatAllocationEngine(std::shared_ptr<DatabaseHandle> database,
+                                           std::shared_ptr<UuidGenerator> uuids)
+    : m_database(std::move(database)), m_uuids(std::move(uuids))
+{
+}
+
+QString SeatAllocationEngine::scheduleExam(const ScheduleExamRequestModel& request) const
+{
+    checkRequest(request);
+    const QDateTime day = bookingDayFromText(request.examDate);
+    if (request.endTime <= request.startTime)
+        throw ValidationException("وقت نهاية الامتحان يجب أن يكون بعد وقت البدء");
+
+    LocalDatabase& db = m_database->db();
+    return db.transaction([&] {
+        ExamsDao& dao = db.examsDao();
+        const QList<HallSeats> halls = dao.hallSeats(ExamsDao::HallOrder::ByPriority);
+        checkHalls(halls);
+        const QList<AllocatedSeats> chosen =
+            chooseSeats(request, halls, dao.heldSeats(day, request.startTime, request.endTime));
+
+        const QString examId = m_uuids->v4();
+        const QDateTime now = QDateTime::currentDateTime();
+        db.insert(db.exams(), examRow(request, examId, day, now));
+        db.batch([&](Batch& batch) {
+            for (const AllocatedSeats& seats : chosen)
+                batch.insert(db.seatAllocations(), allocationRow(seats, examId, now));
+        });
+        return examId;
+    });
+}

@@ -1,0 +1,33 @@
+#include "features/exams/domain/exam_texts.h"
+
+#include <QStringList>
+
+#include "features/exams/domain/exam.h"
+
+QString seatingPatternLabel(const Exam& exam)
+{
+    if (exam.seatingMode != SeatingMode::OddEven)
+        return QStringLiteral("متسلسل");
+    if (exam.seatAllocations.isEmpty())
+        return QStringLiteral("فردي/زوجي");
+    switch (exam.seatAllocations.first().pattern.value()) {
+    case SeatPattern::Odd:
+        return QStringLiteral("فردي");
+    case SeatPattern::Even:
+        return QStringLiteral("زوجي");
+    case SeatPattern::All:
+        break;
+    }
+    return QStringLiteral("فردي/زوجي");
+}
+
+QString seatRangesText(const Exam& exam)
+{
+    QStringList lines;
+    for (const ExamSeatAllocation& allocation : exam.seatAllocations) {
+        const QString hall = allocation.hallName.value_or(QStringLiteral("قاعة ؟"));
+        lines.append(hall + ": " + QString::number(allocation.startSeat) + " - " + QString::number(allocation.endSeat));
+    }
+    const QString text = lines.join('\n');
+    return text.trimmed().isEmpty() ? QStringLiteral("غير محدد") : text;
+}

@@ -1,0 +1,11 @@
+#include "features/exams/domain/schedule_exam_request.h"
+
+#include <stdexcept>
+
+QDateTime bookingDayFromText(const QString& text)
+{
+    const QDate day = QDate::fromString(text.section('T', 0, 0), Qt::ISODate);
+    if (!day.isValid())
+        throw std::invalid_argument("Invalid date format: " + text.toStdString());
+    return QDateTime(day, QTime(0, 0));
+}

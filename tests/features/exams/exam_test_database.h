@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+
+#include "core/identifiers.h"
+#include "database/database_file.h"
+#include "database/database_handle.h"
+#include "features/exams/data/exam_repository_impl.h"
+#include "features/exams/data/local_data_source.h"
+#include "features/exams/data/seat_allocation_engine.h"
+#include "support/temp_folder.h"
+
+// A real database file in a temporary folder with the exam stack built over it, and small helpers
+// that add reference rows with bare SQL.
+class ExamTestDatabase {
+public:
+    ExamTestDatabase()
+        : m_handle(std::make_shared<DatabaseHandle>(
+              std::make_shared<LocalDatabase>(openConnection(m_folder.file("tovlira.db"))))),
+          m_engine(std::make_shared<SeatAllocationEngine>(m_handle, std::make_shared<UuidGenerator>())),
+          m_dataSource(std::make_shared<LocalDataSource>(m_handle, m_engine)),
+          m_repository(std::make_shared<ExamRepositoryImpl>(m_dataSource))
+    {
+        addCollege("c1", "الهندسة");
+        addCollege("c2", "الطب");
+        addProfile("u1", "أحمد");
+    }
+
+    [[nodiscard]] LocalDatabase& db() const { return m_handle->db(); }
+    [[nodiscard]] const std::shared_ptr<DatabaseHandle>& handle() const { return m_handle; }
+    [[nodiscard]] SeatAllocationEngine& engine() const { return *m_engine; }
+    [[nodiscard]] LocalDataSource& dataSource() const { return *m_dataSource; }
+    [[nodiscard]] const std::shared_ptr<ExamRepositoryImpl>& repository() const { return m_repository; }
+
+    void addCollege(const QString& id, const QString& name) const
+    {
+        db().customStatement("INSERT INTO colleges (id, name) VALUES (?, ?)", {id, name});
+    }
+    void addProfile(const QString& id, const QString& name) const
+    {
+        db().customStatement("INSERT INTO profiles (id, email, password_hash, password_salt, full_name, role) "
+                             "VALUES (?, ?, '', '', ?, 'exam_officer')",
+                             {id, id + "@depot", name});
+    }
+    void addHall(const QString& id, const QString& name, int seats, int priority = 0) const
+    {
+        db().customStatement("INSERT INTO halls (id, name, total_seats, priority) VALUES (?, ?, ?, ?)",
+                             {id, name, seats, priority});
+    }
+    [[nodiscard]] qint64 rowCount(const QString& table) const
+    {
+        // The table name comes from the test's own constants.
+        return db().customSelect("SELECT COUNT(*) AS n FROM " + table).front().readInt("n");
+    }
+
+    // A booking of tomorrow (or `daysAhead`) for college c1 by user u1.
+    [[nodiscard]] static ScheduleExamRequestModel booking(const QString& start, const QString& end, int students,
+                                                          SeatPattern pattern = SeatPattern::All, int daysAhead = 1)
+    {
+        ScheduleExamRequestModel request;
+        request.subjectName = "رياضيات";
+        request.studentCount = students;
+        request.examDate = dayText(daysAhead);
+        request.startTime = start;
+        request.endTime = end;
+        request.collegeId = "c1";
+        request.createdBy = "u1";
+        request.studyGroup = "الأولى";
+        request.seatPattern = pattern;
+        request.seatingMode = pattern == SeatPattern::All ? SeatingMode::Sequential : SeatingMode::OddEven;
+        return request;
+    }
+    // The same booking as the repository takes it.
+    [[nodiscard]] static ScheduleExamRequest request(const QString& start, const QString& end, int students,
+                                                     SeatPattern pattern = SeatPattern::All, int daysAhead = 1)
+    {
+        const ScheduleExamRequestModel model = booking(start, end, students, pattern, daysAhead);
+        return {model.onDay(day(daysAhead)), model.createdBy};
+    }
+    [[nodiscard]] static QString dayText(int daysAhead = 1)
+    {
+        return QDate::currentDate().addDays(daysAhead).toString(Qt::ISODate);
+    }
+    [[nodiscard]] static QDateTime day(int daysAhead = 1)
+    {
+        return QDateTime(QDate::currentDate().addDays(daysAhead), QTime(0, 0));
+    }
+
+private:
+    TempFolder m_folder;
+    std::shared_ptr<DatabaseHandle> m_handle;
+    std::shared_ptr<SeatAllocationEngine> m_engine;
+    std::shared_ptr<LocalDataSource> m_dataSource;
+    std::shared_ptr<ExamRepositoryImpl> m_repository;
+};

@@ -1,0 +1,79 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "database/exams_dao.h"
+#include "exam_test_database.h"
+#include "features/exams/data/seat_realtime_service.h"
+
+namespace {
+
+class SeatRealtimeServiceTest : public ::testing::Test {
+protected:
+    SeatRealtimeServiceTest() : service(database.handle())
+    {
+        database.addHall("a", "A", 30);
+        QObject::connect(&service, &SeatRealtimeService::seatsChanged, [this] { ++events; });
+    }
+
+    [[nodiscard]] int eventsAfter(const std::function<void()>& action)
+    {
+        QCoreApplication::processEvents();
+        events = 0;
+        action();
+        QCoreApplication::processEvents();
+        return events;
+    }
+    void book(int students = 10) const
+    {
+        (void)database.engine().scheduleExam(ExamTestDatabase::booking("09:00", "11:00", students));
+    }
+
+    ExamTestDatabase database;
+    SeatRealtimeService service;
+    int events = 0;
+};
+
+} // namespace
+
+TEST_F(SeatRealtimeServiceTest, announcesEachTableOnceAfterStart)
+{
+    EXPECT_EQ(eventsAfter([this] { service.start(); }), 2);
+    EXPECT_EQ(eventsAfter([] {}), 0);
+}
+
+TEST_F(SeatRealtimeServiceTest, committedChangesOfTheTwoTablesGiveOneEventPerTable)
+{
+    service.start();
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        int events;
+    };
+    const Case cases[] = {
+        {"booking", [this] { book(); }, 2},
+        {"refused booking", [this] { EXPECT_ANY_THROW(book(500)); }, 0},
+        {"hall edit", [this] { database.db().customUpdate("UPDATE halls SET total_seats = 40", {}, {"halls"}); }, 0},
+        {"deletion",
+         [this] {
+             database.db().examsDao().deleteExamWithAllocations(
+                 database.db().customSelect("SELECT id FROM exams").front().readString("id"));
+         },
+         2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(eventsAfter(c.action), c.events) << c.name;
+}
+
+TEST_F(SeatRealtimeServiceTest, addsNothingAfterDispose)
+{
+    service.start();
+    EXPECT_EQ(eventsAfter([this] {
+                  book();
+                  service.dispose();
+              }),
+              0);
+    EXPECT_EQ(eventsAfter([this] { book(); }), 0);
+}
