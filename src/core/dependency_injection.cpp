@@ -14,6 +14,13 @@
 #include "features/accounts/domain/login_use_case.h"
 #include "features/accounts/domain/logout_use_case.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
+#include "features/exams/data/exam_repository_impl.h"
+#include "features/exams/data/local_data_source.h"
+#include "features/exams/data/seat_allocation_engine.h"
+#include "features/exams/data/seat_realtime_service.h"
+#include "features/exams/domain/check_seat_availability_use_case.h"
+#include "features/exams/domain/get_hall_availability_use_case.h"
+#include "features/exams/domain/schedule_exam_use_case.h"
 #include "features/records/colleges/data/college_data_source_impl.h"
 #include "features/records/colleges/data/college_repository_impl.h"
 
@@ -66,6 +73,9 @@ void registerCoreServices()
     authService->restoreSession();
     services.registerInstance<LocalAuthService>(authService);
 
+    services.registerLazySingleton<SeatAllocationEngine>(
+        [] { return std::make_shared<SeatAllocationEngine>(get<DatabaseHandle>(), get<UuidGenerator>()); });
+
     auto branding = std::make_shared<BrandingService>(get<PreferencesStore>());
     branding->load();
     services.registerInstance<BrandingService>(branding);
@@ -85,7 +95,16 @@ void registerAuthModule()
     registerLazyImplementation<AuthDataSource, AuthDataSourceImpl, LocalAuthService>();
 }
 
-void registerExamModule() {}
+void registerExamModule()
+{
+    registerLazyOver<ScheduleExamUseCase, ExamRepository>();
+    registerLazyOver<CheckSeatAvailabilityUseCase, ExamRepository>();
+    registerLazyOver<GetHallAvailabilityUseCase, ExamRepository>();
+    registerLazyImplementation<ExamRepository, ExamRepositoryImpl, ExamDataSource>();
+    locator().registerLazySingleton<ExamDataSource>(
+        [] { return std::make_shared<LocalDataSource>(get<DatabaseHandle>(), get<SeatAllocationEngine>()); });
+    locator().registerFactory<SeatRealtimeService>([] { return std::make_shared<SeatRealtimeService>(get<DatabaseHandle>()); });
+}
 
 void registerCollegeLookupModule()
 {

@@ -13,6 +13,9 @@
 #include "features/accounts/data/session_store.h"
 #include "features/accounts/domain/login_use_case.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
+#include "features/exams/data/seat_realtime_service.h"
+#include "features/exams/domain/check_seat_availability_use_case.h"
+#include "features/exams/domain/exam_repository.h"
 #include "features/records/colleges/domain/college_repository.h"
 
 namespace {
@@ -59,6 +62,17 @@ TEST_F(DependencyInjectionTest, stateHoldersAreFactoriesAndTheRestShared)
     EXPECT_EQ(locator().get<LoginUseCase>(), locator().get<LoginUseCase>());
     EXPECT_EQ(locator().get<CollegeRepository>(), locator().get<CollegeRepository>());
     EXPECT_TRUE(locator().get<CollegeRepository>()->getColleges().has_value());
+    EXPECT_NE(locator().get<SeatRealtimeService>(), locator().get<SeatRealtimeService>());
+    EXPECT_EQ(locator().get<ExamRepository>(), locator().get<ExamRepository>());
+}
+
+TEST_F(DependencyInjectionTest, seatChecksRunOnTheRegisteredDatabase)
+{
+    configureDependencies();
+    const auto seats = locator().get<CheckSeatAvailabilityUseCase>()->call(
+        {QDateTime(QDate::currentDate().addDays(1), QTime()), "09:00", "11:00", SeatPattern::All});
+    ASSERT_TRUE(seats.has_value()) << seats.error().toString().toStdString();
+    EXPECT_EQ(*seats, 0); // no halls yet
 }
 
 TEST_F(DependencyInjectionTest, aStoredSessionIsRestoredDuringRegistration)
