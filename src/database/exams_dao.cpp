@@ -190,7 +190,12 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& condition, cons
                                    "\"exams\".\"id\" WHERE " +
                                    condition;
     database().forEachRow(allocationsSql, arguments, [&](const SqliteStatement& row) {
-        ExamWithDetails& details = found[indexByRowid.value(row.integer(0))];
+        // The two reads are separate statements: an exam another connection books between them
+        // is not listed, so its allocations are left out too.
+        const auto listed = indexByRowid.constFind(row.integer(0));
+        if (listed == indexByRowid.constEnd())
+            return;
+        ExamWithDetails& details = found[listed.value()];
         details.allocations.push_back(allocationOf(row, details.exam.id, times));
     });
     for (ExamWithDetails& details : found)
