@@ -3,18 +3,8 @@
 #include <algorithm>
 
 #include <QHash>
-#include <QStringList>
 
 namespace {
-
-// The table's columns in column order, qualified, as readRow(statement, first) expects them.
-QString columnList(const TableDescriptor& table)
-{
-    QStringList names;
-    for (const ColumnDescriptor& column : table.columns())
-        names.append(column.qualifiedName());
-    return names.join(", ");
-}
 
 int columnCount(const TableDescriptor& table)
 {
@@ -159,9 +149,10 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& condition, cons
         QStringLiteral(" FROM \"exams\" LEFT OUTER JOIN \"colleges\" ON \"colleges\".\"id\" = \"exams\".\"college_id\""
                        " LEFT OUTER JOIN \"profiles\" ON \"profiles\".\"id\" = \"exams\".\"created_by\""
                        " LEFT OUTER JOIN \"exam_types\" ON \"exam_types\".\"id\" = \"exams\".\"exam_type_id\"");
-    const QString sql = "SELECT " + columnList(exams()) + ", " + columnList(colleges()) + ", " +
-                        columnList(profiles()) + ", " + columnList(examTypes()) + ", \"exams\".\"rowid\"" + joins +
-                        " WHERE " + condition + " ORDER BY \"exams\".\"exam_date\" ASC, \"exams\".\"start_time\" ASC";
+    const QString sql = "SELECT " + exams().selectColumnList() + ", " + colleges().selectColumnList() + ", " +
+                        profiles().selectColumnList() + ", " + examTypes().selectColumnList() +
+                        ", \"exams\".\"rowid\"" + joins + " WHERE " + condition +
+                        " ORDER BY \"exams\".\"exam_date\" ASC, \"exams\".\"start_time\" ASC";
     const int collegeAt = columnCount(exams());
     const int profileAt = collegeAt + columnCount(colleges());
     JoinedRows collegeRows(colleges(), collegeAt);
@@ -190,7 +181,12 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& condition, cons
                                    "\"exams\".\"id\" WHERE " +
                                    condition;
     database().forEachRow(allocationsSql, arguments, [&](const SqliteStatement& row) {
-        ExamWithDetails& details = found[indexByRowid.value(row.integer(0))];
+        // The two reads are separate statements: an exam another connection books between them
+        // is not listed, so its allocations are left out too.
+        const auto listed = indexByRowid.constFind(row.integer(0));
+        if (listed == indexByRowid.constEnd())
+            return;
+        ExamWithDetails& details = found[listed.value()];
         details.allocations.push_back(allocationOf(row, details.exam.id, times));
     });
     for (ExamWithDetails& details : found)
@@ -238,7 +234,7 @@ std::vector<HallAvailabilityRow> ExamsDao::hallAvailability(const QDateTime& day
         competingRangesByHall(heldSeats(day, startTime, endTime), pattern);
     QHash<QString, std::vector<LocalHallSection>> sectionsByHall;
     LocalTimes times;
-    const QString sectionsSql = "SELECT " + columnList(hallSections()) + " FROM \"hall_sections\" ORDER BY " +
+    const QString sectionsSql = "SELECT " + hallSections().selectColumnList() + " FROM \"hall_sections\" ORDER BY " +
                                 orderByDisplayOrder(hallSections()).sql();
     database().forEachRow(sectionsSql, {}, [&](const SqliteStatement& row) {
         LocalHallSection section = sectionOf(row, times);

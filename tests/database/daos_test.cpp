@@ -226,6 +226,36 @@ TEST(ExamsDao, aFailingDeleteRollsBothBack)
     EXPECT_EQ(f.count(QStringLiteral("exams")), 1);
 }
 
+TEST(ExamsDao, anExamBookedByAnotherConnectionBetweenTheTwoReadsLendsNoAllocationToAListedOne)
+{
+    DatabaseFixture f;
+    f.addCollege(QStringLiteral("c1"));
+    f.addHall(QStringLiteral("h1"));
+    f.addExam(QStringLiteral("e1"), QStringLiteral("c1"));
+    // A second program on the same file books e2 after the exams were read and before their
+    // allocations are.
+    LocalDatabase other(openConnection(f.path));
+    bool booked = false;
+    f.db->setStatementObserver([&](const QString& sql) {
+        if (booked || !sql.startsWith(QStringLiteral("SELECT \"exams\".\"rowid\"")))
+            return;
+        booked = true;
+        other.transaction([&] {
+            other.customStatement(QStringLiteral("INSERT INTO exams (id, subject_name, student_count, exam_date, "
+                                                 "start_time, end_time, college_id, study_group) "
+                                                 "VALUES ('e2', 'Physics', 5, 1780000000, '11:00', '12:00', 'c1', 'G')"));
+            other.customStatement(QStringLiteral(
+                "INSERT INTO seat_allocations (exam_id, hall_id, start_seat, end_seat) VALUES ('e2', 'h1', 1, 5)"));
+        });
+    });
+    const QDateTime day = QDateTime::fromSecsSinceEpoch(1780000000);
+    const std::vector<ExamWithDetails> listed = f.db->examsDao().examsInRange(day, day);
+    ASSERT_TRUE(booked);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed.front().exam.id, QStringLiteral("e1"));
+    EXPECT_TRUE(listed.front().allocations.empty());
+}
+
 TEST(TypedSelect, filtersOrdersAndLimits)
 {
     DatabaseFixture f;
