@@ -111,6 +111,8 @@ TEST_F(SeatAllocationEngineTest, refusedRequestsWriteNothing)
     manual.manualAllocations = QList<ManualAllocation>{{"a", 1, 31, std::nullopt}};
     ScheduleExamRequestModel noSubject = ExamTestDatabase::booking("09:00", "11:00", 10);
     noSubject.subjectName.clear();
+    ScheduleExamRequestModel negativeExtra = ExamTestDatabase::booking("09:00", "11:00", 10);
+    negativeExtra.extraSeats = -10;
     struct Case {
         ScheduleExamRequestModel request;
         QString message;
@@ -119,6 +121,7 @@ TEST_F(SeatAllocationEngineTest, refusedRequestsWriteNothing)
         {ExamTestDatabase::booking("09:00", "11:00", 90), "عدد المقاعد المتاحة غير كافي. المطلوب: 90، المتاح: 80"},
         {ExamTestDatabase::booking("09:00", "11:00", 0), "الحقول المطلوبة غير مكتملة لجدولة الامتحان"},
         {noSubject, "الحقول المطلوبة غير مكتملة لجدولة الامتحان"},
+        {negativeExtra, "عدد المقاعد الإضافية لا يمكن أن يكون سالباً"},
         {ExamTestDatabase::booking("11:00", "09:00", 10), "وقت نهاية الامتحان يجب أن يكون بعد وقت البدء"},
         {manual, "القاعة A تحتوي فقط على 30 مقعداً. الحجز المختار 31 خارج الحدود"},
     };

@@ -15,6 +15,9 @@ void checkRequest(const ScheduleExamRequestModel& request)
                           !request.createdBy.isEmpty() && request.studentCount > 0;
     if (!complete)
         throw ValidationException("الحقول المطلوبة غير مكتملة لجدولة الامتحان");
+    // Negative extra seats would shrink the booking below its students, down to no seats at all.
+    if (request.extraSeats < 0)
+        throw ValidationException("عدد المقاعد الإضافية لا يمكن أن يكون سالباً");
 }
 
 void checkHalls(const QList<HallSeats>& halls)
