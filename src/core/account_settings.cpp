@@ -17,6 +17,15 @@ QString setting(const char* key, const char* fallback)
 
 } // namespace
 
-QString AccountSettings::adminLogin() { return setting("ADMIN_LOGIN", "chief@depot"); }
-QString AccountSettings::defaultAdminPassword() { return setting("DEFAULT_ADMIN_PASSWORD", "Ruvet@586"); }
-QString AccountSettings::resetPassword() { return setting("RESET_PASSWORD", "MuranKotel@470"); }
+QString AccountSettings::adminLogin()
+{
+    return setting("ADMIN_LOGIN", "chief@depot");
+}
+QString AccountSettings::defaultAdminPassword()
+{
+    return setting("DEFAULT_ADMIN_PASSWORD", "Ruvet@586");
+}
+QString AccountSettings::resetPassword()
+{
+    return setting("RESET_PASSWORD", "MuranKotel@470");
+}

@@ -46,9 +46,15 @@ bool AppConfig::loadFromResource(const QString& path)
     return loadFromText(QString::fromUtf8(file.readAll()));
 }
 
-void AppConfig::unloadForTests() { loadedSettings().reset(); }
+void AppConfig::unloadForTests()
+{
+    loadedSettings().reset();
+}
 
-bool AppConfig::isLoaded() { return loadedSettings().has_value(); }
+bool AppConfig::isLoaded()
+{
+    return loadedSettings().has_value();
+}
 
 const QHash<QString, QString>& AppConfig::settings()
 {
@@ -57,24 +63,72 @@ const QHash<QString, QString>& AppConfig::settings()
     return *loadedSettings();
 }
 
-QString AppConfig::value(const QString& key, const QString& fallback) { return settings().value(key, fallback); }
+QString AppConfig::value(const QString& key, const QString& fallback)
+{
+    return settings().value(key, fallback);
+}
 
-bool AppConfig::flagOnUnlessFalse(const QString& key) { return value(key).toLower() != QLatin1String("false"); }
+bool AppConfig::flagOnUnlessFalse(const QString& key)
+{
+    return value(key).toLower() != QLatin1String("false");
+}
 
-QString AppConfig::appName() { return value("APP_NAME", QStringLiteral(" نظام إدارة قاعات الاختبارات || Tovlira")); }
-QString AppConfig::environment() { return value("APP_ENV", QStringLiteral("development")); }
-bool AppConfig::isProduction() { return environment() == QLatin1String("production"); }
-QString AppConfig::appVersion() { return value("APP_VERSION", QStringLiteral("1.0.0")); }
-QString AppConfig::buildNumber() { return value("APP_BUILD_NUMBER", QStringLiteral("1")); }
-bool AppConfig::isDebugEnabled() { return value("ENABLE_DEBUG").toLower() == QLatin1String("true"); }
-bool AppConfig::isLoggingEnabled() { return flagOnUnlessFalse("ENABLE_LOGGING"); }
-bool AppConfig::isAnalyticsEnabled() { return flagOnUnlessFalse("ENABLE_ANALYTICS"); }
-bool AppConfig::isErrorReportingEnabled() { return flagOnUnlessFalse("ENABLE_ERROR_REPORTING"); }
-bool AppConfig::isCachingEnabled() { return flagOnUnlessFalse("ENABLE_CACHING"); }
-bool AppConfig::isHttpsForced() { return flagOnUnlessFalse("FORCE_HTTPS"); }
-bool AppConfig::isSslEnabled() { return flagOnUnlessFalse("ENABLE_SSL"); }
-QString AppConfig::googleClientId() { return value("GOOGLE_CLIENT_ID"); }
-QString AppConfig::googleClientSecret() { return value("GOOGLE_CLIENT_SECRET"); }
+QString AppConfig::appName()
+{
+    return value("APP_NAME", QStringLiteral(" نظام إدارة قاعات الاختبارات || Tovlira"));
+}
+QString AppConfig::environment()
+{
+    return value("APP_ENV", QStringLiteral("development"));
+}
+bool AppConfig::isProduction()
+{
+    return environment() == QLatin1String("production");
+}
+QString AppConfig::appVersion()
+{
+    return value("APP_VERSION", QStringLiteral("1.0.0"));
+}
+QString AppConfig::buildNumber()
+{
+    return value("APP_BUILD_NUMBER", QStringLiteral("1"));
+}
+bool AppConfig::isDebugEnabled()
+{
+    return value("ENABLE_DEBUG").toLower() == QLatin1String("true");
+}
+bool AppConfig::isLoggingEnabled()
+{
+    return flagOnUnlessFalse("ENABLE_LOGGING");
+}
+bool AppConfig::isAnalyticsEnabled()
+{
+    return flagOnUnlessFalse("ENABLE_ANALYTICS");
+}
+bool AppConfig::isErrorReportingEnabled()
+{
+    return flagOnUnlessFalse("ENABLE_ERROR_REPORTING");
+}
+bool AppConfig::isCachingEnabled()
+{
+    return flagOnUnlessFalse("ENABLE_CACHING");
+}
+bool AppConfig::isHttpsForced()
+{
+    return flagOnUnlessFalse("FORCE_HTTPS");
+}
+bool AppConfig::isSslEnabled()
+{
+    return flagOnUnlessFalse("ENABLE_SSL");
+}
+QString AppConfig::googleClientId()
+{
+    return value("GOOGLE_CLIENT_ID");
+}
+QString AppConfig::googleClientSecret()
+{
+    return value("GOOGLE_CLIENT_SECRET");
+}
 
 QStringList AppConfig::productionConfigErrors()
 {

@@ -26,21 +26,18 @@
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> get()
+template <class T> std::shared_ptr<T> get()
 {
     return locator().get<T>();
 }
 
 // A use case or repository built from one registered dependency.
-template <class T, class Dependency>
-void registerLazyOver()
+template <class T, class Dependency> void registerLazyOver()
 {
     locator().registerLazySingleton<T>([] { return std::make_shared<T>(get<Dependency>()); });
 }
 
-template <class Interface, class Implementation, class Dependency>
-void registerLazyImplementation()
+template <class Interface, class Implementation, class Dependency> void registerLazyImplementation()
 {
     locator().registerLazySingleton<Interface>([] { return std::make_shared<Implementation>(get<Dependency>()); });
 }
@@ -62,7 +59,8 @@ void registerCoreServices()
     ServiceLocator& services = locator();
     services.registerInstance<PreferencesStore>(PreferencesStore::open());
     services.registerInstance<UuidGenerator>(std::make_shared<UuidGenerator>());
-    services.registerLazySingleton<SessionStore>([] { return std::make_shared<SessionStore>(get<PreferencesStore>()); });
+    services.registerLazySingleton<SessionStore>(
+        [] { return std::make_shared<SessionStore>(get<PreferencesStore>()); });
 
     // The seed's first read opens the file, so an unusable database ends start-up here.
     auto database = std::make_shared<DatabaseHandle>(std::make_shared<LocalDatabase>(openConnection()));
@@ -103,7 +101,8 @@ void registerExamModule()
     registerLazyImplementation<ExamRepository, ExamRepositoryImpl, ExamDataSource>();
     locator().registerLazySingleton<ExamDataSource>(
         [] { return std::make_shared<LocalDataSource>(get<DatabaseHandle>(), get<SeatAllocationEngine>()); });
-    locator().registerFactory<SeatRealtimeService>([] { return std::make_shared<SeatRealtimeService>(get<DatabaseHandle>()); });
+    locator().registerFactory<SeatRealtimeService>(
+        [] { return std::make_shared<SeatRealtimeService>(get<DatabaseHandle>()); });
 }
 
 void registerCollegeLookupModule()

@@ -2,7 +2,10 @@
 
 AppException::AppException(QString message) : m_message(std::move(message)) {}
 
-QString AppException::toString() const { return typeName() + ": " + m_message; }
+QString AppException::toString() const
+{
+    return typeName() + ": " + m_message;
+}
 
 const char* AppException::what() const noexcept
 {

@@ -22,11 +22,11 @@ private:
     mutable QByteArray m_what;
 };
 
-#define TOVLIRA_DECLARE_EXCEPTION(Name)                                   \
-    class Name : public AppException {                                    \
-    public:                                                               \
-        using AppException::AppException;                                 \
-        [[nodiscard]] QString typeName() const override { return #Name; } \
+#define TOVLIRA_DECLARE_EXCEPTION(Name)                                                                                \
+    class Name : public AppException {                                                                                 \
+    public:                                                                                                            \
+        using AppException::AppException;                                                                              \
+        [[nodiscard]] QString typeName() const override { return #Name; }                                              \
     };
 
 TOVLIRA_DECLARE_EXCEPTION(ServerException)

@@ -26,24 +26,16 @@ private:
 };
 
 // The seven kinds, as thin subclasses that slice into a plain Failure value.
-struct ServerFailure : Failure {
-    explicit ServerFailure(QString message = {}, QString code = {}) : Failure(Kind::Server, std::move(message), std::move(code)) {}
+template <Failure::Kind failureKind>
+struct FailureOfKind : Failure {
+    explicit FailureOfKind(QString message = {}, QString code = {}) : Failure(failureKind, std::move(message), std::move(code))
+    {
+    }
 };
-struct ValidationFailure : Failure {
-    explicit ValidationFailure(QString message = {}, QString code = {}) : Failure(Kind::Validation, std::move(message), std::move(code)) {}
-};
-struct AuthFailure : Failure {
-    explicit AuthFailure(QString message = {}, QString code = {}) : Failure(Kind::Auth, std::move(message), std::move(code)) {}
-};
-struct UnknownFailure : Failure {
-    explicit UnknownFailure(QString message = {}, QString code = {}) : Failure(Kind::Unknown, std::move(message), std::move(code)) {}
-};
-struct ConflictFailure : Failure {
-    explicit ConflictFailure(QString message = {}, QString code = {}) : Failure(Kind::Conflict, std::move(message), std::move(code)) {}
-};
-struct PermissionFailure : Failure {
-    explicit PermissionFailure(QString message = {}, QString code = {}) : Failure(Kind::Permission, std::move(message), std::move(code)) {}
-};
-struct BusinessLogicFailure : Failure {
-    explicit BusinessLogicFailure(QString message = {}, QString code = {}) : Failure(Kind::BusinessLogic, std::move(message), std::move(code)) {}
-};
+using ServerFailure = FailureOfKind<Failure::Kind::Server>;
+using ValidationFailure = FailureOfKind<Failure::Kind::Validation>;
+using AuthFailure = FailureOfKind<Failure::Kind::Auth>;
+using UnknownFailure = FailureOfKind<Failure::Kind::Unknown>;
+using ConflictFailure = FailureOfKind<Failure::Kind::Conflict>;
+using PermissionFailure = FailureOfKind<Failure::Kind::Permission>;
+using BusinessLogicFailure = FailureOfKind<Failure::Kind::BusinessLogic>;

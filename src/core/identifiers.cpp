@@ -24,4 +24,7 @@ QString generateUuidV4()
     return text;
 }
 
-QString UuidGenerator::v4() const { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower(); }
+QString UuidGenerator::v4() const
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+}

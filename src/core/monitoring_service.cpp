@@ -7,7 +7,10 @@
 
 namespace {
 
-QString nowText() { return QDateTime::currentDateTime().toString(Qt::ISODateWithMs); }
+QString nowText()
+{
+    return QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+}
 
 // Configuration may be unreadable when an error is recorded before the environment is loaded.
 QString configValue(QString (*getter)())
@@ -55,7 +58,8 @@ void MonitoringService::initialize()
     m_purgeTimer.start();
 }
 
-void MonitoringService::recordError(const QString& error, const std::optional<QString>& stackTrace, const QVariantMap& context)
+void MonitoringService::recordError(const QString& error, const std::optional<QString>& stackTrace,
+                                    const QVariantMap& context)
 {
     m_errors << QVariantMap{{"error", error},
                             {"stackTrace", stackTrace ? QVariant(*stackTrace) : QVariant()},
@@ -75,7 +79,10 @@ void MonitoringService::trackAppStart(const QVariantMap& properties)
                             {"environment", configValue(&AppConfig::environment)}};
 }
 
-void MonitoringService::addPerformanceMetric(const QVariantMap& metric) { m_performanceMetrics << metric; }
+void MonitoringService::addPerformanceMetric(const QVariantMap& metric)
+{
+    m_performanceMetrics << metric;
+}
 
 QVariantMap MonitoringService::stats() const
 {
@@ -87,7 +94,10 @@ QVariantMap MonitoringService::stats() const
             {"recentMetrics", firstOf(m_performanceMetrics)}};
 }
 
-void MonitoringService::purgePerformanceMetrics() { m_performanceMetrics.clear(); }
+void MonitoringService::purgePerformanceMetrics()
+{
+    m_performanceMetrics.clear();
+}
 
 void MonitoringService::resetForTests()
 {

@@ -36,7 +36,10 @@ std::optional<qint64> PreferencesStore::getInt(const QString& key) const
     return number;
 }
 
-bool PreferencesStore::contains(const QString& key) const { return m_settings.contains(key); }
+bool PreferencesStore::contains(const QString& key) const
+{
+    return m_settings.contains(key);
+}
 
 void PreferencesStore::setString(const QString& key, const QString& value)
 {

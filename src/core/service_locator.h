@@ -23,27 +23,24 @@ public:
 
     static ServiceLocator& instance();
 
-    template <class T>
-    void registerFactory(std::function<std::shared_ptr<T>()> factory)
+    template <class T> void registerFactory(std::function<std::shared_ptr<T>()> factory)
     {
         add<T>(Kind::Factory, [factory = std::move(factory)] { return std::static_pointer_cast<void>(factory()); });
     }
 
-    template <class T>
-    void registerLazySingleton(std::function<std::shared_ptr<T>()> factory)
+    template <class T> void registerLazySingleton(std::function<std::shared_ptr<T>()> factory)
     {
-        add<T>(Kind::LazySingleton, [factory = std::move(factory)] { return std::static_pointer_cast<void>(factory()); });
+        add<T>(Kind::LazySingleton,
+               [factory = std::move(factory)] { return std::static_pointer_cast<void>(factory()); });
     }
 
     // Registers an object already built, as a lazy singleton that returns it.
-    template <class T>
-    void registerInstance(std::shared_ptr<T> object)
+    template <class T> void registerInstance(std::shared_ptr<T> object)
     {
         registerLazySingleton<T>([object] { return object; });
     }
 
-    template <class T>
-    [[nodiscard]] std::shared_ptr<T> get()
+    template <class T> [[nodiscard]] std::shared_ptr<T> get()
     {
         auto found = m_entries.find(std::type_index(typeid(T)));
         if (found == m_entries.end())
@@ -56,14 +53,12 @@ public:
         return std::static_pointer_cast<T>(entry.singleton);
     }
 
-    template <class T>
-    [[nodiscard]] bool isRegistered() const
+    template <class T> [[nodiscard]] bool isRegistered() const
     {
         return m_entries.contains(std::type_index(typeid(T)));
     }
 
-    template <class T>
-    void unregister()
+    template <class T> void unregister()
     {
         m_entries.erase(std::type_index(typeid(T)));
         std::erase_if(m_order, [](const Registration& r) { return r.typeName == typeName<T>(); });
@@ -74,11 +69,7 @@ public:
 
     void reset();
 
-    template <class T>
-    [[nodiscard]] static QString typeName()
-    {
-        return QString::fromLatin1(typeid(T).name());
-    }
+    template <class T> [[nodiscard]] static QString typeName() { return QString::fromLatin1(typeid(T).name()); }
 
 private:
     struct Entry {
@@ -87,8 +78,7 @@ private:
         std::shared_ptr<void> singleton;
     };
 
-    template <class T>
-    void add(Kind kind, std::function<std::shared_ptr<void>()> build)
+    template <class T> void add(Kind kind, std::function<std::shared_ptr<void>()> build)
     {
         m_entries.insert_or_assign(std::type_index(typeid(T)), Entry{kind, std::move(build), nullptr});
         std::erase_if(m_order, [](const Registration& r) { return r.typeName == typeName<T>(); });
@@ -100,4 +90,7 @@ private:
 };
 
 // Shorthand for the process-wide locator.
-inline ServiceLocator& locator() { return ServiceLocator::instance(); }
+inline ServiceLocator& locator()
+{
+    return ServiceLocator::instance();
+}

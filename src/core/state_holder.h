@@ -21,8 +21,7 @@ private:
 
 // A state holder over one state type. A state equal to the current one is dropped unless the
 // holder compares its states by identity (every state then reaches the listeners).
-template <class State, bool compareByIdentity = false>
-class Cubit : public StateHolder {
+template <class State, bool compareByIdentity = false> class Cubit : public StateHolder {
 public:
     explicit Cubit(State initial) : m_state(std::move(initial)) {}
 

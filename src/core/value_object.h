@@ -6,8 +6,7 @@
 #include "core/result.h"
 
 // A validated wrapper: keeps its (normalised) input and validates it on every read.
-template <class T>
-class ValueObject {
+template <class T> class ValueObject {
 public:
     virtual ~ValueObject() = default;
 

@@ -12,7 +12,8 @@ Result<QString> RequiredText::value() const
     if (m_text.isEmpty())
         return fail(ValidationFailure("هذا الحقل مطلوب", "required_field"));
     if (m_maxLength && m_text.size() > *m_maxLength)
-        return fail(ValidationFailure("النص يجب أن يكون أقل من " + QString::number(*m_maxLength) + " حرف", "text_too_long"));
+        return fail(
+            ValidationFailure("النص يجب أن يكون أقل من " + QString::number(*m_maxLength) + " حرف", "text_too_long"));
     return m_text;
 }
 

@@ -19,7 +19,8 @@ void setUpWindow(QMainWindow& window);
 // The bootstrap inside one guard: the production rules, the monitoring service, the service
 // registration (configure), the start-up event and the root view (buildRoot). Any error is
 // recorded with phase "initialization" and gives the start-up error view instead.
-[[nodiscard]] QWidget* initializeApp(const std::function<void()>& configure, const std::function<QWidget*()>& buildRoot);
+[[nodiscard]] QWidget* initializeApp(const std::function<void()>& configure,
+                                     const std::function<QWidget*()>& buildRoot);
 
 // The whole start-up; the return value is the process's exit code.
 int runTovlira(int argc, char** argv);

@@ -15,9 +15,10 @@ QString extractionLine(const char* style)
 
 QString plainHeader(const QString& title)
 {
-    return QStringLiteral("<div class=\"header\" style=\"text-align: center; margin-bottom: 30px; border-bottom: 2px solid "
-                          "#1a237e; padding-bottom: 10px;\">\n"
-                          "<h1 style=\"font-size: 24px; color: #1a237e; margin: 5px 0;\">%1</h1>\n%2\n</div>")
+    return QStringLiteral(
+               "<div class=\"header\" style=\"text-align: center; margin-bottom: 30px; border-bottom: 2px solid "
+               "#1a237e; padding-bottom: 10px;\">\n"
+               "<h1 style=\"font-size: 24px; color: #1a237e; margin: 5px 0;\">%1</h1>\n%2\n</div>")
         .arg(escapeHtml(title), extractionLine("font-size: 12px; color: #777; margin: 5px 0;"));
 }
 
@@ -33,29 +34,39 @@ QString optionalHeading(const std::optional<QString>& text, const char* tag, con
 {
     if (!text)
         return {};
-    return QStringLiteral("<%1 style=\"%2\">%3</%1>\n").arg(QString::fromLatin1(tag), QString::fromLatin1(style), escapeHtml(*text));
+    return QStringLiteral("<%1 style=\"%2\">%3</%1>\n")
+        .arg(QString::fromLatin1(tag), QString::fromLatin1(style), escapeHtml(*text));
 }
 
 QString brandedHeader(const QString& title, const BrandingService& branding)
 {
     const QString titles =
-        optionalHeading(branding.mainOrgName(), "h1", "font-size: 20px; color: #1a237e; margin: 4px 0; font-family: 'Cairo', sans-serif;") +
-        optionalHeading(branding.deptName(), "h2",
-                        "font-size: 16px; color: #555; margin: 4px 0; font-family: 'Cairo', sans-serif; font-weight: normal;") +
+        optionalHeading(branding.mainOrgName(), "h1",
+                        "font-size: 20px; color: #1a237e; margin: 4px 0; font-family: 'Cairo', sans-serif;") +
+        optionalHeading(
+            branding.deptName(), "h2",
+            "font-size: 16px; color: #555; margin: 4px 0; font-family: 'Cairo', sans-serif; font-weight: normal;") +
         optionalHeading(branding.deptNameEn(), "h3",
-                        "font-size: 13px; color: #777; margin: 2px 0; font-family: 'Cairo', sans-serif; font-weight: normal; direction: ltr;") +
+                        "font-size: 13px; color: #777; margin: 2px 0; font-family: 'Cairo', sans-serif; font-weight: "
+                        "normal; direction: ltr;") +
         QStringLiteral("<hr style=\"width: 50%; border: 0; border-top: 1px solid #ccc; margin: 8px auto;\">\n") +
-        optionalHeading(title, "h2", "font-size: 18px; color: #1a237e; margin: 6px 0; font-family: 'Cairo', sans-serif; font-weight: bold;") +
+        optionalHeading(
+            title, "h2",
+            "font-size: 18px; color: #1a237e; margin: 6px 0; font-family: 'Cairo', sans-serif; font-weight: bold;") +
         extractionLine("font-size: 11px; color: #666; margin: 2px 0;");
-    return QStringLiteral(
-               "<div class=\"branding-header-container\" style=\"display: flex; justify-content: space-between; align-items: center; "
-               "margin-bottom: 24px; border-bottom: 2px solid #1a237e; padding-bottom: 12px; direction: rtl; font-family: 'Cairo', "
-               "'Segoe UI', Tahoma, Geneva, Verdana, sans-serif;\">\n"
-               "<div class=\"logo-right-box\" style=\"width: 120px; text-align: right; min-height: 75px; display: flex; align-items: "
-               "center; justify-content: flex-start;\">%1</div>\n"
-               "<div class=\"header-center-titles\" style=\"text-align: center; flex: 1; padding: 0 10px;\">\n%2\n</div>\n"
-               "<div class=\"logo-left-box\" style=\"width: 120px; text-align: left; min-height: 75px; display: flex; align-items: "
-               "center; justify-content: flex-end;\">%3</div>\n</div>")
+    return QStringLiteral("<div class=\"branding-header-container\" style=\"display: flex; justify-content: "
+                          "space-between; align-items: center; "
+                          "margin-bottom: 24px; border-bottom: 2px solid #1a237e; padding-bottom: 12px; direction: "
+                          "rtl; font-family: 'Cairo', "
+                          "'Segoe UI', Tahoma, Geneva, Verdana, sans-serif;\">\n"
+                          "<div class=\"logo-right-box\" style=\"width: 120px; text-align: right; min-height: 75px; "
+                          "display: flex; align-items: "
+                          "center; justify-content: flex-start;\">%1</div>\n"
+                          "<div class=\"header-center-titles\" style=\"text-align: center; flex: 1; padding: 0 "
+                          "10px;\">\n%2\n</div>\n"
+                          "<div class=\"logo-left-box\" style=\"width: 120px; text-align: left; min-height: 75px; "
+                          "display: flex; align-items: "
+                          "center; justify-content: flex-end;\">%3</div>\n</div>")
         .arg(logoImage(branding.mainLogo(), "image/jpeg", "شعار المؤسسة"), titles,
              logoImage(branding.secondaryLogo(), "image/png", "شعار الإدارة"));
 }
@@ -82,4 +93,7 @@ QString buildBrandingHeader(const QString& title, const BrandingService& brandin
     return branding.isEmpty() ? plainHeader(title) : brandedHeader(title, branding);
 }
 
-QString buildBrandingHeader(const QString& title) { return buildBrandingHeader(title, *locator().get<BrandingService>()); }
+QString buildBrandingHeader(const QString& title)
+{
+    return buildBrandingHeader(title, *locator().get<BrandingService>());
+}

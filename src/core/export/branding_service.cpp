@@ -16,7 +16,9 @@ std::optional<QString> nonBlank(const std::optional<QString>& text)
 
 } // namespace
 
-BrandingService::BrandingService(std::shared_ptr<PreferencesStore> preferences) : m_preferences(std::move(preferences)) {}
+BrandingService::BrandingService(std::shared_ptr<PreferencesStore> preferences) : m_preferences(std::move(preferences))
+{
+}
 
 void BrandingService::load()
 {

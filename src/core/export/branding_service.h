@@ -22,7 +22,8 @@ public:
     void load();
     // Errors of the preferences store reach the caller; the values in memory are replaced first.
     void save(const QString& mainOrgName, const QString& deptName, const QString& deptNameEn,
-              const std::optional<QString>& mainLogo = std::nullopt, const std::optional<QString>& secondaryLogo = std::nullopt);
+              const std::optional<QString>& mainLogo = std::nullopt,
+              const std::optional<QString>& secondaryLogo = std::nullopt);
     void reset();
 
     [[nodiscard]] const std::optional<QString>& mainOrgName() const { return m_mainOrgName; }

@@ -12,7 +12,8 @@ class ExternalLauncher;
 // opens it with the default application. Gives the written path, or a failure when no folder took
 // the file. A file that was written but could not be opened is still reported as written: no
 // second copy is made.
-[[nodiscard]] Result<QString> saveCsvFile(const QString& fileName, const QList<QStringList>& rows, ExternalLauncher& launcher);
+[[nodiscard]] Result<QString> saveCsvFile(const QString& fileName, const QList<QStringList>& rows,
+                                          ExternalLauncher& launcher);
 
 // The same with the registered launcher.
 [[nodiscard]] Result<QString> saveCsvFile(const QString& fileName, const QList<QStringList>& rows);

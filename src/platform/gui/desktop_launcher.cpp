@@ -2,6 +2,12 @@
 
 #include <QDesktopServices>
 
-bool DesktopLauncher::canOpen(const QUrl& url) const { return url.isValid() && !url.scheme().isEmpty(); }
+bool DesktopLauncher::canOpen(const QUrl& url) const
+{
+    return url.isValid() && !url.scheme().isEmpty();
+}
 
-bool DesktopLauncher::open(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool DesktopLauncher::open(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}

@@ -5,7 +5,9 @@
 #include "database/local_dao_base.h"
 #include "database/tables.h"
 
-CollegeDataSourceImpl::CollegeDataSourceImpl(std::shared_ptr<DatabaseHandle> database) : m_database(std::move(database)) {}
+CollegeDataSourceImpl::CollegeDataSourceImpl(std::shared_ptr<DatabaseHandle> database) : m_database(std::move(database))
+{
+}
 
 std::vector<CollegeModel> CollegeDataSourceImpl::getColleges()
 {
@@ -13,7 +15,8 @@ std::vector<CollegeModel> CollegeDataSourceImpl::getColleges()
         LocalDatabase& db = m_database->db();
         std::vector<CollegeModel> models;
         for (const LocalCollege& row : db.select(db.colleges()).orderBy({orderCollegesByName(db.colleges())}).get())
-            models.push_back(CollegeModel::fromJson({{"id", row.id}, {"name", row.name}, {"created_at", row.createdAt.toString(Qt::ISODateWithMs)}}));
+            models.push_back(CollegeModel::fromJson(
+                {{"id", row.id}, {"name", row.name}, {"created_at", row.createdAt.toString(Qt::ISODateWithMs)}}));
         return models;
     } catch (const std::exception& error) {
         throw ServerException(QStringLiteral("حدث خطأ أثناء جلب الكليات محلياً: ") + errorText(error));

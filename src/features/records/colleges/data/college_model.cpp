@@ -18,9 +18,13 @@ QString CollegeModel::toString() const
     return "CollegeModel(id: " + id + ", name: " + name + ", createdAt: " + createdAt.toString(Qt::ISODateWithMs) + ")";
 }
 
-College College::fromModel(const CollegeModel& model) { return {model.id, RequiredText(model.name), model.createdAt}; }
+College College::fromModel(const CollegeModel& model)
+{
+    return {model.id, RequiredText(model.name), model.createdAt};
+}
 
 QString College::toString() const
 {
-    return "College(id: " + id + ", name: " + name.toString() + ", createdAt: " + createdAt.toString(Qt::ISODateWithMs) + ")";
+    return "College(id: " + id + ", name: " + name.toString() +
+           ", createdAt: " + createdAt.toString(Qt::ISODateWithMs) + ")";
 }

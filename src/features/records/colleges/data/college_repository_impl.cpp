@@ -3,7 +3,10 @@
 #include "core/exceptions.h"
 #include "features/records/colleges/data/college_data_source.h"
 
-CollegeRepositoryImpl::CollegeRepositoryImpl(std::shared_ptr<CollegeDataSource> dataSource) : m_dataSource(std::move(dataSource)) {}
+CollegeRepositoryImpl::CollegeRepositoryImpl(std::shared_ptr<CollegeDataSource> dataSource)
+    : m_dataSource(std::move(dataSource))
+{
+}
 
 Result<std::vector<College>> CollegeRepositoryImpl::getColleges()
 {

@@ -17,7 +17,12 @@ const QVariant& required(const QVariantMap& json, const char* key)
 
 QVariantMap HallSection::toJson() const
 {
-    return {{"id", id}, {"hall_id", hallId}, {"name", name}, {"start_seat", startSeat}, {"end_seat", endSeat}, {"display_order", displayOrder}};
+    return {{"id", id},
+            {"hall_id", hallId},
+            {"name", name},
+            {"start_seat", startSeat},
+            {"end_seat", endSeat},
+            {"display_order", displayOrder}};
 }
 
 HallSection HallSection::fromJson(const QVariantMap& json)
