@@ -246,6 +246,7 @@ void LoginPage::submit()
     m_authCubit.login(m_email->text().trimmed(), m_password->text());
 }
 
+// The dialog belongs to the page: its success callback works on this page's form.
 void LoginPage::quickLogin()
 {
     auto* dialog = new ChangePasswordDialog(
@@ -254,7 +255,7 @@ void LoginPage::quickLogin()
             checkAdminPassword();
             m_email->setText(AccountSettings::adminLogin());
         },
-        window());
+        this);
     openModal(dialog, std::function<void(bool)>());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -90,6 +91,17 @@ TEST_F(LoginPageTest, theFacesSwitchWhileTheAdministratorHasNoPassword)
     passwordDialog()->cancelButton()->click();
     flushDeletions();
     EXPECT_TRUE(loginPage().isQuickMode()) << "cancelling leaves the quick mode";
+}
+
+TEST_F(LoginPageTest, theSetUpDialogGoesWithThePageThatOpenedIt)
+{
+    openWindow();
+    loginPage().quickLoginButton()->click();
+    const QPointer<ChangePasswordDialog> dialog = passwordDialog();
+    ASSERT_FALSE(dialog.isNull());
+    router().go("/nowhere");
+    flushDeletions();
+    EXPECT_TRUE(dialog.isNull()) << "its success would reach a page that is gone";
 }
 
 TEST_F(LoginPageTest, theFormChecksItsFieldsBeforeSigningIn)
