@@ -71,12 +71,28 @@ void DateDialogFrame::setBodies(QWidget* overview, QWidget* typing)
 {
     m_body->addWidget(overview);
     m_body->addWidget(typing);
+    fitBody();
 }
 
 void DateDialogFrame::showTyping(bool typing)
 {
     m_body->setCurrentIndex(typing ? 1 : 0);
+    fitBody();
     updateModeButton();
+}
+
+// The dialog takes the height of the body shown, not of the taller one, so a short body is not
+// stretched apart.
+void DateDialogFrame::fitBody()
+{
+    for (int i = 0; i < m_body->count(); ++i) {
+        const QSizePolicy::Policy policy = i == m_body->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        m_body->widget(i)->setSizePolicy(policy, policy);
+    }
+    m_body->updateGeometry();
+    if (layout())
+        layout()->activate();
+    adjustSize();
 }
 
 bool DateDialogFrame::isOutsideWindow(const QDate& date) const
