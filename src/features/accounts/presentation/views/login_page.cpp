@@ -95,9 +95,13 @@ LoginPage::LoginPage(AuthCubit& authCubit, std::shared_ptr<LocalAuthService> aut
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 
-    connect(&authCubit, &StateHolder::stateChanged, this, &LoginPage::followAuthState);
+    connect(&authCubit, &StateHolder::stateChanged, this, [this] {
+        followBusyState();
+        showRefusal();
+    });
     checkAdminPassword();
-    followAuthState();
+    // A refusal shown before this page existed is not repeated.
+    followBusyState();
 }
 
 QWidget* LoginPage::buildCard(const QString& institutionName)
@@ -259,14 +263,18 @@ void LoginPage::quickLogin()
     openModal(dialog, std::function<void(bool)>());
 }
 
-// Busy while the AuthCubit signs in; a failed sign-in shows its message.
-void LoginPage::followAuthState()
+// Busy while the AuthCubit signs in.
+void LoginPage::followBusyState()
 {
-    const AuthState& state = m_authCubit.state();
-    const bool busy = std::holds_alternative<AuthLoading>(state);
+    const bool busy = std::holds_alternative<AuthLoading>(m_authCubit.state());
     for (QWidget* control : {static_cast<QWidget*>(m_email), static_cast<QWidget*>(m_password),
                              static_cast<QWidget*>(m_signIn), static_cast<QWidget*>(m_quickLogin)})
         control->setEnabled(!busy);
-    if (const auto* error = std::get_if<AuthError>(&state))
+}
+
+// Each refusal the AuthCubit emits shows its message.
+void LoginPage::showRefusal()
+{
+    if (const auto* error = std::get_if<AuthError>(&m_authCubit.state()))
         SnackBar::show(this, error->message, SnackBar::Kind::Error);
 }

@@ -154,6 +154,23 @@ TEST_F(LoginPageTest, refusedSignInsShowInARedSnackBarAndKeepTheTypedValues)
     }
 }
 
+TEST_F(LoginPageTest, aNewSignInPageDoesNotRepeatAnEarlierRefusal)
+{
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
+    openWindow();
+    signInThroughTheForm("chief@depot", "Wrong#2024");
+    ASSERT_NE(SnackBar::shownIn(m_view.get()), nullptr);
+    SnackBar::shownIn(m_view.get())->dismiss();
+
+    router().go("/nowhere");
+    flushDeletions();
+    router().go("/overview");
+    flushDeletions();
+    ASSERT_EQ(router().currentLocation(), "/login");
+    EXPECT_EQ(SnackBar::shownIn(m_view.get()), nullptr);
+    EXPECT_EQ(loginPage().findChild<SnackBar*>(), nullptr);
+}
+
 TEST_F(LoginPageTest, anEmailWithSpacesIsTrimmedAndTheGuideLinkOpensTheGuide)
 {
     ASSERT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
