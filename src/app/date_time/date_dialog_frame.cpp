@@ -10,6 +10,7 @@
 #include "app/date_time/date_texts_view.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/fit_to_current_page.h"
 #include "app/widgets/form_field.h"
 #include "core/date_time_texts.h"
 
@@ -85,11 +86,7 @@ void DateDialogFrame::showTyping(bool typing)
 // stretched apart.
 void DateDialogFrame::fitBody()
 {
-    for (int i = 0; i < m_body->count(); ++i) {
-        const QSizePolicy::Policy policy = i == m_body->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-        m_body->widget(i)->setSizePolicy(policy, policy);
-    }
-    m_body->updateGeometry();
+    fitToCurrentPage(m_body);
     if (layout())
         layout()->activate();
     adjustSize();

@@ -14,6 +14,7 @@
 #include "app/shell/shell_actions.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/fit_to_current_page.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/snack_bar.h"
 #include "core/account_settings.h"
@@ -229,10 +230,7 @@ void LoginPage::showFace()
 {
     m_faces->setCurrentIndex(isQuickMode() ? 0 : 1);
     // The card takes the height of the face shown, not of the taller one.
-    for (int i = 0; i < m_faces->count(); ++i) {
-        const QSizePolicy::Policy policy = i == m_faces->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-        m_faces->widget(i)->setSizePolicy(policy, policy);
-    }
+    fitToCurrentPage(m_faces);
     m_backToQuick->setVisible(!m_adminPasswordSet);
 }
 
