@@ -115,6 +115,19 @@ TEST(DateRangeEntryDialog, okInTheSummaryGivesTheInitialRangeEvenOutsideTheWindo
     EXPECT_EQ(chosen, std::optional<DateRange>(outside));
 }
 
+// The summary keeps "من" and "إلى" over their dates instead of stretching to the typing body's height.
+TEST(DateRangeEntryDialog, takesTheHeightOfTheModeShown)
+{
+    DateRangeEntryDialog dialog({QDate(2024, 5, 1), QDate(2024, 5, 9)}, windowStart, windowEnd, "t", nullptr);
+    dialog.show();
+    const int summaryHeight = dialog.height();
+    dialog.modeButton()->click();
+    const int typingHeight = dialog.height();
+    EXPECT_GT(typingHeight, summaryHeight);
+    dialog.modeButton()->click();
+    EXPECT_LT(dialog.height(), typingHeight);
+}
+
 TEST(DateRangeEntryDialog, typedRangesAreCheckedFieldByFieldThenInOrder)
 {
     DateRangeEntryDialog dialog({QDate(2024, 5, 1), QDate(2024, 5, 9)}, windowStart, windowEnd, "t", nullptr);

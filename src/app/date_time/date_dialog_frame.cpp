@@ -10,6 +10,7 @@
 #include "app/date_time/date_texts_view.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/fit_to_current_page.h"
 #include "app/widgets/form_field.h"
 #include "core/date_time_texts.h"
 
@@ -71,12 +72,24 @@ void DateDialogFrame::setBodies(QWidget* overview, QWidget* typing)
 {
     m_body->addWidget(overview);
     m_body->addWidget(typing);
+    fitBody();
 }
 
 void DateDialogFrame::showTyping(bool typing)
 {
     m_body->setCurrentIndex(typing ? 1 : 0);
+    fitBody();
     updateModeButton();
+}
+
+// The dialog takes the height of the body shown, not of the taller one, so a short body is not
+// stretched apart.
+void DateDialogFrame::fitBody()
+{
+    fitToCurrentPage(m_body);
+    if (layout())
+        layout()->activate();
+    adjustSize();
 }
 
 bool DateDialogFrame::isOutsideWindow(const QDate& date) const

@@ -43,6 +43,8 @@ protected:
     const QDateTime m_lastDate;
 
 private:
+    void fitBody();
+
     QToolButton* m_modeButton;
     QStackedWidget* m_body;
     QPushButton* m_ok;

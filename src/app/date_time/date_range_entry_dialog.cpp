@@ -50,6 +50,8 @@ QWidget* DateRangeEntryDialog::buildSummary()
     auto* arrow = new QLabel;
     arrow->setPixmap(appIconPixmap(AppIcon::ArrowForward, AppTheme::grey));
     auto* row = new QGridLayout;
+    // Each heading sits right over its date rather than at the column's spacing.
+    row->setVerticalSpacing(4);
     row->addWidget(greyLabel(QStringLiteral("من")), 0, 0);
     row->addWidget(m_startText, 1, 0);
     row->addWidget(arrow, 0, 1, 2, 1, Qt::AlignCenter);

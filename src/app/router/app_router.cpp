@@ -6,6 +6,7 @@
 #include "app/router/route_context.h"
 #include "app/router/route_paths.h"
 #include "app/shell/app_shell.h"
+#include "app/startup/friendly_error_view.h"
 #include "app/startup/screen_part_error.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 
@@ -156,7 +157,18 @@ QWidget* AppRouter::buildPage(const Resolution& resolution)
     auto* context = new RouteContext(*m_context, resolution.location);
     QWidget* page = buildScreenPart([&] { return resolution.route->page(*context); }, QStringLiteral("router"));
     context->setParent(page);
+    if (auto* friendly = qobject_cast<FriendlyErrorView*>(page))
+        connect(friendly, &FriendlyErrorView::reloadRequested, this, [this, location = resolution.location] {
+            reload(location);
+        });
     return page;
+}
+
+// Builds the location's page again, in place of the one shown for it.
+void AppRouter::reload(const QString& location)
+{
+    const bool onTop = canPop() && m_pushedLocation == location;
+    show(resolve(location, m_authCubit.state(), m_routes), onTop);
 }
 
 void AppRouter::showInShell(QWidget* page, const QString& location)

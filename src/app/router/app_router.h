@@ -75,6 +75,7 @@ signals:
 
 private:
     void refresh();
+    void reload(const QString& location);
     void show(const Resolution& resolution, bool onTop);
     [[nodiscard]] QWidget* buildPage(const Resolution& resolution);
     void showInShell(QWidget* page, const QString& location);

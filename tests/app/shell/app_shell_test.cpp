@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "app/shell/side_menu.h"
 #include "app/shell/side_menu_entries.h"
 #include "app/shell/user_avatar.h"
+#include "app/startup/friendly_error_view.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 
 namespace {
@@ -284,6 +286,37 @@ TEST_F(AppShellTest, routeHoldersCloseWithTheirPageAndWindowHoldersStay)
     flushDeletions();
     EXPECT_TRUE(routeHolder->isClosed());
     EXPECT_FALSE(windowHolder->isClosed());
+}
+
+} // namespace
+
+namespace {
+
+class FailingPageTest : public AppFixture {};
+
+TEST_F(FailingPageTest, theFriendlyErrorViewReloadsThePageItReplaced)
+{
+    ASSERT_TRUE(AppConfig::loadFromText("APP_ENV=production"));
+    int builds = 0;
+    const std::vector<Route> routes{
+        {"/login", "login", false, {}, [&builds](RouteContext&) -> QWidget* {
+             if (++builds == 1)
+                 throw std::runtime_error("first build fails");
+             return new QLabel("built");
+         }}};
+    AppRouter appRouter(*m_services.cubit, routes);
+    AppContext context(*m_services.cubit, appRouter);
+    appRouter.start(context, [] { return nullptr; });
+    auto* friendly = qobject_cast<FriendlyErrorView*>(appRouter.currentPage());
+    ASSERT_NE(friendly, nullptr);
+
+    friendly->findChild<QPushButton*>("reloadButton")->click();
+    flushDeletions();
+    EXPECT_EQ(builds, 2);
+    auto* page = qobject_cast<QLabel*>(appRouter.currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(), "built");
+    EXPECT_EQ(appRouter.currentLocation(), "/login");
 }
 
 } // namespace

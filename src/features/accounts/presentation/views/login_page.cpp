@@ -14,6 +14,7 @@
 #include "app/shell/shell_actions.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/fit_to_current_page.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/snack_bar.h"
 #include "core/account_settings.h"
@@ -95,9 +96,13 @@ LoginPage::LoginPage(AuthCubit& authCubit, std::shared_ptr<LocalAuthService> aut
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 
-    connect(&authCubit, &StateHolder::stateChanged, this, &LoginPage::followAuthState);
+    connect(&authCubit, &StateHolder::stateChanged, this, [this] {
+        followBusyState();
+        showRefusal();
+    });
     checkAdminPassword();
-    followAuthState();
+    // A refusal shown before this page existed is not repeated.
+    followBusyState();
 }
 
 QWidget* LoginPage::buildCard(const QString& institutionName)
@@ -225,10 +230,7 @@ void LoginPage::showFace()
 {
     m_faces->setCurrentIndex(isQuickMode() ? 0 : 1);
     // The card takes the height of the face shown, not of the taller one.
-    for (int i = 0; i < m_faces->count(); ++i) {
-        const QSizePolicy::Policy policy = i == m_faces->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-        m_faces->widget(i)->setSizePolicy(policy, policy);
-    }
+    fitToCurrentPage(m_faces);
     m_backToQuick->setVisible(!m_adminPasswordSet);
 }
 
@@ -246,6 +248,7 @@ void LoginPage::submit()
     m_authCubit.login(m_email->text().trimmed(), m_password->text());
 }
 
+// The dialog belongs to the page: its success callback works on this page's form.
 void LoginPage::quickLogin()
 {
     auto* dialog = new ChangePasswordDialog(
@@ -254,18 +257,22 @@ void LoginPage::quickLogin()
             checkAdminPassword();
             m_email->setText(AccountSettings::adminLogin());
         },
-        window());
+        this);
     openModal(dialog, std::function<void(bool)>());
 }
 
-// Busy while the AuthCubit signs in; a failed sign-in shows its message.
-void LoginPage::followAuthState()
+// Busy while the AuthCubit signs in.
+void LoginPage::followBusyState()
 {
-    const AuthState& state = m_authCubit.state();
-    const bool busy = std::holds_alternative<AuthLoading>(state);
+    const bool busy = std::holds_alternative<AuthLoading>(m_authCubit.state());
     for (QWidget* control : {static_cast<QWidget*>(m_email), static_cast<QWidget*>(m_password),
                              static_cast<QWidget*>(m_signIn), static_cast<QWidget*>(m_quickLogin)})
         control->setEnabled(!busy);
-    if (const auto* error = std::get_if<AuthError>(&state))
+}
+
+// Each refusal the AuthCubit emits shows its message.
+void LoginPage::showRefusal()
+{
+    if (const auto* error = std::get_if<AuthError>(&m_authCubit.state()))
         SnackBar::show(this, error->message, SnackBar::Kind::Error);
 }

@@ -40,7 +40,8 @@ private:
     [[nodiscard]] QWidget* buildEmailForm();
     [[nodiscard]] bool validate();
     void showFace();
-    void followAuthState();
+    void followBusyState();
+    void showRefusal();
 
     AuthCubit& m_authCubit;
     std::shared_ptr<LocalAuthService> m_authService;

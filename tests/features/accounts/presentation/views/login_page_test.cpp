@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -92,6 +93,17 @@ TEST_F(LoginPageTest, theFacesSwitchWhileTheAdministratorHasNoPassword)
     EXPECT_TRUE(loginPage().isQuickMode()) << "cancelling leaves the quick mode";
 }
 
+TEST_F(LoginPageTest, theSetUpDialogGoesWithThePageThatOpenedIt)
+{
+    openWindow();
+    loginPage().quickLoginButton()->click();
+    const QPointer<ChangePasswordDialog> dialog = passwordDialog();
+    ASSERT_FALSE(dialog.isNull());
+    router().go("/nowhere");
+    flushDeletions();
+    EXPECT_TRUE(dialog.isNull()) << "its success would reach a page that is gone";
+}
+
 TEST_F(LoginPageTest, theFormChecksItsFieldsBeforeSigningIn)
 {
     ASSERT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
@@ -140,6 +152,23 @@ TEST_F(LoginPageTest, refusedSignInsShowInARedSnackBarAndKeepTheTypedValues)
         EXPECT_EQ(loginPage().emailField()->text(), c.email);
         bar->dismiss();
     }
+}
+
+TEST_F(LoginPageTest, aNewSignInPageDoesNotRepeatAnEarlierRefusal)
+{
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
+    openWindow();
+    signInThroughTheForm("chief@depot", "Wrong#2024");
+    ASSERT_NE(SnackBar::shownIn(m_view.get()), nullptr);
+    SnackBar::shownIn(m_view.get())->dismiss();
+
+    router().go("/nowhere");
+    flushDeletions();
+    router().go("/overview");
+    flushDeletions();
+    ASSERT_EQ(router().currentLocation(), "/login");
+    EXPECT_EQ(SnackBar::shownIn(m_view.get()), nullptr);
+    EXPECT_EQ(loginPage().findChild<SnackBar*>(), nullptr);
 }
 
 TEST_F(LoginPageTest, anEmailWithSpacesIsTrimmedAndTheGuideLinkOpensTheGuide)
