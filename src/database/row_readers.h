@@ -35,10 +35,35 @@ inline QDateTime dateTimeFromSeconds(qint64 seconds, const ColumnDescriptor& col
 
 } // namespace rowread
 
-class MapRowReader {
+// What both readers derive from their own integer(): date-times and the null check of required
+// columns.
+template <class Reader>
+class RowReaderBase {
+public:
+    explicit RowReaderBase(const TableDescriptor& table) : m_table(table) {}
+
+    [[nodiscard]] std::optional<QDateTime> dateTime(int index) const
+    {
+        const std::optional<qint64> seconds = static_cast<const Reader&>(*this).integer(index);
+        if (!seconds)
+            return std::nullopt;
+        return rowread::dateTimeFromSeconds(*seconds, m_table.column(index));
+    }
+    template <class T> [[nodiscard]] T require(std::optional<T> value, int index) const
+    {
+        if (!value)
+            rowread::raiseNull(m_table.column(index));
+        return std::move(*value);
+    }
+
+protected:
+    const TableDescriptor& m_table;
+};
+
+class MapRowReader : public RowReaderBase<MapRowReader> {
 public:
     MapRowReader(const TableDescriptor& table, const QVariantMap& row, const QString& prefix)
-        : m_table(table), m_row(row), m_prefix(prefix.isEmpty() ? QString() : prefix + QLatin1Char('.'))
+        : RowReaderBase(table), m_row(row), m_prefix(prefix.isEmpty() ? QString() : prefix + QLatin1Char('.'))
     {
     }
 
@@ -58,19 +83,6 @@ public:
             return qint64(v.toDouble());
         return v.toLongLong();
     }
-    [[nodiscard]] std::optional<QDateTime> dateTime(int index) const
-    {
-        const std::optional<qint64> seconds = integer(index);
-        if (!seconds)
-            return std::nullopt;
-        return rowread::dateTimeFromSeconds(*seconds, m_table.column(index));
-    }
-    template <class T> [[nodiscard]] T require(std::optional<T> value, int index) const
-    {
-        if (!value)
-            rowread::raiseNull(m_table.column(index));
-        return std::move(*value);
-    }
 
 private:
     static bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
@@ -80,15 +92,14 @@ private:
         return m_row.value(key);
     }
 
-    const TableDescriptor& m_table;
     const QVariantMap& m_row;
     QString m_prefix;
 };
 
-class StatementRowReader {
+class StatementRowReader : public RowReaderBase<StatementRowReader> {
 public:
     StatementRowReader(const TableDescriptor& table, const SqliteStatement& statement, int firstColumn)
-        : m_table(table), m_statement(statement), m_first(firstColumn)
+        : RowReaderBase(table), m_statement(statement), m_first(firstColumn)
     {
     }
 
@@ -108,22 +119,8 @@ public:
             return qint64(m_statement.real(column));
         return m_statement.integer(column);
     }
-    [[nodiscard]] std::optional<QDateTime> dateTime(int index) const
-    {
-        const std::optional<qint64> seconds = integer(index);
-        if (!seconds)
-            return std::nullopt;
-        return rowread::dateTimeFromSeconds(*seconds, m_table.column(index));
-    }
-    template <class T> [[nodiscard]] T require(std::optional<T> value, int index) const
-    {
-        if (!value)
-            rowread::raiseNull(m_table.column(index));
-        return std::move(*value);
-    }
 
 private:
-    const TableDescriptor& m_table;
     const SqliteStatement& m_statement;
     int m_first;
 };
