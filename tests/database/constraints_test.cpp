@@ -149,15 +149,10 @@ TEST(Constraints, allocationIdsAscendAndAreNeverReused)
     f.addCollege(QStringLiteral("c1"));
     f.addHall(QStringLiteral("h1"));
     f.addExam(QStringLiteral("e1"), QStringLiteral("c1"));
-    LocalSeatAllocationsCompanion a;
-    a.examId = QStringLiteral("e1");
-    a.hallId = QStringLiteral("h1");
-    a.startSeat = 1;
-    a.endSeat = 5;
-    const qint64 first = f.db->insert(f.db->seatAllocations(), a);
-    const qint64 second = f.db->insert(f.db->seatAllocations(), a);
+    const qint64 first = f.addAllocation(QStringLiteral("e1"), QStringLiteral("h1"), 1, 5);
+    const qint64 second = f.addAllocation(QStringLiteral("e1"), QStringLiteral("h1"), 1, 5);
     f.db->deleteWhere(f.db->seatAllocations(), equals(f.db->seatAllocations().id(), second));
-    const qint64 third = f.db->insert(f.db->seatAllocations(), a);
+    const qint64 third = f.addAllocation(QStringLiteral("e1"), QStringLiteral("h1"), 1, 5);
     EXPECT_EQ(second, first + 1);
     EXPECT_EQ(third, second + 1);
     const auto rows = f.db->select(f.db->seatAllocations()).get();

@@ -188,12 +188,7 @@ TEST(ExamsDao, deleteExamWithAllocationsRemovesBothInOneTransaction)
     f.addExam(QStringLiteral("e1"), QStringLiteral("c1"));
     f.addExam(QStringLiteral("e2"), QStringLiteral("c1"));
     for (const char* exam : {"e1", "e1", "e2"}) {
-        LocalSeatAllocationsCompanion a;
-        a.examId = QString::fromLatin1(exam);
-        a.hallId = QStringLiteral("h1");
-        a.startSeat = 1;
-        a.endSeat = 10;
-        f.db->insert(f.db->seatAllocations(), a);
+        f.addAllocation(QString::fromLatin1(exam), QStringLiteral("h1"), 1, 10);
     }
     QList<QSet<QString>> events;
     QObject::connect(f.db->changeHub().get(), &TableChangeHub::tablesChanged,
@@ -213,12 +208,7 @@ TEST(ExamsDao, aFailingDeleteRollsBothBack)
     f.addCollege(QStringLiteral("c1"));
     f.addHall(QStringLiteral("h1"));
     f.addExam(QStringLiteral("e1"), QStringLiteral("c1"));
-    LocalSeatAllocationsCompanion a;
-    a.examId = QStringLiteral("e1");
-    a.hallId = QStringLiteral("h1");
-    a.startSeat = 1;
-    a.endSeat = 10;
-    f.db->insert(f.db->seatAllocations(), a);
+    f.addAllocation(QStringLiteral("e1"), QStringLiteral("h1"), 1, 10);
     f.db->customStatement(
         QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON exams BEGIN SELECT RAISE(ABORT, 'kept'); END"));
     EXPECT_THROW(f.db->examsDao().deleteExamWithAllocations(QStringLiteral("e1")), SqliteError);

@@ -35,6 +35,15 @@ struct DatabaseFixture {
         h.totalSeats = seats;
         db->insert(db->halls(), h);
     }
+    qint64 addAllocation(const QString& examId, const QString& hallId, qint64 startSeat, qint64 endSeat)
+    {
+        LocalSeatAllocationsCompanion a;
+        a.examId = examId;
+        a.hallId = hallId;
+        a.startSeat = startSeat;
+        a.endSeat = endSeat;
+        return db->insert(db->seatAllocations(), a);
+    }
     void addExam(const QString& id, const QString& collegeId)
     {
         LocalExamsCompanion e;
