@@ -121,36 +121,33 @@ LocalDatabase::LocalDatabase(std::unique_ptr<DatabaseConnection> connection)
 
 LocalDatabase::~LocalDatabase() = default;
 
-#define TOVLIRA_TABLE_GETTER(Type, member, getter)                                                                     \
-    const Type& LocalDatabase::getter() const                                                                          \
-    {                                                                                                                  \
-        if (!member)                                                                                                   \
-            member = std::make_unique<Type>(this);                                                                     \
-        return *member;                                                                                                \
-    }
-TOVLIRA_TABLE_GETTER(LocalCollegesTable, m_colleges, colleges)
-TOVLIRA_TABLE_GETTER(LocalCoursesTable, m_courses, courses)
-TOVLIRA_TABLE_GETTER(LocalExamTypesTable, m_examTypes, examTypes)
-TOVLIRA_TABLE_GETTER(LocalProfilesTable, m_profiles, profiles)
-TOVLIRA_TABLE_GETTER(LocalExamsTable, m_exams, exams)
-TOVLIRA_TABLE_GETTER(LocalHallsTable, m_halls, halls)
-TOVLIRA_TABLE_GETTER(LocalHallSectionsTable, m_hallSections, hallSections)
-TOVLIRA_TABLE_GETTER(LocalSeatAllocationsTable, m_seatAllocations, seatAllocations)
-#undef TOVLIRA_TABLE_GETTER
+namespace {
 
-#define TOVLIRA_DAO_GETTER(Type, member, getter)                                                                       \
-    Type& LocalDatabase::getter()                                                                                      \
-    {                                                                                                                  \
-        if (!member)                                                                                                   \
-            member = std::make_unique<Type>(*this);                                                                    \
-        return *member;                                                                                                \
-    }
-TOVLIRA_DAO_GETTER(ProfilesDao, m_profilesDao, profilesDao)
-TOVLIRA_DAO_GETTER(ExamsDao, m_examsDao, examsDao)
-TOVLIRA_DAO_GETTER(CollegesHallsDao, m_collegesHallsDao, collegesHallsDao)
-TOVLIRA_DAO_GETTER(CoursesDao, m_coursesDao, coursesDao)
-TOVLIRA_DAO_GETTER(ExamTypesDao, m_examTypesDao, examTypesDao)
-#undef TOVLIRA_DAO_GETTER
+// Tables and data-access objects are made on first use and kept for the database's life.
+template <class T, class Owner>
+T& lazily(std::unique_ptr<T>& member, Owner&& owner)
+{
+    if (!member)
+        member = std::make_unique<T>(std::forward<Owner>(owner));
+    return *member;
+}
+
+} // namespace
+
+const LocalCollegesTable& LocalDatabase::colleges() const { return lazily(m_colleges, this); }
+const LocalCoursesTable& LocalDatabase::courses() const { return lazily(m_courses, this); }
+const LocalExamTypesTable& LocalDatabase::examTypes() const { return lazily(m_examTypes, this); }
+const LocalProfilesTable& LocalDatabase::profiles() const { return lazily(m_profiles, this); }
+const LocalExamsTable& LocalDatabase::exams() const { return lazily(m_exams, this); }
+const LocalHallsTable& LocalDatabase::halls() const { return lazily(m_halls, this); }
+const LocalHallSectionsTable& LocalDatabase::hallSections() const { return lazily(m_hallSections, this); }
+const LocalSeatAllocationsTable& LocalDatabase::seatAllocations() const { return lazily(m_seatAllocations, this); }
+
+ProfilesDao& LocalDatabase::profilesDao() { return lazily(m_profilesDao, *this); }
+ExamsDao& LocalDatabase::examsDao() { return lazily(m_examsDao, *this); }
+CollegesHallsDao& LocalDatabase::collegesHallsDao() { return lazily(m_collegesHallsDao, *this); }
+CoursesDao& LocalDatabase::coursesDao() { return lazily(m_coursesDao, *this); }
+ExamTypesDao& LocalDatabase::examTypesDao() { return lazily(m_examTypesDao, *this); }
 
 std::vector<const TableDescriptor*> LocalDatabase::allTables() const
 {
