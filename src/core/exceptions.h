@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
+// The kinds of the program's exceptions, by which repositories map them to failures.
+enum class ExceptionKind { Server, Validation, Auth, NotFound, Conflict, Permission, BusinessLogic };
+
 // The one hierarchy that data sources and services throw. The text form (class name, ": ",
 // message) is what a user reads when a use case turns an unexpected exception into a failure.
 class AppException : public std::exception {
@@ -14,6 +17,7 @@ public:
 
     [[nodiscard]] const QString& message() const { return m_message; }
     [[nodiscard]] virtual QString typeName() const = 0;
+    [[nodiscard]] virtual ExceptionKind kind() const = 0;
     [[nodiscard]] virtual QString toString() const;
     [[nodiscard]] const char* what() const noexcept override;
 
@@ -22,19 +26,20 @@ private:
     mutable QByteArray m_what;
 };
 
-#define TOVLIRA_DECLARE_EXCEPTION(Name)                                                                                \
+#define TOVLIRA_DECLARE_EXCEPTION(Name, Kind)                                                                          \
     class Name : public AppException {                                                                                 \
     public:                                                                                                            \
         using AppException::AppException;                                                                              \
-        [[nodiscard]] QString typeName() const override { return #Name; }                                              \
+        [[nodiscard]] QString typeName() const override { return QStringLiteral(#Name); }                              \
+        [[nodiscard]] ExceptionKind kind() const override { return ExceptionKind::Kind; }                              \
     };
 
-TOVLIRA_DECLARE_EXCEPTION(ServerException)
-TOVLIRA_DECLARE_EXCEPTION(ValidationException)
-TOVLIRA_DECLARE_EXCEPTION(AuthException)
-TOVLIRA_DECLARE_EXCEPTION(NotFoundException)
-TOVLIRA_DECLARE_EXCEPTION(PermissionException)
-TOVLIRA_DECLARE_EXCEPTION(BusinessLogicException)
+TOVLIRA_DECLARE_EXCEPTION(ServerException, Server)
+TOVLIRA_DECLARE_EXCEPTION(ValidationException, Validation)
+TOVLIRA_DECLARE_EXCEPTION(AuthException, Auth)
+TOVLIRA_DECLARE_EXCEPTION(NotFoundException, NotFound)
+TOVLIRA_DECLARE_EXCEPTION(PermissionException, Permission)
+TOVLIRA_DECLARE_EXCEPTION(BusinessLogicException, BusinessLogic)
 
 #undef TOVLIRA_DECLARE_EXCEPTION
 
@@ -43,7 +48,8 @@ public:
     explicit ConflictException(QString message, std::optional<QString> code = std::nullopt);
 
     [[nodiscard]] const std::optional<QString>& code() const { return m_code; }
-    [[nodiscard]] QString typeName() const override { return "ConflictException"; }
+    [[nodiscard]] QString typeName() const override { return QStringLiteral("ConflictException"); }
+    [[nodiscard]] ExceptionKind kind() const override { return ExceptionKind::Conflict; }
     [[nodiscard]] QString toString() const override;
 
 private:
