@@ -21,6 +21,11 @@ public:
         Kind kind;
     };
 
+    ServiceLocator() = default;
+    // Registrations built by the shorthands below refer to their locator; it never moves.
+    ServiceLocator(const ServiceLocator&) = delete;
+    ServiceLocator& operator=(const ServiceLocator&) = delete;
+
     static ServiceLocator& instance();
 
     template <class T> void registerFactory(std::function<std::shared_ptr<T>()> factory)
@@ -38,6 +43,20 @@ public:
     template <class T> void registerInstance(std::shared_ptr<T> object)
     {
         registerLazySingleton<T>([object] { return object; });
+    }
+
+    // Shorthands for an Implementation built from registered Dependencies alone, registered as
+    // Interface; the dependencies are requested when it is built.
+    template <class Interface, class Implementation, class... Dependencies> void registerLazyBuilt()
+    {
+        registerLazySingleton<Interface>(
+            [this] { return std::make_shared<Implementation>(this->template get<Dependencies>()...); });
+    }
+
+    template <class Interface, class Implementation, class... Dependencies> void registerFactoryBuilt()
+    {
+        registerFactory<Interface>(
+            [this] { return std::make_shared<Implementation>(this->template get<Dependencies>()...); });
     }
 
     template <class T> [[nodiscard]] std::shared_ptr<T> get()

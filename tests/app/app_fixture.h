@@ -10,6 +10,7 @@
 #include "app/app_view.h"
 #include "app/dialogs/confirmation_dialog.h"
 #include "app/router/app_router.h"
+#include "app/startup/composition_root.h"
 #include "core/app_config.h"
 #include "core/service_locator.h"
 #include "features/accounts/auth_fixture.h"
@@ -40,19 +41,18 @@ public:
     std::vector<int> codes;
 };
 
-// The window as start-up builds it, over a real database and preferences file: the accounts
-// services, a recording launcher and process exit in the service locator.
+// The window as start-up builds it, over a real database and preferences file: the service
+// locator filled by the composition root, with a recording launcher and process exit.
 class AppFixture : public AuthFixture {
 protected:
-    AppFixture()
+    static void wireProgram(ServiceLocator& services, const TempFolder& folder)
+    {
+        configureDependencies(services, testPreferences(folder), testDatabase(folder));
+    }
+
+    AppFixture() : AuthFixture(&wireProgram)
     {
         AppConfig::loadFromText(QStringLiteral("APP_ENV=development\nUSER_GUIDE_URL=https://guide.test/tovlira\n"));
-        Services& s = m_services;
-        locator().registerInstance<LocalAuthService>(s.auth);
-        locator().registerFactory<AuthCubit>([&s] {
-            return std::make_shared<AuthCubit>(s.login, std::make_shared<LogoutUseCase>(s.repository), s.getCurrentUser,
-                                               s.changePassword);
-        });
         locator().registerInstance<ExternalLauncher>(m_launcher);
         locator().registerInstance<ProcessExit>(m_exit);
     }
@@ -61,7 +61,6 @@ protected:
     {
         m_view.reset();
         flushDeletions();
-        locator().reset();
         AppConfig::unloadForTests();
     }
 

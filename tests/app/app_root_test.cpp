@@ -7,11 +7,12 @@
 #include "app/app_fixture.h"
 #include "app/root_view.h"
 #include "app/shell/side_menu.h"
+#include "app/startup/composition_root.h"
 #include "app/widgets/form_field.h"
 #include "core/account_settings.h"
-#include "core/dependency_injection.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 #include "features/accounts/presentation/views/login_page.h"
+#include "support/test_services.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
     AppRootTest()
     {
         AppConfig::loadFromText(QStringLiteral("APP_ENV=development\n"));
-        configureDependencies();
+        configureDependencies(locator(), testPreferences(m_folder), testDatabase(m_folder));
         locator().registerInstance<ExternalLauncher>(std::make_shared<RecordingLauncher>());
         locator().registerInstance<ProcessExit>(std::make_shared<RecordingExit>());
         m_root.reset(qobject_cast<AppView*>(createRootView()));
@@ -39,6 +40,7 @@ protected:
 
     [[nodiscard]] LoginPage* loginPage() const { return qobject_cast<LoginPage*>(m_root->router().currentPage()); }
 
+    TempFolder m_folder;
     std::unique_ptr<AppView> m_root;
 };
 

@@ -8,9 +8,9 @@
 #include <QScreen>
 
 #include "app/root_view.h"
+#include "app/startup/composition_root.h"
 #include "app/startup/startup_error_app.h"
 #include "core/app_config.h"
-#include "core/dependency_injection.h"
 #include "core/exceptions.h"
 #include "core/monitoring_service.h"
 #include "core/service_locator.h"
@@ -109,6 +109,6 @@ int runTovlira(int argc, char** argv)
     locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
     QMainWindow window;
     setUpWindow(window);
-    window.setCentralWidget(initializeApp(&configureDependencies, [] { return createRootView(); }));
+    window.setCentralWidget(initializeApp([] { configureDependencies(locator()); }, [] { return createRootView(); }));
     return QApplication::exec();
 }

@@ -8,27 +8,31 @@
 #include <QString>
 
 #include "core/preferences_store.h"
+#include "core/service_locator.h"
 #include "database/database_handle.h"
 #include "database/local_database.h"
 #include "database/profiles_dao.h"
-#include "database/seed_defaults.h"
-#include "features/accounts/data/auth_data_source_impl.h"
-#include "features/accounts/data/auth_repository_impl.h"
+#include "features/accounts/accounts_module.h"
 #include "features/accounts/data/local_auth_service.h"
 #include "features/accounts/data/password_hashing.h"
 #include "features/accounts/data/session_store.h"
+#include "features/accounts/domain/auth_repository.h"
 #include "features/accounts/domain/change_password_use_case.h"
 #include "features/accounts/domain/get_current_user_use_case.h"
 #include "features/accounts/domain/login_use_case.h"
 #include "features/accounts/domain/logout_use_case.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "support/temp_folder.h"
+#include "support/test_services.h"
 
-// The accounts services as the program builds them, over a real database file and preferences
-// file in a temporary folder. start() builds a fresh set over the same files, as a restart does.
+// The accounts services as the program wires them, through the modules, over a real database file
+// and preferences file in a temporary folder. The fixture's own set lives in the process-wide
+// locator; start() wires a fresh set over the same files into a locator of its own, as a restart
+// does.
 class AuthFixture : public ::testing::Test {
 protected:
     struct Services {
+        std::shared_ptr<ServiceLocator> ownLocator; // none for the process-wide one
         std::shared_ptr<DatabaseHandle> database;
         std::shared_ptr<PreferencesStore> preferences;
         std::shared_ptr<SessionStore> sessions;
@@ -37,30 +41,35 @@ protected:
         std::shared_ptr<LoginUseCase> login;
         std::shared_ptr<GetCurrentUserUseCase> getCurrentUser;
         std::shared_ptr<ChangePasswordUseCase> changePassword;
-        std::unique_ptr<AuthCubit> cubit;
+        std::shared_ptr<AuthCubit> cubit;
 
         [[nodiscard]] ProfilesDao& profiles() const { return database->db().profilesDao(); }
     };
 
+    // Fills a locator over the fixture's files.
+    using Wiring = void (*)(ServiceLocator& services, const TempFolder& folder);
+
+    static void wireAccounts(ServiceLocator& services, const TempFolder& folder)
+    {
+        registerTestBasics(services, folder);
+        registerAccountsCoreServices(services);
+        registerAuthModule(services);
+    }
+
     static constexpr const char* collegeId = "college-1";
 
-    AuthFixture() : m_services(start()) { insertCollege(); }
+    explicit AuthFixture(Wiring wiring = &wireAccounts) : m_wiring(wiring), m_services(servicesOn(locator()))
+    {
+        insertCollege();
+    }
+
+    ~AuthFixture() override { locator().reset(); }
 
     [[nodiscard]] Services start() const
     {
-        Services s;
-        s.database = std::make_shared<DatabaseHandle>(std::make_shared<LocalDatabase>(openConnection(databasePath())));
-        seedDefaults(s.database->db());
-        s.preferences = std::make_shared<PreferencesStore>(m_folder.file("preferences.ini"));
-        s.sessions = std::make_shared<SessionStore>(s.preferences);
-        s.auth = std::make_shared<LocalAuthService>(s.database, s.sessions);
-        s.auth->restoreSession();
-        s.repository = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthDataSourceImpl>(s.auth));
-        s.login = std::make_shared<LoginUseCase>(s.repository);
-        s.getCurrentUser = std::make_shared<GetCurrentUserUseCase>(s.repository);
-        s.changePassword = std::make_shared<ChangePasswordUseCase>(s.repository);
-        s.cubit = std::make_unique<AuthCubit>(s.login, std::make_shared<LogoutUseCase>(s.repository), s.getCurrentUser,
-                                              s.changePassword);
+        auto own = std::make_shared<ServiceLocator>();
+        Services s = servicesOn(*own);
+        s.ownLocator = std::move(own);
         return s;
     }
 
@@ -93,9 +102,25 @@ protected:
     [[nodiscard]] QString databasePath() const { return m_folder.file("tovlira.db"); }
 
     TempFolder m_folder;
+    Wiring m_wiring;
     Services m_services;
 
 private:
+    [[nodiscard]] Services servicesOn(ServiceLocator& services) const
+    {
+        m_wiring(services, m_folder);
+        return {nullptr,
+                services.get<DatabaseHandle>(),
+                services.get<PreferencesStore>(),
+                services.get<SessionStore>(),
+                services.get<LocalAuthService>(),
+                services.get<AuthRepository>(),
+                services.get<LoginUseCase>(),
+                services.get<GetCurrentUserUseCase>(),
+                services.get<ChangePasswordUseCase>(),
+                services.get<AuthCubit>()};
+    }
+
     void insertCollege() const
     {
         LocalDatabase& db = m_services.database->db();

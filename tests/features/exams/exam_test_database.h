@@ -6,24 +6,23 @@
 #include <QDate>
 #include <QDateTime>
 
-#include "core/identifiers.h"
-#include "database/database_file.h"
+#include "core/service_locator.h"
 #include "database/database_handle.h"
-#include "features/exams/data/exam_repository_impl.h"
-#include "features/exams/data/local_data_source.h"
+#include "features/exams/data/schedule_exam_request_model.h"
 #include "features/exams/data/seat_allocation_engine.h"
+#include "features/exams/domain/exam_repository.h"
+#include "features/exams/domain/schedule_exam_request.h"
+#include "features/exams/exams_module.h"
 #include "support/temp_folder.h"
+#include "support/test_services.h"
 
-// A real database file in a temporary folder with the exam stack built over it, and small helpers
-// that add reference rows with bare SQL.
+// A real database file in a temporary folder with the exam chain wired over it by the exams
+// module, and small helpers that add reference rows with bare SQL.
 class ExamTestDatabase {
 public:
     ExamTestDatabase()
-        : m_handle(std::make_shared<DatabaseHandle>(
-              std::make_shared<LocalDatabase>(openConnection(m_folder.file("tovlira.db"))))),
-          m_engine(std::make_shared<SeatAllocationEngine>(m_handle, std::make_shared<UuidGenerator>())),
-          m_dataSource(std::make_shared<LocalDataSource>(m_handle, m_engine)),
-          m_repository(std::make_shared<ExamRepositoryImpl>(m_dataSource))
+        : m_handle(m_services.get<DatabaseHandle>()), m_engine(m_services.get<SeatAllocationEngine>()),
+          m_repository(m_services.get<ExamRepository>())
     {
         addCollege("c1", "الهندسة");
         addCollege("c2", "الطب");
@@ -33,8 +32,7 @@ public:
     [[nodiscard]] LocalDatabase& db() const { return m_handle->db(); }
     [[nodiscard]] const std::shared_ptr<DatabaseHandle>& handle() const { return m_handle; }
     [[nodiscard]] SeatAllocationEngine& engine() const { return *m_engine; }
-    [[nodiscard]] LocalDataSource& dataSource() const { return *m_dataSource; }
-    [[nodiscard]] const std::shared_ptr<ExamRepositoryImpl>& repository() const { return m_repository; }
+    [[nodiscard]] const std::shared_ptr<ExamRepository>& repository() const { return m_repository; }
 
     void addCollege(const QString& id, const QString& name) const
     {
@@ -91,9 +89,19 @@ public:
     }
 
 private:
+    // The exam chain over the folder's files, as the exams module wires it.
+    struct WiredServices : ServiceLocator {
+        explicit WiredServices(const TempFolder& folder)
+        {
+            registerTestBasics(*this, folder);
+            registerExamsCoreServices(*this);
+            registerExamModule(*this);
+        }
+    };
+
     TempFolder m_folder;
+    WiredServices m_services{m_folder};
     std::shared_ptr<DatabaseHandle> m_handle;
     std::shared_ptr<SeatAllocationEngine> m_engine;
-    std::shared_ptr<LocalDataSource> m_dataSource;
-    std::shared_ptr<ExamRepositoryImpl> m_repository;
+    std::shared_ptr<ExamRepository> m_repository;
 };

@@ -1,31 +1,50 @@
 #include <gtest/gtest.h>
 
-#include "database/database_fixture.h"
-#include "features/records/colleges/data/college_data_source_impl.h"
-#include "features/records/colleges/data/college_repository_impl.h"
+#include "database/database_handle.h"
+#include "features/records/colleges/colleges_module.h"
+#include "features/records/colleges/domain/college_repository.h"
+#include "support/test_services.h"
 
 namespace {
 
 class CollegeLookupTest : public ::testing::Test {
 protected:
-    DatabaseFixture fixture;
-    std::shared_ptr<DatabaseHandle> handle = std::make_shared<DatabaseHandle>(fixture.db);
-    CollegeRepositoryImpl repository{std::make_shared<CollegeDataSourceImpl>(handle)};
+    CollegeLookupTest()
+    {
+        registerTestBasics(services, folder);
+        registerCollegeLookupModule(services);
+        handle = services.get<DatabaseHandle>();
+        repository = services.get<CollegeRepository>();
+    }
+
+    void addCollege(const QString& id, const QString& name) const
+    {
+        LocalDatabase& db = handle->db();
+        LocalCollegesCompanion college;
+        college.id = id;
+        college.name = name;
+        db.insert(db.colleges(), college);
+    }
+
+    TempFolder folder;
+    ServiceLocator services;
+    std::shared_ptr<DatabaseHandle> handle;
+    std::shared_ptr<CollegeRepository> repository;
 };
 
 TEST_F(CollegeLookupTest, emptyTableGivesAnEmptyList)
 {
-    const auto colleges = repository.getColleges();
+    const auto colleges = repository->getColleges();
     ASSERT_TRUE(colleges.has_value());
     EXPECT_TRUE(colleges->empty());
 }
 
 TEST_F(CollegeLookupTest, listsByNameInCodePointOrderWithTrimmedNames)
 {
-    fixture.addCollege("c1", QString::fromUtf8("  هندسة "));
-    fixture.addCollege("c2", "Arts");
-    fixture.addCollege("c3", QString::fromUtf8("آداب"));
-    const auto colleges = repository.getColleges();
+    addCollege("c1", QString::fromUtf8("  هندسة "));
+    addCollege("c2", "Arts");
+    addCollege("c3", QString::fromUtf8("آداب"));
+    const auto colleges = repository->getColleges();
     ASSERT_TRUE(colleges.has_value());
     ASSERT_EQ(colleges->size(), 3u);
     EXPECT_EQ((*colleges)[0].id, "c1"); // a leading blank sorts first by code point
@@ -37,8 +56,8 @@ TEST_F(CollegeLookupTest, listsByNameInCodePointOrderWithTrimmedNames)
 
 TEST_F(CollegeLookupTest, storageErrorsBecomeServerFailures)
 {
-    fixture.db->close();
-    const auto colleges = repository.getColleges();
+    handle->db().close();
+    const auto colleges = repository->getColleges();
     ASSERT_FALSE(colleges.has_value());
     EXPECT_EQ(colleges.error().code(), "server_error");
     EXPECT_TRUE(colleges.error().message().startsWith(QString::fromUtf8("حدث خطأ أثناء جلب الكليات محلياً: ")));

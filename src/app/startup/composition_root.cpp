@@ -1,0 +1,42 @@
+#include "app/startup/composition_root.h"
+
+#include "core/core_module.h"
+#include "core/preferences_store.h"
+#include "database/database_file.h"
+#include "database/database_module.h"
+#include "features/accounts/accounts_module.h"
+#include "features/admin/admin_module.h"
+#include "features/exams/exams_module.h"
+#include "features/records/colleges/colleges_module.h"
+
+namespace {
+
+// The preferences store, the seeded database, the session store and the restored LocalAuthService
+// are built here, in this order; the branding values are loaded last.
+void registerCoreServices(ServiceLocator& services, std::shared_ptr<PreferencesStore> preferences,
+                          std::unique_ptr<DatabaseConnection> database)
+{
+    registerPreferences(services, std::move(preferences));
+    registerUuidGenerator(services);
+    registerDatabase(services, std::move(database));
+    registerAccountsCoreServices(services);
+    registerExamsCoreServices(services);
+    registerBranding(services);
+}
+
+} // namespace
+
+void configureDependencies(ServiceLocator& services)
+{
+    configureDependencies(services, PreferencesStore::open(), openConnection());
+}
+
+void configureDependencies(ServiceLocator& services, std::shared_ptr<PreferencesStore> preferences,
+                           std::unique_ptr<DatabaseConnection> database)
+{
+    registerCoreServices(services, std::move(preferences), std::move(database));
+    registerAuthModule(services);
+    registerExamModule(services);
+    registerCollegeLookupModule(services);
+    registerAdminModule(services);
+}

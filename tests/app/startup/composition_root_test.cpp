@@ -1,0 +1,120 @@
+#include "app/startup/composition_root.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/account_settings.h"
+#include "core/export/branding_service.h"
+#include "core/identifiers.h"
+#include "core/preferences_store.h"
+#include "core/service_locator.h"
+#include "database/database.h"
+#include "features/accounts/data/local_auth_service.h"
+#include "features/accounts/data/session_store.h"
+#include "features/accounts/domain/login_use_case.h"
+#include "features/accounts/presentation/state/auth_cubit.h"
+#include "features/exams/data/seat_allocation_engine.h"
+#include "features/exams/data/seat_realtime_service.h"
+#include "features/exams/domain/check_seat_availability_use_case.h"
+#include "features/exams/domain/exam_repository.h"
+#include "features/records/colleges/domain/college_repository.h"
+#include "support/test_services.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CompositionRootTest : public ::testing::Test {
+protected:
+    void configure(ServiceLocator& services) const
+    {
+        configureDependencies(services, testPreferences(m_folder), testDatabase(m_folder));
+    }
+
+    [[nodiscard]] QStringList registeredTypes() const
+    {
+        QStringList names;
+        for (const ServiceLocator::Registration& registration : m_services.registrations())
+            names << registration.typeName;
+        return names;
+    }
+
+    TempFolder m_folder;
+    ServiceLocator m_services;
+};
+
+TEST_F(CompositionRootTest, registersTheCoreGroupThenTheFeatureGroupsInOrder)
+{
+    configure(m_services);
+    const QStringList types = registeredTypes();
+    const QStringList order = {
+        ServiceLocator::typeName<PreferencesStore>(), ServiceLocator::typeName<UuidGenerator>(),
+        ServiceLocator::typeName<DatabaseHandle>(),   ServiceLocator::typeName<SessionStore>(),
+        ServiceLocator::typeName<LocalAuthService>(), ServiceLocator::typeName<SeatAllocationEngine>(),
+        ServiceLocator::typeName<BrandingService>(),  ServiceLocator::typeName<AuthCubit>(),
+        ServiceLocator::typeName<ExamRepository>(),   ServiceLocator::typeName<CollegeRepository>()};
+    qsizetype previous = -1;
+    for (const QString& type : order) {
+        const qsizetype position = types.indexOf(type);
+        ASSERT_GT(position, previous) << type.toStdString();
+        previous = position;
+    }
+}
+
+TEST_F(CompositionRootTest, startsOnASeededDatabaseWithNobodySignedIn)
+{
+    configure(m_services);
+    LocalDatabase& db = m_services.get<DatabaseHandle>()->db();
+    EXPECT_TRUE(db.profilesDao().getByEmail(AccountSettings::adminLogin()).has_value());
+    EXPECT_FALSE(m_services.get<LocalAuthService>()->currentUser().has_value());
+}
+
+TEST_F(CompositionRootTest, stateHoldersAreFactoriesAndTheRestShared)
+{
+    configure(m_services);
+    EXPECT_NE(m_services.get<AuthCubit>(), m_services.get<AuthCubit>());
+    EXPECT_NE(m_services.get<SeatRealtimeService>(), m_services.get<SeatRealtimeService>());
+    EXPECT_EQ(m_services.get<LoginUseCase>(), m_services.get<LoginUseCase>());
+    EXPECT_EQ(m_services.get<ExamRepository>(), m_services.get<ExamRepository>());
+    EXPECT_EQ(m_services.get<CollegeRepository>(), m_services.get<CollegeRepository>());
+    EXPECT_TRUE(m_services.get<CollegeRepository>()->getColleges().has_value());
+}
+
+TEST_F(CompositionRootTest, seatChecksRunOnTheRegisteredDatabase)
+{
+    configure(m_services);
+    const auto seats = m_services.get<CheckSeatAvailabilityUseCase>()->call(
+        {QDate::currentDate().addDays(1).startOfDay(), u"09:00"_s, u"11:00"_s, SeatPattern::All});
+    ASSERT_TRUE(seats.has_value()) << seats.error().toString().toStdString();
+    EXPECT_EQ(*seats, 0); // no halls yet
+}
+
+TEST_F(CompositionRootTest, aStoredSessionIsRestoredDuringRegistration)
+{
+    configure(m_services);
+    const QString adminId =
+        m_services.get<DatabaseHandle>()->db().profilesDao().getByEmail(AccountSettings::adminLogin())->id;
+    m_services.get<SessionStore>()->save(adminId);
+
+    ServiceLocator restarted;
+    configure(restarted);
+    ASSERT_TRUE(restarted.get<LocalAuthService>()->currentUser().has_value());
+    EXPECT_EQ(restarted.get<LocalAuthService>()->currentUser()->id, adminId);
+}
+
+TEST_F(CompositionRootTest, anUnusableDatabaseFileEndsRegistration)
+{
+    QDir().mkpath(m_folder.file(u"tovlira.db"_s)); // a folder where the file belongs
+    EXPECT_ANY_THROW(configure(m_services));
+}
+
+TEST_F(CompositionRootTest, theProgramUsesItsOwnPreferencesAndDatabaseFiles)
+{
+    configureDependencies(m_services);
+    EXPECT_TRUE(QFileInfo::exists(getDatabaseFile()));
+    EXPECT_EQ(m_services.get<PreferencesStore>()->filePath(), PreferencesStore::open()->filePath());
+}
+
+} // namespace
