@@ -8,6 +8,7 @@
 #include "features/admin/admin_module.h"
 #include "features/exams/exams_module.h"
 #include "features/records/colleges/colleges_module.h"
+#include "features/records/courses/courses_module.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void configureDependencies(ServiceLocator& services, std::shared_ptr<Preferences
     registerCoreServices(services, std::move(preferences), std::move(database));
     registerAuthModule(services);
     registerExamModule(services);
+    registerCoursesModule(services);
     registerCollegeLookupModule(services);
     registerAdminModule(services);
 }

@@ -20,6 +20,8 @@
 #include "features/exams/domain/check_seat_availability_use_case.h"
 #include "features/exams/domain/exam_repository.h"
 #include "features/records/colleges/domain/college_repository.h"
+#include "features/records/courses/data/course_remote_data_source.h"
+#include "features/records/courses/presentation/state/course_cubit.h"
 #include "support/test_services.h"
 
 using namespace Qt::StringLiterals;
@@ -54,7 +56,8 @@ TEST_F(CompositionRootTest, registersTheCoreGroupThenTheFeatureGroupsInOrder)
         ServiceLocator::typeName<DatabaseHandle>(),   ServiceLocator::typeName<SessionStore>(),
         ServiceLocator::typeName<LocalAuthService>(), ServiceLocator::typeName<SeatAllocationEngine>(),
         ServiceLocator::typeName<BrandingService>(),  ServiceLocator::typeName<AuthCubit>(),
-        ServiceLocator::typeName<ExamRepository>(),   ServiceLocator::typeName<CollegeRepository>()};
+        ServiceLocator::typeName<ExamRepository>(),   ServiceLocator::typeName<CourseCubit>(),
+        ServiceLocator::typeName<CollegeRepository>()};
     qsizetype previous = -1;
     for (const QString& type : order) {
         const qsizetype position = types.indexOf(type);
@@ -76,6 +79,8 @@ TEST_F(CompositionRootTest, stateHoldersAreFactoriesAndTheRestShared)
     configure(m_services);
     EXPECT_NE(m_services.get<AuthCubit>(), m_services.get<AuthCubit>());
     EXPECT_NE(m_services.get<SeatRealtimeService>(), m_services.get<SeatRealtimeService>());
+    EXPECT_NE(m_services.get<CourseCubit>(), m_services.get<CourseCubit>());
+    EXPECT_EQ(m_services.get<CourseRemoteDataSource>(), m_services.get<CourseRemoteDataSource>());
     EXPECT_EQ(m_services.get<LoginUseCase>(), m_services.get<LoginUseCase>());
     EXPECT_EQ(m_services.get<ExamRepository>(), m_services.get<ExamRepository>());
     EXPECT_EQ(m_services.get<CollegeRepository>(), m_services.get<CollegeRepository>());

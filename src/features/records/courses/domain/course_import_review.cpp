@@ -1,0 +1,138 @@
+#include "features/records/courses/domain/course_import_review.h"
+
+#include <set>
+#include <utility>
+
+#include <QDebug>
+
+#include "core/export/csv_reader.h"
+#include "features/records/colleges/domain/college.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype importedFieldCount = 5;
+constexpr qsizetype loggedContentLength = 100;
+
+void log(const QString& line)
+{
+    qDebug().noquote() << line;
+}
+
+void logReceived(const QString& text)
+{
+    log(u"=== Start CSV Processing ==="_s);
+    log(u"CSV String length: %1"_s.arg(text.size()));
+    if (text.size() >= loggedContentLength)
+        log(u"Raw CSV Content (First 100 chars): "_s + text.left(loggedContentLength));
+    else
+        log(u"Raw CSV Content: "_s + text);
+}
+
+void logParsed(const QList<QStringList>& rows)
+{
+    log(u"Parsed rows count: %1"_s.arg(rows.size()));
+    const std::pair<qsizetype, QString> shown[] = {{0, u"First"_s}, {1, u"Second"_s}};
+    for (const auto& [index, ordinal] : shown) {
+        if (index < rows.size())
+            log(u"%1 row length: %2, content: [%3]"_s.arg(ordinal)
+                    .arg(rows[index].size())
+                    .arg(rows[index].join(u", ")));
+    }
+}
+
+} // namespace
+
+QString CourseImportEmpty::message()
+{
+    return u"الملف فارغ أو لا يحتوي على بيانات"_s;
+}
+
+QString CourseImportCollegeMismatch::title()
+{
+    return u"خطأ في المطابقة!"_s;
+}
+
+QString CourseImportCollegeMismatch::message() const
+{
+    return u"لقد اخترت الكلية \"%1\" من النظام، ولكن الملف المرفوع يحتوي على الكلية \"%2\" في أحد الأسطر.\n\n"
+           u"لم يتم استيراد أي بيانات، يرجى التحقق وإعادة الرفع."_s.arg(chosenCollegeName, fileCollegeName);
+}
+
+QString CourseImportDuplicates::title()
+{
+    return u"الملف يحتوي على تكرارات!"_s;
+}
+
+QString CourseImportDuplicates::message()
+{
+    return u"لقد تم العثور على مقررات مكررة داخل ملف الـ CSV المرفوع (تم تكرار نفس كود المقرر في نفس البرنامج). "
+           u"يرجى تنظيف الملف قبل الرفع."_s;
+}
+
+QString CourseImportDuplicates::listHeading()
+{
+    return u"المقررات المكررة المكتشفة:"_s;
+}
+
+QString CourseImportNothingValid::message()
+{
+    return u"لم يتم العثور على مقررات صالحة للإدراج"_s;
+}
+
+QString CourseImportReady::title()
+{
+    return u"تأكيد الاستيراد"_s;
+}
+
+QString CourseImportReady::message() const
+{
+    return u"تم التعرف على %1 مقرر بنجاح لـ %2.\nهل تريد الاستمرار بإضافة هذه المقررات للنظام؟"_s.arg(rows.size())
+        .arg(collegeName);
+}
+
+CourseImportReview reviewCourseImport(const QString& text, const College& college)
+{
+    logReceived(text);
+    QString unixText = text;
+    unixText.replace(u"\r\n"_s, u"\n"_s);
+    const QList<QStringList> rows = CsvReader::parse(unixText);
+    logParsed(rows);
+    if (rows.size() < 2)
+        return CourseImportEmpty{};
+
+    const QString collegeName = college.name.text();
+    log(u"Target college selected in app: "_s + collegeName);
+    CourseImportReady ready{collegeName, {}};
+    CourseImportDuplicates duplicates;
+    // Code and program as a pair, so no code or program that holds the joining text can pair up
+    // two different courses.
+    std::set<std::pair<QString, QString>> seen;
+    for (qsizetype index = 1; index < rows.size(); ++index) {
+        const QStringList& row = rows[index];
+        if (row.size() < importedFieldCount)
+            continue;
+        const QString code = row[0].trimmed();
+        const QString name = row[1].trimmed();
+        const QString level = row[2].trimmed();
+        const QString program = row[3].trimmed();
+        const QString rowCollege = row[4].trimmed();
+        if (code.isEmpty() || name.isEmpty())
+            continue;
+        if (rowCollege != collegeName)
+            return CourseImportCollegeMismatch{collegeName, rowCollege};
+        if (!seen.insert({code, program}).second) {
+            const QString entry = u"كود: %1، برنامج: %2"_s.arg(code, program);
+            if (!duplicates.entries.contains(entry))
+                duplicates.entries << entry;
+        }
+        ready.rows.push_back(
+            {.courseCode = code, .name = name, .levelName = level, .collegeId = college.id, .programName = program});
+    }
+    if (!duplicates.entries.isEmpty())
+        return duplicates;
+    if (ready.rows.empty())
+        return CourseImportNothingValid{};
+    return ready;
+}
