@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "database/college_with_counts.h"
 #include "database/local_dao_base.h"
 
 // The colleges and the halls.
@@ -16,6 +17,9 @@ public:
     [[nodiscard]] static WatchedQuery<std::vector<LocalCollege>> watchColleges();
     // The same list, read once.
     [[nodiscard]] std::vector<LocalCollege> collegesByName();
+    // Every college ordered by name with the numbers of the profiles and the exams (past ones
+    // included) that name it, in one read.
+    [[nodiscard]] std::vector<CollegeWithCounts> getCollegesWithCounts();
 
     qint64 insertCollege(const LocalCollegesCompanion& college);
     bool updateCollege(const LocalCollege& college);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "features/records/colleges/data/college_admin_data_source.h"
+
+// The administration data source: one object serving the halves that live with their features.
+class AdminDataSource : public virtual CollegeAdminDataSource {};

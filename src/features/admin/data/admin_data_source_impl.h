@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "features/admin/data/admin_data_source.h"
+#include "features/records/colleges/data/college_admin_data_source_impl.h"
+
+class AdminDataSourceImpl : public AdminDataSource, public CollegeAdminDataSourceImpl {
+public:
+    AdminDataSourceImpl(const std::shared_ptr<DatabaseHandle>& database, const std::shared_ptr<UuidGenerator>& uuid)
+        : CollegeAdminDataSourceImpl(database, uuid)
+    {
+    }
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "features/records/colleges/domain/college_admin_repository.h"
+
+// The administration repository: one object serving the halves that live with their features.
+class AdminRepository : public virtual CollegeAdminRepository {};
