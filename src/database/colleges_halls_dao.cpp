@@ -19,11 +19,12 @@ std::vector<CollegeWithCounts> CollegesHallsDao::getCollegesWithCounts()
        (SELECT COUNT(*) FROM exams e WHERE e.college_id = c.id) as active_exams_count
 FROM colleges c
 ORDER BY c.name ASC)"_s;
+    // The college's columns come first in column order, so the row reads exactly as a typed read.
+    const int usersColumn = int(colleges().columns().size());
     std::vector<CollegeWithCounts> rows;
-    for (const QueryRow& row : database().customSelect(sql))
-        rows.push_back({{row.readString(u"id"_s), row.readString(u"name"_s), row.readDateTime(u"created_at"_s)},
-                        row.readInt(u"active_users_count"_s),
-                        row.readInt(u"active_exams_count"_s)});
+    database().forEachRow(sql, {}, [&](const SqliteStatement& row) {
+        rows.push_back({colleges().readRow(row, 0), row.integer(usersColumn), row.integer(usersColumn + 1)});
+    });
     return rows;
 }
 
