@@ -1,5 +1,26 @@
 #include "features/admin/admin_module.h"
 
+#include "core/identifiers.h"
 #include "core/service_locator.h"
+#include "database/database_handle.h"
+#include "features/admin/data/admin_data_source_impl.h"
+#include "features/admin/data/admin_repository_impl.h"
+#include "features/records/colleges/colleges_module.h"
 
-void registerAdminModule(ServiceLocator& services) {}
+namespace {
+
+// Each half's use cases ask for their half; the one AdminRepository serves them all.
+template <class... Halves> void serveHalves(ServiceLocator& services)
+{
+    (services.registerLazySingleton<Halves>([&services] { return services.get<AdminRepository>(); }), ...);
+}
+
+} // namespace
+
+void registerAdminModule(ServiceLocator& services)
+{
+    registerCollegeAdminModule(services);
+    serveHalves<CollegeAdminRepository>(services);
+    services.registerLazyBuilt<AdminRepository, AdminRepositoryImpl, AdminDataSource>();
+    services.registerLazyBuilt<AdminDataSource, AdminDataSourceImpl, DatabaseHandle, UuidGenerator>();
+}

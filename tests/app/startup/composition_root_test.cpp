@@ -15,11 +15,13 @@
 #include "features/accounts/data/session_store.h"
 #include "features/accounts/domain/login_use_case.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
+#include "features/admin/domain/admin_repository.h"
 #include "features/exams/data/seat_allocation_engine.h"
 #include "features/exams/data/seat_realtime_service.h"
 #include "features/exams/domain/check_seat_availability_use_case.h"
 #include "features/exams/domain/exam_repository.h"
 #include "features/records/colleges/domain/college_repository.h"
+#include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "features/records/courses/data/course_remote_data_source.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
 #include "support/test_services.h"
@@ -52,12 +54,13 @@ TEST_F(CompositionRootTest, registersTheCoreGroupThenTheFeatureGroupsInOrder)
     configure(m_services);
     const QStringList types = registeredTypes();
     const QStringList order = {
-        ServiceLocator::typeName<PreferencesStore>(), ServiceLocator::typeName<UuidGenerator>(),
-        ServiceLocator::typeName<DatabaseHandle>(),   ServiceLocator::typeName<SessionStore>(),
-        ServiceLocator::typeName<LocalAuthService>(), ServiceLocator::typeName<SeatAllocationEngine>(),
-        ServiceLocator::typeName<BrandingService>(),  ServiceLocator::typeName<AuthCubit>(),
-        ServiceLocator::typeName<ExamRepository>(),   ServiceLocator::typeName<CourseCubit>(),
-        ServiceLocator::typeName<CollegeRepository>()};
+        ServiceLocator::typeName<PreferencesStore>(),  ServiceLocator::typeName<UuidGenerator>(),
+        ServiceLocator::typeName<DatabaseHandle>(),    ServiceLocator::typeName<SessionStore>(),
+        ServiceLocator::typeName<LocalAuthService>(),  ServiceLocator::typeName<SeatAllocationEngine>(),
+        ServiceLocator::typeName<BrandingService>(),   ServiceLocator::typeName<AuthCubit>(),
+        ServiceLocator::typeName<ExamRepository>(),    ServiceLocator::typeName<CourseCubit>(),
+        ServiceLocator::typeName<CollegeRepository>(), ServiceLocator::typeName<CollegeManagementCubit>(),
+        ServiceLocator::typeName<AdminRepository>()};
     qsizetype previous = -1;
     for (const QString& type : order) {
         const qsizetype position = types.indexOf(type);
@@ -85,6 +88,10 @@ TEST_F(CompositionRootTest, stateHoldersAreFactoriesAndTheRestShared)
     EXPECT_EQ(m_services.get<ExamRepository>(), m_services.get<ExamRepository>());
     EXPECT_EQ(m_services.get<CollegeRepository>(), m_services.get<CollegeRepository>());
     EXPECT_TRUE(m_services.get<CollegeRepository>()->getColleges().has_value());
+    EXPECT_NE(m_services.get<CollegeManagementCubit>(), m_services.get<CollegeManagementCubit>());
+    // The halves of the administration repository are the one AdminRepository.
+    EXPECT_EQ(m_services.get<CollegeAdminRepository>(),
+              std::static_pointer_cast<CollegeAdminRepository>(m_services.get<AdminRepository>()));
 }
 
 TEST_F(CompositionRootTest, seatChecksRunOnTheRegisteredDatabase)

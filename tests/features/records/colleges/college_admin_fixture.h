@@ -5,16 +5,25 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "core/identifiers.h"
+#include "core/service_locator.h"
 #include "database/database.h"
-#include "features/admin/data/admin_data_source_impl.h"
-#include "features/admin/data/admin_repository_impl.h"
+#include "features/admin/admin_module.h"
+#include "features/admin/domain/admin_repository.h"
 #include "support/temp_folder.h"
+#include "support/test_services.h"
 
-// The administration chain over a fresh database file, with helpers that add the rows that name a
-// college.
+// The administration chain as the program wires it, over a fresh database file, with helpers that
+// add the rows that name a college.
 class CollegeAdminFixture {
 public:
+    CollegeAdminFixture()
+    {
+        registerTestBasics(services, folder);
+        registerAdminModule(services);
+        handle = services.get<DatabaseHandle>();
+        repository = services.get<AdminRepository>();
+    }
+
     [[nodiscard]] LocalDatabase& db() const { return handle->db(); }
 
     void addProfile(const QString& id, const QString& collegeId) const
@@ -51,9 +60,7 @@ public:
     }
 
     TempFolder folder;
-    std::shared_ptr<DatabaseHandle> handle = std::make_shared<DatabaseHandle>(
-        std::make_shared<LocalDatabase>(openConnection(folder.file(QStringLiteral("tovlira.db")))));
-    std::shared_ptr<AdminDataSourceImpl> dataSource =
-        std::make_shared<AdminDataSourceImpl>(handle, std::make_shared<UuidGenerator>());
-    std::shared_ptr<AdminRepositoryImpl> repository = std::make_shared<AdminRepositoryImpl>(dataSource);
+    ServiceLocator services;
+    std::shared_ptr<DatabaseHandle> handle;
+    std::shared_ptr<AdminRepository> repository;
 };

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 
 #include "features/records/colleges/college_admin_fixture.h"
+#include "features/records/colleges/data/college_admin_data_source.h"
+#include "features/records/colleges/data/college_admin_repository_impl.h"
 #include "features/records/colleges/data/college_management_model.h"
 
 using namespace Qt::StringLiterals;

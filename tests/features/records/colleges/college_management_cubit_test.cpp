@@ -5,11 +5,6 @@
 #include <QTimer>
 
 #include "features/records/colleges/college_admin_fixture.h"
-#include "features/records/colleges/domain/add_college_use_case.h"
-#include "features/records/colleges/domain/delete_college_use_case.h"
-#include "features/records/colleges/domain/get_colleges_use_case.h"
-#include "features/records/colleges/domain/update_college_use_case.h"
-#include "features/records/colleges/domain/watch_colleges_use_case.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 
 using namespace Qt::StringLiterals;
@@ -29,10 +24,8 @@ protected:
     // Takes the states recorded so far.
     [[nodiscard]] std::vector<CollegeManagementState> taken() { return std::exchange(states, {}); }
 
-    CollegeManagementCubit cubit{
-        std::make_shared<GetCollegesUseCase>(repository), std::make_shared<WatchCollegesUseCase>(repository),
-        std::make_shared<AddCollegeUseCase>(repository), std::make_shared<UpdateCollegeUseCase>(repository),
-        std::make_shared<DeleteCollegeUseCase>(repository)};
+    std::shared_ptr<CollegeManagementCubit> holder = services.get<CollegeManagementCubit>();
+    CollegeManagementCubit& cubit = *holder;
     std::vector<CollegeManagementState> states;
 };
 
