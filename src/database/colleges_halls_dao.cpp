@@ -2,6 +2,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+std::optional<qint64> nullableMaximum(const std::vector<QueryRow>& rows)
+{
+    return rows.front().readNullableInt(u"last_seat"_s);
+}
+
+} // namespace
+
 WatchedQuery<std::vector<LocalCollege>> CollegesHallsDao::watchColleges()
 {
     return {{QStringLiteral("colleges")}, [](LocalDatabase& db) { return db.collegesHallsDao().collegesByName(); }};
@@ -51,4 +60,33 @@ bool CollegesHallsDao::updateHall(const LocalHall& hall)
 qint64 CollegesHallsDao::deleteHall(const QString& id)
 {
     return database().deleteWhere(halls(), equals(halls().id(), id));
+}
+
+std::vector<HallWithCounts> CollegesHallsDao::getHallsWithCounts()
+{
+    static const QString sql = uR"(SELECT h.id, h.name, h.total_seats, h.created_at, h.priority,
+       (SELECT COUNT(*) FROM seat_allocations sa WHERE sa.hall_id = h.id) as active_exams_count
+FROM halls h
+ORDER BY h.priority DESC, h.name ASC)"_s;
+    // The hall's columns come first in column order, so the row reads exactly as a typed read.
+    const int countColumn = int(halls().columns().size());
+    std::vector<HallWithCounts> rows;
+    database().forEachRow(sql, {}, [&](const SqliteStatement& row) {
+        rows.push_back({halls().readRow(row, 0), row.integer(countColumn)});
+    });
+    return rows;
+}
+
+std::optional<qint64> CollegesHallsDao::lastSectionSeat(const QString& hallId)
+{
+    return nullableMaximum(
+        database().customSelect(u"SELECT MAX(end_seat) AS last_seat FROM hall_sections WHERE hall_id = ?"_s, {hallId}));
+}
+
+std::optional<qint64> CollegesHallsDao::lastAllocatedSeatSince(const QString& hallId, const QDateTime& earliestExamDate)
+{
+    return nullableMaximum(database().customSelect(
+        u"SELECT MAX(sa.end_seat) AS last_seat FROM seat_allocations sa JOIN exams e ON e.id = sa.exam_id "
+        u"WHERE sa.hall_id = ? AND e.exam_date >= ?"_s,
+        {hallId, earliestExamDate}));
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include <QDateTime>
 #include <QString>
 
 #include "database/college_with_counts.h"
+#include "database/hall_with_counts.h"
 #include "database/local_dao_base.h"
 
 // The colleges and the halls.
@@ -27,4 +30,12 @@ public:
     qint64 insertHall(const LocalHallsCompanion& hall);
     bool updateHall(const LocalHall& hall);
     qint64 deleteHall(const QString& id);
+
+    // Every hall with its allocation count, highest priority first, then by name.
+    [[nodiscard]] std::vector<HallWithCounts> getHallsWithCounts();
+    // The highest end seat of the hall's sections; none without sections.
+    [[nodiscard]] std::optional<qint64> lastSectionSeat(const QString& hallId);
+    // The highest end seat allocated in the hall to an exam dated at or after `earliestExamDate`.
+    [[nodiscard]] std::optional<qint64> lastAllocatedSeatSince(const QString& hallId,
+                                                               const QDateTime& earliestExamDate);
 };

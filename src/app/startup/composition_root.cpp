@@ -9,6 +9,7 @@
 #include "features/exams/exams_module.h"
 #include "features/records/colleges/colleges_module.h"
 #include "features/records/courses/courses_module.h"
+#include "features/records/exam_types/exam_types_module.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void configureDependencies(ServiceLocator& services, std::shared_ptr<Preferences
     registerAuthModule(services);
     registerExamModule(services);
     registerCoursesModule(services);
+    registerExamTypesModule(services);
     registerCollegeLookupModule(services);
     registerAdminModule(services);
 }

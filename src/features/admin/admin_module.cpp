@@ -6,6 +6,7 @@
 #include "features/admin/data/admin_data_source_impl.h"
 #include "features/admin/data/admin_repository_impl.h"
 #include "features/records/colleges/colleges_module.h"
+#include "features/records/halls/halls_module.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ template <class... Halves> void serveHalves(ServiceLocator& services)
 void registerAdminModule(ServiceLocator& services)
 {
     registerCollegeAdminModule(services);
-    serveHalves<CollegeAdminRepository>(services);
+    registerHallsModule(services);
+    serveHalves<CollegeAdminRepository, HallAdminRepository>(services);
     services.registerLazyBuilt<AdminRepository, AdminRepositoryImpl, AdminDataSource>();
     services.registerLazyBuilt<AdminDataSource, AdminDataSourceImpl, DatabaseHandle, UuidGenerator>();
 }

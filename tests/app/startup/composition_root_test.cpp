@@ -20,10 +20,14 @@
 #include "features/exams/data/seat_realtime_service.h"
 #include "features/exams/domain/check_seat_availability_use_case.h"
 #include "features/exams/domain/exam_repository.h"
+#include "features/exams/domain/get_hall_availability_use_case.h"
 #include "features/records/colleges/domain/college_repository.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "features/records/courses/data/course_remote_data_source.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
+#include "features/records/exam_types/presentation/state/exam_type_cubit.h"
+#include "features/records/halls/presentation/state/hall_management_cubit.h"
+#include "features/records/halls/presentation/state/hall_sections_cubit.h"
 #include "support/test_services.h"
 
 using namespace Qt::StringLiterals;
@@ -54,12 +58,13 @@ TEST_F(CompositionRootTest, registersTheCoreGroupThenTheFeatureGroupsInOrder)
     configure(m_services);
     const QStringList types = registeredTypes();
     const QStringList order = {
-        ServiceLocator::typeName<PreferencesStore>(),  ServiceLocator::typeName<UuidGenerator>(),
-        ServiceLocator::typeName<DatabaseHandle>(),    ServiceLocator::typeName<SessionStore>(),
-        ServiceLocator::typeName<LocalAuthService>(),  ServiceLocator::typeName<SeatAllocationEngine>(),
-        ServiceLocator::typeName<BrandingService>(),   ServiceLocator::typeName<AuthCubit>(),
-        ServiceLocator::typeName<ExamRepository>(),    ServiceLocator::typeName<CourseCubit>(),
-        ServiceLocator::typeName<CollegeRepository>(), ServiceLocator::typeName<CollegeManagementCubit>(),
+        ServiceLocator::typeName<PreferencesStore>(),       ServiceLocator::typeName<UuidGenerator>(),
+        ServiceLocator::typeName<DatabaseHandle>(),         ServiceLocator::typeName<SessionStore>(),
+        ServiceLocator::typeName<LocalAuthService>(),       ServiceLocator::typeName<SeatAllocationEngine>(),
+        ServiceLocator::typeName<BrandingService>(),        ServiceLocator::typeName<AuthCubit>(),
+        ServiceLocator::typeName<ExamRepository>(),         ServiceLocator::typeName<CourseCubit>(),
+        ServiceLocator::typeName<ExamTypeCubit>(),          ServiceLocator::typeName<CollegeRepository>(),
+        ServiceLocator::typeName<CollegeManagementCubit>(), ServiceLocator::typeName<HallManagementCubit>(),
         ServiceLocator::typeName<AdminRepository>()};
     qsizetype previous = -1;
     for (const QString& type : order) {
@@ -92,6 +97,11 @@ TEST_F(CompositionRootTest, stateHoldersAreFactoriesAndTheRestShared)
     // The halves of the administration repository are the one AdminRepository.
     EXPECT_EQ(m_services.get<CollegeAdminRepository>(),
               std::static_pointer_cast<CollegeAdminRepository>(m_services.get<AdminRepository>()));
+    EXPECT_EQ(m_services.get<HallAdminRepository>(),
+              std::static_pointer_cast<HallAdminRepository>(m_services.get<AdminRepository>()));
+    EXPECT_NE(m_services.get<ExamTypeCubit>(), m_services.get<ExamTypeCubit>());
+    EXPECT_NE(m_services.get<HallManagementCubit>(), m_services.get<HallManagementCubit>());
+    EXPECT_NE(m_services.get<HallSectionsCubit>(), m_services.get<HallSectionsCubit>());
 }
 
 TEST_F(CompositionRootTest, seatChecksRunOnTheRegisteredDatabase)
@@ -101,6 +111,34 @@ TEST_F(CompositionRootTest, seatChecksRunOnTheRegisteredDatabase)
         {QDate::currentDate().addDays(1).startOfDay(), u"09:00"_s, u"11:00"_s, SeatPattern::All});
     ASSERT_TRUE(seats.has_value()) << seats.error().toString().toStdString();
     EXPECT_EQ(*seats, 0); // no halls yet
+}
+
+TEST_F(CompositionRootTest, hallsAndSectionsKeptByTheAdministrationReachTheSeatChecks)
+{
+    configure(m_services);
+    const auto halls = m_services.get<HallManagementCubit>();
+    HallManagement hall;
+    hall.name = u"Hall A"_s;
+    hall.totalSeats = 60;
+    halls->addHall(hall);
+    const auto* loaded = std::get_if<HallManagementLoaded>(&halls->state());
+    ASSERT_TRUE(loaded && loaded->halls.size() == 1);
+    const auto sections = m_services.get<HallSectionsCubit>();
+    sections->load(loaded->halls.front().id, 60);
+    sections->addRow();
+    sections->editRow(0, {std::nullopt, u"A-S1"_s, u"1"_s, u"40"_s});
+    ASSERT_TRUE(sections->save().saved);
+
+    const SeatCheckParams slot{QDate::currentDate().addDays(1).startOfDay(), u"09:00"_s, u"11:00"_s, SeatPattern::All};
+    const auto seats = m_services.get<CheckSeatAvailabilityUseCase>()->call(slot);
+    ASSERT_TRUE(seats.has_value()) << seats.error().toString().toStdString();
+    EXPECT_EQ(*seats, 60);
+    const auto availability = m_services.get<GetHallAvailabilityUseCase>()->call(slot);
+    ASSERT_TRUE(availability.has_value());
+    ASSERT_EQ(availability->size(), 1);
+    ASSERT_EQ(availability->front().sections.size(), 1);
+    EXPECT_EQ(availability->front().sections.front().name, u"A-S1"_s);
+    EXPECT_EQ(availability->front().sections.front().endSeat, 40);
 }
 
 TEST_F(CompositionRootTest, aStoredSessionIsRestoredDuringRegistration)

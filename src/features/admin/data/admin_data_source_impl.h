@@ -4,11 +4,12 @@
 
 #include "features/admin/data/admin_data_source.h"
 #include "features/records/colleges/data/college_admin_data_source_impl.h"
+#include "features/records/halls/data/hall_admin_data_source_impl.h"
 
-class AdminDataSourceImpl : public AdminDataSource, public CollegeAdminDataSourceImpl {
+class AdminDataSourceImpl : public AdminDataSource, public CollegeAdminDataSourceImpl, public HallAdminDataSourceImpl {
 public:
     AdminDataSourceImpl(const std::shared_ptr<DatabaseHandle>& database, const std::shared_ptr<UuidGenerator>& uuid)
-        : CollegeAdminDataSourceImpl(database, uuid)
+        : CollegeAdminDataSourceImpl(database, uuid), HallAdminDataSourceImpl(database, uuid)
     {
     }
 };

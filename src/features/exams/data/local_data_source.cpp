@@ -8,6 +8,7 @@
 #include "database/exams_dao.h"
 #include "features/exams/data/seat_allocation_engine.h"
 #include "features/exams/domain/exam_deletion_rule.h"
+#include "features/records/halls/data/section_from_row.h"
 
 namespace {
 
@@ -164,8 +165,7 @@ QList<HallAvailability> LocalDataSource::getHallAvailability(const QString& day,
                 hall.freeRanges.append(
                     {int(range.startSeat), int(range.endSeat), SeatPattern::fromStored(range.pattern)});
             for (const LocalHallSection& section : row.sections)
-                hall.sections.append({section.id, section.hallId, section.name, int(section.startSeat),
-                                      int(section.endSeat), int(section.displayOrder), section.createdAt});
+                hall.sections.append(sectionFromRow(section));
             halls.append(hall);
         }
         return halls;

@@ -1,32 +1,14 @@
 #include "features/records/colleges/data/college_admin_data_source_impl.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "core/exceptions.h"
 #include "core/identifiers.h"
+#include "core/storage_errors.h"
 #include "database/colleges_halls_dao.h"
 #include "database/database_handle.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Runs one operation: the listed kinds of the program's exceptions pass unchanged, every other
-// error becomes a ServerException of the operation's prefix and the error's text form.
-template <class F>
-auto storageErrorsAsServer(const QString& prefix, std::initializer_list<ExceptionKind> passing, F&& body)
-{
-    try {
-        return body();
-    } catch (const AppException& error) {
-        if (std::ranges::find(passing, error.kind()) != passing.end())
-            throw;
-        throw ServerException(prefix + errorText(error));
-    } catch (const std::exception& error) {
-        throw ServerException(prefix + errorText(error));
-    }
-}
 
 // How many rows of the table name the college; the column is the table's college_id.
 qint64 rowsNamingCollege(LocalDatabase& db, const ColumnDescriptor& collegeColumn, const QString& collegeId)

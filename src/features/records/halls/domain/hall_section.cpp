@@ -2,14 +2,15 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QVariant& required(const QVariantMap& json, const char* key)
+const QVariant& required(const QVariantMap& json, const QString& key)
 {
-    static const QVariant missing;
-    const auto found = json.constFind(QString::fromLatin1(key));
+    const auto found = json.constFind(key);
     if (found == json.constEnd() || found->isNull())
-        throw std::invalid_argument(std::string("HallSection: missing ") + key);
+        throw std::invalid_argument("HallSection: missing " + key.toStdString());
     return found.value();
 }
 
@@ -17,25 +18,25 @@ const QVariant& required(const QVariantMap& json, const char* key)
 
 QVariantMap HallSection::toJson() const
 {
-    return {{"id", id},
-            {"hall_id", hallId},
-            {"name", name},
-            {"start_seat", startSeat},
-            {"end_seat", endSeat},
-            {"display_order", displayOrder}};
+    return {{u"id"_s, id},
+            {u"hall_id"_s, hallId},
+            {u"name"_s, name},
+            {u"start_seat"_s, startSeat},
+            {u"end_seat"_s, endSeat},
+            {u"display_order"_s, displayOrder}};
 }
 
 HallSection HallSection::fromJson(const QVariantMap& json)
 {
     HallSection section;
-    section.id = required(json, "id").toString();
-    section.hallId = required(json, "hall_id").toString();
-    section.name = required(json, "name").toString();
-    section.startSeat = required(json, "start_seat").toInt();
-    section.endSeat = required(json, "end_seat").toInt();
-    const QVariant order = json.value("display_order");
+    section.id = required(json, u"id"_s).toString();
+    section.hallId = required(json, u"hall_id"_s).toString();
+    section.name = required(json, u"name"_s).toString();
+    section.startSeat = required(json, u"start_seat"_s).toInt();
+    section.endSeat = required(json, u"end_seat"_s).toInt();
+    const QVariant order = json.value(u"display_order"_s);
     section.displayOrder = order.isNull() ? 0 : order.toInt();
-    const QVariant created = json.value("created_at");
+    const QVariant created = json.value(u"created_at"_s);
     if (!created.isNull() && !created.toString().isEmpty())
         section.createdAt = QDateTime::fromString(created.toString(), Qt::ISODateWithMs).toLocalTime();
     return section;
@@ -43,6 +44,6 @@ HallSection HallSection::fromJson(const QVariantMap& json)
 
 QString HallSection::toString() const
 {
-    return "HallSection(name: " + name + ", seats: " + QString::number(startSeat) + "-" + QString::number(endSeat) +
-           ", count: " + QString::number(seatCount()) + ")";
+    return u"HallSection(name: "_s + name + u", seats: "_s + QString::number(startSeat) + u'-' +
+           QString::number(endSeat) + u", count: "_s + QString::number(seatCount()) + u')';
 }

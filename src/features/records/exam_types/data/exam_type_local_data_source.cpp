@@ -1,0 +1,95 @@
+#include "features/records/exam_types/data/exam_type_local_data_source.h"
+
+#include <QDebug>
+
+#include "core/exceptions.h"
+#include "core/identifiers.h"
+#include "database/database_handle.h"
+#include "database/exam_types_dao.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ExamType examTypeFromRow(const LocalExamType& row)
+{
+    return {row.id, row.name, row.createdAt.value_or(QDateTime())};
+}
+
+// The stored types of exactly that name, in storage order (a plain scan).
+std::vector<LocalExamType> typesNamed(LocalDatabase& db, const QString& name)
+{
+    return db.select(db.examTypes()).where(equals(db.examTypes().name(), name)).get();
+}
+
+void logFailure(const QString& action, const QString& subject, const std::exception& error)
+{
+    qDebug().noquote() << u"⚠️ Failed to %1 exam type \"%2\": %3"_s.arg(action, subject, errorText(error));
+}
+
+} // namespace
+
+ExamTypeLocalDataSource::ExamTypeLocalDataSource(std::shared_ptr<DatabaseHandle> database,
+                                                 std::shared_ptr<UuidGenerator> uuids)
+    : m_database(std::move(database)), m_uuids(std::move(uuids))
+{
+}
+
+std::vector<ExamType> ExamTypeLocalDataSource::getExamTypes()
+{
+    LocalDatabase& db = m_database->db();
+    std::vector<ExamType> types;
+    for (const LocalExamType& row : db.select(db.examTypes()).orderBy({ascending(db.examTypes().name())}).get())
+        types.push_back(examTypeFromRow(row));
+    return types;
+}
+
+std::optional<ExamType> ExamTypeLocalDataSource::addExamTypeIfMissing(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    try {
+        LocalDatabase& db = m_database->db();
+        return db.transaction([&] {
+            if (const std::vector<LocalExamType> stored = typesNamed(db, trimmed); !stored.empty())
+                return examTypeFromRow(stored.front());
+            const QString id = m_uuids->v4();
+            db.examTypesDao().insert(
+                {.id = id, .name = trimmed, .createdAt = std::optional(QDateTime::currentDateTime())});
+            return ExamType{id, trimmed, QDateTime::currentDateTime()};
+        });
+    } catch (const std::exception& error) {
+        logFailure(u"add"_s, trimmed, error);
+        return std::nullopt;
+    }
+}
+
+ExamTypeUpdate ExamTypeLocalDataSource::updateExamType(const ExamType& examType)
+{
+    try {
+        LocalDatabase& db = m_database->db();
+        return db.transaction([&] {
+            for (const LocalExamType& other : typesNamed(db, examType.name.trimmed()))
+                if (other.id != examType.id)
+                    return ExamTypeUpdate::NameTaken;
+            const bool replaced = db.examTypesDao().update(
+                {examType.id, examType.name,
+                 examType.createdAt.isValid() ? std::optional(examType.createdAt) : std::nullopt});
+            return replaced ? ExamTypeUpdate::Updated : ExamTypeUpdate::Failed;
+        });
+    } catch (const std::exception& error) {
+        logFailure(u"update"_s, examType.name, error);
+        return ExamTypeUpdate::Failed;
+    }
+}
+
+bool ExamTypeLocalDataSource::deleteExamType(const QString& id)
+{
+    try {
+        return m_database->db().examTypesDao().deleteById(id) > 0;
+    } catch (const std::exception& error) {
+        logFailure(u"delete"_s, id, error);
+        return false;
+    }
+}

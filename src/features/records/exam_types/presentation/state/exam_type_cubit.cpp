@@ -1,0 +1,111 @@
+#include "features/records/exam_types/presentation/state/exam_type_cubit.h"
+
+#include <QDebug>
+
+#include "core/exceptions.h"
+#include "features/records/exam_types/data/exam_type_local_data_source.h"
+
+using namespace Qt::StringLiterals;
+
+ExamTypeCubit::ExamTypeCubit(std::shared_ptr<ExamTypeLocalDataSource> dataSource, QObject* parent)
+    : Cubit(ExamTypeInitial{}), m_dataSource(std::move(dataSource))
+{
+    setParent(parent);
+}
+
+void ExamTypeCubit::loadExamTypes()
+{
+    if (m_loaded && !m_examTypes.empty())
+        return;
+    refreshExamTypes();
+}
+
+void ExamTypeCubit::refreshExamTypes()
+{
+    emitState(ExamTypeLoading{});
+    try {
+        m_examTypes = m_dataSource->getExamTypes();
+        m_loaded = true;
+        emitState(ExamTypesLoaded{m_examTypes});
+    } catch (const std::exception& error) {
+        qDebug().noquote() << u"❌ [ExamTypeCubit] Error loading exam types: "_s + errorText(error);
+        emitState(ExamTypeError{u"فشل في تحميل أنواع الامتحانات"_s});
+    }
+}
+
+std::optional<ExamType> ExamTypeCubit::ensureExamType(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    for (const ExamType& held : m_examTypes) {
+        if (held.name.compare(trimmed, Qt::CaseInsensitive) == 0) {
+            qDebug().noquote() << u"✅ [ExamTypeCubit] Exam type \"%1\" already exists with id %2."_s.arg(trimmed,
+                                                                                                         held.id);
+            return held;
+        }
+    }
+    const std::optional<ExamType> stored = m_dataSource->addExamTypeIfMissing(trimmed);
+    if (!stored)
+        return std::nullopt;
+    try {
+        readList();
+    } catch (const std::exception&) {
+        // The type is stored; a list that could not be read again changes nothing for the caller.
+    }
+    return stored;
+}
+
+void ExamTypeCubit::addExamType(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    emitState(ExamTypeLoading{});
+    if (!m_dataSource->addExamTypeIfMissing(trimmed)) {
+        emitState(ExamTypeError{u"فشل في إضافة نوع الامتحان"_s});
+        return;
+    }
+    reloadAfterWrite(u"فشل في تحديث القائمة بعد الإضافة: "_s);
+}
+
+void ExamTypeCubit::updateExamType(const ExamType& examType)
+{
+    emitState(ExamTypeLoading{});
+    switch (m_dataSource->updateExamType(examType)) {
+    case ExamTypeUpdate::Updated:
+        reloadAfterWrite(u"فشل في تحديث القائمة بعد التعديل: "_s);
+        return;
+    case ExamTypeUpdate::NameTaken:
+        emitState(ExamTypeError{u"اسم نوع الامتحان موجود بالفعل لنوع آخر"_s});
+        return;
+    case ExamTypeUpdate::Failed:
+        emitState(ExamTypeError{u"فشل في تعديل نوع الامتحان"_s});
+        return;
+    }
+}
+
+void ExamTypeCubit::deleteExamType(const QString& id)
+{
+    emitState(ExamTypeLoading{});
+    if (!m_dataSource->deleteExamType(id)) {
+        emitState(ExamTypeError{u"فشل في حذف نوع الامتحان"_s});
+        return;
+    }
+    reloadAfterWrite(u"فشل في تحديث القائمة بعد الحذف: "_s);
+}
+
+void ExamTypeCubit::readList()
+{
+    m_examTypes = m_dataSource->getExamTypes();
+    emitState(ExamTypesLoaded{m_examTypes});
+}
+
+void ExamTypeCubit::reloadAfterWrite(const QString& failurePrefix)
+{
+    try {
+        readList();
+    } catch (const std::exception& error) {
+        emitState(ExamTypeError{failurePrefix + errorText(error)});
+    }
+}

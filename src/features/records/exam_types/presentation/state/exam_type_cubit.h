@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "core/state_holder.h"
+#include "features/records/exam_types/presentation/state/exam_type_state.h"
+
+class ExamTypeLocalDataSource;
+
+// The exam types of one page, with a cache of the list last read; the holders of two pages do
+// not share their caches.
+class ExamTypeCubit : public Cubit<ExamTypeState, true> {
+    Q_OBJECT
+public:
+    explicit ExamTypeCubit(std::shared_ptr<ExamTypeLocalDataSource> dataSource, QObject* parent = nullptr);
+
+    // Reads the list unless one is already held and not empty (then nothing is emitted).
+    void loadExamTypes();
+    // Reads the list again whatever is held.
+    void refreshExamTypes();
+    // The held type whose name matches the trimmed name ignoring case, else the stored or newly
+    // added type of exactly that name (the list is then read again); none for a blank name or
+    // when it cannot be added. Emits neither loading nor an error.
+    [[nodiscard]] std::optional<ExamType> ensureExamType(const QString& name);
+    void addExamType(const QString& name);
+    void updateExamType(const ExamType& examType);
+    void deleteExamType(const QString& id);
+
+private:
+    void readList();
+    // Reads the list after a write; a failure is shown after the text of the write.
+    void reloadAfterWrite(const QString& failurePrefix);
+
+    std::shared_ptr<ExamTypeLocalDataSource> m_dataSource;
+    std::vector<ExamType> m_examTypes;
+    bool m_loaded = false;
+};

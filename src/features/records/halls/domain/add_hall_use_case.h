@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "core/result.h"
+#include "features/records/halls/domain/hall_management.h"
+
+class HallAdminRepository;
+
+class AddHallUseCase {
+public:
+    explicit AddHallUseCase(std::shared_ptr<HallAdminRepository> repository);
+
+    [[nodiscard]] Result<HallManagement> call(const HallManagement& params) const;
+
+private:
+    std::shared_ptr<HallAdminRepository> m_repository;
+};

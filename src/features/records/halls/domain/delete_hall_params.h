@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+struct DeleteHallParams {
+    QString id;
+
+    bool operator==(const DeleteHallParams&) const = default;
+};

@@ -1,0 +1,96 @@
+#include "features/records/halls/presentation/state/hall_form_validator.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 maximumSeats = 1000;
+
+std::optional<qint64> wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const qint64 number = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
+bool hasOnlyNameCharacters(const QString& name)
+{
+    static const QRegularExpression pattern(u"^[\\x{0600}-\\x{06FF}a-zA-Z0-9\\s\\-\\.]+$"_s,
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    return pattern.match(name).hasMatch();
+}
+
+} // namespace
+
+std::optional<QString> HallFormValidator::validateName(const QString& text, const QStringList& existingNames,
+                                                       const std::optional<QString>& editedName)
+{
+    const QString name = text.trimmed();
+    if (name.isEmpty())
+        return u"اسم القاعة مطلوب"_s;
+    if (name.size() < 2)
+        return u"اسم القاعة يجب أن يكون أكثر من حرفين"_s;
+    if (name.size() > maximumNameLength)
+        return u"اسم القاعة يجب أن يكون أقل من 50 حرف"_s;
+    if (!hasOnlyNameCharacters(name))
+        return u"اسم القاعة يحتوي على أحرف غير صالحة"_s;
+    const QString lowered = name.toLower();
+    for (const QString& existing : existingNames)
+        if (existing.toLower() == lowered && existing != editedName)
+            return u"اسم القاعة موجود بالفعل، يرجى اختيار اسم آخر"_s;
+    return std::nullopt;
+}
+
+std::optional<QString> HallFormValidator::validateCapacity(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return u"سعة القاعة مطلوبة"_s;
+    const std::optional<qint64> seats = wholeNumber(text);
+    if (!seats)
+        return u"يجب أن تكون السعة رقماً صحيحاً"_s;
+    if (*seats < 1)
+        return u"سعة القاعة يجب أن تكون أكبر من صفر"_s;
+    if (*seats > maximumSeats)
+        return u"سعة القاعة يجب أن تكون أقل من 1000 مقعد"_s;
+    return std::nullopt;
+}
+
+std::optional<QString> HallFormValidator::validatePriority(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return u"الأولوية مطلوبة"_s;
+    if (!wholeNumber(text))
+        return u"يجب أن تكون الأولوية رقماً صحيحاً"_s;
+    return std::nullopt;
+}
+
+std::optional<HallSizeClass> HallFormValidator::sizeClassOf(const QString& capacityText)
+{
+    const std::optional<qint64> seats = wholeNumber(capacityText);
+    if (!seats || *seats < 1)
+        return std::nullopt;
+    return hallSizeClassOf(int(std::min<qint64>(*seats, std::numeric_limits<int>::max())));
+}
+
+QString HallFormValidator::sizePreviewText(const QString& capacityText)
+{
+    const std::optional<HallSizeClass> sizeClass = sizeClassOf(capacityText);
+    if (!sizeClass)
+        return {};
+    return u"فئة القاعة: %1 (%2 مقعد)"_s.arg(hallSizeClassText(*sizeClass)).arg(*wholeNumber(capacityText));
+}
+
+int HallFormValidator::capacityOf(const QString& text)
+{
+    return int(wholeNumber(text).value_or(0));
+}
+
+qint64 HallFormValidator::priorityOf(const QString& text)
+{
+    return wholeNumber(text).value_or(0);
+}

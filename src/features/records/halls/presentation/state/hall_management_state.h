@@ -1,0 +1,32 @@
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include <QString>
+
+#include "features/records/halls/domain/hall_management.h"
+
+struct HallManagementInitial {
+    bool operator==(const HallManagementInitial&) const = default;
+};
+struct HallManagementLoading {
+    bool operator==(const HallManagementLoading&) const = default;
+};
+struct HallManagementLoaded {
+    std::vector<HallManagement> halls;
+    bool operator==(const HallManagementLoaded&) const = default;
+};
+// A change succeeded; a reload follows.
+struct HallManagementSuccess {
+    QString message;
+    bool operator==(const HallManagementSuccess&) const = default;
+};
+// The last operation failed; the message is the failure's own text.
+struct HallManagementError {
+    QString message;
+    bool operator==(const HallManagementError&) const = default;
+};
+
+using HallManagementState = std::variant<HallManagementInitial, HallManagementLoading, HallManagementLoaded,
+                                         HallManagementSuccess, HallManagementError>;
