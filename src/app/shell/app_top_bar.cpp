@@ -8,7 +8,7 @@
 
 #include "app/app_context.h"
 #include "app/dialogs/open_modal.h"
-#include "app/router/app_router.h"
+#include "app/navigation/navigator.h"
 #include "app/router/route_paths.h"
 #include "app/shell/shell_actions.h"
 #include "app/shell/user_avatar.h"
@@ -57,7 +57,7 @@ AppTopBar::AppTopBar(AppContext& context, QWidget* parent)
     row->addStretch();
     row->addWidget(m_userArea);
     connect(m_menuOpener, &QToolButton::clicked, this, &AppTopBar::sideMenuRequested);
-    connect(m_title, &QToolButton::clicked, this, [this] { m_context.router().go(RoutePaths::overview); });
+    connect(m_title, &QToolButton::clicked, this, [this] { m_context.navigator().go(RoutePaths::overview); });
     connect(&context.authCubit(), &StateHolder::stateChanged, this, &AppTopBar::showUser);
     showUser();
 }

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
-#include "app/router/app_router.h"
+#include "app/navigation/navigator.h"
 #include "app/router/route_paths.h"
 #include "app/shell/shell_actions.h"
 #include "app/shell/side_menu_entries.h"
@@ -112,7 +112,7 @@ void SideMenu::rebuild()
     m_about = addFixedEntry(list, QStringLiteral("حول التطبيق"), AppIcon::Info, AppTheme::grey);
     m_guide = addFixedEntry(list, QStringLiteral("دليل المستخدم"), AppIcon::MenuBook, AppTheme::grey);
     m_logout = addFixedEntry(list, QStringLiteral("تسجيل الخروج"), AppIcon::Logout, AppTheme::danger);
-    connect(m_about, &QPushButton::clicked, this, [this] { m_context.router().push(RoutePaths::about); });
+    connect(m_about, &QPushButton::clicked, this, [this] { m_context.navigator().push(RoutePaths::about); });
     connect(m_guide, &QPushButton::clicked, this, [] { openUserGuide(); });
     connect(m_logout, &QPushButton::clicked, this, [this] { confirmLogout(this, m_context.authCubit()); });
 
@@ -192,7 +192,7 @@ void SideMenu::openEntry(const QString& path)
 {
     emit closeRequested();
     if (path != m_location)
-        m_context.router().go(path);
+        m_context.navigator().go(path);
 }
 
 void SideMenu::styleEntry(QPushButton* button, bool highlighted) const
