@@ -100,6 +100,36 @@ QFont AppTheme::font(TextStyle style)
     return font;
 }
 
+QColor AppTheme::roleColor(QStringView role)
+{
+    static const std::array<std::pair<QStringView, const QColor*>, 13> roles{{
+        {u"primary", &primary},
+        {u"danger", &danger},
+        {u"error", &error},
+        {u"warning", &warning},
+        {u"success", &success},
+        {u"muted", &grey},
+        {u"info", &info},
+        {u"teal", &teal},
+        {u"text", &onSurface},
+        {u"textVariant", &onSurfaceVariant},
+        {u"divider", &divider},
+        {u"surface", &surface},
+        {u"onPrimary", &onPrimary},
+    }};
+    for (const auto& [name, color] : roles) {
+        if (name == role)
+            return *color;
+    }
+    return onSurface;
+}
+
+const AppTheme::TableMetrics& AppTheme::tableMetrics()
+{
+    static const TableMetrics metrics;
+    return metrics;
+}
+
 QString AppTheme::css(const QColor& color)
 {
     if (color.alpha() == 255)
@@ -134,6 +164,44 @@ QLineEdit {
 QLineEdit:focus { border: 2px solid #2196F3; padding: 11px 15px; }
 QLineEdit[invalid="true"] { border: 2px solid #B00020; padding: 11px 15px; }
 QLabel[role="fieldError"] { color: #B00020; font-size: 12px; }
+QLabel[textRole="fieldHelp"] { color: #79747E; font-size: 12px; }
+QLabel[textRole="fieldLabel"] { color: #1C1B1F; font-size: 14px; }
+QLabel[textRole="pageTitle"] { color: #1C1B1F; font-size: 20px; font-weight: 600; }
+QLabel[textRole="statusTitle"] { color: #49454F; font-size: 18px; font-weight: 600; }
+QLabel[textRole="muted"] { color: #757575; font-size: 14px; }
+QLabel[textRole="danger"] { color: #F44336; }
+QLabel[textRole="primary"] { color: #2196F3; }
+QLabel[textRole="success"] { color: #4CAF50; }
+QLabel[textRole="boxTitle"] { color: #1C1B1F; font-weight: bold; }
+QLabel[textRole="warningTitle"] { color: #FF9800; font-weight: bold; }
+QLabel[textRole="boxLine"] { color: #49454F; font-size: 13px; }
+QFrame[surfaceRole="pageBar"] { background: white; border-bottom: 1px solid #E0E0E0; padding: 4px 8px; }
+QWidget[surfaceRole="pageBody"] { background: #F7F9FC; }
+QFrame[surfaceRole="info"] { background: #E3F2FD; border: 1px solid #90CAF9; border-radius: 8px; }
+QFrame[surfaceRole="note"] { background: #F5F5F5; border: 1px solid #E0E0E0; border-radius: 8px; }
+QFrame[surfaceRole="warning"] { background: #FFF3E0; border: 1px solid #FFB74D; border-radius: 8px; }
+QFrame[surfaceRole="info"] QLabel, QFrame[surfaceRole="note"] QLabel, QFrame[surfaceRole="warning"] QLabel {
+    background: transparent; border: none;
+}
+QTableView[surfaceRole="card"] {
+    background: white; border: 1px solid #E0E0E0; border-radius: 12px; alternate-background-color: #F5F9FE;
+}
+QTableView[surfaceRole="card"] QHeaderView::section {
+    background: #F1F5FB; color: #1C1B1F; font-weight: bold; border: none; border-bottom: 1px solid #E0E0E0;
+    padding: 12px;
+}
+QPushButton[buttonKind="outlined"] { background: transparent; color: #2196F3; border: 1px solid #2196F3; padding: 8px 16px; }
+QPushButton[buttonKind="outlined"]:hover { background: rgba(33, 150, 243, 25); }
+QPushButton[buttonKind="outlined"]:disabled { color: #9E9E9E; border-color: #E0E0E0; background: transparent; }
+QPushButton[buttonKind="danger"] { background: #F44336; }
+QPushButton[buttonKind="danger"]:hover { background: #E53935; }
+QPushButton[buttonKind="success"] { background: #4CAF50; }
+QPushButton[buttonKind="success"]:hover { background: #43A047; }
+QComboBox {
+    background: white; border: 1px solid #79747E; border-radius: 8px; padding: 10px 16px; font-size: 14px;
+}
+QComboBox:disabled { color: #9E9E9E; border-color: #E0E0E0; }
+QComboBox[invalid="true"] { border: 2px solid #B00020; }
 QFrame[card="true"] { background: white; border-radius: 12px; }
 QDialog { background: white; }
 QToolTip { color: white; background: #323232; border: none; padding: 4px 8px; }
