@@ -7,7 +7,7 @@ class QPushButton;
 
 // What a centred status view shows: a large icon, a title, a line under it and an optional button.
 struct StatusContent {
-    QString icon = {};                               // Material name
+    QString icon = {};                          // Material name
     QString iconRole = QStringLiteral("muted"); // theme colour role of the icon
     QString title = {};
     QString line = {};
