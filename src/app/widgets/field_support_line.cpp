@@ -5,6 +5,13 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A hidden error line of one blank keeps the height of one line of error text.
+const QString reservedText = u" "_s;
+
+} // namespace
+
 FieldSupportLine::FieldSupportLine(const QString& helpText, bool reserveErrorLine, QWidget* parent)
     : QWidget(parent), m_help(new QLabel(helpText, this)), m_error(new QLabel(this)), m_counter(new QLabel(this)),
       m_reserved(reserveErrorLine)
@@ -29,10 +36,7 @@ FieldSupportLine::FieldSupportLine(const QString& helpText, bool reserveErrorLin
     layout->addWidget(m_error, 0, 0);
     layout->addWidget(m_counter, 0, 1, Qt::AlignTop | Qt::AlignTrailing);
     layout->setColumnStretch(0, 1);
-    if (m_reserved) {
-        m_error->ensurePolished();
-        layout->setRowMinimumHeight(0, m_error->fontMetrics().height());
-    }
+    m_error->setText(reservedText);
     m_error->hide();
     m_counter->hide();
     updateVisibility();
@@ -40,7 +44,7 @@ FieldSupportLine::FieldSupportLine(const QString& helpText, bool reserveErrorLin
 
 void FieldSupportLine::setError(const std::optional<QString>& error)
 {
-    m_error->setText(error.value_or(QString()));
+    m_error->setText(error.value_or(reservedText));
     m_error->setVisible(error.has_value());
     updateVisibility();
 }
