@@ -27,7 +27,8 @@ AppShell::AppShell(AppContext& context, QWidget* parent)
     layout->addWidget(m_topBar);
     layout->addWidget(m_content, 1);
 
-    m_scrim->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 80);"));
+    m_scrim->setObjectName(QStringLiteral("drawerScrim"));
+    m_scrim->setAttribute(Qt::WA_StyledBackground);
     m_scrim->installEventFilter(this);
     m_scrim->hide();
     m_sideMenu->hide();

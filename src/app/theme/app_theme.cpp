@@ -130,18 +130,9 @@ const AppTheme::TableMetrics& AppTheme::tableMetrics()
     return metrics;
 }
 
-QString AppTheme::css(const QColor& color)
-{
-    if (color.alpha() == 255)
-        return color.name();
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
-
-// Buttons are raised unless marked [buttonKind="text"]; cards are QFrames marked [card="true"].
+// Every colour, font size and padding of the widgets: they carry a role (buttonKind, textRole,
+// surfaceRole, fieldShape, ...) or, for the shell's own parts, an object name that this sheet draws.
+// Buttons are raised unless their buttonKind says otherwise; cards are QFrames marked [card="true"].
 QString AppTheme::styleSheet()
 {
     return QStringLiteral(R"(
@@ -202,6 +193,64 @@ QComboBox {
 }
 QComboBox:disabled { color: #9E9E9E; border-color: #E0E0E0; }
 QComboBox[invalid="true"] { border: 2px solid #B00020; }
+QPushButton[buttonKind="warning"] { background: #FF9800; }
+QPushButton[buttonKind="warning"]:hover { background: #FB8C00; }
+QPushButton[buttonKind="primary"] QLabel, QPushButton[buttonKind="warning"] QLabel,
+QPushButton[buttonKind="danger"] QLabel, QPushButton[buttonKind="success"] QLabel { color: white; background: transparent; }
+QLabel[surfaceRole="iconCircle"] { border-radius: 32px; background: rgba(33, 150, 243, 25); }
+QLabel[surfaceRole="iconCircle"][dialogKind="warning"] { background: rgba(255, 152, 0, 25); }
+QLabel[surfaceRole="iconCircle"][dialogKind="danger"] { background: rgba(244, 67, 54, 25); }
+QLabel[surfaceRole="iconCircle"][dialogKind="success"] { background: rgba(76, 175, 80, 25); }
+QLabel[surfaceRole="debugBanner"] { background: #B00020; color: white; font-size: 10px; font-weight: bold; padding: 2px 8px; }
+QLabel[surfaceRole="screenPartError"] { background: #B00020; color: white; padding: 12px; }
+QFrame[surfaceRole="divider"] { background: #E0E0E0; border: none; }
+QDialog#dateDialog { border-radius: 16px; }
+QLineEdit[fieldShape="compact"] { border-radius: 4px; }
+QLabel[textRole="weekday"] { color: #2196F3; font-weight: bold; }
+QLabel[textRole="caption"] { color: #9E9E9E; }
+QLabel[textRole="rangeDate"] { font-size: 18px; font-weight: bold; }
+QLabel[textRole="strong"] { font-weight: 600; }
+QLabel[textRole="note"] { color: #9E9E9E; font-size: 12px; }
+QLabel[textRole="explanation"] { color: #757575; font-size: 12px; }
+QLabel[textRole="errorHeading"] { font-size: 16px; font-weight: bold; }
+QLabel[textRole="startupHeading"] { font-size: 18px; font-weight: bold; }
+QWidget#drawerScrim { background: rgba(0, 0, 0, 80); }
+QFrame#appTopBar { background: white; border-bottom: 1px solid #E0E0E0; }
+QToolButton#sideMenuOpener { color: #2196F3; font-size: 9px; font-weight: bold; }
+QToolButton#topBarTitle { color: #2196F3; font-size: 16px; font-weight: bold; }
+QToolButton[menuIndicator="false"]::menu-indicator { image: none; }
+QLabel[textRole="userName"] { font-size: 14px; font-weight: 500; }
+QLabel[textRole="userRole"] { color: #2196F3; font-size: 12px; }
+QLabel[avatarSize="small"] { background: #2196F3; color: white; border-radius: 18px; font-size: 16px; font-weight: bold; }
+QLabel[avatarSize="large"] { background: white; color: #2196F3; border-radius: 32px; font-size: 29px; font-weight: bold; }
+QFrame#sideMenu, QWidget#sideMenuContent { background: white; }
+QFrame#sideMenuHeader { background: #2196F3; }
+QFrame#sideMenuHeader QLabel { color: white; background: transparent; }
+QFrame#sideMenuHeader QLabel[avatarSize="large"] { background: white; color: #2196F3; }
+QLabel#sideMenuUserName { font-size: 16px; font-weight: 600; }
+QLabel#sideMenuRole { color: rgba(255, 255, 255, 178); }
+QLabel[textRole="menuHeading"] { color: #9E9E9E; font-weight: 500; padding: 12px 24px 4px 24px; }
+QLabel[textRole="version"] { color: #BDBDBD; font-size: 11px; padding: 16px; }
+QPushButton[menuEntry] {
+    background: transparent; color: #1C1B1F; text-align: left; padding: 10px 16px; margin: 0px 8px;
+    border-radius: 8px; font-weight: 400;
+}
+QPushButton[menuEntry]:hover { background: #F5F5F5; }
+QPushButton[menuEntry="navigation"] { color: #49454F; margin: 2px 8px; }
+QPushButton[menuEntry="navigation"]:hover { background: rgba(33, 150, 243, 15); }
+QPushButton[menuEntry="navigation"][highlighted="true"] { background: rgba(33, 150, 243, 25); color: #2196F3; font-weight: 600; }
+QFrame#snackBar { border-radius: 8px; background: #607D8B; }
+QFrame#snackBar[snackKind="error"] { background: #F44336; }
+QFrame#snackBar[snackKind="success"] { background: #4CAF50; }
+QFrame#snackBar QLabel { color: white; font-size: 14px; }
+QPushButton[buttonKind="strong"] { font-weight: bold; }
+QWidget#loginPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1565C0, stop:1 #64B5F6); }
+QWidget#loginColumn, QScrollArea#loginScroll { background: transparent; }
+QPushButton#userGuideLink {
+    background: transparent; color: white; text-decoration: underline; font-size: 12px; padding: 4px;
+}
+QLabel#loginTitle { color: #1976D2; font-size: 22px; font-weight: bold; }
+QLineEdit[fieldShape="filled"] { background: #F5F5F5; }
 QFrame[card="true"] { background: white; border-radius: 12px; }
 QDialog { background: white; }
 QToolTip { color: white; background: #323232; border: none; padding: 4px 8px; }

@@ -71,7 +71,4 @@ public:
         int chipTintAlpha = 30;
     };
     [[nodiscard]] static const TableMetrics& tableMetrics();
-
-    // "#RRGGBB" or "rgba(...)" for style sheets.
-    [[nodiscard]] static QString css(const QColor& color);
 };

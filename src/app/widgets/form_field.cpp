@@ -23,8 +23,8 @@ FormField::FormField(const Options& options, QWidget* parent)
         layout->addWidget(label);
     }
     m_edit->setPlaceholderText(options.hint);
-    if (options.cornerRadius != 8)
-        m_edit->setStyleSheet(QStringLiteral("QLineEdit { border-radius: %1px; }").arg(options.cornerRadius));
+    if (options.compact)
+        m_edit->setProperty("fieldShape", QStringLiteral("compact"));
     if (options.icon)
         m_edit->addAction(appIcon(*options.icon, AppTheme::grey), QLineEdit::LeadingPosition);
     else if (!options.iconName.isEmpty())

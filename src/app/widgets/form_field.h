@@ -24,7 +24,8 @@ public:
         // Which eye the toggle shows while the text is hidden: the open one (sign-in form) or
         // the struck-through one (password dialog).
         bool openEyeWhileHidden = true;
-        int cornerRadius = 8;
+        // Smaller corners, for fields inside dialogs of their own.
+        bool compact = false;
         // A Material icon in front, for icons without an AppIcon.
         QString iconName = {};
         QString helpText = {};
