@@ -17,8 +17,7 @@ namespace {
 QLabel* debugBanner(QWidget* parent)
 {
     auto* banner = new QLabel(QStringLiteral("DEBUG"), parent);
-    banner->setStyleSheet(
-        QStringLiteral("background: #B00020; color: white; font-size: 10px; font-weight: bold; padding: 2px 8px;"));
+    banner->setProperty("surfaceRole", QStringLiteral("debugBanner"));
     banner->adjustSize();
     banner->move(0, 0);
     return banner;

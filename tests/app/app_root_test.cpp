@@ -6,6 +6,7 @@
 
 #include "app/app_fixture.h"
 #include "app/root_view.h"
+#include "app/shell/app_shell.h"
 #include "app/shell/side_menu.h"
 #include "app/startup/composition_root.h"
 #include "app/widgets/form_field.h"

@@ -24,7 +24,6 @@ DateDialogFrame::DateDialogFrame(const QString& title, int width, QDateTime firs
     // At least the described width; wider when the month calendar needs it.
     setMinimumWidth(width);
     setObjectName(QStringLiteral("dateDialog"));
-    setStyleSheet(QStringLiteral("QDialog#dateDialog { border-radius: 16px; }"));
     QFont titleFont = AppTheme::font(AppTheme::TextStyle::TitleLarge);
     titleFont.setBold(true);
     auto* heading = new QLabel(title, this);

@@ -14,7 +14,7 @@ DateInputField::DateInputField(const QString& label, const QString& hint, std::o
     : LabelledField(label, hint, appIcon(AppIcon::Calendar, AppTheme::grey), parent), m_given(value),
       m_weekday(new QLabel(this))
 {
-    m_weekday->setStyleSheet(QStringLiteral("font-weight: bold; color: #2196F3;"));
+    m_weekday->setProperty("textRole", QStringLiteral("weekday"));
     fieldRow()->insertWidget(1, m_weekday);
     setCurrent(value);
     if (value && lineEdit()->text().isEmpty())

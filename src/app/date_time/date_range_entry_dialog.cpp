@@ -18,7 +18,7 @@ namespace {
 QLabel* greyLabel(const QString& text)
 {
     auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
+    label->setProperty("textRole", QStringLiteral("caption"));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -26,7 +26,7 @@ QLabel* greyLabel(const QString& text)
 QLabel* dateLabel()
 {
     auto* label = new QLabel;
-    label->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
+    label->setProperty("textRole", QStringLiteral("rangeDate"));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

@@ -15,7 +15,7 @@ QString invalidDateText()
 QLabel* boldLabel(const QString& text)
 {
     auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    label->setProperty("textRole", QStringLiteral("strong"));
     return label;
 }
 
@@ -23,13 +23,13 @@ QLabel* noteLabel(const QString& text)
 {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #9E9E9E; font-size: 12px;"));
+    label->setProperty("textRole", QStringLiteral("note"));
     return label;
 }
 
 FormField* dateTextField(const QString& hint, QWidget* parent)
 {
-    return new FormField({.hint = hint, .icon = AppIcon::Calendar, .cornerRadius = 4}, parent);
+    return new FormField({.hint = hint, .icon = AppIcon::Calendar, .compact = true}, parent);
 }
 
 QCalendarWidget* monthCalendar(QWidget* parent)

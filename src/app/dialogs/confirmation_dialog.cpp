@@ -17,9 +17,9 @@ QColor tenPercent(QColor color)
     return color;
 }
 
-ConfirmationDialogStyle styleOf(AppIcon icon, const QColor& color, const QColor& buttonText)
+ConfirmationDialogStyle styleOf(AppIcon icon, const QColor& color, const QColor& buttonText, const QString& kind)
 {
-    return {icon, color, tenPercent(color), buttonText};
+    return {icon, color, tenPercent(color), buttonText, kind};
 }
 
 QLabel* iconCircle(const ConfirmationDialogStyle& style, QWidget* parent)
@@ -28,7 +28,8 @@ QLabel* iconCircle(const ConfirmationDialogStyle& style, QWidget* parent)
     circle->setFixedSize(64, 64);
     circle->setAlignment(Qt::AlignCenter);
     circle->setPixmap(appIconPixmap(style.icon, style.color, 32));
-    circle->setStyleSheet(QStringLiteral("background: %1; border-radius: 32px;").arg(AppTheme::css(style.circle)));
+    circle->setProperty("surfaceRole", QStringLiteral("iconCircle"));
+    circle->setProperty("dialogKind", style.kind);
     return circle;
 }
 
@@ -70,17 +71,17 @@ ConfirmationDialogStyle ConfirmationDialogStyle::of(ConfirmationDialogType type,
     ConfirmationDialogStyle style = [type] {
         switch (type) {
         case ConfirmationDialogType::Neutral:
-            return styleOf(AppIcon::Help, AppTheme::primary, AppTheme::onPrimary);
+            return styleOf(AppIcon::Help, AppTheme::primary, AppTheme::onPrimary, QStringLiteral("primary"));
         case ConfirmationDialogType::Warning:
-            return styleOf(AppIcon::Warning, AppTheme::warning, Qt::white);
+            return styleOf(AppIcon::Warning, AppTheme::warning, AppTheme::onPrimary, QStringLiteral("warning"));
         case ConfirmationDialogType::Danger:
-            return styleOf(AppIcon::Delete, AppTheme::danger, Qt::white);
+            return styleOf(AppIcon::Delete, AppTheme::danger, AppTheme::onPrimary, QStringLiteral("danger"));
         case ConfirmationDialogType::Information:
-            return styleOf(AppIcon::Info, AppTheme::primary, Qt::white);
+            return styleOf(AppIcon::Info, AppTheme::primary, AppTheme::onPrimary, QStringLiteral("primary"));
         case ConfirmationDialogType::Success:
-            return styleOf(AppIcon::CheckCircle, AppTheme::success, Qt::white);
+            return styleOf(AppIcon::CheckCircle, AppTheme::success, AppTheme::onPrimary, QStringLiteral("success"));
         }
-        return styleOf(AppIcon::Help, AppTheme::primary, AppTheme::onPrimary);
+        return styleOf(AppIcon::Help, AppTheme::primary, AppTheme::onPrimary, QStringLiteral("primary"));
     }();
     if (icon)
         style.icon = *icon;
@@ -99,8 +100,7 @@ ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& mess
     m_cancel = buttonWithText(cancelText, content);
     m_cancel->setProperty("buttonKind", "text");
     m_confirm = buttonWithText(confirmText, content);
-    m_confirm->setStyleSheet(QStringLiteral("QPushButton { background: %1; } QLabel { color: %2; }")
-                                 .arg(AppTheme::css(style.color), AppTheme::css(style.buttonText)));
+    m_confirm->setProperty("buttonKind", style.kind);
     connect(m_cancel, &QPushButton::clicked, this, &ConfirmationDialog::cancel);
     connect(m_confirm, &QPushButton::clicked, this, &ConfirmationDialog::confirm);
 

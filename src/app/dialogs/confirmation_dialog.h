@@ -21,6 +21,8 @@ struct ConfirmationDialogStyle {
     QColor color;  // icon and confirm button
     QColor circle; // behind the icon
     QColor buttonText;
+    // The theme's name of the kind: the confirm button's buttonKind and the circle's tint.
+    QString kind;
 
     [[nodiscard]] static ConfirmationDialogStyle of(ConfirmationDialogType type,
                                                     std::optional<AppIcon> icon = std::nullopt);

@@ -18,7 +18,7 @@ ResponsiveDialog::ResponsiveDialog(const QString& title, QWidget* parent)
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: #E0E0E0; border: none;"));
+    divider->setProperty("surfaceRole", QStringLiteral("divider"));
 
     m_contentArea->setWidgetResizable(true);
     m_contentArea->setFrameShape(QFrame::NoFrame);

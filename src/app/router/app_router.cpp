@@ -55,6 +55,11 @@ QString AppRouter::currentLocation() const
     return canPop() ? m_pushedLocation : m_location;
 }
 
+AppShell* AppRouter::shell() const
+{
+    return m_shell;
+}
+
 QWidget* AppRouter::currentPage() const
 {
     if (canPop())
@@ -158,9 +163,8 @@ QWidget* AppRouter::buildPage(const Resolution& resolution)
     QWidget* page = buildScreenPart([&] { return resolution.route->page(*context); }, QStringLiteral("router"));
     context->setParent(page);
     if (auto* friendly = qobject_cast<FriendlyErrorView*>(page))
-        connect(friendly, &FriendlyErrorView::reloadRequested, this, [this, location = resolution.location] {
-            reload(location);
-        });
+        connect(friendly, &FriendlyErrorView::reloadRequested, this,
+                [this, location = resolution.location] { reload(location); });
     return page;
 }
 

@@ -9,10 +9,11 @@
 #include <QStackedWidget>
 #include <QString>
 
+#include "app/navigation/navigator.h"
 #include "app/router/route.h"
-#include "app/shell/app_shell.h"
 
 class AppContext;
+class AppShell;
 class AuthCubit;
 class QWidget;
 
@@ -30,7 +31,7 @@ signals:
 // of the matched route from the outside in; the first location given starts a new navigation, up
 // to redirectLimit in a row. Shell routes show inside one AppShell, kept while the user moves
 // between them; each navigation to a new location builds its page anew.
-class AppRouter : public QObject {
+class AppRouter : public QObject, public Navigator {
     Q_OBJECT
 public:
     static constexpr int redirectLimit = 5;
@@ -52,17 +53,15 @@ public:
 
     // The stack of pages the router fills.
     [[nodiscard]] QStackedWidget* view() const { return m_view; }
-    [[nodiscard]] QString currentLocation() const;
+    [[nodiscard]] QString currentLocation() const override;
     // The page shown (inside the shell for shell routes).
     [[nodiscard]] QWidget* currentPage() const;
-    [[nodiscard]] AppShell* shell() const { return m_shell; }
+    [[nodiscard]] AppShell* shell() const;
 
-    // The replacing navigation.
-    void go(const QString& location);
-    // Opens a location on top of the current one; pop() returns to it.
-    void push(const QString& location);
-    [[nodiscard]] bool canPop() const { return !m_pushed.isNull(); }
-    void pop();
+    void go(const QString& location) override;
+    void push(const QString& location) override;
+    [[nodiscard]] bool canPop() const override { return !m_pushed.isNull(); }
+    void pop() override;
 
     // The global redirect: nothing moves while the AuthCubit is busy; signed out goes to the
     // sign-in page, signed in leaves it for the overview.

@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/router/app_router.h"
+#include "app/navigation/navigator.h"
 #include "app/router/route_paths.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 
-NotFoundPage::NotFoundPage(AppRouter& router, QWidget* parent)
+NotFoundPage::NotFoundPage(Navigator& navigator, QWidget* parent)
     : QWidget(parent), m_home(new QPushButton(QStringLiteral("العودة للرئيسية"), this))
 {
     setObjectName(QStringLiteral("notFoundPage"));
@@ -19,7 +19,7 @@ NotFoundPage::NotFoundPage(AppRouter& router, QWidget* parent)
     heading->setFont(AppTheme::font(AppTheme::TextStyle::HeadlineSmall));
     auto* detail = new QLabel(QStringLiteral("المسار المطلوب غير متاح"), this);
     detail->setFont(AppTheme::font(AppTheme::TextStyle::BodyMedium));
-    connect(m_home, &QPushButton::clicked, this, [&router] { router.go(RoutePaths::overview); });
+    connect(m_home, &QPushButton::clicked, this, [&navigator] { navigator.go(RoutePaths::overview); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();

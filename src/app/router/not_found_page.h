@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class AppRouter;
+class Navigator;
 class QPushButton;
 
 // Shown for a location that matches no route or that redirects too often, and for now in place
@@ -10,7 +10,7 @@ class QPushButton;
 class NotFoundPage : public QWidget {
     Q_OBJECT
 public:
-    NotFoundPage(AppRouter& router, QWidget* parent = nullptr);
+    explicit NotFoundPage(Navigator& navigator, QWidget* parent = nullptr);
 
     [[nodiscard]] QPushButton* homeButton() const { return m_home; }
 

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
-#include "app/router/app_router.h"
+#include "app/navigation/navigator.h"
 #include "app/router/route_paths.h"
 #include "app/shell/app_top_bar.h"
 #include "app/shell/reloadable_exam_page.h"
@@ -27,7 +27,8 @@ AppShell::AppShell(AppContext& context, QWidget* parent)
     layout->addWidget(m_topBar);
     layout->addWidget(m_content, 1);
 
-    m_scrim->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 80);"));
+    m_scrim->setObjectName(QStringLiteral("drawerScrim"));
+    m_scrim->setAttribute(Qt::WA_StyledBackground);
     m_scrim->installEventFilter(this);
     m_scrim->hide();
     m_sideMenu->hide();
@@ -35,8 +36,8 @@ AppShell::AppShell(AppContext& context, QWidget* parent)
     connect(m_topBar, &AppTopBar::sideMenuRequested, this, &AppShell::openSideMenu);
     connect(m_sideMenu, &SideMenu::closeRequested, this, &AppShell::closeSideMenu);
 
-    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { m_context.router().go(RoutePaths::scheduleExam); });
-    addShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), [this] { goToBackupPage(m_context.router()); });
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { m_context.navigator().go(RoutePaths::scheduleExam); });
+    addShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), [this] { goToBackupPage(m_context.navigator()); });
     addShortcut(QKeySequence(Qt::Key_F5), [this] { reloadExams(); });
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [] { locator().get<ProcessExit>()->exit(0); });
 }

@@ -8,7 +8,7 @@
 
 #include "app/app_context.h"
 #include "app/dialogs/open_modal.h"
-#include "app/router/app_router.h"
+#include "app/navigation/navigator.h"
 #include "app/router/route_paths.h"
 #include "app/shell/shell_actions.h"
 #include "app/shell/user_avatar.h"
@@ -27,7 +27,6 @@ QToolButton* menuOpenerBlock(QWidget* parent)
     opener->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     opener->setIcon(appIcon(AppIcon::Menu, AppTheme::primary));
     opener->setText(QStringLiteral("اضغط لفتح\nالقائمة"));
-    opener->setStyleSheet(QStringLiteral("QToolButton { color: #2196F3; font-size: 9px; font-weight: bold; }"));
     return opener;
 }
 
@@ -39,7 +38,6 @@ QToolButton* titleBlock(QWidget* parent)
     title->setIcon(QIcon(QStringLiteral(":/assets/images/logo.png")));
     title->setIconSize(QSize(32, 32));
     title->setText(QStringLiteral("Tovlira PC Edition"));
-    title->setStyleSheet(QStringLiteral("QToolButton { color: #2196F3; font-weight: bold; font-size: 16px; }"));
     return title;
 }
 
@@ -49,7 +47,6 @@ AppTopBar::AppTopBar(AppContext& context, QWidget* parent)
     : QFrame(parent), m_context(context), m_menuOpener(menuOpenerBlock(this)), m_title(titleBlock(this))
 {
     setObjectName(QStringLiteral("appTopBar"));
-    setStyleSheet(QStringLiteral("QFrame#appTopBar { background: white; border-bottom: 1px solid #E0E0E0; }"));
     m_userArea = buildUserArea();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 4, 8, 4);
@@ -57,7 +54,7 @@ AppTopBar::AppTopBar(AppContext& context, QWidget* parent)
     row->addStretch();
     row->addWidget(m_userArea);
     connect(m_menuOpener, &QToolButton::clicked, this, &AppTopBar::sideMenuRequested);
-    connect(m_title, &QToolButton::clicked, this, [this] { m_context.router().go(RoutePaths::overview); });
+    connect(m_title, &QToolButton::clicked, this, [this] { m_context.navigator().go(RoutePaths::overview); });
     connect(&context.authCubit(), &StateHolder::stateChanged, this, &AppTopBar::showUser);
     showUser();
 }
@@ -84,17 +81,14 @@ QWidget* AppTopBar::buildUserArea()
 {
     auto* area = new QWidget(this);
     m_name = new QLabel(area);
-    QFont nameFont = AppTheme::font(AppTheme::TextStyle::BodyMedium);
-    nameFont.setWeight(QFont::Medium);
-    m_name->setFont(nameFont);
+    m_name->setProperty("textRole", QStringLiteral("userName"));
     m_role = new QLabel(area);
-    m_role->setFont(AppTheme::font(AppTheme::TextStyle::BodySmall));
-    m_role->setStyleSheet(QStringLiteral("color: #2196F3;"));
+    m_role->setProperty("textRole", QStringLiteral("userRole"));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
     texts->addWidget(m_name, 0, Qt::AlignTrailing);
     texts->addWidget(m_role, 0, Qt::AlignTrailing);
-    m_avatar = new UserAvatar(18, AppTheme::primary, Qt::white, area);
+    m_avatar = new UserAvatar(UserAvatar::Size::Small, area);
 
     m_accountMenu = new QMenu(area);
     QAction* change =
@@ -106,10 +100,10 @@ QWidget* AppTopBar::buildUserArea()
     connect(change, &QAction::triggered, this, &AppTopBar::openChangePassword);
     connect(logout, &QAction::triggered, this, [this] { confirmLogout(this, m_context.authCubit()); });
     m_accountMenuButton = new QToolButton(area);
-    m_accountMenuButton->setIcon(appIcon(AppIcon::MoreVertical, QColor(0x49, 0x45, 0x4F)));
+    m_accountMenuButton->setIcon(appIcon(AppIcon::MoreVertical, AppTheme::onSurfaceVariant));
     m_accountMenuButton->setMenu(m_accountMenu);
     m_accountMenuButton->setPopupMode(QToolButton::InstantPopup);
-    m_accountMenuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    m_accountMenuButton->setProperty("menuIndicator", false);
 
     m_logout = new QToolButton(area);
     m_logout->setIcon(appIcon(AppIcon::Logout, AppTheme::danger));

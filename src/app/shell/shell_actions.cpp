@@ -4,7 +4,7 @@
 #include <QUrl>
 
 #include "app/dialogs/confirmation_dialog.h"
-#include "app/router/app_router.h"
+#include "app/navigation/navigator.h"
 #include "app/router/route_paths.h"
 #include "core/app_config.h"
 #include "core/service_locator.h"
@@ -33,7 +33,7 @@ void openUserGuide()
         launcher->open(address);
 }
 
-void goToBackupPage(AppRouter& router)
+void goToBackupPage(Navigator& navigator)
 {
-    router.go(RoutePaths::adminBackup);
+    navigator.go(RoutePaths::adminBackup);
 }

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-class AppRouter;
 class AuthCubit;
+class Navigator;
 class QWidget;
 
 // The user-guide address when the setting USER_GUIDE_URL is absent.
@@ -14,4 +14,4 @@ inline const QString defaultUserGuideUrl = QStringLiteral("https://tovlira.examp
 void confirmLogout(QWidget* parent, AuthCubit& authCubit);
 // Opens the user guide in the external browser when the launcher can; shows nothing otherwise.
 void openUserGuide();
-void goToBackupPage(AppRouter& router);
+void goToBackupPage(Navigator& navigator);

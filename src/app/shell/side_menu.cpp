@@ -3,10 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
-#include "app/router/app_router.h"
+#include "app/navigation/navigator.h"
 #include "app/router/route_paths.h"
 #include "app/shell/shell_actions.h"
 #include "app/shell/side_menu_entries.h"
@@ -20,7 +21,7 @@ QFrame* dividerLine(QWidget* parent)
 {
     auto* line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    line->setProperty("surfaceRole", QStringLiteral("divider"));
     return line;
 }
 
@@ -38,7 +39,6 @@ SideMenu::SideMenu(AppContext& context, QWidget* parent) : QFrame(parent), m_con
 {
     setObjectName(QStringLiteral("sideMenu"));
     setFixedWidth(width);
-    setStyleSheet(QStringLiteral("QFrame#sideMenu { background: white; }"));
     new QVBoxLayout(this);
     layout()->setContentsMargins(0, 0, 0, 0);
     layout()->setSpacing(0);
@@ -102,7 +102,7 @@ void SideMenu::rebuild()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget(scroll);
-    content->setStyleSheet(QStringLiteral("background: white;"));
+    content->setObjectName(QStringLiteral("sideMenuContent"));
     auto* list = new QVBoxLayout(content);
     list->setContentsMargins(0, 8, 0, 8);
     list->setSpacing(0);
@@ -112,13 +112,13 @@ void SideMenu::rebuild()
     m_about = addFixedEntry(list, QStringLiteral("حول التطبيق"), AppIcon::Info, AppTheme::grey);
     m_guide = addFixedEntry(list, QStringLiteral("دليل المستخدم"), AppIcon::MenuBook, AppTheme::grey);
     m_logout = addFixedEntry(list, QStringLiteral("تسجيل الخروج"), AppIcon::Logout, AppTheme::danger);
-    connect(m_about, &QPushButton::clicked, this, [this] { m_context.router().push(RoutePaths::about); });
+    connect(m_about, &QPushButton::clicked, this, [this] { m_context.navigator().push(RoutePaths::about); });
     connect(m_guide, &QPushButton::clicked, this, [] { openUserGuide(); });
     connect(m_logout, &QPushButton::clicked, this, [this] { confirmLogout(this, m_context.authCubit()); });
 
     auto* version = new QLabel(versionText, content);
     version->setAlignment(Qt::AlignCenter);
-    version->setStyleSheet(QStringLiteral("color: #BDBDBD; font-size: 11px; padding: 16px;"));
+    version->setProperty("textRole", QStringLiteral("version"));
     list->addWidget(version);
     list->addStretch();
     scroll->setWidget(content);
@@ -129,19 +129,13 @@ void SideMenu::rebuild()
 void SideMenu::addHeader(const QString& fullName, const QString& roleLabel)
 {
     auto* header = new QFrame(this);
-    header->setStyleSheet(
-        QStringLiteral("QFrame { background: #2196F3; } QLabel { color: white; background: transparent; }"));
-    auto* avatar = new UserAvatar(32, Qt::white, AppTheme::primary, header);
+    header->setObjectName(QStringLiteral("sideMenuHeader"));
+    auto* avatar = new UserAvatar(UserAvatar::Size::Large, header);
     avatar->setName(fullName);
-    avatar->setStyleSheet(avatar->styleSheet() + QStringLiteral(" QLabel { color: #2196F3; background: white; }"));
     auto* name = new QLabel(fullName, header);
-    QFont nameFont = AppTheme::font(AppTheme::TextStyle::TitleLarge);
-    nameFont.setWeight(QFont::DemiBold);
-    name->setFont(nameFont);
     name->setObjectName(QStringLiteral("sideMenuUserName"));
     auto* role = new QLabel(roleLabel, header);
     role->setObjectName(QStringLiteral("sideMenuRole"));
-    role->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 178);"));
 
     auto* column = new QVBoxLayout(header);
     column->setContentsMargins(24, 24, 24, 24);
@@ -165,7 +159,7 @@ void SideMenu::addNavigation(QVBoxLayout* list)
         }
         if (item.kind == SideMenuItem::Kind::Heading) {
             auto* heading = new QLabel(item.text, parent);
-            heading->setStyleSheet(QStringLiteral("color: #9E9E9E; font-weight: 500; padding: 12px 24px 4px 24px;"));
+            heading->setProperty("textRole", QStringLiteral("menuHeading"));
             list->addWidget(heading);
             continue;
         }
@@ -180,9 +174,7 @@ void SideMenu::addNavigation(QVBoxLayout* list)
 QPushButton* SideMenu::addFixedEntry(QVBoxLayout* list, const QString& text, AppIcon icon, const QColor& color)
 {
     auto* button = menuButton(text, appIcon(icon, color), list->parentWidget());
-    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: #1C1B1F; text-align: left;"
-                                         " padding: 10px 16px; margin: 0px 8px; border-radius: 8px; font-weight: 400; }"
-                                         " QPushButton:hover { background: #F5F5F5; }"));
+    button->setProperty("menuEntry", QStringLiteral("fixed"));
     connect(button, &QPushButton::clicked, this, &SideMenu::closeRequested);
     list->addWidget(button);
     return button;
@@ -192,19 +184,15 @@ void SideMenu::openEntry(const QString& path)
 {
     emit closeRequested();
     if (path != m_location)
-        m_context.router().go(path);
+        m_context.navigator().go(path);
 }
 
 void SideMenu::styleEntry(QPushButton* button, bool highlighted) const
 {
-    const QColor color = highlighted ? AppTheme::primary : QColor(0x49, 0x45, 0x4F);
+    const QColor color = highlighted ? AppTheme::primary : AppTheme::onSurfaceVariant;
+    button->setProperty("menuEntry", QStringLiteral("navigation"));
     button->setProperty("highlighted", highlighted);
     button->setIcon(appIcon(static_cast<AppIcon>(button->property("entryIcon").toInt()), color));
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; font-weight: %3; text-align: left;"
-                       " padding: 10px 16px; margin: 2px 8px; border-radius: 8px; }"
-                       " QPushButton:hover { background: %4; }")
-            .arg(highlighted ? QStringLiteral("rgba(33, 150, 243, 25)") : QStringLiteral("transparent"),
-                 AppTheme::css(color), highlighted ? QStringLiteral("600") : QStringLiteral("400"),
-                 QStringLiteral("rgba(33, 150, 243, 15)")));
+    button->style()->unpolish(button);
+    button->style()->polish(button);
 }

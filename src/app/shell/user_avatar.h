@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QColor>
 #include <QLabel>
 
-// A round badge with the first character of a name, upper-cased ("?" for an empty name).
+// A round badge with the first character of a name, upper-cased ("?" for an empty name): small
+// and blue in the top bar, large and white in the side menu's header.
 class UserAvatar : public QLabel {
     Q_OBJECT
 public:
-    UserAvatar(int radius, QColor background, QColor foreground, QWidget* parent = nullptr);
+    enum class Size { Small, Large };
+    static constexpr int smallRadius = 18;
+    static constexpr int largeRadius = 32;
+
+    UserAvatar(Size size, QWidget* parent = nullptr);
 
     void setName(const QString& fullName);
     [[nodiscard]] static QString initialOf(const QString& fullName);
-
-private:
-    int m_radius;
 };

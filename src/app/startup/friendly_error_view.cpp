@@ -5,16 +5,18 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
+
 FriendlyErrorView::FriendlyErrorView(QWidget* parent) : QWidget(parent)
 {
     setObjectName("friendlyErrorView");
     auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+    icon->setPixmap(appIconPixmap(AppIcon::Warning, AppTheme::warning, 48));
     icon->setAlignment(Qt::AlignCenter);
-    icon->setStyleSheet("color: #FF9800;");
 
     auto* heading = new QLabel(QStringLiteral("حدث خطأ غير متوقع"), this);
-    heading->setStyleSheet("font-weight: bold; font-size: 16px;");
+    heading->setProperty("textRole", QStringLiteral("errorHeading"));
     heading->setAlignment(Qt::AlignCenter);
 
     auto* advice = new QLabel(QStringLiteral("يرجى إعادة تحميل الصفحة"), this);

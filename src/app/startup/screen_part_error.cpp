@@ -15,7 +15,7 @@ QWidget* onScreenPartError(const QString& error, const QString& library)
     auto* box = new QLabel(error);
     box->setObjectName("screenPartErrorBox");
     box->setWordWrap(true);
-    box->setStyleSheet("background: #B00020; color: white; padding: 12px;");
+    box->setProperty("surfaceRole", QStringLiteral("screenPartError"));
     return box;
 }
 

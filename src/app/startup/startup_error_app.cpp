@@ -5,11 +5,15 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/theme/app_theme.h"
+
 StartupErrorApp::StartupErrorApp(const QString& errorText, QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QString::fromUtf8(title));
     setLayoutDirection(Qt::LeftToRight);
     setObjectName("startupErrorApp");
+    // Shown before the window's theme is applied; it carries the theme's sheet itself.
+    setStyleSheet(AppTheme::styleSheet());
 
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(64, 64));
@@ -17,7 +21,7 @@ StartupErrorApp::StartupErrorApp(const QString& errorText, QWidget* parent) : QW
 
     auto* heading = new QLabel(QStringLiteral("خطأ في تهيئة التطبيق"), this);
     heading->setObjectName("heading");
-    heading->setStyleSheet("font-weight: bold; font-size: 18px;");
+    heading->setProperty("textRole", QStringLiteral("startupHeading"));
     heading->setAlignment(Qt::AlignCenter);
 
     auto* advice = new QLabel(QStringLiteral("يرجى المحاولة مرة أخرى أو الاتصال بالدعم التقني"), this);
@@ -25,7 +29,7 @@ StartupErrorApp::StartupErrorApp(const QString& errorText, QWidget* parent) : QW
 
     auto* details = new QLabel(QStringLiteral("تفاصيل الخطأ: ") + errorText, this);
     details->setObjectName("details");
-    details->setStyleSheet("color: grey; font-size: 12px;");
+    details->setProperty("textRole", QStringLiteral("note"));
     details->setAlignment(Qt::AlignCenter);
     details->setWordWrap(true);
     details->setTextInteractionFlags(Qt::TextSelectableByMouse);

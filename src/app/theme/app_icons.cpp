@@ -1,100 +1,129 @@
 #include "app/theme/app_icons.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QPainter>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-QString glyphOf(AppIcon icon)
+QString loadFamily()
 {
-    switch (icon) {
-    case AppIcon::Menu:
-        return QStringLiteral("☰");
-    case AppIcon::MoreVertical:
-        return QStringLiteral("⋮");
-    case AppIcon::Logout:
-        return QStringLiteral("⇥");
-    case AppIcon::LockReset:
-        return QStringLiteral("↻");
-    case AppIcon::Lock:
-        return QStringLiteral("⚿");
-    case AppIcon::Password:
-        return QStringLiteral("✱");
-    case AppIcon::Visibility:
-        return QStringLiteral("◉");
-    case AppIcon::VisibilityOff:
-        return QStringLiteral("◎");
-    case AppIcon::Email:
-        return QStringLiteral("✉");
-    case AppIcon::Person:
-        return QStringLiteral("☺");
-    case AppIcon::AdminPanel:
-        return QStringLiteral("⛨");
-    case AppIcon::Dashboard:
-        return QStringLiteral("▦");
-    case AppIcon::Schedule:
-        return QStringLiteral("◷");
-    case AppIcon::ManageAccounts:
-        return QStringLiteral("☷");
-    case AppIcon::MenuBook:
-        return QStringLiteral("❒");
-    case AppIcon::Analytics:
-        return QStringLiteral("▤");
-    case AppIcon::School:
-        return QStringLiteral("⌂");
-    case AppIcon::People:
-        return QStringLiteral("☻");
-    case AppIcon::MeetingRoom:
-        return QStringLiteral("▯");
-    case AppIcon::Category:
-        return QStringLiteral("◆");
-    case AppIcon::Palette:
-        return QStringLiteral("✿");
-    case AppIcon::Settings:
-        return QStringLiteral("⚙");
-    case AppIcon::Info:
-        return QStringLiteral("ℹ");
-    case AppIcon::Help:
-        return QStringLiteral("?");
-    case AppIcon::Warning:
-        return QStringLiteral("⚠");
-    case AppIcon::Delete:
-        return QStringLiteral("✖");
-    case AppIcon::CheckCircle:
-        return QStringLiteral("✔");
-    case AppIcon::Error:
-        return QStringLiteral("⊗");
-    case AppIcon::Calendar:
-        return QStringLiteral("▦");
-    case AppIcon::Edit:
-        return QStringLiteral("✎");
-    case AppIcon::Clock:
-        return QStringLiteral("◷");
-    case AppIcon::DropDown:
-        return QStringLiteral("▾");
-    case AppIcon::ArrowForward:
-        return QStringLiteral("←");
-    }
-    return {};
+    const int id = QFontDatabase::addApplicationFont(u":/assets/fonts/MaterialIcons-Regular.ttf"_s);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? u"Material Icons"_s : families.first();
 }
 
 } // namespace
 
-QPixmap appIconPixmap(AppIcon icon, const QColor& color, int size)
+QString materialIconsFamily()
+{
+    static const QString family = loadFamily();
+    return family;
+}
+
+QPixmap materialPixmap(QStringView name, const QColor& color, int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(qRound(size * 0.8));
+    QFont font(materialIconsFamily());
+    font.setPixelSize(size);
+    font.setStyleStrategy(QFont::NoFontMerging);
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, glyphOf(icon));
+    // The name is a ligature of the font; left to right so the letters join in their own order.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, name.toString());
     return pixmap;
+}
+
+QIcon materialIcon(QStringView name, const QColor& color, int size)
+{
+    return QIcon(materialPixmap(name, color, size));
+}
+
+QString materialName(AppIcon icon)
+{
+    switch (icon) {
+    case AppIcon::Menu:
+        return u"menu"_s;
+    case AppIcon::MoreVertical:
+        return u"more_vert"_s;
+    case AppIcon::Logout:
+        return u"logout"_s;
+    case AppIcon::LockReset:
+        return u"lock_reset"_s;
+    case AppIcon::Lock:
+        return u"lock"_s;
+    case AppIcon::Password:
+        return u"password"_s;
+    case AppIcon::Visibility:
+        return u"visibility"_s;
+    case AppIcon::VisibilityOff:
+        return u"visibility_off"_s;
+    case AppIcon::Email:
+        return u"email"_s;
+    case AppIcon::Person:
+        return u"person"_s;
+    case AppIcon::AdminPanel:
+        return u"admin_panel_settings"_s;
+    case AppIcon::Dashboard:
+        return u"dashboard"_s;
+    case AppIcon::Schedule:
+        return u"schedule"_s;
+    case AppIcon::ManageAccounts:
+        return u"manage_accounts"_s;
+    case AppIcon::MenuBook:
+        return u"menu_book"_s;
+    case AppIcon::Analytics:
+        return u"analytics"_s;
+    case AppIcon::School:
+        return u"school"_s;
+    case AppIcon::People:
+        return u"people"_s;
+    case AppIcon::MeetingRoom:
+        return u"meeting_room"_s;
+    case AppIcon::Category:
+        return u"category"_s;
+    case AppIcon::Palette:
+        return u"palette"_s;
+    case AppIcon::Settings:
+        return u"settings"_s;
+    case AppIcon::Info:
+        return u"info"_s;
+    case AppIcon::Help:
+        return u"help_outline"_s;
+    case AppIcon::Warning:
+        return u"warning"_s;
+    case AppIcon::Delete:
+        return u"delete"_s;
+    case AppIcon::CheckCircle:
+        return u"check_circle"_s;
+    case AppIcon::Error:
+        return u"error_outline"_s;
+    case AppIcon::Calendar:
+        return u"calendar_today"_s;
+    case AppIcon::Edit:
+        return u"edit"_s;
+    case AppIcon::Clock:
+        return u"access_time"_s;
+    case AppIcon::DropDown:
+        return u"arrow_drop_down"_s;
+    case AppIcon::ArrowForward:
+        return u"arrow_forward"_s;
+    }
+    return {};
+}
+
+QPixmap appIconPixmap(AppIcon icon, const QColor& color, int size)
+{
+    return materialPixmap(materialName(icon), color, size);
 }
 
 QIcon appIcon(AppIcon icon, const QColor& color, int size)
 {
-    return QIcon(appIconPixmap(icon, color, size));
+    return materialIcon(materialName(icon), color, size);
 }

@@ -3,8 +3,16 @@
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
+#include <QStringView>
 
-// The program's icons, drawn from symbol glyphs so no image files are needed.
+// Icons of the Material Icons font (compiled into the resources), addressed by their Material name
+// ("school", "delete", "search_off"): the font draws the name's ligature.
+[[nodiscard]] QPixmap materialPixmap(QStringView name, const QColor& color, int size = 24);
+[[nodiscard]] QIcon materialIcon(QStringView name, const QColor& color, int size = 24);
+// The family the font registered under, loading it on first use.
+[[nodiscard]] QString materialIconsFamily();
+
+// The icons the shared parts use by name in code.
 enum class AppIcon {
     Menu,
     MoreVertical,
@@ -41,5 +49,6 @@ enum class AppIcon {
     ArrowForward,
 };
 
+[[nodiscard]] QString materialName(AppIcon icon);
 [[nodiscard]] QPixmap appIconPixmap(AppIcon icon, const QColor& color, int size = 24);
 [[nodiscard]] QIcon appIcon(AppIcon icon, const QColor& color, int size = 24);

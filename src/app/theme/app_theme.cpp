@@ -100,18 +100,39 @@ QFont AppTheme::font(TextStyle style)
     return font;
 }
 
-QString AppTheme::css(const QColor& color)
+QColor AppTheme::roleColor(QStringView role)
 {
-    if (color.alpha() == 255)
-        return color.name();
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
+    static const std::array<std::pair<QStringView, const QColor*>, 13> roles{{
+        {u"primary", &primary},
+        {u"danger", &danger},
+        {u"error", &error},
+        {u"warning", &warning},
+        {u"success", &success},
+        {u"muted", &grey},
+        {u"info", &info},
+        {u"teal", &teal},
+        {u"text", &onSurface},
+        {u"textVariant", &onSurfaceVariant},
+        {u"divider", &divider},
+        {u"surface", &surface},
+        {u"onPrimary", &onPrimary},
+    }};
+    for (const auto& [name, color] : roles) {
+        if (name == role)
+            return *color;
+    }
+    return onSurface;
 }
 
-// Buttons are raised unless marked [buttonKind="text"]; cards are QFrames marked [card="true"].
+const AppTheme::TableMetrics& AppTheme::tableMetrics()
+{
+    static const TableMetrics metrics;
+    return metrics;
+}
+
+// Every colour, font size and padding of the widgets: they carry a role (buttonKind, textRole,
+// surfaceRole, fieldShape, ...) or, for the shell's own parts, an object name that this sheet draws.
+// Buttons are raised unless their buttonKind says otherwise; cards are QFrames marked [card="true"].
 QString AppTheme::styleSheet()
 {
     return QStringLiteral(R"(
@@ -134,6 +155,102 @@ QLineEdit {
 QLineEdit:focus { border: 2px solid #2196F3; padding: 11px 15px; }
 QLineEdit[invalid="true"] { border: 2px solid #B00020; padding: 11px 15px; }
 QLabel[role="fieldError"] { color: #B00020; font-size: 12px; }
+QLabel[textRole="fieldHelp"] { color: #79747E; font-size: 12px; }
+QLabel[textRole="fieldLabel"] { color: #1C1B1F; font-size: 14px; }
+QLabel[textRole="pageTitle"] { color: #1C1B1F; font-size: 20px; font-weight: 600; }
+QLabel[textRole="statusTitle"] { color: #49454F; font-size: 18px; font-weight: 600; }
+QLabel[textRole="muted"] { color: #757575; font-size: 14px; }
+QLabel[textRole="danger"] { color: #F44336; }
+QLabel[textRole="primary"] { color: #2196F3; }
+QLabel[textRole="success"] { color: #4CAF50; }
+QLabel[textRole="boxTitle"] { color: #1C1B1F; font-weight: bold; }
+QLabel[textRole="warningTitle"] { color: #FF9800; font-weight: bold; }
+QLabel[textRole="boxLine"] { color: #49454F; font-size: 13px; }
+QFrame[surfaceRole="pageBar"] { background: white; border-bottom: 1px solid #E0E0E0; padding: 4px 8px; }
+QWidget[surfaceRole="pageBody"] { background: #F7F9FC; }
+QFrame[surfaceRole="info"] { background: #E3F2FD; border: 1px solid #90CAF9; border-radius: 8px; }
+QFrame[surfaceRole="note"] { background: #F5F5F5; border: 1px solid #E0E0E0; border-radius: 8px; }
+QFrame[surfaceRole="warning"] { background: #FFF3E0; border: 1px solid #FFB74D; border-radius: 8px; }
+QFrame[surfaceRole="info"] QLabel, QFrame[surfaceRole="note"] QLabel, QFrame[surfaceRole="warning"] QLabel {
+    background: transparent; border: none;
+}
+QTableView[surfaceRole="card"] {
+    background: white; border: 1px solid #E0E0E0; border-radius: 12px; alternate-background-color: #F5F9FE;
+}
+QTableView[surfaceRole="card"] QHeaderView::section {
+    background: #F1F5FB; color: #1C1B1F; font-weight: bold; border: none; border-bottom: 1px solid #E0E0E0;
+    padding: 12px;
+}
+QPushButton[buttonKind="outlined"] { background: transparent; color: #2196F3; border: 1px solid #2196F3; padding: 8px 16px; }
+QPushButton[buttonKind="outlined"]:hover { background: rgba(33, 150, 243, 25); }
+QPushButton[buttonKind="outlined"]:disabled { color: #9E9E9E; border-color: #E0E0E0; background: transparent; }
+QPushButton[buttonKind="danger"] { background: #F44336; }
+QPushButton[buttonKind="danger"]:hover { background: #E53935; }
+QPushButton[buttonKind="success"] { background: #4CAF50; }
+QPushButton[buttonKind="success"]:hover { background: #43A047; }
+QComboBox {
+    background: white; border: 1px solid #79747E; border-radius: 8px; padding: 10px 16px; font-size: 14px;
+}
+QComboBox:disabled { color: #9E9E9E; border-color: #E0E0E0; }
+QComboBox[invalid="true"] { border: 2px solid #B00020; }
+QPushButton[buttonKind="warning"] { background: #FF9800; }
+QPushButton[buttonKind="warning"]:hover { background: #FB8C00; }
+QPushButton[buttonKind="primary"] QLabel, QPushButton[buttonKind="warning"] QLabel,
+QPushButton[buttonKind="danger"] QLabel, QPushButton[buttonKind="success"] QLabel { color: white; background: transparent; }
+QLabel[surfaceRole="iconCircle"] { border-radius: 32px; background: rgba(33, 150, 243, 25); }
+QLabel[surfaceRole="iconCircle"][dialogKind="warning"] { background: rgba(255, 152, 0, 25); }
+QLabel[surfaceRole="iconCircle"][dialogKind="danger"] { background: rgba(244, 67, 54, 25); }
+QLabel[surfaceRole="iconCircle"][dialogKind="success"] { background: rgba(76, 175, 80, 25); }
+QLabel[surfaceRole="debugBanner"] { background: #B00020; color: white; font-size: 10px; font-weight: bold; padding: 2px 8px; }
+QLabel[surfaceRole="screenPartError"] { background: #B00020; color: white; padding: 12px; }
+QFrame[surfaceRole="divider"] { background: #E0E0E0; border: none; }
+QDialog#dateDialog { border-radius: 16px; }
+QLineEdit[fieldShape="compact"] { border-radius: 4px; }
+QLabel[textRole="weekday"] { color: #2196F3; font-weight: bold; }
+QLabel[textRole="caption"] { color: #9E9E9E; }
+QLabel[textRole="rangeDate"] { font-size: 18px; font-weight: bold; }
+QLabel[textRole="strong"] { font-weight: 600; }
+QLabel[textRole="note"] { color: #9E9E9E; font-size: 12px; }
+QLabel[textRole="explanation"] { color: #757575; font-size: 12px; }
+QLabel[textRole="errorHeading"] { font-size: 16px; font-weight: bold; }
+QLabel[textRole="startupHeading"] { font-size: 18px; font-weight: bold; }
+QWidget#drawerScrim { background: rgba(0, 0, 0, 80); }
+QFrame#appTopBar { background: white; border-bottom: 1px solid #E0E0E0; }
+QToolButton#sideMenuOpener { color: #2196F3; font-size: 9px; font-weight: bold; }
+QToolButton#topBarTitle { color: #2196F3; font-size: 16px; font-weight: bold; }
+QToolButton[menuIndicator="false"]::menu-indicator { image: none; }
+QLabel[textRole="userName"] { font-size: 14px; font-weight: 500; }
+QLabel[textRole="userRole"] { color: #2196F3; font-size: 12px; }
+QLabel[avatarSize="small"] { background: #2196F3; color: white; border-radius: 18px; font-size: 16px; font-weight: bold; }
+QLabel[avatarSize="large"] { background: white; color: #2196F3; border-radius: 32px; font-size: 29px; font-weight: bold; }
+QFrame#sideMenu, QWidget#sideMenuContent { background: white; }
+QFrame#sideMenuHeader { background: #2196F3; }
+QFrame#sideMenuHeader QLabel { color: white; background: transparent; }
+QFrame#sideMenuHeader QLabel[avatarSize="large"] { background: white; color: #2196F3; }
+QLabel#sideMenuUserName { font-size: 16px; font-weight: 600; }
+QLabel#sideMenuRole { color: rgba(255, 255, 255, 178); }
+QLabel[textRole="menuHeading"] { color: #9E9E9E; font-weight: 500; padding: 12px 24px 4px 24px; }
+QLabel[textRole="version"] { color: #BDBDBD; font-size: 11px; padding: 16px; }
+QPushButton[menuEntry] {
+    background: transparent; color: #1C1B1F; text-align: left; padding: 10px 16px; margin: 0px 8px;
+    border-radius: 8px; font-weight: 400;
+}
+QPushButton[menuEntry]:hover { background: #F5F5F5; }
+QPushButton[menuEntry="navigation"] { color: #49454F; margin: 2px 8px; }
+QPushButton[menuEntry="navigation"]:hover { background: rgba(33, 150, 243, 15); }
+QPushButton[menuEntry="navigation"][highlighted="true"] { background: rgba(33, 150, 243, 25); color: #2196F3; font-weight: 600; }
+QFrame#snackBar { border-radius: 8px; background: #607D8B; }
+QFrame#snackBar[snackKind="error"] { background: #F44336; }
+QFrame#snackBar[snackKind="success"] { background: #4CAF50; }
+QFrame#snackBar QLabel { color: white; font-size: 14px; }
+QPushButton[buttonKind="strong"] { font-weight: bold; }
+QWidget#loginPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1565C0, stop:1 #64B5F6); }
+QWidget#loginColumn, QScrollArea#loginScroll { background: transparent; }
+QPushButton#userGuideLink {
+    background: transparent; color: white; text-decoration: underline; font-size: 12px; padding: 4px;
+}
+QLabel#loginTitle { color: #1976D2; font-size: 22px; font-weight: bold; }
+QLineEdit[fieldShape="filled"] { background: #F5F5F5; }
 QFrame[card="true"] { background: white; border-radius: 12px; }
 QDialog { background: white; }
 QToolTip { color: white; background: #323232; border: none; padding: 4px 8px; }

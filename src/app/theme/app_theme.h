@@ -35,6 +35,11 @@ public:
     static inline const QColor warning = QColor(0xFF, 0x98, 0x00);
     static inline const QColor success = QColor(0x4C, 0xAF, 0x50);
     static inline const QColor grey = QColor(0x9E, 0x9E, 0x9E);
+    static inline const QColor info = QColor(0x60, 0x7D, 0x8B);
+    static inline const QColor teal = QColor(0x00, 0x96, 0x88);
+    static inline const QColor onSurface = QColor(0x1C, 0x1B, 0x1F);
+    static inline const QColor onSurfaceVariant = QColor(0x49, 0x45, 0x4F);
+    static inline const QColor divider = QColor(0xE0, 0xE0, 0xE0);
     static inline const QString fontFamily = QStringLiteral("Cairo");
     static inline const QString fallbackFontFamily = QStringLiteral("Noto Sans Arabic");
 
@@ -45,6 +50,25 @@ public:
     // The font of a style of the text scale (pixel size and weight; letter spacing in pixels).
     [[nodiscard]] static QFont font(TextStyle style);
     [[nodiscard]] static QString styleSheet();
-    // "#RRGGBB" or "rgba(...)" for style sheets.
-    [[nodiscard]] static QString css(const QColor& color);
+    // The colour of a role name as widgets carry it in textRole, buttonKind or a table cell:
+    // "primary", "danger", "error", "warning", "success", "muted", "info", "teal", "text",
+    // "textVariant", "divider", "surface", "onPrimary". An unknown name reads as "text".
+    [[nodiscard]] static QColor roleColor(QStringView role);
+
+    // The sizes of the painted parts of tables (cells, chips, bars, action buttons).
+    struct TableMetrics {
+        int cellPaddingX = 12;
+        int cellPaddingY = 10;
+        int iconSize = 20;
+        int iconGap = 8;
+        int chipPaddingX = 10;
+        int chipPaddingY = 3;
+        int chipRadius = 12;
+        int barHeight = 6;
+        int barGap = 6;
+        int actionBox = 32;
+        int headerHeight = 44;
+        int chipTintAlpha = 30;
+    };
+    [[nodiscard]] static const TableMetrics& tableMetrics();
 };

@@ -7,9 +7,11 @@
 #include <QVBoxLayout>
 
 #include "app/theme/app_theme.h"
+#include "app/widgets/field_support_line.h"
 
 FormField::FormField(const Options& options, QWidget* parent)
-    : QWidget(parent), m_edit(new QLineEdit(this)), m_error(new QLabel(this)),
+    : QWidget(parent), m_edit(new QLineEdit(this)),
+      m_support(new FieldSupportLine(options.helpText, options.reserveErrorLine, this)),
       m_openEyeWhileHidden(options.openEyeWhileHidden)
 {
     auto* layout = new QVBoxLayout(this);
@@ -21,20 +23,26 @@ FormField::FormField(const Options& options, QWidget* parent)
         layout->addWidget(label);
     }
     m_edit->setPlaceholderText(options.hint);
-    if (options.cornerRadius != 8)
-        m_edit->setStyleSheet(QStringLiteral("QLineEdit { border-radius: %1px; }").arg(options.cornerRadius));
+    if (options.compact)
+        m_edit->setProperty("fieldShape", QStringLiteral("compact"));
     if (options.icon)
         m_edit->addAction(appIcon(*options.icon, AppTheme::grey), QLineEdit::LeadingPosition);
+    else if (!options.iconName.isEmpty())
+        m_edit->addAction(materialIcon(options.iconName, AppTheme::grey), QLineEdit::LeadingPosition);
+    if (options.maxLength > 0) {
+        m_edit->setMaxLength(options.maxLength);
+        m_support->setCount(0, options.maxLength);
+        connect(m_edit, &QLineEdit::textChanged, this, [this, maximum = options.maxLength](const QString& text) {
+            m_support->setCount(static_cast<int>(text.size()), maximum);
+        });
+    }
     if (options.obscurable) {
         m_toggle = m_edit->addAction(QIcon(), QLineEdit::TrailingPosition);
         connect(m_toggle, &QAction::triggered, this, [this] { setObscured(!isObscured()); });
         setObscured(true);
     }
-    m_error->setProperty("role", "fieldError");
-    m_error->setWordWrap(true);
-    m_error->hide();
     layout->addWidget(m_edit);
-    layout->addWidget(m_error);
+    layout->addWidget(m_support);
     connect(m_edit, &QLineEdit::textEdited, this, [this] { setError(std::nullopt); });
     connect(m_edit, &QLineEdit::returnPressed, this, &FormField::submitted);
 }
@@ -51,15 +59,12 @@ void FormField::setText(const QString& text)
 
 std::optional<QString> FormField::error() const
 {
-    if (m_error->isHidden())
-        return std::nullopt;
-    return m_error->text();
+    return m_support->error();
 }
 
 void FormField::setError(const std::optional<QString>& error)
 {
-    m_error->setText(error.value_or(QString()));
-    m_error->setVisible(error.has_value());
+    m_support->setError(error);
     m_edit->setProperty("invalid", error.has_value());
     m_edit->style()->unpolish(m_edit);
     m_edit->style()->polish(m_edit);

@@ -6,25 +6,33 @@
 
 #include "app/theme/app_icons.h"
 
+class FieldSupportLine;
 class QAction;
-class QLabel;
 class QLineEdit;
 
 // An outlined text field with an optional label above it, an icon in front, an optional button
-// that shows or hides the text, and an error line under it. Typing clears a shown error; Enter
-// emits submitted().
+// that shows or hides the text, and under it a help line, the error line and a length counter.
+// Typing clears a shown error; Enter emits submitted().
 class FormField : public QWidget {
     Q_OBJECT
 public:
     struct Options {
-        QString label;
-        QString hint;
+        QString label = {};
+        QString hint = {};
         std::optional<AppIcon> icon;
         bool obscurable = false;
         // Which eye the toggle shows while the text is hidden: the open one (sign-in form) or
         // the struck-through one (password dialog).
         bool openEyeWhileHidden = true;
-        int cornerRadius = 8;
+        // Smaller corners, for fields inside dialogs of their own.
+        bool compact = false;
+        // A Material icon in front, for icons without an AppIcon.
+        QString iconName = {};
+        QString helpText = {};
+        // Input beyond it is not accepted; a counter shows the length. None when 0.
+        int maxLength = 0;
+        // The error line keeps its place while no error shows (forms whose height must not jump).
+        bool reserveErrorLine = false;
     };
 
     FormField(const Options& options, QWidget* parent);
@@ -36,6 +44,7 @@ public:
     [[nodiscard]] QLineEdit* lineEdit() const { return m_edit; }
     [[nodiscard]] QAction* visibilityToggle() const { return m_toggle; }
     [[nodiscard]] bool isObscured() const;
+    [[nodiscard]] FieldSupportLine* supportLine() const { return m_support; }
 
 signals:
     void submitted();
@@ -44,7 +53,7 @@ private:
     void setObscured(bool obscured);
 
     QLineEdit* m_edit;
-    QLabel* m_error;
+    FieldSupportLine* m_support;
     QAction* m_toggle = nullptr;
     bool m_openEyeWhileHidden;
 };

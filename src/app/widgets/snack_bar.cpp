@@ -3,18 +3,19 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
 
 namespace {
 
-QString backgroundOf(SnackBar::Kind kind)
+QString kindName(SnackBar::Kind kind)
 {
     switch (kind) {
     case SnackBar::Kind::Error:
-        return QStringLiteral("#F44336");
+        return QStringLiteral("error");
     case SnackBar::Kind::Success:
-        return QStringLiteral("#4CAF50");
+        return QStringLiteral("success");
     case SnackBar::Kind::Info:
-        return QStringLiteral("#607D8B");
+        return QStringLiteral("info");
     }
     return {};
 }
@@ -27,7 +28,6 @@ SnackBar::SnackBar(QWidget* window) : QFrame(window), m_label(new QLabel(this))
 {
     setObjectName(QStringLiteral("snackBar"));
     m_label->setWordWrap(true);
-    m_label->setStyleSheet(QStringLiteral("color: white; font-size: 14px;"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->addWidget(m_label);
@@ -68,7 +68,9 @@ void SnackBar::present(const QString& text, Kind kind, std::chrono::milliseconds
     m_kind = kind;
     m_duration = duration;
     m_label->setText(text);
-    setStyleSheet(QStringLiteral("QFrame#snackBar { background: %1; border-radius: 8px; }").arg(backgroundOf(kind)));
+    setProperty("snackKind", kindName(kind));
+    style()->unpolish(this);
+    style()->polish(this);
     place();
     QFrame::show();
     raise();

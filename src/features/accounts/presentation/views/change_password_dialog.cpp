@@ -80,7 +80,7 @@ ChangePasswordDialog::ChangePasswordDialog(AuthCubit& authCubit, std::shared_ptr
                              "أحرف على الأقل، تتضمن رقماً ورمزاً واحداً."),
         this);
     explanation->setWordWrap(true);
-    explanation->setStyleSheet(QStringLiteral("color: #757575; font-size: 12px;"));
+    explanation->setProperty("textRole", QStringLiteral("explanation"));
 
     auto* content = new QVBoxLayout;
     content->setSpacing(12);

@@ -35,7 +35,7 @@ QPushButton* textButton(const QString& text, AppIcon icon, QWidget* parent)
 QPushButton* wideButton(const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
-    button->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; }"));
+    button->setProperty("buttonKind", QStringLiteral("strong"));
     button->setMinimumHeight(48);
     return button;
 }
@@ -68,19 +68,14 @@ LoginPage::LoginPage(AuthCubit& authCubit, std::shared_ptr<LocalAuthService> aut
 {
     setObjectName(QStringLiteral("loginPage"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("QWidget#loginPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                 " stop:0 #1565C0, stop:1 #64B5F6); }"));
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("loginColumn"));
-    column->setStyleSheet(QStringLiteral("QWidget#loginColumn { background: transparent; }"));
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->addStretch();
     columnLayout->addWidget(buildCard(institutionName), 0, Qt::AlignHCenter);
-    m_userGuide = new QPushButton(appIcon(AppIcon::MenuBook, Qt::white), QStringLiteral("دليل المستخدم"), column);
+    m_userGuide =
+        new QPushButton(appIcon(AppIcon::MenuBook, AppTheme::onPrimary), QStringLiteral("دليل المستخدم"), column);
     m_userGuide->setObjectName(QStringLiteral("userGuideLink"));
-    m_userGuide->setStyleSheet(
-        QStringLiteral("QPushButton { background: transparent; color: white; text-decoration: underline;"
-                       " font-size: 12px; padding: 4px; }"));
     m_userGuide->setCursor(Qt::PointingHandCursor);
     connect(m_userGuide, &QPushButton::clicked, this, [] { openUserGuide(); });
     columnLayout->addWidget(m_userGuide, 0, Qt::AlignHCenter);
@@ -89,7 +84,7 @@ LoginPage::LoginPage(AuthCubit& authCubit, std::shared_ptr<LocalAuthService> aut
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->setObjectName(QStringLiteral("loginScroll"));
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(column);
     auto* layout = new QVBoxLayout(this);
@@ -123,7 +118,6 @@ QWidget* LoginPage::buildCard(const QString& institutionName)
     auto* title = new QLabel(QStringLiteral("Tovlira - PC Edition"), card);
     title->setObjectName(QStringLiteral("loginTitle"));
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: #1976D2; font-weight: bold; font-size: 22px;"));
 
     m_faces = new QStackedWidget(card);
     m_faces->addWidget(buildQuickMode());
@@ -138,7 +132,7 @@ QWidget* LoginPage::buildCard(const QString& institutionName)
         auto* institution = new QLabel(institutionName, card);
         institution->setObjectName(QStringLiteral("institutionName"));
         institution->setAlignment(Qt::AlignCenter);
-        institution->setStyleSheet(QStringLiteral("color: #757575;"));
+        institution->setProperty("textRole", QStringLiteral("explanation"));
         layout->addWidget(institution);
     }
     layout->addSpacing(12);
@@ -153,10 +147,10 @@ QWidget* LoginPage::buildQuickMode()
     m_quickLogin->setIcon(appIcon(AppIcon::AdminPanel, Qt::white));
     auto* note = new QLabel(QStringLiteral("نسخة محلية — لا تتطلب كلمة مرور افتراضية"), face);
     note->setAlignment(Qt::AlignCenter);
-    note->setStyleSheet(QStringLiteral("color: #9E9E9E; font-size: 12px;"));
+    note->setProperty("textRole", QStringLiteral("note"));
     auto* divider = new QFrame(face);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    divider->setProperty("surfaceRole", QStringLiteral("divider"));
     m_otherUser = textButton(QStringLiteral("تسجيل الدخول بحساب مستخدم آخر"), AppIcon::Person, face);
     connect(m_quickLogin, &QPushButton::clicked, this, &LoginPage::quickLogin);
     connect(m_otherUser, &QPushButton::clicked, this, [this] {
@@ -182,13 +176,13 @@ QWidget* LoginPage::buildEmailForm()
                              .hint = QStringLiteral("name@example.com"),
                              .icon = AppIcon::Email},
                             face);
-    m_email->lineEdit()->setStyleSheet(QStringLiteral("QLineEdit { background: #F5F5F5; }"));
+    m_email->lineEdit()->setProperty("fieldShape", QStringLiteral("filled"));
     m_password = new FormField({.label = QStringLiteral("كلمة المرور"),
                                 .hint = QStringLiteral("أدخل كلمة المرور"),
                                 .icon = AppIcon::Lock,
                                 .obscurable = true},
                                face);
-    m_password->lineEdit()->setStyleSheet(QStringLiteral("QLineEdit { background: #F5F5F5; }"));
+    m_password->lineEdit()->setProperty("fieldShape", QStringLiteral("filled"));
     m_signIn = wideButton(QStringLiteral("تسجيل الدخول"), face);
     m_backToQuick = textButton(QStringLiteral("العودة للدخول السريع كمدير النظام"), AppIcon::AdminPanel, face);
     connect(m_email, &FormField::submitted, m_password->lineEdit(), qOverload<>(&QWidget::setFocus));

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/app_fixture.h"
+#include "app/shell/app_shell.h"
 #include "app/shell/side_menu.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/snack_bar.h"

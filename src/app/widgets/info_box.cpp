@@ -1,0 +1,54 @@
+#include "app/widgets/info_box.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString iconRoleOf(const QString& kind)
+{
+    if (kind == u"warning")
+        return u"warning"_s;
+    if (kind == u"note")
+        return u"textVariant"_s;
+    return u"primary"_s;
+}
+
+} // namespace
+
+InfoBox::InfoBox(const InfoBoxContent& content, QWidget* parent) : QFrame(parent), m_lines(new QLabel(this))
+{
+    setObjectName(u"infoBox"_s);
+    setProperty("surfaceRole", content.kind);
+    auto* icon = new QLabel(this);
+    icon->setPixmap(materialPixmap(content.icon, AppTheme::roleColor(iconRoleOf(content.kind)), 20));
+    auto* title = new QLabel(content.title, this);
+    title->setProperty("textRole", content.kind == u"warning" ? u"warningTitle"_s : u"boxTitle"_s);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(icon);
+    heading->addWidget(title, 1);
+    m_lines->setObjectName(u"infoBoxLines"_s);
+    m_lines->setWordWrap(true);
+    m_lines->setProperty("textRole", u"boxLine"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(heading);
+    layout->addWidget(m_lines);
+    setLines(content.lines);
+}
+
+void InfoBox::setLines(const QStringList& lines)
+{
+    m_lines->setText(lines.join(u'\n'));
+    m_lines->setVisible(!lines.isEmpty());
+}
+
+QString InfoBox::text() const
+{
+    return m_lines->text();
+}

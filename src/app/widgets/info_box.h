@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFrame>
+#include <QStringList>
+
+class QLabel;
+
+// A framed box of notes in a form or a dialog: an icon, a bold title and its lines. The kind is
+// its surface role: "info" (blue), "note" (grey) or "warning" (orange).
+struct InfoBoxContent {
+    QString icon = QStringLiteral("info");
+    QString title = {};
+    QStringList lines = {};
+    QString kind = QStringLiteral("info");
+};
+
+class InfoBox : public QFrame {
+    Q_OBJECT
+public:
+    InfoBox(const InfoBoxContent& content, QWidget* parent);
+
+    // Replaces the lines (the add and edit modes of one form say different things).
+    void setLines(const QStringList& lines);
+    [[nodiscard]] QString text() const;
+
+private:
+    QLabel* m_lines;
+};

@@ -1,0 +1,205 @@
+#include "app/widgets/list_page_frame.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/navigation/navigator.h"
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
+#include "app/widgets/list_area.h"
+#include "app/widgets/row_filter_proxy.h"
+#include "app/widgets/row_table_view.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int buttonIconSize = 20;
+
+QToolButton* iconButton(const QString& icon, const QString& toolTip, const QString& objectName, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setIcon(materialIcon(icon, AppTheme::onSurfaceVariant));
+    button->setIconSize(QSize(24, 24));
+    button->setToolTip(toolTip);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// Icons of raised buttons stand on the primary colour; the others take the text's colour.
+QColor iconColorOf(const QString& kind)
+{
+    if (kind.isEmpty() || kind == u"danger" || kind == u"success")
+        return AppTheme::onPrimary;
+    return AppTheme::primary;
+}
+
+QPushButton* labelledButton(const QString& text, const QString& icon, const QString& kind, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    if (!kind.isEmpty())
+        button->setProperty("buttonKind", kind);
+    if (!icon.isEmpty())
+        button->setIcon(materialIcon(icon, iconColorOf(kind), buttonIconSize));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+ListPageFrame::ListPageFrame(Navigator& navigator, const Options& options, QWidget* parent)
+    : QWidget(parent), m_proxy(new RowFilterProxy(this)), m_layout(new QVBoxLayout(this)), m_area(new ListArea(this))
+{
+    setObjectName(u"listPageFrame"_s);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addWidget(buildTitleBar(navigator, options));
+    auto* body = new QWidget(this);
+    body->setObjectName(u"listPageBody"_s);
+    body->setProperty("surfaceRole", u"pageBody"_s);
+    auto* column = new QVBoxLayout(body);
+    column->addWidget(buildSearchRow(options));
+    column->addWidget(m_area, 1);
+    m_layout->addWidget(body, 1);
+    m_area->setIdleText(options.idleText);
+    m_area->setEmptyContent(options.noData, options.noResults);
+    connect(m_area, &ListArea::retryRequested, this, &ListPageFrame::retryRequested);
+    connect(m_area->table(), &RowTableView::actionTriggered, this, &ListPageFrame::actionTriggered);
+}
+
+QWidget* ListPageFrame::buildTitleBar(Navigator& navigator, const Options& options)
+{
+    auto* bar = new QFrame(this);
+    bar->setObjectName(u"listPageTitleBar"_s);
+    bar->setProperty("surfaceRole", u"pageBar"_s);
+    auto* row = new QHBoxLayout(bar);
+    if (!options.backLocation.isEmpty()) {
+        // Back points to the leading edge: right in a right-to-left window.
+        const QString arrow = layoutDirection() == Qt::RightToLeft ? u"arrow_forward"_s : u"arrow_back"_s;
+        auto* back = iconButton(arrow, {}, u"backButton"_s, bar);
+        connect(back, &QToolButton::clicked, this,
+                [&navigator, location = options.backLocation] { navigator.go(location); });
+        row->addWidget(back);
+    }
+    m_title = new QLabel(options.title, bar);
+    m_title->setObjectName(u"pageTitle"_s);
+    m_title->setProperty("textRole", u"pageTitle"_s);
+    row->addWidget(m_title, 1);
+    m_titleButtons = new QHBoxLayout;
+    row->addLayout(m_titleButtons);
+    auto* refresh = iconButton(u"refresh"_s, options.refreshToolTip, u"refreshButton"_s, bar);
+    connect(refresh, &QToolButton::clicked, this, &ListPageFrame::refreshRequested);
+    row->addWidget(refresh);
+    return bar;
+}
+
+QWidget* ListPageFrame::buildSearchRow(const Options& options)
+{
+    auto* tools = new QWidget(this);
+    tools->setObjectName(u"listPageTools"_s);
+    auto* column = new QVBoxLayout(tools);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    if (!options.searchHint.isEmpty()) {
+        m_search = new QLineEdit(tools);
+        m_search->setObjectName(u"searchField"_s);
+        m_search->setPlaceholderText(options.searchHint);
+        m_search->addAction(materialIcon(u"search"_s, AppTheme::grey), QLineEdit::LeadingPosition);
+        connect(m_search, &QLineEdit::textChanged, m_proxy, &RowFilterProxy::setQuery);
+        connect(m_search, &QLineEdit::textChanged, this, &ListPageFrame::searchChanged);
+        row->addWidget(m_search, 1);
+    } else {
+        row->addStretch(1);
+    }
+    m_actions = new QHBoxLayout;
+    row->addLayout(m_actions);
+    column->addLayout(row);
+    return tools;
+}
+
+void ListPageFrame::setModel(RowTableModelBase* model)
+{
+    m_model = model;
+    m_proxy->setSourceModel(model);
+    m_area->setModel(model, m_proxy);
+}
+
+RowTableView* ListPageFrame::table() const
+{
+    return m_area->table();
+}
+
+QString ListPageFrame::searchText() const
+{
+    return m_search ? m_search->text() : QString();
+}
+
+void ListPageFrame::clearSearch()
+{
+    if (m_search)
+        m_search->clear();
+}
+
+QPushButton* ListPageFrame::addActionButton(const QString& text, const QString& icon, const QString& kind)
+{
+    auto* button = labelledButton(text, icon, kind, this);
+    m_actions->addWidget(button);
+    return button;
+}
+
+void ListPageFrame::addActionWidget(QWidget* widget)
+{
+    m_actions->addWidget(widget);
+}
+
+QPushButton* ListPageFrame::addTitleButton(const QString& text, const QString& icon, const QString& kind)
+{
+    auto* button = labelledButton(text, icon, kind, this);
+    m_titleButtons->addWidget(button);
+    return button;
+}
+
+void ListPageFrame::setFilterBar(QWidget* bar)
+{
+    delete m_filterBar;
+    m_filterBar = bar;
+    if (!bar)
+        return;
+    auto* body = m_area->parentWidget();
+    static_cast<QVBoxLayout*>(body->layout())->insertWidget(1, bar);
+}
+
+void ListPageFrame::setTableBar(QWidget* bar)
+{
+    m_area->setTableBar(bar);
+}
+
+void ListPageFrame::showStatus(const LoadStatus& status)
+{
+    m_area->showStatus(status);
+}
+
+void ListPageFrame::showNotice(const StatusContent& notice)
+{
+    m_area->showNotice(notice);
+}
+
+void ListPageFrame::setEmptyContent(const StatusContent& noData, const StatusContent& noResults)
+{
+    m_area->setEmptyContent(noData, noResults);
+}
+
+QList<QStringList> ListPageFrame::shownCsvRows(const RowTableModelBase::ExportOptions& options) const
+{
+    return m_model ? m_model->csvRows(m_proxy->sourceRows(), options) : QList<QStringList>();
+}
+
+QString ListPageFrame::shownClipboardText(const RowTableModelBase::ExportOptions& options) const
+{
+    return RowTableModelBase::clipboardText(shownCsvRows(options));
+}

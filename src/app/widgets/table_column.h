@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QFont>
+#include <QString>
+#include <QVariant>
+
+// How a cell is drawn: plain text (with optional icon and detail lines), the text in a tinted
+// rounded label, the text over a bar filled to a fraction, or a row of icon buttons.
+enum class CellKind { Text, Chip, Progress, Actions };
+
+// One icon button of an actions cell. `name` is what the table reports when it is clicked.
+template <class Row> struct RowAction {
+    QString name;
+    QString icon; // Material name
+    QString toolTip;
+    // The theme colour role of the icon ("primary", "danger", "muted", ...); primary when unset.
+    std::function<QString(const Row&)> colorRole;
+    // Whether the row offers the button; every row when unset.
+    std::function<bool(const Row&)> shown;
+};
+
+// A column of a RowTableModel: what a cell shows, how it sorts and what it exports. Only the title
+// and the text are needed; the sort value and the export text default to the text.
+template <class Row> struct TableColumn {
+    QString title;
+    std::function<QString(const Row&)> text;
+    Qt::Alignment alignment = Qt::AlignLeading | Qt::AlignVCenter;
+    // The share of the table's width, against the other columns' widths.
+    int width = 1;
+    CellKind kind = CellKind::Text;
+    QFont::Weight weight = QFont::Normal;
+    std::function<QVariant(const Row&)> sortValue;
+    std::function<QString(const Row&)> exportText;
+    bool exported = true;
+    // The theme's text role of the cell ("danger", "muted", "success", ...); also the tint of a
+    // chip and the colour of a progress bar.
+    std::function<QString(const Row&)> textRole;
+    // A Material icon before the text.
+    std::function<QString(const Row&)> icon;
+    std::function<QString(const Row&)> toolTip;
+    // Smaller, muted lines under the text; none when empty.
+    std::function<QString(const Row&)> detail;
+    // The filled fraction of a Progress cell (0 to 1; more fills the bar).
+    std::function<double(const Row&)> progress;
+    std::vector<RowAction<Row>> actions;
+};

@@ -1,0 +1,110 @@
+#include "core/export/printable_page.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+
+#include "core/app_config.h"
+#include "core/export/branding_header.h"
+#include "core/export/save_csv_file.h"
+#include "core/service_locator.h"
+#include "platform/external_launcher.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString webFontsSetting = u"WEB_FONTS_URL"_s;
+const QString defaultWebFontsUrl = u"https://fonts.googleapis.com/css2"_s;
+
+QString webFontsImport(const QString& query)
+{
+    if (query.isEmpty())
+        return {};
+    const QString service =
+        AppConfig::isLoaded() ? AppConfig::value(webFontsSetting, defaultWebFontsUrl) : defaultWebFontsUrl;
+    if (service.isEmpty())
+        return {};
+    return u"@import url('%1?%2&display=swap');\n"_s.arg(service, query);
+}
+
+QString printScript(PrintablePage::Print print)
+{
+    switch (print) {
+    case PrintablePage::Print::None:
+        return {};
+    case PrintablePage::Print::OnLoad:
+        return u"<script>window.onload = function() { window.print(); };</script>\n"_s;
+    case PrintablePage::Print::AfterDelay:
+        return u"<script>window.onload = function() { setTimeout(function() { window.print(); }, %1); };</script>\n"_s
+            .arg(PrintablePage::printDelayMilliseconds);
+    }
+    return {};
+}
+
+QString footerBlock(const QString& footer)
+{
+    if (footer.isEmpty())
+        return {};
+    return u"<div class=\"footer\"><p>%1</p></div>\n"_s.arg(escapeHtml(footer));
+}
+
+QString cells(const QStringList& texts, QStringView tag)
+{
+    QString html;
+    for (const QString& text : texts)
+        html += u"<%1>%2</%1>"_s.arg(tag, escapeHtml(text));
+    return html;
+}
+
+} // namespace
+
+QString PrintablePage::html() const
+{
+    return u"<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">\n<head>\n<meta charset=\"UTF-8\">\n"
+           u"<title>%1</title>\n<style>\n%2%3\n%4\n</style>\n</head>\n<body>\n%5\n%6\n%7%8</body>\n</html>\n"_s.arg(
+               escapeHtml(title), webFontsImport(webFonts), printStyleSheet(u"branding_header"), styleSheet, heading,
+               body, footerBlock(footer), printScript(print));
+}
+
+Result<QString> openPrintablePage(const PrintablePage& page, ExternalLauncher& launcher)
+{
+    const QString path = QDir(QDir::tempPath()).filePath(page.fileName);
+    if (!writeFileAtomically(path, page.html().toUtf8()))
+        return fail(ServerFailure(u"تعذر حفظ الملف "_s + page.fileName, u"file_write_failed"_s));
+    if (!launcher.open(QUrl::fromLocalFile(path)))
+        return fail(ServerFailure(u"تعذر فتح الملف "_s + page.fileName, u"file_open_failed"_s));
+    return path;
+}
+
+Result<QString> openPrintablePage(const PrintablePage& page)
+{
+    return openPrintablePage(page, *locator().get<ExternalLauncher>());
+}
+
+QString htmlHeaderCells(const QStringList& headers)
+{
+    return cells(headers, u"th");
+}
+
+QString htmlRows(const QList<QStringList>& rows)
+{
+    QString html;
+    for (const QStringList& row : rows)
+        html += u"<tr>"_s + cells(row, u"td") + u"</tr>\n"_s;
+    return html;
+}
+
+QString htmlTable(const QStringList& headers, const QList<QStringList>& rows)
+{
+    return u"<table>\n<thead><tr>%1</tr></thead>\n<tbody>\n%2</tbody>\n</table>"_s.arg(htmlHeaderCells(headers),
+                                                                                       htmlRows(rows));
+}
+
+QString printStyleSheet(QStringView name)
+{
+    QFile file(u":/assets/print/%1.css"_s.arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}

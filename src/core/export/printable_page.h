@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "core/result.h"
+
+class ExternalLauncher;
+
+// A printable right-to-left page: the heading, the page's body and an optional footer, with the
+// heading's print style sheet, the page's own rules and, unless told otherwise, a script that
+// prints the page once it has loaded:
+//
+//   PrintablePage page{.fileName = u"courses.html"_s, .title = title,
+//                      .webFonts = u"family=Inter:wght@400;600;700"_s,
+//                      .styleSheet = printStyleSheet(u"courses"),
+//                      .heading = buildBrandingHeader(title),
+//                      .body = htmlTable(headers, rows)};
+//   const Result<QString> written = openPrintablePage(page);
+struct PrintablePage {
+    enum class Print {
+        None,
+        OnLoad,
+        // Half a second after loading, so the fonts and logos are in place.
+        AfterDelay,
+    };
+    static constexpr int printDelayMilliseconds = 500;
+
+    // The file's name in the temporary folder; an earlier file of that name is replaced.
+    QString fileName = {};
+    // The document title; escaped when placed.
+    QString title = {};
+    // The web-font query ("family=Tajawal:wght@400;700"), imported from the WEB_FONTS_URL service;
+    // none when empty. Without a network the page falls back to the families after it.
+    QString webFonts = {};
+    QString styleSheet = {};
+    // Ready HTML: the callers escape every stored text they place.
+    QString heading = {};
+    QString body = {};
+    // The footer's text, escaped when placed in its "footer" block; none when empty.
+    QString footer = {};
+    Print print = Print::OnLoad;
+
+    [[nodiscard]] QString html() const;
+};
+
+// Writes the page as UTF-8 into the temporary folder and opens it with the launcher. Gives the
+// written path; a failure when it could not be written or opened (nothing is written twice).
+[[nodiscard]] Result<QString> openPrintablePage(const PrintablePage& page, ExternalLauncher& launcher);
+// The same with the registered launcher.
+[[nodiscard]] Result<QString> openPrintablePage(const PrintablePage& page);
+
+// "<th>" cells of the texts, escaped, joined with nothing between them.
+[[nodiscard]] QString htmlHeaderCells(const QStringList& headers);
+// One "<tr>" of escaped "<td>" cells per row.
+[[nodiscard]] QString htmlRows(const QList<QStringList>& rows);
+// A table of the header cells and the rows.
+[[nodiscard]] QString htmlTable(const QStringList& headers, const QList<QStringList>& rows);
+// A print style sheet of the resources (assets/print/<name>.css); empty when there is none.
+[[nodiscard]] QString printStyleSheet(QStringView name);

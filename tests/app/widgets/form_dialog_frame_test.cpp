@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/widgets/busy_button.h"
+#include "app/widgets/field_support_line.h"
+#include "app/widgets/form_dialog_frame.h"
+#include "support/typing.h"
+
+namespace {
+
+class FormDialogFrameTest : public ::testing::Test {
+protected:
+    FormDialogFrameTest()
+    {
+        frame.show();
+        QTest::qWait(0);
+    }
+
+    QWidget window;
+    FormDialogFrame frame{{.title = QStringLiteral("إضافة قاعة جديدة"), .submitText = CommonTexts::add, .width = 500},
+                          &window};
+    FormField* name = frame.addField({.label = QStringLiteral("اسم القاعة *"),
+                                      .hint = QStringLiteral("أدخل اسم القاعة"),
+                                      .iconName = QStringLiteral("meeting_room"),
+                                      .helpText = QStringLiteral("يجب أن يكون الاسم واضحاً ومميزاً"),
+                                      .maxLength = 50});
+    FormField* capacity = frame.addField({.label = QStringLiteral("سعة القاعة *")});
+};
+
+TEST_F(FormDialogFrameTest, enterInAFieldOrTheSubmitButtonAsksForASubmit)
+{
+    QSignalSpy submits(&frame, &FormDialogFrame::submitRequested);
+    QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+    QTest::mouseClick(frame.submitButton(), Qt::LeftButton);
+    EXPECT_EQ(submits.count(), 2);
+    EXPECT_TRUE(frame.isVisible()) << "the page decides when the dialog closes";
+    EXPECT_EQ(frame.submitButton()->text(), CommonTexts::add);
+    EXPECT_EQ(frame.cancelButton()->text(), CommonTexts::cancel);
+
+    QTest::mouseClick(frame.cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_FALSE(frame.outcome());
+}
+
+TEST_F(FormDialogFrameTest, whileBusyNothingCanBeEditedOrSubmittedAgain)
+{
+    QSignalSpy submits(&frame, &FormDialogFrame::submitRequested);
+    frame.setBusy(true);
+    EXPECT_FALSE(name->isEnabled());
+    EXPECT_FALSE(capacity->isEnabled());
+    EXPECT_FALSE(frame.cancelButton()->isEnabled());
+    EXPECT_FALSE(frame.submitButton()->isEnabled());
+    EXPECT_TRUE(frame.submitButton()->text().isEmpty()) << "the ring stands in for the text";
+    QTest::keyClick(capacity->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(submits.count(), 0);
+
+    frame.setBusy(false);
+    EXPECT_TRUE(name->isEnabled());
+    EXPECT_EQ(frame.submitButton()->text(), CommonTexts::add);
+}
+
+TEST_F(FormDialogFrameTest, errorLinesKeepTheFormsHeight)
+{
+    const int nameHeight = name->sizeHint().height();
+    const int capacityHeight = capacity->sizeHint().height();
+    capacity->setError(QStringLiteral("سعة القاعة مطلوبة"));
+    name->setError(QStringLiteral("اسم القاعة مطلوب"));
+    EXPECT_EQ(capacity->error(), QStringLiteral("سعة القاعة مطلوبة"));
+    EXPECT_EQ(name->sizeHint().height(), nameHeight) << "the error stands in for the help line";
+    EXPECT_EQ(capacity->sizeHint().height(), capacityHeight);
+    typeText(capacity->lineEdit(), QStringLiteral("1"));
+    EXPECT_EQ(capacity->error(), std::nullopt) << "typing clears the error";
+    EXPECT_EQ(capacity->sizeHint().height(), capacityHeight);
+}
+
+TEST_F(FormDialogFrameTest, aLimitedFieldCountsAndStopsAtItsMaximum)
+{
+    typeText(name->lineEdit(), QStringLiteral("قاعة A1"));
+    EXPECT_EQ(name->supportLine()->counterText(), QStringLiteral("7/50"));
+    typeText(name->lineEdit(), QString(60, QLatin1Char('x')));
+    EXPECT_EQ(name->text().size(), 50);
+    EXPECT_EQ(name->supportLine()->counterText(), QStringLiteral("50/50"));
+    EXPECT_TRUE(capacity->supportLine()->counterText().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/navigation/navigator.h"
+#include "app/widgets/list_area.h"
+#include "app/widgets/list_page_frame.h"
+#include "app/widgets/row_filter_proxy.h"
+#include "app/widgets/row_table_delegate.h"
+#include "app/widgets/row_table_view.h"
+#include "kit_rows.h"
+#include "support/typing.h"
+
+namespace {
+
+class RecordingNavigator : public Navigator {
+public:
+    void go(const QString& location) override { visited.append(QStringLiteral("go ") + location); }
+    void push(const QString& location) override { visited.append(QStringLiteral("push ") + location); }
+    void pop() override { visited.append(QStringLiteral("pop")); }
+    [[nodiscard]] bool canPop() const override { return false; }
+    [[nodiscard]] QString currentLocation() const override { return {}; }
+
+    QStringList visited;
+};
+
+const StatusContent noData{.icon = QStringLiteral("school"), .title = QStringLiteral("لا توجد قاعات مضافة")};
+
+ListPageFrame::Options hallsFrame()
+{
+    ListPageFrame::Options options;
+    options.title = QStringLiteral("إدارة القاعات");
+    options.backLocation = QStringLiteral("/admin");
+    options.searchHint = QStringLiteral("البحث في أسماء القاعات...");
+    options.noData = noData;
+    return options;
+}
+
+class ListPageFrameTest : public ::testing::Test {
+protected:
+    ListPageFrameTest() : frame(navigator, hallsFrame()), model(new RowTableModel<KitRow>(kitColumns(), &frame))
+    {
+        frame.setModel(model);
+        frame.proxy()->setSearchColumns({NameColumn});
+        frame.resize(1024, 600);
+        frame.show();
+    }
+
+    [[nodiscard]] ListArea::View view() const { return frame.listArea()->view(); }
+    [[nodiscard]] QString statusTitle() const { return frame.listArea()->statusContent().title; }
+    [[nodiscard]] QString shownObjectName() const { return frame.listArea()->currentWidget()->objectName(); }
+
+    RecordingNavigator navigator;
+    ListPageFrame frame;
+    RowTableModel<KitRow>* model;
+};
+
+TEST_F(ListPageFrameTest, showsTheViewOfEachLoadPhase)
+{
+    EXPECT_EQ(view(), ListArea::View::Idle);
+    EXPECT_EQ(frame.findChild<QLabel*>(QStringLiteral("idleText"))->text(), CommonTexts::startLoading);
+
+    frame.showStatus(LoadStatus::loading());
+    EXPECT_EQ(shownObjectName(), QStringLiteral("loadingView"));
+
+    frame.showStatus(LoadStatus::loaded());
+    EXPECT_EQ(view(), ListArea::View::Empty) << "loaded with no rows";
+    EXPECT_EQ(statusTitle(), noData.title);
+
+    model->setRows(kitRows());
+    EXPECT_EQ(view(), ListArea::View::Table);
+    EXPECT_EQ(shownObjectName(), QStringLiteral("tableView"));
+
+    frame.showStatus(LoadStatus::failed(QStringLiteral("اسم القاعة موجود بالفعل")));
+    EXPECT_EQ(view(), ListArea::View::Failed);
+    EXPECT_EQ(statusTitle(), CommonTexts::loadFailed);
+    EXPECT_EQ(frame.listArea()->statusContent().line, QStringLiteral("اسم القاعة موجود بالفعل"));
+    model->setRows(kitRows());
+    EXPECT_EQ(view(), ListArea::View::Failed) << "new rows leave the error view until a loaded state";
+}
+
+TEST_F(ListPageFrameTest, theSearchSwitchesBetweenTheTableAndTheNoResultsView)
+{
+    model->setRows(kitRows());
+    frame.showStatus(LoadStatus::loaded());
+    QSignalSpy searched(&frame, &ListPageFrame::searchChanged);
+
+    typeText(frame.searchField(), QStringLiteral("zz"));
+    EXPECT_EQ(view(), ListArea::View::Empty);
+    EXPECT_EQ(statusTitle(), CommonTexts::noSearchResults);
+    EXPECT_EQ(frame.listArea()->statusContent().icon, QStringLiteral("search_off"));
+    EXPECT_EQ(searched.count(), 2);
+
+    frame.clearSearch();
+    EXPECT_EQ(view(), ListArea::View::Table);
+    typeText(frame.searchField(), QStringLiteral("hall"));
+    EXPECT_EQ(frame.shownCsvRows().size(), 3);
+    EXPECT_EQ(frame.shownClipboardText().count(QLatin1Char('\n')), 3);
+}
+
+TEST_F(ListPageFrameTest, barButtonsReachTheNavigatorAndThePage)
+{
+    QSignalSpy refreshed(&frame, &ListPageFrame::refreshRequested);
+    QSignalSpy retried(&frame, &ListPageFrame::retryRequested);
+    auto* refresh = frame.findChild<QToolButton*>(QStringLiteral("refreshButton"));
+    EXPECT_EQ(refresh->toolTip(), CommonTexts::refreshData);
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QTest::mouseClick(frame.findChild<QToolButton*>(QStringLiteral("backButton")), Qt::LeftButton);
+    EXPECT_EQ(refreshed.count(), 1);
+    EXPECT_EQ(navigator.visited, QStringList({"go /admin"}));
+
+    frame.showStatus(LoadStatus::failed(QStringLiteral("x")));
+    QTest::mouseClick(frame.findChild<QPushButton*>(QStringLiteral("statusButton")), Qt::LeftButton);
+    EXPECT_EQ(retried.count(), 1);
+    EXPECT_EQ(refreshed.count(), 1);
+
+    QPushButton* add = frame.addActionButton(QStringLiteral("إضافة قاعة"), QStringLiteral("add"));
+    EXPECT_EQ(add->text(), QStringLiteral("إضافة قاعة"));
+}
+
+TEST_F(ListPageFrameTest, clickingAnActionReportsTheModelRowItStandsFor)
+{
+    model->setRows(kitRows());
+    frame.showStatus(LoadStatus::loaded());
+    typeText(frame.searchField(), QStringLiteral("alpha"));
+    QSignalSpy triggered(&frame, &ListPageFrame::actionTriggered);
+    RowTableView* table = frame.table();
+    QTest::qWait(0);
+
+    QStyleOptionViewItem option;
+    option.rect = table->visualRect(table->model()->index(0, ActionsColumn));
+    option.direction = table->layoutDirection();
+    const QList<QRect> buttons = RowTableDelegate::actionRects(1, option);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, buttons[0].center());
+
+    ASSERT_EQ(triggered.count(), 1);
+    EXPECT_EQ(triggered[0][0].toInt(), 2) << "the model row of the shown row";
+    EXPECT_EQ(triggered[0][1].toString(), QStringLiteral("edit"));
+}
+
+TEST_F(ListPageFrameTest, columnsShareTheWidthByTheirWeights)
+{
+    model->setRows(kitRows());
+    frame.showStatus(LoadStatus::loaded());
+    RowTableView* table = frame.table();
+    const int name = table->columnWidth(NameColumn);
+    const int users = table->columnWidth(UsersColumn);
+    EXPECT_NEAR(static_cast<double>(name) / users, 1.5, 0.1);
+    EXPECT_GT(table->columnWidth(CodeColumn), 0) << "a column of no weight keeps its title's width";
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "app/widgets/row_filter_proxy.h"
+#include "kit_rows.h"
+
+namespace {
+
+class RowTableModelTest : public ::testing::Test {
+protected:
+    RowTableModelTest() { model.setRows(kitRows()); }
+
+    [[nodiscard]] QVariant cell(int row, int column, int role) const { return model.index(row, column).data(role); }
+
+    RowTableModel<KitRow> model{kitColumns()};
+};
+
+TEST_F(RowTableModelTest, cellsShowWhatTheirColumnsSay)
+{
+    struct Case {
+        int row;
+        int column;
+        int role;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {0, NameColumn, Qt::DisplayRole, QStringLiteral("Hall A")},
+        {0, NameColumn, RowTableModelBase::DetailRole, QStringLiteral("الكود: MS 101")},
+        {0, NameColumn, RowTableModelBase::WeightRole, static_cast<int>(QFont::Medium)},
+        {0, NameColumn, RowTableModelBase::SortRole, QStringLiteral("Hall A")},
+        {1, UsersColumn, Qt::DisplayRole, QStringLiteral("0")},
+        {1, UsersColumn, RowTableModelBase::SortRole, 0},
+        {1, UsersColumn, RowTableModelBase::TextRoleRole, QStringLiteral("danger")},
+        {0, UsersColumn, RowTableModelBase::TextRoleRole, QVariant()},
+        {2, RateColumn, Qt::DisplayRole, QStringLiteral("140%")},
+        {2, RateColumn, RowTableModelBase::ProgressRole, 1.4},
+        {2, RateColumn, RowTableModelBase::CellKindRole, static_cast<int>(CellKind::Progress)},
+        {3, CollegeColumn, Qt::DisplayRole, QString()},
+        {3, NameColumn, RowTableModelBase::SourceRowRole, 3},
+        {0, ActionsColumn, Qt::DisplayRole, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cell(c.row, c.column, c.role), c.expected) << c.row << "/" << c.column << "/" << c.role;
+    EXPECT_EQ(cell(0, UsersColumn, Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
+    EXPECT_EQ(model.headerData(UsersColumn, Qt::Horizontal, Qt::DisplayRole), QStringLiteral("المستخدمين"));
+    EXPECT_EQ(model.columnWidth(NameColumn), 3);
+}
+
+TEST_F(RowTableModelTest, actionsCellsOfferTheButtonsOfTheirRow)
+{
+    struct Case {
+        int row;
+        QList<CellAction> expected;
+    };
+    const CellAction edit{QStringLiteral("edit"), QStringLiteral("edit"), QStringLiteral("تعديل"),
+                          QStringLiteral("primary")};
+    const Case cases[] = {
+        {0,
+         {edit, {QStringLiteral("delete"), QStringLiteral("delete"), QStringLiteral("حذف"), QStringLiteral("muted")}}},
+        {1,
+         {edit, {QStringLiteral("delete"), QStringLiteral("delete"), QStringLiteral("حذف"), QStringLiteral("danger")}}},
+        {2, {edit}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cell(c.row, ActionsColumn, RowTableModelBase::ActionsRole).value<QList<CellAction>>(), c.expected)
+            << c.row;
+}
+
+TEST_F(RowTableModelTest, exportsTheExportedColumnsWithTheirExportTexts)
+{
+    const QList<QStringList> all = model.csvRows();
+    ASSERT_EQ(all.size(), 5);
+    EXPECT_EQ(all[0], QStringList({"الاسم", "المستخدمين", "الاستخدام", "الكلية"}));
+    EXPECT_EQ(all[4], QStringList({"قاعة الشرق", "1", "0%", "—"}));
+
+    const QList<QStringList> numbered = model.csvRows({2, 0}, {.positionTitle = QStringLiteral("#")});
+    ASSERT_EQ(numbered.size(), 3);
+    EXPECT_EQ(numbered[0].first(), "#");
+    EXPECT_EQ(numbered[1], QStringList({"1", "Alpha", "12", "140%", "c1"}));
+    EXPECT_EQ(numbered[2], QStringList({"2", "Hall A", "3", "25%", "c1"}));
+
+    EXPECT_EQ(
+        RowTableModelBase::clipboardText(numbered),
+        QStringLiteral("#\tالاسم\tالمستخدمين\tالاستخدام\tالكلية\n1\tAlpha\t12\t140%\tc1\n2\tHall A\t3\t25%\tc1\n"));
+    EXPECT_EQ(model.csvRows(std::vector<int>{}).size(), 1) << "no shown row exports the header alone";
+}
+
+TEST_F(RowTableModelTest, setRowsResetsTheModel)
+{
+    int resets = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    model.setRows({kitRows().front()});
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.row(0), kitRows().front());
+}
+
+class RowFilterProxyTest : public RowTableModelTest {
+protected:
+    RowFilterProxyTest()
+    {
+        proxy.setSourceModel(&model);
+        proxy.setSearchColumns({NameColumn});
+    }
+
+    [[nodiscard]] QStringList shownNames() const
+    {
+        QStringList names;
+        for (int row : proxy.sourceRows())
+            names.append(model.row(row).name);
+        return names;
+    }
+
+    RowFilterProxy proxy;
+};
+
+TEST_F(RowFilterProxyTest, theQueryIsReadByThePagesRule)
+{
+    using Rule = RowFilterProxy::SearchRule;
+    struct Case {
+        const char* what;
+        Rule rule;
+        QString query;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"letter case is ignored", {}, QStringLiteral("HALL"), {"Hall A", "hall b"}},
+        {"an empty query keeps all in order", {}, QString(), {"Hall A", "hall b", "Alpha", "قاعة الشرق"}},
+        {"spaces count", {}, QStringLiteral(" a"), {"Hall A"}},
+        {"a leading space hides a first word", {}, QStringLiteral(" hall"), {}},
+        {"a blank query is a query", {}, QStringLiteral(" "), {"Hall A", "hall b", "قاعة الشرق"}},
+        {"a blank query can show all",
+         {.blankShowsAll = true},
+         QStringLiteral("  "),
+         {"Hall A", "hall b", "Alpha", "قاعة الشرق"}},
+        {"a trimmed query", {.trimmed = true}, QStringLiteral(" alpha "), {"Alpha"}},
+        {"letter case can count", {.caseSensitive = true}, QStringLiteral("hall"), {"hall b"}},
+        {"Arabic text", {}, QStringLiteral("الشرق"), {"قاعة الشرق"}},
+    };
+    for (const Case& c : cases) {
+        proxy.setSearchRule(c.rule);
+        proxy.setQuery(c.query);
+        EXPECT_EQ(shownNames(), c.expected) << c.what;
+        EXPECT_EQ(proxy.isNarrowing(), !c.query.isEmpty()) << c.what;
+    }
+}
+
+TEST_F(RowFilterProxyTest, searchesSeveralColumnsOrThePagesPredicate)
+{
+    proxy.setSearchColumns({NameColumn, CodeColumn});
+    proxy.setQuery(QStringLiteral("ms 1"));
+    EXPECT_EQ(shownNames(), QStringList({"Hall A"}));
+    proxy.setQuery(QStringLiteral("ms1"));
+    EXPECT_EQ(shownNames(), QStringList({"Alpha"}));
+
+    proxy.setSearchPredicate([this](int row, const QString& query) { return model.row(row).college == query; });
+    proxy.setQuery(QStringLiteral("C2"));
+    EXPECT_EQ(shownNames(), QStringList({"hall b"})) << "the predicate gets the lower-cased query";
+}
+
+TEST_F(RowFilterProxyTest, namedFiltersNarrowTogetherWithTheQuery)
+{
+    proxy.setFilter(QStringLiteral("college"), [this](int row) { return model.row(row).college == "c1"; });
+    EXPECT_TRUE(proxy.isNarrowing());
+    EXPECT_EQ(shownNames(), QStringList({"Hall A", "Alpha"}));
+    proxy.setQuery(QStringLiteral("hall"));
+    EXPECT_EQ(shownNames(), QStringList({"Hall A"}));
+    proxy.setFilter(QStringLiteral("busy"), [this](int row) { return model.row(row).users > 5; });
+    EXPECT_EQ(shownNames(), QStringList());
+
+    proxy.clearFilter(QStringLiteral("busy"));
+    proxy.clearFilter(QStringLiteral("college"));
+    proxy.setQuery({});
+    EXPECT_FALSE(proxy.isNarrowing());
+    EXPECT_EQ(shownNames().size(), 4);
+}
+
+TEST_F(RowFilterProxyTest, sortsBySortValuesOrByThePagesOrder)
+{
+    proxy.sort(UsersColumn, Qt::DescendingOrder);
+    EXPECT_EQ(shownNames(), QStringList({"Alpha", "Hall A", "قاعة الشرق", "hall b"})) << "numbers, not texts";
+    proxy.sort(NameColumn, Qt::AscendingOrder);
+    EXPECT_EQ(shownNames(), QStringList({"Alpha", "Hall A", "hall b", "قاعة الشرق"})) << "character codes";
+
+    proxy.setRowOrder([this](int left, int right) { return model.row(left).rate < model.row(right).rate; });
+    proxy.sort(0, Qt::DescendingOrder);
+    EXPECT_EQ(shownNames(), QStringList({"Alpha", "hall b", "Hall A", "قاعة الشرق"}));
+
+    proxy.setQuery(QStringLiteral("hall"));
+    EXPECT_EQ(shownNames(), QStringList({"hall b", "Hall A"})) << "the search keeps the order";
+    model.setRows(kitRows());
+    EXPECT_EQ(shownNames(), QStringList({"hall b", "Hall A"})) << "new rows are searched and sorted again";
+}
+
+} // namespace
