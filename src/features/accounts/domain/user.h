@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QDateTime>
+#include <QLatin1StringView>
 #include <QString>
 
 #include "core/value_objects.h"
@@ -14,7 +15,7 @@ struct UserModel;
 struct User {
     // What the sign-in chain reports, with the code invalidDataCode, for a user that fails isValid.
     static inline const QString invalidDataMessage = QStringLiteral("بيانات المستخدم غير صحيحة");
-    static inline const QString invalidDataCode = QStringLiteral("invalid_user_data");
+    static constexpr QLatin1StringView invalidDataCode{"invalid_user_data"};
 
     QString id;
     RequiredText fullName;
