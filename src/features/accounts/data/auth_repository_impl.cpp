@@ -22,7 +22,7 @@ AuthRepositoryImpl::AuthRepositoryImpl(std::shared_ptr<AuthDataSource> dataSourc
 
 Result<User> AuthRepositoryImpl::login(const QString& email, const QString& password)
 {
-    return guarded(loginRules, [&] { return User::fromModel(m_dataSource->login(email, password)); });
+    return guarded(loginRules, [&] { return m_dataSource->login(email, password).toEntity(); });
 }
 
 Result<void> AuthRepositoryImpl::logout()
@@ -36,7 +36,7 @@ Result<User> AuthRepositoryImpl::getCurrentUser()
         const std::optional<UserModel> model = m_dataSource->getCurrentUser();
         if (!model)
             return fail(AuthFailure(u"لا يوجد مستخدم مسجل دخول"_s, u"no_user"_s));
-        return User::fromModel(*model);
+        return model->toEntity();
     });
 }
 

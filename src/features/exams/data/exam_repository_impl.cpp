@@ -45,7 +45,7 @@ Result<Exam> ExamRepositoryImpl::readBack(const QString& examId)
         const std::optional<ExamModel> model = m_dataSource->getExamById(examId);
         if (!model)
             return fail(ServerFailure(u"فشل في جلب بيانات الامتحان المحجوز"_s, u"exam_not_found"_s));
-        return Exam::fromModel(*model);
+        return model->toEntity();
     });
 }
 
@@ -59,7 +59,7 @@ Result<QList<Exam>> ExamRepositoryImpl::getExamsByDateRange(const QDateTime& sta
     return guarded(readRules, [&] {
         QList<Exam> exams;
         for (const ExamModel& model : m_dataSource->getExamsByDateRange(bookingDayText(start), bookingDayText(end)))
-            exams.append(Exam::fromModel(model));
+            exams.append(model.toEntity());
         return exams;
     });
 }

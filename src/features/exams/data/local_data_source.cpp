@@ -1,7 +1,6 @@
 #include "features/exams/data/local_data_source.h"
 
 #include <QDebug>
-#include <QVariantList>
 
 #include "core/exceptions.h"
 #include "core/guarded.h"
@@ -18,28 +17,6 @@ namespace {
 void logException(const std::exception& error)
 {
     qDebug() << "🔌 [LocalDataSource] ❌ Exception:" << errorText(error);
-}
-
-template <class T> QVariant orNull(const std::optional<T>& value)
-{
-    return value ? QVariant::fromValue(*value) : QVariant();
-}
-
-QVariantMap nameMap(const QString& key, const QVariant& name)
-{
-    return {{key, name}};
-}
-
-QVariantList allocationMaps(const ExamWithDetails& details, const QHash<QString, QString>& hallNames)
-{
-    QVariantList maps;
-    for (const LocalSeatAllocation& allocation : details.allocations)
-        maps.append(QVariantMap{{"hall_id", allocation.hallId},
-                                {"start_seat", allocation.startSeat},
-                                {"end_seat", allocation.endSeat},
-                                {"pattern", allocation.pattern},
-                                {"halls", nameMap("name", hallNames.value(allocation.hallId, "قاعة ؟"))}});
-    return maps;
 }
 
 HallAvailability hallAvailabilityOf(const HallAvailabilityRow& row)
@@ -62,34 +39,6 @@ void checkMayDelete(const LocalExam& exam, const User& user)
 
 } // namespace
 
-QVariantMap examMapOf(const ExamWithDetails& details, const QHash<QString, QString>& hallNames)
-{
-    const LocalExam& exam = details.exam;
-    QVariantMap map{{"id", exam.id},
-                    {"subject_name", exam.subjectName},
-                    {"student_count", exam.studentCount},
-                    {"extra_seats", orNull(exam.extraSeats)},
-                    {"exam_date", exam.examDate.toLocalTime().toString(Qt::ISODateWithMs)},
-                    {"start_time", exam.startTime},
-                    {"end_time", exam.endTime},
-                    {"college_id", exam.collegeId},
-                    {"faculty_year", orNull(exam.facultyYear)},
-                    {"program", orNull(exam.program)},
-                    {"created_by", orNull(exam.createdBy)},
-                    {"created_at", exam.createdAt.toLocalTime().toString(Qt::ISODateWithMs)},
-                    {"study_group", exam.studyGroup},
-                    {"exam_type_id", orNull(exam.examTypeId)},
-                    {"academic_year", orNull(exam.academicYear)},
-                    {"seating_mode", exam.seatingMode},
-                    {"seat_allocations", allocationMaps(details, hallNames)}};
-    if (details.college)
-        map.insert("colleges", nameMap("name", details.college->name));
-    map.insert("profiles", nameMap("full_name", details.creator ? orNull(details.creator->fullName)
-                                                                : QVariant(QStringLiteral("غير معروف"))));
-    map.insert("exam_types", details.examType ? QVariant(nameMap("name", details.examType->name)) : QVariant());
-    return map;
-}
-
 LocalDataSource::LocalDataSource(std::shared_ptr<DatabaseHandle> database, std::shared_ptr<SeatAllocationEngine> engine)
     : m_database(std::move(database)), m_engine(std::move(engine))
 {
@@ -110,7 +59,7 @@ std::optional<ExamModel> LocalDataSource::getExamById(const QString& examId)
             const std::optional<ExamWithDetails> details = m_database->db().examsDao().examWithDetails(examId);
             if (!details)
                 return std::nullopt;
-            return ExamModel::fromJson(examMapOf(*details, hallNames()));
+            return ExamModel::fromRow(*details, hallNames());
         },
         logException);
 }
@@ -126,7 +75,7 @@ QList<ExamModel> LocalDataSource::getExamsByDateRange(const QString& startDay, c
             QList<ExamModel> models;
             models.reserve(qsizetype(rows.size()));
             for (const ExamWithDetails& details : rows)
-                models.append(ExamModel::fromJson(examMapOf(details, names)));
+                models.append(ExamModel::fromRow(details, names));
             sortExamModels(models);
             return models;
         },

@@ -17,9 +17,7 @@ std::vector<CollegeModel> CollegeDataSourceImpl::getColleges()
         LocalDatabase& db = m_database->db();
         std::vector<CollegeModel> models;
         for (const LocalCollege& row : db.select(db.colleges()).orderBy({orderCollegesByName(db.colleges())}).get())
-            models.push_back(CollegeModel::fromJson({{u"id"_s, row.id},
-                                                     {u"name"_s, row.name},
-                                                     {u"created_at"_s, row.createdAt.toString(Qt::ISODateWithMs)}}));
+            models.push_back(CollegeModel::fromRow(row));
         return models;
     });
 }

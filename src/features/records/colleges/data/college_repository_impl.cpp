@@ -13,7 +13,7 @@ Result<std::vector<College>> CollegeRepositoryImpl::getColleges()
     return guarded({serverFailureRule}, [&] {
         std::vector<College> colleges;
         for (const CollegeModel& model : m_dataSource->getColleges())
-            colleges.push_back(College::fromModel(model));
+            colleges.push_back(model.toEntity());
         return colleges;
     });
 }
