@@ -41,7 +41,7 @@ std::optional<QString> MapReader::optionalText(QLatin1StringView key) const
 {
     if (!holds(key))
         return std::nullopt;
-    return m_map.value(QString(key)).toString();
+    return text(key);
 }
 
 qint64 MapReader::wholeNumber(QLatin1StringView key) const
@@ -56,7 +56,7 @@ std::optional<qint64> MapReader::optionalWholeNumber(QLatin1StringView key) cons
 {
     if (!holds(key))
         return std::nullopt;
-    return m_map.value(QString(key)).toLongLong();
+    return wholeNumber(key);
 }
 
 qint64 MapReader::wholeNumberOr(QLatin1StringView key, qint64 fallback) const

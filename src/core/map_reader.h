@@ -9,9 +9,9 @@
 #include <QVariant>
 #include <QVariantMap>
 
-// Reads the map form of a stored model. A required value that is missing, null or of another kind
-// throws std::invalid_argument naming the model and the key. An optional value reads as none when
-// it is absent or null, and is otherwise taken as its text or number.
+// Reads the map form of a stored model. A required value that is missing or null, and any present
+// value of another kind, throws std::invalid_argument naming the model and the key; an optional
+// value reads as none when it is absent or null.
 class MapReader {
 public:
     MapReader(QVariantMap map, QLatin1StringView model);

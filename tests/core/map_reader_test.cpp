@@ -41,7 +41,7 @@ TEST(MapReader, optionalValuesAreNoneWhenAbsentOrNull)
         EXPECT_FALSE(reader.nested(key).has_value());
         EXPECT_TRUE(reader.mapList(key).isEmpty());
     }
-    EXPECT_EQ(reader.optionalText("count"_L1), u"7"_s);
+    EXPECT_EQ(reader.optionalText("name"_L1), u"الهندسة"_s);
     EXPECT_FALSE(reader.nested("name"_L1).has_value());
 }
 
@@ -57,6 +57,8 @@ TEST(MapReader, refusesMissingOrMistypedRequiredValuesNamingTheKey)
         {[] { (void)reader.text("count"_L1); }, "TestModel: count is not a text"},
         {[] { (void)reader.wholeNumber("count_text"_L1); }, "TestModel: count_text is not a whole number"},
         {[] { (void)reader.dateTime("at_bad"_L1); }, "TestModel: at_bad is not an ISO-8601 date-time"},
+        {[] { (void)reader.optionalText("count"_L1); }, "TestModel: count is not a text"},
+        {[] { (void)reader.optionalWholeNumber("count_text"_L1); }, "TestModel: count_text is not a whole number"},
         {[] { (void)reader.optionalDateTime("at_bad"_L1); }, "TestModel: at_bad is not an ISO-8601 date-time"},
     };
     for (const Case& c : cases) {
