@@ -64,6 +64,16 @@ qint64 MapReader::wholeNumberOr(QLatin1StringView key, qint64 fallback) const
     return optionalWholeNumber(key).value_or(fallback);
 }
 
+double MapReader::decimalOr(QLatin1StringView key, double fallback) const
+{
+    if (!holds(key))
+        return fallback;
+    const QVariant value = m_map.value(QString(key));
+    if (!isWholeNumber(value) && value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float)
+        refuse(key, "is not a number"_L1);
+    return value.toDouble();
+}
+
 QDateTime MapReader::dateTime(QLatin1StringView key) const
 {
     const QDateTime moment = QDateTime::fromString(text(key), Qt::ISODateWithMs);

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] qint64 wholeNumber(QLatin1StringView key) const;
     [[nodiscard]] std::optional<qint64> optionalWholeNumber(QLatin1StringView key) const;
     [[nodiscard]] qint64 wholeNumberOr(QLatin1StringView key, qint64 fallback) const;
+    // Any number, whole or not.
+    [[nodiscard]] double decimalOr(QLatin1StringView key, double fallback) const;
 
     // An ISO-8601 text (milliseconds optional), read as a local date-time.
     [[nodiscard]] QDateTime dateTime(QLatin1StringView key) const;

@@ -11,6 +11,7 @@ namespace {
 const MapReader reader(QVariantMap{{u"name"_s, u"الهندسة"_s},
                                    {u"count"_s, 7},
                                    {u"count_text"_s, u"7"_s},
+                                   {u"rate"_s, 0.25},
                                    {u"none"_s, QVariant()},
                                    {u"at"_s, u"2026-01-01T10:00:00.000"_s},
                                    {u"at_bad"_s, u"yesterday"_s},
@@ -24,6 +25,8 @@ TEST(MapReader, readsPresentValuesOfTheirKind)
 {
     EXPECT_EQ(reader.text("name"_L1), u"الهندسة"_s);
     EXPECT_EQ(reader.wholeNumber("count"_L1), 7);
+    EXPECT_EQ(reader.decimalOr("rate"_L1, 0.0), 0.25);
+    EXPECT_EQ(reader.decimalOr("count"_L1, 0.0), 7.0);
     EXPECT_EQ(reader.dateTime("at"_L1), QDateTime(QDate(2026, 1, 1), QTime(10, 0)));
     EXPECT_EQ(reader.dateTime("at"_L1).timeSpec(), Qt::LocalTime);
     EXPECT_EQ(reader.nested("inner"_L1)->text("name"_L1), u"أ"_s);
@@ -38,6 +41,7 @@ TEST(MapReader, optionalValuesAreNoneWhenAbsentOrNull)
         EXPECT_EQ(reader.optionalWholeNumber(key), std::nullopt);
         EXPECT_EQ(reader.optionalDateTime(key), std::nullopt);
         EXPECT_EQ(reader.wholeNumberOr(key, 3), 3);
+        EXPECT_EQ(reader.decimalOr(key, 0.5), 0.5);
         EXPECT_FALSE(reader.nested(key).has_value());
         EXPECT_TRUE(reader.mapList(key).isEmpty());
     }
@@ -56,6 +60,8 @@ TEST(MapReader, refusesMissingOrMistypedRequiredValuesNamingTheKey)
         {[] { (void)reader.text("none"_L1); }, "TestModel: none is missing"},
         {[] { (void)reader.text("count"_L1); }, "TestModel: count is not a text"},
         {[] { (void)reader.wholeNumber("count_text"_L1); }, "TestModel: count_text is not a whole number"},
+        {[] { (void)reader.wholeNumber("rate"_L1); }, "TestModel: rate is not a whole number"},
+        {[] { (void)reader.decimalOr("name"_L1, 0.0); }, "TestModel: name is not a number"},
         {[] { (void)reader.dateTime("at_bad"_L1); }, "TestModel: at_bad is not an ISO-8601 date-time"},
         {[] { (void)reader.optionalText("count"_L1); }, "TestModel: count is not a text"},
         {[] { (void)reader.optionalWholeNumber("count_text"_L1); }, "TestModel: count_text is not a whole number"},
