@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include <QLatin1StringView>
+#include <QString>
 
 #include "core/exceptions.h"
 #include "core/result.h"
@@ -19,6 +20,10 @@ struct FailureRule {
 };
 
 using FailureRules = std::span<const FailureRule>;
+
+// The rule every repository shares: a ServerException becomes ServerFailure "server_error".
+inline constexpr FailureRule serverFailureRule{ExceptionKind::Server, Failure::Kind::Server,
+                                               QLatin1StringView("server_error")};
 
 // The failure of a caught error: the first rule naming its kind, else UnknownFailure
 // "unknown_error" carrying the error's text form (also for every exception not of the program).
@@ -55,4 +60,24 @@ template <class F> GuardedResult<F> guarded(FailureRules rules, F&& body)
 template <class F> GuardedResult<F> guarded(std::initializer_list<FailureRule> rules, F&& body)
 {
     return guarded(FailureRules(rules.begin(), rules.size()), std::forward<F>(body));
+}
+
+// Hears an error that a data source is about to wrap or pass on (its log line).
+using ErrorListener = void (*)(const std::exception& error);
+
+// The data sources' one error path: runs the body; an error of one of the Passing types goes on
+// unchanged, any other becomes a ServerException whose message is the prefix followed by the
+// error's text form. The listener, when given, hears every error first.
+template <class... Passing, class F>
+std::invoke_result_t<F&> wrapServerErrors(const QString& prefix, F&& body, ErrorListener listener = nullptr)
+{
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        if (listener)
+            listener(error);
+        if ((dynamic_cast<const Passing*>(&error) || ...))
+            throw;
+        throw ServerException(prefix + errorText(error));
+    }
 }

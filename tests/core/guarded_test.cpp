@@ -1,8 +1,11 @@
 #include "core/guarded.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -38,4 +41,43 @@ TEST(Guarded, passesValuesAndInnerResultsThrough)
     const Result<int> inner = guarded({serverAsServer}, []() -> Result<int> { return fail(ServerFailure()); });
     EXPECT_EQ(inner, Result<int>(fail(ServerFailure())));
     EXPECT_TRUE(guarded({serverAsServer}, [] {}));
+}
+
+TEST(WrapServerErrors, passesTheNamedTypesAndWrapsEverythingElseWithThePrefix)
+{
+    EXPECT_EQ(wrapServerErrors(u"prefix: "_s, [] { return 7; }), 7);
+    const auto unknownRole = []() -> int { throw std::invalid_argument("unknown role"); };
+    EXPECT_THROW((void)(wrapServerErrors<AuthException, std::invalid_argument>(u"prefix: "_s, unknownRole)),
+                 std::invalid_argument);
+
+    struct Case {
+        std::function<void()> body;
+        QString message;
+    };
+    const Case cases[] = {
+        {[] { throw ConflictException(u"موجود"_s, u"duplicate"_s); },
+         u"خطأ: ConflictException: موجود (code: duplicate)"_s},
+        {[] { throw ServerException(u"تعذر"_s); }, u"خطأ: ServerException: تعذر"_s},
+        {[] { throw std::runtime_error("disk I/O error"); }, u"خطأ: disk I/O error"_s},
+    };
+    for (const Case& c : cases) {
+        try {
+            wrapServerErrors<AuthException>(u"خطأ: "_s, c.body);
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const ServerException& error) {
+            EXPECT_EQ(error.message(), c.message);
+        }
+    }
+}
+
+TEST(WrapServerErrors, theListenerHearsEveryErrorFirst)
+{
+    static QStringList heard;
+    heard.clear();
+    const ErrorListener listen = [](const std::exception& error) { heard << errorText(error); };
+    const auto refused = [] { throw AuthException(u"لا"_s); };
+    const auto broken = [] { throw std::runtime_error("boom"); };
+    EXPECT_THROW(wrapServerErrors<AuthException>(u"p: "_s, refused, listen), AuthException);
+    EXPECT_THROW(wrapServerErrors(u"p: "_s, broken, listen), ServerException);
+    EXPECT_EQ(heard, QStringList({u"AuthException: لا"_s, u"boom"_s}));
 }

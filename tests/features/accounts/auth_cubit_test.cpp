@@ -40,10 +40,7 @@ protected:
             QObject::connect(&cubit, &AuthCubit::stateChanged, [this, &cubit] { m_states.push_back(cubit.state()); });
     }
 
-    [[nodiscard]] static User signedIn(const Services& services)
-    {
-        return User::fromModel(*services.auth->currentUser());
-    }
+    [[nodiscard]] static User signedIn(const Services& services) { return services.auth->currentUser()->toEntity(); }
 
     std::vector<AuthState> m_states;
     QMetaObject::Connection m_recording;

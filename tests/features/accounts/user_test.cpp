@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "database/rows.h"
 #include "features/accounts/data/user_model.h"
 #include "features/accounts/domain/user.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -16,9 +19,9 @@ UserModel modelWith(const QString& role, std::optional<QString> collegeId, const
 
 } // namespace
 
-TEST(UserTest, buildsFromModelWithTrimmedNameAndNormalisedEmail)
+TEST(UserTest, theModelGivesATrimmedNameAndNormalisedEmail)
 {
-    const User user = User::fromModel(modelWith("exam_officer", std::nullopt, "  سارة علي ", " Sara@Depot "));
+    const User user = modelWith("exam_officer", std::nullopt, "  سارة علي ", " Sara@Depot ").toEntity();
     EXPECT_EQ(user.fullName.text(), "سارة علي");
     EXPECT_EQ(user.email.text(), "sara@depot");
     EXPECT_EQ(user.role, UserRole::ExamOfficer);
@@ -26,9 +29,9 @@ TEST(UserTest, buildsFromModelWithTrimmedNameAndNormalisedEmail)
                                "role: UserRole.examOfficer, collegeId: null)");
 }
 
-TEST(UserTest, fromModelPassesOnAnUnknownRole)
+TEST(UserTest, theModelPassesOnAnUnknownRole)
 {
-    EXPECT_THROW((void)User::fromModel(modelWith("superuser", std::nullopt)), std::invalid_argument);
+    EXPECT_THROW((void)modelWith("superuser", std::nullopt).toEntity(), std::invalid_argument);
 }
 
 TEST(UserTest, validityFollowsNameEmailAndCollegeRules)
@@ -51,7 +54,7 @@ TEST(UserTest, validityFollowsNameEmailAndCollegeRules)
         {"malformed e-mail", modelWith("admin", std::nullopt, "سارة", "sara at depot"), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(User::fromModel(c.model).isValid(), c.valid) << c.what;
+        EXPECT_EQ(c.model.toEntity().isValid(), c.valid) << c.what;
 }
 
 TEST(UserTest, collegeAccessDependsOnRole)
@@ -71,7 +74,7 @@ TEST(UserTest, collegeAccessDependsOnRole)
         {"monitor on any college", modelWith("schedule_monitor", std::nullopt), "c1", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(canAccessCollege(User::fromModel(c.model), c.college), c.allowed) << c.what;
+        EXPECT_EQ(canAccessCollege(c.model.toEntity(), c.college), c.allowed) << c.what;
 }
 
 TEST(UserModelTest, jsonRoundTripKeepsOptionalFields)
@@ -108,4 +111,25 @@ TEST(UserModelTest, textFormNamesTheFields)
     EXPECT_EQ(modelWith("college_rep", "c1").toString(),
               "UserModel(id: 0b7d9f4e-1111-4222-8333-444455556666, fullName: سارة علي, email: sara@depot, "
               "role: college_rep, collegeId: c1)");
+}
+
+TEST(UserModelTest, theProfileRowAndItsMapGiveTheSameModel)
+{
+    LocalProfile profile;
+    profile.id = u"u1"_s;
+    profile.email = u"sara@depot"_s;
+    profile.role = u"college_rep"_s;
+    profile.collegeId = u"c1"_s;
+    profile.createdAt = QDateTime(QDate(2025, 3, 1), QTime(9, 30));
+    profile.updatedAt = QDateTime(QDate(2025, 4, 1), QTime(8, 0));
+    // no full name: both roads give the empty text
+    const QVariantMap map{{u"id"_s, u"u1"_s},
+                          {u"full_name"_s, QString()},
+                          {u"email"_s, u"sara@depot"_s},
+                          {u"role"_s, u"college_rep"_s},
+                          {u"college_id"_s, u"c1"_s},
+                          {u"created_at"_s, profile.createdAt.toString(Qt::ISODateWithMs)},
+                          {u"updated_at"_s, profile.updatedAt->toString(Qt::ISODateWithMs)}};
+    EXPECT_EQ(UserModel::fromRow(profile), UserModel::fromJson(map));
+    EXPECT_EQ(UserModel::fromRow(profile).fullName, QString());
 }

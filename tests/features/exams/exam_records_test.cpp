@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "database/exams_dao.h"
 #include "features/exams/data/exam_model.h"
 #include "features/exams/data/schedule_exam_request_model.h"
 #include "features/exams/domain/exam.h"
 #include "features/exams/domain/exam_texts.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -57,6 +60,53 @@ TEST(ExamModel, readsTheExamMapWithItsLookedUpNames)
     EXPECT_EQ(ExamModel::fromJson(model.toJson()), model);
 }
 
+TEST(ExamModel, theRowAndItsExamMapGiveTheSameModel)
+{
+    const QDateTime day = QDate(2026, 12, 20).startOfDay();
+    const QDateTime createdAt(QDate(2026, 1, 1), QTime(10, 0));
+    const ExamWithDetails row{LocalExam{u"e1"_s, u"رياضيات"_s, 40, 5, day, u"09:00"_s, u"11:00"_s, u"c1"_s, u"الأولى"_s,
+                                        std::nullopt, std::nullopt, createdAt, u"G1"_s, u"t1"_s, std::nullopt,
+                                        u"odd_even"_s},
+                              LocalCollege{u"c1"_s, u"الهندسة"_s, createdAt},
+                              std::nullopt, // the creator's profile is gone
+                              LocalExamType{u"t1"_s, u"نهائي"_s, createdAt},
+                              {LocalSeatAllocation{1, u"e1"_s, u"h1"_s, 1, 39, createdAt, u"odd"_s},
+                               LocalSeatAllocation{2, u"e1"_s, u"gone"_s, 5, 9, createdAt, u"odd"_s}}};
+    const QHash<QString, QString> hallNames{{u"h1"_s, u"أ"_s}};
+
+    const QVariantMap map{{u"id"_s, u"e1"_s},
+                          {u"subject_name"_s, u"رياضيات"_s},
+                          {u"student_count"_s, 40},
+                          {u"extra_seats"_s, 5},
+                          {u"exam_date"_s, day.toString(Qt::ISODateWithMs)},
+                          {u"start_time"_s, u"09:00"_s},
+                          {u"end_time"_s, u"11:00"_s},
+                          {u"college_id"_s, u"c1"_s},
+                          {u"faculty_year"_s, u"الأولى"_s},
+                          {u"program"_s, QVariant()},
+                          {u"created_by"_s, QVariant()},
+                          {u"created_at"_s, createdAt.toString(Qt::ISODateWithMs)},
+                          {u"study_group"_s, u"G1"_s},
+                          {u"exam_type_id"_s, u"t1"_s},
+                          {u"academic_year"_s, QVariant()},
+                          {u"seating_mode"_s, u"odd_even"_s},
+                          {u"colleges"_s, QVariantMap{{u"name"_s, u"الهندسة"_s}}},
+                          {u"profiles"_s, QVariantMap{{u"full_name"_s, u"غير معروف"_s}}},
+                          {u"exam_types"_s, QVariantMap{{u"name"_s, u"نهائي"_s}}},
+                          {u"seat_allocations"_s,
+                           QVariantList{ExamSeatAllocation{u"h1"_s, 1, 39, SeatPattern::Odd, u"أ"_s}.toJson(),
+                                        ExamSeatAllocation{u"gone"_s, 5, 9, SeatPattern::Odd, u"قاعة ؟"_s}.toJson()}}};
+
+    const ExamModel fromRow = ExamModel::fromRow(row, hallNames);
+    const ExamModel fromMap = ExamModel::fromJson(map);
+    EXPECT_EQ(fromRow, fromMap);
+    EXPECT_EQ(fromRow.seatAllocations, fromMap.seatAllocations);
+    EXPECT_EQ(fromRow.collegeName, fromMap.collegeName);
+    EXPECT_EQ(fromRow.creatorName, fromMap.creatorName);
+    EXPECT_EQ(fromRow.examTypeName, fromMap.examTypeName);
+    EXPECT_EQ(fromRow.createdBy, u""_s);
+}
+
 TEST(ExamModel, aMissingCreatorReadsAsEmpty)
 {
     QVariantMap map = examMap();
@@ -84,11 +134,11 @@ TEST(ExamModel, textFormKeepsItsSpacing)
                                     model.examDate + ", timeRange: 09:00-11:00, collegeId: c1,studyGroup: الأولى )");
 }
 
-TEST(Exam, fromModelReadsUnparsableTimesAsMidnight)
+TEST(Exam, theModelReadsUnparsableTimesAsMidnight)
 {
     QVariantMap map = examMap();
     map["start_time"] = "nine";
-    const Exam exam = Exam::fromModel(ExamModel::fromJson(map));
+    const Exam exam = ExamModel::fromJson(map).toEntity();
     EXPECT_EQ(exam.startTime, ExamTime(0, 0));
     EXPECT_EQ(exam.examDate.day(), QDate::currentDate().addDays(1));
 }
@@ -103,13 +153,13 @@ TEST(Exam, isValidAtTheDurationEdges)
     for (const Case& c : cases) {
         QVariantMap map = examMap();
         map["end_time"] = c.end;
-        EXPECT_EQ(Exam::fromModel(ExamModel::fromJson(map)).isValid(), c.valid) << c.end.toStdString();
+        EXPECT_EQ(ExamModel::fromJson(map).toEntity().isValid(), c.valid) << c.end.toStdString();
     }
 }
 
 TEST(Exam, isInvalidWithoutIdsOrWithAnEmptyOptionalText)
 {
-    const Exam valid = Exam::fromModel(ExamModel::fromJson(examMap()));
+    const Exam valid = ExamModel::fromJson(examMap()).toEntity();
     ASSERT_TRUE(valid.isValid());
     Exam noCreator = valid;
     noCreator.createdBy.clear();
@@ -123,7 +173,7 @@ TEST(Exam, isInvalidWithoutIdsOrWithAnEmptyOptionalText)
 
 TEST(Exam, equalityIgnoresLookedUpFields)
 {
-    const Exam exam = Exam::fromModel(ExamModel::fromJson(examMap()));
+    const Exam exam = ExamModel::fromJson(examMap()).toEntity();
     Exam named = exam;
     named.collegeName = "x";
     named.seatAllocations = {ExamSeatAllocation{"h", 1, 2, SeatPattern::All, {}}};
@@ -134,7 +184,7 @@ TEST(Exam, equalityIgnoresLookedUpFields)
 
 TEST(ExamTexts, seatingLabelAndSeatRanges)
 {
-    Exam exam = Exam::fromModel(modelWith("09:00", {allocationMap("ب", 1, "even")}));
+    Exam exam = modelWith("09:00", {allocationMap("ب", 1, "even")}).toEntity();
     EXPECT_EQ(seatingPatternLabel(exam), "متسلسل");
     exam.seatingMode = SeatingMode::OddEven;
     EXPECT_EQ(seatingPatternLabel(exam), "زوجي");

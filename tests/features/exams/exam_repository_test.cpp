@@ -125,8 +125,9 @@ TEST(ExamRepository, aDatabaseWithoutHallsShowsTheFixedServerText)
 
 TEST_F(ExamRepositoryTest, aReadBackFailureWithdrawsTheBooking)
 {
-    database.db().customStatement("CREATE TRIGGER spoil_created_at AFTER INSERT ON exams "
-                                  "BEGIN UPDATE exams SET created_at = 9000000000000000 WHERE id = NEW.id; END");
+    // The booked exam's college row can no longer be read, so reading the exam back fails.
+    database.db().customStatement("CREATE TRIGGER spoil_college AFTER INSERT ON exams BEGIN UPDATE colleges "
+                                  "SET created_at = 9000000000000000 WHERE id = NEW.college_id; END");
     const Result<Exam> result = database.repository()->scheduleExam(request("09:00", "11:00", 10));
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().code(), "server_error");

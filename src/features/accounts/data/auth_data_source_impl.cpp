@@ -3,26 +3,18 @@
 #include <stdexcept>
 
 #include "core/exceptions.h"
+#include "core/guarded.h"
 #include "features/accounts/data/local_auth_service.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-// Runs the body; the program's own auth and validation errors and an unknown stored role pass
-// unchanged (the repository reports each by its kind), any other error becomes a ServerException
-// whose message is the prefix and the error's text.
-template <class Body> auto withServerErrors(const QString& prefix, Body&& body)
+// The program's own auth and validation errors and an unknown stored role pass unchanged (the
+// repository reports each by its kind); any other error becomes a ServerException.
+template <class F> auto withServerErrors(const QString& prefix, F&& body)
 {
-    try {
-        return body();
-    } catch (const AuthException&) {
-        throw;
-    } catch (const ValidationException&) {
-        throw;
-    } catch (const std::invalid_argument&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw ServerException(prefix + errorText(error));
-    }
+    return wrapServerErrors<AuthException, ValidationException, std::invalid_argument>(prefix, std::forward<F>(body));
 }
 
 } // namespace
@@ -31,26 +23,26 @@ AuthDataSourceImpl::AuthDataSourceImpl(std::shared_ptr<LocalAuthService> service
 
 UserModel AuthDataSourceImpl::login(const QString& email, const QString& password)
 {
-    return withServerErrors("حدث خطأ غير متوقع أثناء تسجيل الدخول: ",
+    return withServerErrors(u"حدث خطأ غير متوقع أثناء تسجيل الدخول: "_s,
                             [&] { return m_service->signIn(email, password); });
 }
 
 void AuthDataSourceImpl::logout()
 {
-    withServerErrors("حدث خطأ أثناء تسجيل الخروج: ", [&] { m_service->signOut(); });
+    withServerErrors(u"حدث خطأ أثناء تسجيل الخروج: "_s, [&] { m_service->signOut(); });
 }
 
 std::optional<UserModel> AuthDataSourceImpl::getCurrentUser()
 {
-    return withServerErrors("حدث خطأ أثناء جلب بيانات المستخدم: ", [&] { return m_service->currentUser(); });
+    return withServerErrors(u"حدث خطأ أثناء جلب بيانات المستخدم: "_s, [&] { return m_service->currentUser(); });
 }
 
 void AuthDataSourceImpl::changePassword(const QString& currentPassword, const QString& newPassword)
 {
-    withServerErrors("حدث خطأ أثناء تغيير كلمة المرور: ", [&] {
+    withServerErrors(u"حدث خطأ أثناء تغيير كلمة المرور: "_s, [&] {
         const std::optional<UserModel> user = m_service->currentUser();
         if (!user)
-            throw AuthException("يرجى تسجيل الدخول أولاً");
+            throw AuthException(u"يرجى تسجيل الدخول أولاً"_s);
         m_service->changePassword(user->id, currentPassword, newPassword);
     });
 }

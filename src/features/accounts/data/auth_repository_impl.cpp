@@ -1,23 +1,18 @@
 #include "features/accounts/data/auth_repository_impl.h"
 
-#include "core/exceptions.h"
+#include "core/guarded.h"
 #include "features/accounts/data/auth_data_source.h"
 #include "features/accounts/data/user_model.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-template <class T, class Body> Result<T> asResult(Body&& body)
-{
-    try {
-        return body();
-    } catch (const AuthException& error) {
-        return fail(AuthFailure(error.message(), "auth_error"));
-    } catch (const ServerException& error) {
-        return fail(ServerFailure(error.message(), "server_error"));
-    } catch (const std::exception& error) {
-        return fail(UnknownFailure(errorText(error), "unknown_error"));
-    }
-}
+constexpr FailureRule authFailureRule{ExceptionKind::Auth, Failure::Kind::Auth, "auth_error"_L1};
+constexpr FailureRule accountRules[] = {authFailureRule, serverFailureRule};
+// The service refuses a profile that makes no valid user before it stores a session.
+constexpr FailureRule loginRules[] = {
+    authFailureRule, serverFailureRule, {ExceptionKind::Validation, Failure::Kind::Validation, User::invalidDataCode}};
 
 } // namespace
 
@@ -27,38 +22,25 @@ AuthRepositoryImpl::AuthRepositoryImpl(std::shared_ptr<AuthDataSource> dataSourc
 
 Result<User> AuthRepositoryImpl::login(const QString& email, const QString& password)
 {
-    return asResult<User>([&]() -> Result<User> {
-        try {
-            return User::fromModel(m_dataSource->login(email, password));
-        } catch (const ValidationException&) {
-            // The service refuses a profile that makes no valid user before it stores a session.
-            return fail(ValidationFailure(User::invalidDataMessage, User::invalidDataCode));
-        }
-    });
+    return guarded(loginRules, [&] { return m_dataSource->login(email, password).toEntity(); });
 }
 
 Result<void> AuthRepositoryImpl::logout()
 {
-    return asResult<void>([&]() -> Result<void> {
-        m_dataSource->logout();
-        return {};
-    });
+    return guarded(accountRules, [&] { m_dataSource->logout(); });
 }
 
 Result<User> AuthRepositoryImpl::getCurrentUser()
 {
-    return asResult<User>([&]() -> Result<User> {
+    return guarded(accountRules, [&]() -> Result<User> {
         const std::optional<UserModel> model = m_dataSource->getCurrentUser();
         if (!model)
-            return fail(AuthFailure("لا يوجد مستخدم مسجل دخول", "no_user"));
-        return User::fromModel(*model);
+            return fail(AuthFailure(u"لا يوجد مستخدم مسجل دخول"_s, u"no_user"_s));
+        return model->toEntity();
     });
 }
 
 Result<void> AuthRepositoryImpl::changePassword(const QString& currentPassword, const QString& newPassword)
 {
-    return asResult<void>([&]() -> Result<void> {
-        m_dataSource->changePassword(currentPassword, newPassword);
-        return {};
-    });
+    return guarded(accountRules, [&] { m_dataSource->changePassword(currentPassword, newPassword); });
 }

@@ -12,19 +12,11 @@
 
 namespace {
 
-UserModel modelOf(const LocalProfile& profile)
-{
-    return {profile.id,        profile.fullName.value_or(QString()),
-            profile.email,     profile.role,
-            profile.collegeId, profile.createdAt,
-            profile.updatedAt};
-}
-
 // Refuses a profile that makes no valid user before anything is stored; an unknown role text
-// throws std::invalid_argument from User::fromModel.
+// throws std::invalid_argument from UserModel::toEntity.
 void requireValidUser(const UserModel& model)
 {
-    if (!User::fromModel(model).isValid())
+    if (!model.toEntity().isValid())
         throw ValidationException(User::invalidDataMessage);
 }
 
@@ -55,7 +47,7 @@ void LocalAuthService::restoreSession()
         setCurrentUser(std::nullopt);
         return;
     }
-    setCurrentUser(modelOf(*profile));
+    setCurrentUser(UserModel::fromRow(*profile));
 }
 
 UserModel LocalAuthService::signIn(const QString& email, const QString& password)
@@ -66,7 +58,7 @@ UserModel LocalAuthService::signIn(const QString& email, const QString& password
         throw AuthException("المستخدم غير موجود");
     if (!verifyPassword(password, profile->passwordHash, profile->passwordSalt))
         throw AuthException("كلمة المرور غير صحيحة");
-    UserModel model = modelOf(*profile);
+    UserModel model = UserModel::fromRow(*profile);
     requireValidUser(model);
     m_sessionStore->save(model.id);
     setCurrentUser(model);
@@ -97,7 +89,10 @@ bool LocalAuthService::isAdminPasswordSet()
     return admin && hasPassword(*admin);
 }
 
-bool LocalAuthService::canSetInitialAdminPassword() { return !signedInAsAnotherUser() && !isAdminPasswordSet(); }
+bool LocalAuthService::canSetInitialAdminPassword()
+{
+    return !signedInAsAnotherUser() && !isAdminPasswordSet();
+}
 
 bool LocalAuthService::setInitialAdminPassword(const QString& newPassword)
 {
@@ -121,7 +116,8 @@ void LocalAuthService::setCurrentUser(std::optional<UserModel> user)
 
 bool LocalAuthService::signedInAsAnotherUser() const
 {
-    return m_currentUser && m_currentUser->email.trimmed().toLower() != AccountSettings::adminLogin().trimmed().toLower();
+    return m_currentUser &&
+           m_currentUser->email.trimmed().toLower() != AccountSettings::adminLogin().trimmed().toLower();
 }
 
 std::optional<LocalProfile> LocalAuthService::adminProfile() const

@@ -1,72 +1,57 @@
 #include "features/accounts/data/user_model.h"
 
-#include <stdexcept>
+#include "core/map_reader.h"
+#include "database/rows.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-QVariant optionalValue(const std::optional<QString>& text)
+QVariant orNull(const std::optional<QString>& text)
 {
     return text ? QVariant(*text) : QVariant();
 }
 
-bool isAbsent(const QVariant& value)
-{
-    return !value.isValid() || value.isNull();
-}
-
-QString requiredText(const QVariantMap& json, const QString& key)
-{
-    const QVariant value = json.value(key);
-    if (value.typeId() != QMetaType::QString)
-        throw std::invalid_argument(("UserModel: " + key + " must be a text").toStdString());
-    return value.toString();
-}
-
-QDateTime readTime(const QString& text, const QString& key)
-{
-    const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!moment.isValid())
-        throw std::invalid_argument(("UserModel: " + key + " is not an ISO-8601 time").toStdString());
-    return moment.toLocalTime();
-}
-
-std::optional<QString> optionalText(const QVariantMap& json, const QString& key)
-{
-    const QVariant value = json.value(key);
-    if (isAbsent(value))
-        return std::nullopt;
-    return value.toString();
-}
-
 } // namespace
+
+UserModel UserModel::fromRow(const LocalProfile& profile)
+{
+    return {profile.id,        profile.fullName.value_or(QString()),
+            profile.email,     profile.role,
+            profile.collegeId, profile.createdAt,
+            profile.updatedAt};
+}
 
 QVariantMap UserModel::toJson() const
 {
-    return {{"id", id},
-            {"full_name", fullName},
-            {"email", email},
-            {"role", role},
-            {"college_id", optionalValue(collegeId)},
-            {"created_at", createdAt.toString(Qt::ISODateWithMs)},
-            {"updated_at", updatedAt ? QVariant(updatedAt->toString(Qt::ISODateWithMs)) : QVariant()}};
+    return {{u"id"_s, id},
+            {u"full_name"_s, fullName},
+            {u"email"_s, email},
+            {u"role"_s, role},
+            {u"college_id"_s, orNull(collegeId)},
+            {u"created_at"_s, createdAt.toString(Qt::ISODateWithMs)},
+            {u"updated_at"_s, updatedAt ? QVariant(updatedAt->toString(Qt::ISODateWithMs)) : QVariant()}};
 }
 
-UserModel UserModel::fromJson(const QVariantMap& json)
+UserModel UserModel::fromJson(const QVariantMap& map)
 {
-    UserModel model{requiredText(json, "id"),
-                    requiredText(json, "full_name"),
-                    requiredText(json, "email"),
-                    requiredText(json, "role"),
-                    optionalText(json, "college_id"),
-                    readTime(requiredText(json, "created_at"), "created_at"),
-                    std::nullopt};
-    if (const std::optional<QString> updated = optionalText(json, "updated_at"))
-        model.updatedAt = readTime(*updated, "updated_at");
-    return model;
+    const MapReader json(map, "UserModel"_L1);
+    return {json.text("id"_L1),
+            json.text("full_name"_L1),
+            json.text("email"_L1),
+            json.text("role"_L1),
+            json.optionalText("college_id"_L1),
+            json.dateTime("created_at"_L1),
+            json.optionalDateTime("updated_at"_L1)};
+}
+
+User UserModel::toEntity() const
+{
+    return {id, RequiredText(fullName), Email(email), UserRole::fromStorage(role), collegeId, createdAt, updatedAt};
 }
 
 QString UserModel::toString() const
 {
-    return "UserModel(id: " + id + ", fullName: " + fullName + ", email: " + email + ", role: " + role +
-           ", collegeId: " + collegeId.value_or("null") + ")";
+    return u"UserModel(id: "_s + id + u", fullName: "_s + fullName + u", email: "_s + email + u", role: "_s + role +
+           u", collegeId: "_s + collegeId.value_or(u"null"_s) + u")"_s;
 }

@@ -1,7 +1,5 @@
 #include "features/accounts/domain/user.h"
 
-#include "features/accounts/data/user_model.h"
-
 namespace {
 
 bool hasCollege(const User& user)
@@ -10,14 +8,6 @@ bool hasCollege(const User& user)
 }
 
 } // namespace
-
-User User::fromModel(const UserModel& model)
-{
-    return {model.id,           RequiredText(model.fullName),
-            Email(model.email), UserRole::fromStorage(model.role),
-            model.collegeId,    model.createdAt,
-            model.updatedAt};
-}
 
 bool User::hasRequiredCollege() const
 {

@@ -3,18 +3,17 @@
 #include <optional>
 
 #include <QDateTime>
+#include <QLatin1StringView>
 #include <QString>
 
 #include "core/value_objects.h"
 #include "features/accounts/domain/user_role.h"
 
-struct UserModel;
-
 // The signed-in user as pages, state holders and use cases read it.
 struct User {
     // What the sign-in chain reports, with the code invalidDataCode, for a user that fails isValid.
     static inline const QString invalidDataMessage = QStringLiteral("بيانات المستخدم غير صحيحة");
-    static inline const QString invalidDataCode = QStringLiteral("invalid_user_data");
+    static constexpr QLatin1StringView invalidDataCode{"invalid_user_data"};
 
     QString id;
     RequiredText fullName;
@@ -23,10 +22,6 @@ struct User {
     std::optional<QString> collegeId; // a college representative's only
     QDateTime createdAt;
     std::optional<QDateTime> updatedAt;
-
-    // The trimmed name, the e-mail through Email, the role through UserRole::fromStorage (whose
-    // std::invalid_argument reaches the caller).
-    [[nodiscard]] static User fromModel(const UserModel& model);
 
     // False only for a college representative without a college.
     [[nodiscard]] bool hasRequiredCollege() const;

@@ -20,7 +20,6 @@ struct AdminFailureRules {
                                                             QLatin1StringView notFoundCode)
 {
     using Kind = Failure::Kind;
-    constexpr FailureRule server{ExceptionKind::Server, Kind::Server, QLatin1StringView("server_error")};
     constexpr FailureRule permission{ExceptionKind::Permission, Kind::Permission,
                                      QLatin1StringView("permission_denied")};
     constexpr FailureRule validation{ExceptionKind::Validation, Kind::Validation,
@@ -29,8 +28,8 @@ struct AdminFailureRules {
                                      QLatin1StringView("dependency_exists")};
     const FailureRule duplicate{ExceptionKind::Conflict, Kind::Conflict, duplicateCode};
     const FailureRule notFound{ExceptionKind::NotFound, Kind::Server, notFoundCode};
-    return {.read = {server, permission},
-            .add = {duplicate, validation, server, permission},
-            .update = {duplicate, notFound, validation, server, permission},
-            .remove = {notFound, dependency, server, permission}};
+    return {.read = {serverFailureRule, permission},
+            .add = {duplicate, validation, serverFailureRule, permission},
+            .update = {duplicate, notFound, validation, serverFailureRule, permission},
+            .remove = {notFound, dependency, serverFailureRule, permission}};
 }

@@ -1,76 +1,39 @@
 #include "features/exams/data/exam_model.h"
 
 #include <algorithm>
-#include <stdexcept>
 
-#include "features/exams/domain/exam.h"
+#include "core/map_reader.h"
+#include "database/exams_dao.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-QVariant present(const QVariantMap& json, const QString& key)
+const QString goneHallName = u"قاعة ؟"_s;
+const QString unknownCreatorName = u"غير معروف"_s;
+
+ExamSeatAllocation allocationOf(const LocalSeatAllocation& row, const QHash<QString, QString>& hallNames)
 {
-    const auto found = json.constFind(key);
-    if (found == json.constEnd() || found->isNull())
-        throw std::invalid_argument("ExamModel: missing " + key.toStdString());
-    return found.value();
+    return {row.hallId, int(row.startSeat), int(row.endSeat), SeatPattern::fromStored(row.pattern),
+            hallNames.value(row.hallId, goneHallName)};
 }
 
-QString requiredText(const QVariantMap& json, const QString& key)
+std::optional<int> optionalInt(const std::optional<qint64>& number)
 {
-    const QVariant value = present(json, key);
-    if (value.typeId() != QMetaType::QString)
-        throw std::invalid_argument("ExamModel: " + key.toStdString() + " is not a text");
-    return value.toString();
+    return number ? std::optional(int(*number)) : std::nullopt;
 }
 
-bool isWholeNumber(const QVariant& value)
+std::optional<QString> nameIn(const MapReader& json, QLatin1StringView key, QLatin1StringView nameKey)
 {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
+    const std::optional<MapReader> names = json.nested(key);
+    return names ? names->optionalText(nameKey) : std::nullopt;
 }
 
-int requiredNumber(const QVariantMap& json, const QString& key)
-{
-    const QVariant value = present(json, key);
-    if (!isWholeNumber(value))
-        throw std::invalid_argument("ExamModel: " + key.toStdString() + " is not a number");
-    return value.toInt();
-}
-
-std::optional<QString> optionalText(const QVariantMap& json, const QString& key)
-{
-    const QVariant value = json.value(key);
-    return value.isNull() ? std::nullopt : std::optional(value.toString());
-}
-
-std::optional<int> optionalNumber(const QVariantMap& json, const QString& key)
-{
-    const QVariant value = json.value(key);
-    return value.isNull() ? std::nullopt : std::optional(value.toInt());
-}
-
-std::optional<QString> nameIn(const QVariantMap& json, const QString& key, const QString& nameKey)
-{
-    const QVariant value = json.value(key);
-    if (value.typeId() != QMetaType::QVariantMap)
-        return std::nullopt;
-    return optionalText(value.toMap(), nameKey);
-}
-
-QList<ExamSeatAllocation> allocationsIn(const QVariantMap& json)
+QList<ExamSeatAllocation> allocationsIn(const MapReader& json)
 {
     QList<ExamSeatAllocation> allocations;
-    for (const QVariant& element : json.value("seat_allocations").toList()) {
-        if (element.typeId() == QMetaType::QVariantMap)
-            allocations.append(ExamSeatAllocation::fromJson(element.toMap()));
-    }
+    for (const QVariantMap& element : json.mapList("seat_allocations"_L1))
+        allocations.append(ExamSeatAllocation::fromJson(element));
     return allocations;
 }
 
@@ -83,6 +46,11 @@ void insertWhenPresent(QVariantMap& json, const QString& key, const std::optiona
 {
     if (value)
         json.insert(key, *value);
+}
+
+std::optional<RequiredText> requiredTextOf(const std::optional<QString>& text)
+{
+    return text ? std::optional(RequiredText(*text)) : std::nullopt;
 }
 
 struct FirstAllocationKey {
@@ -99,7 +67,7 @@ std::optional<FirstAllocationKey> firstAllocationKey(const ExamModel& model)
     std::optional<FirstAllocationKey> first;
     for (const ExamSeatAllocation& allocation : model.seatAllocations) {
         // Unnamed halls sort after Arabic names.
-        const FirstAllocationKey key{allocation.hallName.value_or(QStringLiteral("ي")), allocation.startSeat};
+        const FirstAllocationKey key{allocation.hallName.value_or(u"ي"_s), allocation.startSeat};
         if (!first || key < *first)
             first = key;
     }
@@ -108,63 +76,114 @@ std::optional<FirstAllocationKey> firstAllocationKey(const ExamModel& model)
 
 } // namespace
 
-ExamModel ExamModel::fromJson(const QVariantMap& json)
+ExamModel ExamModel::fromRow(const ExamWithDetails& details, const QHash<QString, QString>& hallNames)
 {
+    const LocalExam& exam = details.exam;
     ExamModel model;
-    model.id = requiredText(json, "id");
-    model.subjectName = requiredText(json, "subject_name");
-    model.studentCount = requiredNumber(json, "student_count");
-    model.extraSeats = optionalNumber(json, "extra_seats");
-    model.examDate = requiredText(json, "exam_date");
-    model.startTime = requiredText(json, "start_time");
-    model.endTime = requiredText(json, "end_time");
-    model.collegeId = requiredText(json, "college_id");
-    model.facultyYear = optionalText(json, "faculty_year");
-    model.program = optionalText(json, "program");
-    model.createdBy = json.value("created_by").isNull() ? QString() : requiredText(json, "created_by");
-    model.createdAt = QDateTime::fromString(requiredText(json, "created_at"), Qt::ISODateWithMs);
-    if (!model.createdAt.isValid())
-        throw std::invalid_argument("ExamModel: created_at is not a date-time");
-    model.createdAt = model.createdAt.toLocalTime();
-    model.studyGroup = requiredText(json, "study_group");
-    model.examTypeId = optionalText(json, "exam_type_id");
-    model.academicYear = optionalText(json, "academic_year");
-    model.seatingMode = SeatingMode::fromStored(json.value("seating_mode").toString());
-    model.collegeName = nameIn(json, "colleges", "name");
-    model.creatorName = nameIn(json, "profiles", "full_name");
-    model.examTypeName = nameIn(json, "exam_types", "name");
+    model.id = exam.id;
+    model.subjectName = exam.subjectName;
+    model.studentCount = int(exam.studentCount);
+    model.extraSeats = optionalInt(exam.extraSeats);
+    model.examDate = exam.examDate.toLocalTime().toString(Qt::ISODateWithMs);
+    model.startTime = exam.startTime;
+    model.endTime = exam.endTime;
+    model.collegeId = exam.collegeId;
+    model.facultyYear = exam.facultyYear;
+    model.program = exam.program;
+    model.createdBy = exam.createdBy.value_or(QString());
+    model.createdAt = exam.createdAt.toLocalTime();
+    model.studyGroup = exam.studyGroup;
+    model.examTypeId = exam.examTypeId;
+    model.academicYear = exam.academicYear;
+    model.seatingMode = SeatingMode::fromStored(exam.seatingMode);
+    for (const LocalSeatAllocation& allocation : details.allocations)
+        model.seatAllocations.append(allocationOf(allocation, hallNames));
+    if (details.college)
+        model.collegeName = details.college->name;
+    model.creatorName = details.creator ? details.creator->fullName : std::optional(unknownCreatorName);
+    if (details.examType)
+        model.examTypeName = details.examType->name;
+    return model;
+}
+
+ExamModel ExamModel::fromJson(const QVariantMap& map)
+{
+    const MapReader json(map, "ExamModel"_L1);
+    ExamModel model;
+    model.id = json.text("id"_L1);
+    model.subjectName = json.text("subject_name"_L1);
+    model.studentCount = int(json.wholeNumber("student_count"_L1));
+    model.extraSeats = optionalInt(json.optionalWholeNumber("extra_seats"_L1));
+    model.examDate = json.text("exam_date"_L1);
+    model.startTime = json.text("start_time"_L1);
+    model.endTime = json.text("end_time"_L1);
+    model.collegeId = json.text("college_id"_L1);
+    model.facultyYear = json.optionalText("faculty_year"_L1);
+    model.program = json.optionalText("program"_L1);
+    model.createdBy = json.holds("created_by"_L1) ? json.text("created_by"_L1) : QString();
+    model.createdAt = json.dateTime("created_at"_L1);
+    model.studyGroup = json.text("study_group"_L1);
+    model.examTypeId = json.optionalText("exam_type_id"_L1);
+    model.academicYear = json.optionalText("academic_year"_L1);
+    model.seatingMode = SeatingMode::fromStored(json.optionalText("seating_mode"_L1).value_or(QString()));
+    model.collegeName = nameIn(json, "colleges"_L1, "name"_L1);
+    model.creatorName = nameIn(json, "profiles"_L1, "full_name"_L1);
+    model.examTypeName = nameIn(json, "exam_types"_L1, "name"_L1);
     model.seatAllocations = allocationsIn(json);
     return model;
 }
 
 QVariantMap ExamModel::toJson() const
 {
-    QVariantMap json{{"id", id},
-                     {"subject_name", subjectName},
-                     {"student_count", studentCount},
-                     {"exam_date", examDate},
-                     {"start_time", startTime},
-                     {"end_time", endTime},
-                     {"college_id", collegeId},
-                     {"faculty_year", orNull(facultyYear)},
-                     {"program", orNull(program)},
-                     {"created_by", createdBy},
-                     {"created_at", createdAt.toString(Qt::ISODateWithMs)},
-                     {"study_group", studyGroup},
-                     {"seating_mode", seatingMode.storedText()}};
+    QVariantMap json{{u"id"_s, id},
+                     {u"subject_name"_s, subjectName},
+                     {u"student_count"_s, studentCount},
+                     {u"exam_date"_s, examDate},
+                     {u"start_time"_s, startTime},
+                     {u"end_time"_s, endTime},
+                     {u"college_id"_s, collegeId},
+                     {u"faculty_year"_s, orNull(facultyYear)},
+                     {u"program"_s, orNull(program)},
+                     {u"created_by"_s, createdBy},
+                     {u"created_at"_s, createdAt.toString(Qt::ISODateWithMs)},
+                     {u"study_group"_s, studyGroup},
+                     {u"seating_mode"_s, seatingMode.storedText()}};
     if (extraSeats)
-        json.insert("extra_seats", *extraSeats);
-    insertWhenPresent(json, "exam_type_id", examTypeId);
-    insertWhenPresent(json, "academic_year", academicYear);
+        json.insert(u"extra_seats"_s, *extraSeats);
+    insertWhenPresent(json, u"exam_type_id"_s, examTypeId);
+    insertWhenPresent(json, u"academic_year"_s, academicYear);
     return json;
+}
+
+Exam ExamModel::toEntity() const
+{
+    return {id,
+            RequiredText(subjectName),
+            StudentCount(studentCount),
+            extraSeats,
+            ExamDate::parse(examDate),
+            ExamTime::parse(startTime),
+            ExamTime::parse(endTime),
+            collegeId,
+            requiredTextOf(facultyYear),
+            requiredTextOf(program),
+            createdBy,
+            createdAt,
+            studyGroup,
+            examTypeId,
+            examTypeName,
+            academicYear,
+            seatingMode,
+            seatAllocations,
+            collegeName,
+            creatorName};
 }
 
 QString ExamModel::toString() const
 {
-    return "ExamModel(id: " + id + ", subjectName: " + subjectName +
-           ", studentCount: " + QString::number(studentCount) + ", examDate: " + examDate +
-           ", timeRange: " + startTime + "-" + endTime + ", collegeId: " + collegeId + ",studyGroup: " + studyGroup +
-           " )";
+    return u"ExamModel(id: "_s + id + u", subjectName: "_s + subjectName + u", studentCount: "_s +
+           QString::number(studentCount) + u", examDate: "_s + examDate + u", timeRange: "_s + startTime + u"-"_s +
+           endTime + u", collegeId: "_s + collegeId + u",studyGroup: "_s + studyGroup + u" )"_s;
 }
 
 bool ExamModel::operator==(const ExamModel& other) const
@@ -188,31 +207,4 @@ bool examModelComesBefore(const ExamModel& a, const ExamModel& b)
 void sortExamModels(QList<ExamModel>& models)
 {
     std::stable_sort(models.begin(), models.end(), examModelComesBefore);
-}
-
-Exam Exam::fromModel(const ExamModel& model)
-{
-    const auto wrap = [](const std::optional<QString>& text) {
-        return text ? std::optional(RequiredText(*text)) : std::nullopt;
-    };
-    return {model.id,
-            RequiredText(model.subjectName),
-            StudentCount(model.studentCount),
-            model.extraSeats,
-            ExamDate::parse(model.examDate),
-            ExamTime::parse(model.startTime),
-            ExamTime::parse(model.endTime),
-            model.collegeId,
-            wrap(model.facultyYear),
-            wrap(model.program),
-            model.createdBy,
-            model.createdAt,
-            model.studyGroup,
-            model.examTypeId,
-            model.examTypeName,
-            model.academicYear,
-            model.seatingMode,
-            model.seatAllocations,
-            model.collegeName,
-            model.creatorName};
 }

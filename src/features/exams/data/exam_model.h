@@ -4,12 +4,16 @@
 #include <tuple>
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 
+#include "features/exams/domain/exam.h"
 #include "features/exams/domain/exam_seat_allocation.h"
 #include "features/exams/domain/seating_mode.h"
+
+struct ExamWithDetails;
 
 // The stored form of an exam, as the exam maps carry it.
 class ExamModel {
@@ -35,11 +39,16 @@ public:
     std::optional<QString> collegeName;
     std::optional<QString> creatorName;
 
+    // The model of one joined row, its allocations named from hallNames ("قاعة ؟" for a hall that
+    // is gone). An exam without a creator gets the creator "" and the creator name "غير معروف".
+    [[nodiscard]] static ExamModel fromRow(const ExamWithDetails& details, const QHash<QString, QString>& hallNames);
     // Throws std::invalid_argument when a required key is missing or of another type. A null
     // created_by reads as "" so that an exam whose creator is gone still lists.
     [[nodiscard]] static ExamModel fromJson(const QVariantMap& json);
     // The stored columns; no looked-up names and no allocations.
     [[nodiscard]] QVariantMap toJson() const;
+    // Unparsable day texts read as today and unparsable times as 00:00, as the value types do.
+    [[nodiscard]] Exam toEntity() const;
     [[nodiscard]] QString toString() const;
 
     // Over the same sixteen stored fields as Exam.

@@ -2,22 +2,21 @@
 
 #include <QDebug>
 
+#include "core/guarded.h"
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
-// Runs a data-source call and maps what it raises as the operation's table says.
-template <class F> auto guarded(ExamOperation operation, F&& body) -> Result<std::invoke_result_t<F&>>
-{
-    try {
-        if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
-            body();
-            return {};
-        } else {
-            return body();
-        }
-    } catch (const std::exception& error) {
-        return fail(examFailureOf(error, operation));
-    }
-}
+constexpr FailureRule permissionAsAuthFailure{ExceptionKind::Permission, Failure::Kind::Auth, "permission_error"_L1};
+
+constexpr FailureRule scheduleRules[] = {{ExceptionKind::Validation, Failure::Kind::Validation, "validation_error"_L1},
+                                         {ExceptionKind::Conflict, Failure::Kind::Conflict, "conflict_error"_L1},
+                                         permissionAsAuthFailure,
+                                         serverFailureRule};
+constexpr FailureRule deleteRules[] = {
+    permissionAsAuthFailure, {ExceptionKind::NotFound, Failure::Kind::Server, "not_found"_L1}, serverFailureRule};
+constexpr FailureRule readRules[] = {serverFailureRule};
 
 } // namespace
 
@@ -28,7 +27,7 @@ ExamRepositoryImpl::ExamRepositoryImpl(std::shared_ptr<ExamDataSource> dataSourc
 Result<Exam> ExamRepositoryImpl::scheduleExam(const ScheduleExamRequest& request)
 {
     const Result<QString> examId =
-        guarded(ExamOperation::Schedule, [&] { return m_dataSource->scheduleExam(toRequestModel(request)); });
+        guarded(scheduleRules, [&] { return m_dataSource->scheduleExam(toRequestModel(request)); });
     if (!examId)
         return fail(examId.error());
     const Result<Exam> exam = readBack(*examId);
@@ -42,45 +41,44 @@ Result<Exam> ExamRepositoryImpl::scheduleExam(const ScheduleExamRequest& request
 
 Result<Exam> ExamRepositoryImpl::readBack(const QString& examId)
 {
-    const Result<std::optional<ExamModel>> model =
-        guarded(ExamOperation::Schedule, [&] { return m_dataSource->getExamById(examId); });
-    if (!model)
-        return fail(model.error());
-    if (!*model)
-        return fail(ServerFailure("فشل في جلب بيانات الامتحان المحجوز", "exam_not_found"));
-    return Exam::fromModel(**model);
+    return guarded(scheduleRules, [&]() -> Result<Exam> {
+        const std::optional<ExamModel> model = m_dataSource->getExamById(examId);
+        if (!model)
+            return fail(ServerFailure(u"فشل في جلب بيانات الامتحان المحجوز"_s, u"exam_not_found"_s));
+        return model->toEntity();
+    });
 }
 
 Result<void> ExamRepositoryImpl::withdrawBooking(const QString& examId)
 {
-    return guarded(ExamOperation::Delete, [&] { m_dataSource->withdrawBooking(examId); });
+    return guarded(deleteRules, [&] { m_dataSource->withdrawBooking(examId); });
 }
 
 Result<QList<Exam>> ExamRepositoryImpl::getExamsByDateRange(const QDateTime& start, const QDateTime& end)
 {
-    return guarded(ExamOperation::Read, [&] {
+    return guarded(readRules, [&] {
         QList<Exam> exams;
         for (const ExamModel& model : m_dataSource->getExamsByDateRange(bookingDayText(start), bookingDayText(end)))
-            exams.append(Exam::fromModel(model));
+            exams.append(model.toEntity());
         return exams;
     });
 }
 
 Result<void> ExamRepositoryImpl::deleteExam(const QString& examId, const User& user)
 {
-    return guarded(ExamOperation::Delete, [&] { m_dataSource->deleteExam(examId, user); });
+    return guarded(deleteRules, [&] { m_dataSource->deleteExam(examId, user); });
 }
 
 Result<int> ExamRepositoryImpl::countAvailableSeats(const QDateTime& day, const QString& startTime,
                                                     const QString& endTime, SeatPattern pattern)
 {
-    return guarded(ExamOperation::Read,
+    return guarded(readRules,
                    [&] { return m_dataSource->countAvailableSeats(bookingDayText(day), startTime, endTime, pattern); });
 }
 
 Result<QList<HallAvailability>> ExamRepositoryImpl::getHallAvailability(const QDateTime& day, const QString& startTime,
                                                                         const QString& endTime, SeatPattern pattern)
 {
-    return guarded(ExamOperation::Read,
+    return guarded(readRules,
                    [&] { return m_dataSource->getHallAvailability(bookingDayText(day), startTime, endTime, pattern); });
 }

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "features/exams/data/exam_data_source.h"
-#include "features/exams/data/exam_failure_mapping.h"
 #include "features/exams/domain/exam_repository.h"
 
 // Turns the data source's exceptions into failures and its models into exams.

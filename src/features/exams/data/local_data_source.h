@@ -6,7 +6,6 @@
 
 class DatabaseHandle;
 class SeatAllocationEngine;
-struct ExamWithDetails;
 
 // The exams of the local database; every storage error becomes a ServerException with the
 // operation's Arabic prefix.
@@ -30,8 +29,3 @@ private:
     std::shared_ptr<DatabaseHandle> m_database;
     std::shared_ptr<SeatAllocationEngine> m_engine;
 };
-
-// The exam map of one joined row: the exam's columns, colleges/profiles/exam_types name maps and
-// the allocations with their hall names ("قاعة ؟" for a hall that is gone). An exam without a
-// creator gets the creator name "غير معروف".
-[[nodiscard]] QVariantMap examMapOf(const ExamWithDetails& details, const QHash<QString, QString>& hallNames);

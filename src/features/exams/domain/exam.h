@@ -11,8 +11,6 @@
 #include "features/exams/domain/exam_seat_allocation.h"
 #include "features/exams/domain/seating_mode.h"
 
-class ExamModel;
-
 // An exam as the pages, exports and state holders show it.
 struct Exam {
     QString id; // empty in a draft
@@ -36,7 +34,6 @@ struct Exam {
     std::optional<QString> collegeName;        // looked up
     std::optional<QString> creatorName;        // looked up
 
-    [[nodiscard]] static Exam fromModel(const ExamModel& model);
     // Values valid, ids present, and a slot of 30 minutes to 8 hours.
     [[nodiscard]] bool isValid() const;
     [[nodiscard]] QString toString() const;

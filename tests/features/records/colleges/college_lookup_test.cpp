@@ -2,8 +2,11 @@
 
 #include "database/database_handle.h"
 #include "features/records/colleges/colleges_module.h"
+#include "features/records/colleges/data/college_model.h"
 #include "features/records/colleges/domain/college_repository.h"
 #include "support/test_services.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -62,6 +65,15 @@ TEST_F(CollegeLookupTest, storageErrorsBecomeServerFailures)
     EXPECT_EQ(colleges.error().code(), "server_error");
     EXPECT_TRUE(colleges.error().message().startsWith(QString::fromUtf8("حدث خطأ أثناء جلب الكليات محلياً: ")));
     EXPECT_EQ(colleges.error().userMessage(), QString::fromUtf8("حدث خطأ في الخادم. يرجى المحاولة لاحقاً."));
+}
+
+TEST(CollegeModelTest, theRowAndItsMapGiveTheSameModel)
+{
+    const LocalCollege row{u"c1"_s, u" الهندسة "_s, QDateTime(QDate(2026, 1, 1), QTime(10, 0))};
+    const QVariantMap map{
+        {u"id"_s, u"c1"_s}, {u"name"_s, u" الهندسة "_s}, {u"created_at"_s, row.createdAt.toString(Qt::ISODateWithMs)}};
+    EXPECT_EQ(CollegeModel::fromRow(row), CollegeModel::fromJson(map));
+    EXPECT_EQ(CollegeModel::fromRow(row).toEntity().name.getOrCrash(), u"الهندسة"_s);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "core/exceptions.h"
@@ -247,7 +249,7 @@ TEST(CourseModelTest, keyValueFormChecksItsTypesAndDropsTheCreationTime)
             json[c.key] = c.value;
         else
             json.remove(c.key);
-        EXPECT_THROW((void)CourseModel::fromJson(json), ValidationException) << c.what;
+        EXPECT_THROW((void)CourseModel::fromJson(json), std::invalid_argument) << c.what;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "features/records/colleges/data/college_admin_data_source_impl.h"
 
 #include "core/exceptions.h"
+#include "core/guarded.h"
 #include "core/identifiers.h"
-#include "core/storage_errors.h"
 #include "database/colleges_halls_dao.h"
 #include "database/database_handle.h"
 
@@ -43,7 +43,7 @@ CollegeAdminDataSourceImpl::CollegeAdminDataSourceImpl(std::shared_ptr<DatabaseH
 
 std::vector<CollegeManagementModel> CollegeAdminDataSourceImpl::getColleges()
 {
-    return storageErrorsAsServer(u"حدث خطأ أثناء جلب الكليات محلياً: "_s, {}, [&] {
+    return wrapServerErrors(u"حدث خطأ أثناء جلب الكليات محلياً: "_s, [&] {
         std::vector<CollegeManagementModel> models;
         for (const CollegeWithCounts& row : m_database->db().collegesHallsDao().getCollegesWithCounts())
             models.push_back(CollegeManagementModel::fromRow(row));
@@ -63,7 +63,7 @@ Subscription CollegeAdminDataSourceImpl::watchColleges(CollegeModelsListener onL
 
 CollegeManagementModel CollegeAdminDataSourceImpl::addCollege(const CollegeManagementModel& model)
 {
-    return storageErrorsAsServer(u"حدث خطأ أثناء إضافة الكلية محلياً: "_s, {ExceptionKind::Conflict}, [&] {
+    return wrapServerErrors<ConflictException>(u"حدث خطأ أثناء إضافة الكلية محلياً: "_s, [&] {
         LocalDatabase& db = m_database->db();
         if (!collegesNamed(db, model.name).empty())
             throw ConflictException(u"اسم الكلية موجود بالفعل"_s);
@@ -80,25 +80,23 @@ CollegeManagementModel CollegeAdminDataSourceImpl::addCollege(const CollegeManag
 
 CollegeManagementModel CollegeAdminDataSourceImpl::updateCollege(const CollegeManagementModel& model)
 {
-    return storageErrorsAsServer(
-        u"حدث خطأ أثناء تحديث الكلية محلياً: "_s, {ExceptionKind::Conflict, ExceptionKind::NotFound}, [&] {
-            LocalDatabase& db = m_database->db();
-            const std::vector<LocalCollege> sameName = collegesNamed(db, model.name);
-            if (std::ranges::any_of(sameName, [&](const LocalCollege& other) { return other.id != model.id; }))
-                throw ConflictException(u"اسم الكلية الجديد مستخدم بالفعل"_s);
-            const std::optional<LocalCollege> stored =
-                db.select(db.colleges()).where(equals(db.colleges().id(), model.id)).getSingleOrNull();
-            if (!stored)
-                throw NotFoundException(u"الكلية المراد تعديلها غير موجودة"_s);
-            db.collegesHallsDao().updateCollege(stored->copyWith({.name = model.name}));
-            return CollegeManagementModel(
-                {model.id, model.name, stored->createdAt, model.activeUsers, model.activeExams});
-        });
+    return wrapServerErrors<ConflictException, NotFoundException>(u"حدث خطأ أثناء تحديث الكلية محلياً: "_s, [&] {
+        LocalDatabase& db = m_database->db();
+        const std::vector<LocalCollege> sameName = collegesNamed(db, model.name);
+        if (std::ranges::any_of(sameName, [&](const LocalCollege& other) { return other.id != model.id; }))
+            throw ConflictException(u"اسم الكلية الجديد مستخدم بالفعل"_s);
+        const std::optional<LocalCollege> stored =
+            db.select(db.colleges()).where(equals(db.colleges().id(), model.id)).getSingleOrNull();
+        if (!stored)
+            throw NotFoundException(u"الكلية المراد تعديلها غير موجودة"_s);
+        db.collegesHallsDao().updateCollege(stored->copyWith({.name = model.name}));
+        return CollegeManagementModel({model.id, model.name, stored->createdAt, model.activeUsers, model.activeExams});
+    });
 }
 
 void CollegeAdminDataSourceImpl::deleteCollege(const QString& id)
 {
-    storageErrorsAsServer(u"حدث خطأ أثناء حذف الكلية محلياً: "_s, {ExceptionKind::BusinessLogic}, [&] {
+    wrapServerErrors<BusinessLogicException>(u"حدث خطأ أثناء حذف الكلية محلياً: "_s, [&] {
         LocalDatabase& db = m_database->db();
         if (rowsNamingCollege(db, db.profiles().collegeId(), id) > 0)
             throw BusinessLogicException(u"لا يمكن حذف الكلية لوجود مستخدمين مرتبطين بها"_s);

@@ -1,5 +1,6 @@
 #include "features/records/colleges/data/college_management_model.h"
 
+#include "core/map_reader.h"
 #include "database/college_with_counts.h"
 
 using namespace Qt::StringLiterals;
@@ -14,12 +15,12 @@ CollegeManagementModel CollegeManagementModel::fromRow(const CollegeWithCounts& 
     return fromRow(row.college, row.activeUsersCount, row.activeExamsCount);
 }
 
-CollegeManagementModel CollegeManagementModel::fromJson(const QVariantMap& json)
+CollegeManagementModel CollegeManagementModel::fromJson(const QVariantMap& map)
 {
-    return CollegeManagementModel(
-        {json.value(u"id"_s).toString(), json.value(u"name"_s).toString(),
-         QDateTime::fromString(json.value(u"created_at"_s).toString(), Qt::ISODateWithMs).toLocalTime(),
-         json.value(u"active_users_count"_s).toLongLong(), json.value(u"active_exams_count"_s).toLongLong()});
+    const MapReader json(map, "CollegeManagementModel"_L1);
+    return CollegeManagementModel({json.text("id"_L1), json.text("name"_L1), json.dateTime("created_at"_L1),
+                                   json.wholeNumberOr("active_users_count"_L1, 0),
+                                   json.wholeNumberOr("active_exams_count"_L1, 0)});
 }
 
 QVariantMap CollegeManagementModel::toJson() const

@@ -1,30 +1,33 @@
 #include "features/records/colleges/data/college_model.h"
 
-#include "features/records/colleges/domain/college.h"
+#include "core/map_reader.h"
+#include "database/rows.h"
 
-CollegeModel CollegeModel::fromJson(const QVariantMap& json)
+using namespace Qt::StringLiterals;
+
+CollegeModel CollegeModel::fromRow(const LocalCollege& row)
 {
-    return {json.value("id").toString(), json.value("name").toString(),
-            QDateTime::fromString(json.value("created_at").toString(), Qt::ISODateWithMs).toLocalTime()};
+    return {row.id, row.name, row.createdAt.toLocalTime()};
+}
+
+CollegeModel CollegeModel::fromJson(const QVariantMap& map)
+{
+    const MapReader json(map, "CollegeModel"_L1);
+    return {json.text("id"_L1), json.text("name"_L1), json.dateTime("created_at"_L1)};
 }
 
 QVariantMap CollegeModel::toJson() const
 {
-    return {{"id", id}, {"name", name}, {"created_at", createdAt.toString(Qt::ISODateWithMs)}};
+    return {{u"id"_s, id}, {u"name"_s, name}, {u"created_at"_s, createdAt.toString(Qt::ISODateWithMs)}};
+}
+
+College CollegeModel::toEntity() const
+{
+    return {id, RequiredText(name), createdAt};
 }
 
 QString CollegeModel::toString() const
 {
-    return "CollegeModel(id: " + id + ", name: " + name + ", createdAt: " + createdAt.toString(Qt::ISODateWithMs) + ")";
-}
-
-College College::fromModel(const CollegeModel& model)
-{
-    return {model.id, RequiredText(model.name), model.createdAt};
-}
-
-QString College::toString() const
-{
-    return "College(id: " + id + ", name: " + name.toString() +
-           ", createdAt: " + createdAt.toString(Qt::ISODateWithMs) + ")";
+    return u"CollegeModel(id: "_s + id + u", name: "_s + name + u", createdAt: "_s +
+           createdAt.toString(Qt::ISODateWithMs) + u")"_s;
 }

@@ -1,6 +1,6 @@
 #include "features/records/colleges/data/college_repository_impl.h"
 
-#include "core/exceptions.h"
+#include "core/guarded.h"
 #include "features/records/colleges/data/college_data_source.h"
 
 CollegeRepositoryImpl::CollegeRepositoryImpl(std::shared_ptr<CollegeDataSource> dataSource)
@@ -10,14 +10,10 @@ CollegeRepositoryImpl::CollegeRepositoryImpl(std::shared_ptr<CollegeDataSource> 
 
 Result<std::vector<College>> CollegeRepositoryImpl::getColleges()
 {
-    try {
+    return guarded({serverFailureRule}, [&] {
         std::vector<College> colleges;
         for (const CollegeModel& model : m_dataSource->getColleges())
-            colleges.push_back(College::fromModel(model));
+            colleges.push_back(model.toEntity());
         return colleges;
-    } catch (const ServerException& error) {
-        return fail(ServerFailure(error.message(), "server_error"));
-    } catch (const std::exception& error) {
-        return fail(UnknownFailure(errorText(error), "unknown_error"));
-    }
+    });
 }

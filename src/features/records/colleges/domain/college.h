@@ -5,15 +5,12 @@
 
 #include "core/value_objects.h"
 
-class CollegeModel;
-
 // A college as other pages list it; the name is trimmed.
 struct College {
     QString id;
     RequiredText name;
     QDateTime createdAt;
 
-    [[nodiscard]] static College fromModel(const CollegeModel& model);
     [[nodiscard]] QString toString() const;
 
     bool operator==(const College&) const = default;

@@ -23,7 +23,7 @@ struct CourseModel {
     [[nodiscard]] static CourseModel fromRow(const LocalCourse& row);
     // Keys "id", "course_code", "name", "level_name" and "program_name" must hold texts,
     // "college_id" a text or nothing, and "created_at", when not null, an ISO-8601 date-time text;
-    // anything else throws ValidationException.
+    // anything else throws std::invalid_argument.
     [[nodiscard]] static CourseModel fromJson(const QVariantMap& json);
     [[nodiscard]] Course toCourse() const;
 

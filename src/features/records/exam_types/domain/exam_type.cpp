@@ -1,25 +1,13 @@
 #include "features/records/exam_types/domain/exam_type.h"
 
-#include <stdexcept>
+#include "core/map_reader.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString requiredText(const QVariantMap& json, const QString& key)
+ExamType ExamType::fromJson(const QVariantMap& map)
 {
-    const auto found = json.constFind(key);
-    if (found == json.constEnd() || found->isNull())
-        throw std::invalid_argument("ExamType: missing " + key.toStdString());
-    return found->toString();
-}
-
-} // namespace
-
-ExamType ExamType::fromJson(const QVariantMap& json)
-{
-    return {requiredText(json, u"id"_s), requiredText(json, u"name"_s),
-            QDateTime::fromString(requiredText(json, u"created_at"_s), Qt::ISODateWithMs).toLocalTime()};
+    const MapReader json(map, "ExamType"_L1);
+    return {json.text("id"_L1), json.text("name"_L1), json.dateTime("created_at"_L1)};
 }
 
 QVariantMap ExamType::toJson() const

@@ -11,7 +11,7 @@ struct ExamType {
     QDateTime createdAt;
 
     // Keys id, name and created_at (ISO-8601 text), all required; throws std::invalid_argument
-    // when one is missing or null.
+    // when one is missing, null or of another kind.
     [[nodiscard]] static ExamType fromJson(const QVariantMap& json);
     // The one key name.
     [[nodiscard]] QVariantMap toJson() const;

@@ -3,8 +3,8 @@
 #include <QHash>
 
 #include "core/exceptions.h"
+#include "core/guarded.h"
 #include "core/identifiers.h"
-#include "core/storage_errors.h"
 #include "database/colleges_halls_dao.h"
 #include "database/database_handle.h"
 #include "database/hall_with_counts.h"
@@ -57,7 +57,7 @@ HallAdminDataSourceImpl::HallAdminDataSourceImpl(std::shared_ptr<DatabaseHandle>
 
 std::vector<HallManagementModel> HallAdminDataSourceImpl::getHalls()
 {
-    return storageErrorsAsServer(u"حدث خطأ أثناء جلب القاعات محلياً: "_s, {}, [&] {
+    return wrapServerErrors(u"حدث خطأ أثناء جلب القاعات محلياً: "_s, [&] {
         LocalDatabase& db = m_database->db();
         const std::vector<HallWithCounts> rows = db.collegesHallsDao().getHallsWithCounts();
         const QHash<QString, QList<HallSection>> sections = sectionsByHall(db);
@@ -71,7 +71,7 @@ std::vector<HallManagementModel> HallAdminDataSourceImpl::getHalls()
 
 HallManagementModel HallAdminDataSourceImpl::addHall(const HallManagementModel& hall)
 {
-    return storageErrorsAsServer(u"حدث خطأ أثناء إضافة القاعة: "_s, {ExceptionKind::Conflict}, [&] {
+    return wrapServerErrors<ConflictException>(u"حدث خطأ أثناء إضافة القاعة: "_s, [&] {
         LocalDatabase& db = m_database->db();
         return db.transaction([&] {
             if (nameTaken(db, hall.name))
@@ -91,9 +91,8 @@ HallManagementModel HallAdminDataSourceImpl::addHall(const HallManagementModel& 
 
 HallManagementModel HallAdminDataSourceImpl::updateHall(const HallManagementModel& hall)
 {
-    return storageErrorsAsServer(
-        u"حدث خطأ أثناء تحديث بيانات القاعة: "_s,
-        {ExceptionKind::Conflict, ExceptionKind::NotFound, ExceptionKind::Validation}, [&] {
+    return wrapServerErrors<ConflictException, NotFoundException, ValidationException>(
+        u"حدث خطأ أثناء تحديث بيانات القاعة: "_s, [&] {
             LocalDatabase& db = m_database->db();
             return db.transaction([&] {
                 if (nameTaken(db, hall.name, hall.id))
@@ -116,7 +115,7 @@ HallManagementModel HallAdminDataSourceImpl::updateHall(const HallManagementMode
 
 void HallAdminDataSourceImpl::deleteHall(const QString& id)
 {
-    storageErrorsAsServer(u"حدث خطأ أثناء حذف القاعة: "_s, {ExceptionKind::BusinessLogic}, [&] {
+    wrapServerErrors<BusinessLogicException>(u"حدث خطأ أثناء حذف القاعة: "_s, [&] {
         LocalDatabase& db = m_database->db();
         // The sections go with their hall, all or nothing.
         db.transaction([&] {

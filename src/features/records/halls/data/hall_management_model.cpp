@@ -1,22 +1,9 @@
 #include "features/records/halls/data/hall_management_model.h"
 
-#include <stdexcept>
-
+#include "core/map_reader.h"
 #include "database/hall_with_counts.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QVariant& required(const QVariantMap& json, const QString& key)
-{
-    const auto found = json.constFind(key);
-    if (found == json.constEnd() || found->isNull())
-        throw std::invalid_argument("HallManagementModel: missing " + key.toStdString());
-    return found.value();
-}
-
-} // namespace
 
 HallManagementModel HallManagementModel::fromRow(const HallWithCounts& row, QList<HallSection> sections)
 {
@@ -26,14 +13,13 @@ HallManagementModel HallManagementModel::fromRow(const HallWithCounts& row, QLis
                                 utilizationRateOf(count, seats), std::move(sections)});
 }
 
-HallManagementModel HallManagementModel::fromJson(const QVariantMap& json, QList<HallSection> sections)
+HallManagementModel HallManagementModel::fromJson(const QVariantMap& map, QList<HallSection> sections)
 {
-    return HallManagementModel(
-        {required(json, u"id"_s).toString(), required(json, u"name"_s).toString(),
-         required(json, u"total_seats"_s).toInt(), json.value(u"priority"_s, 0).toLongLong(),
-         QDateTime::fromString(required(json, u"created_at"_s).toString(), Qt::ISODateWithMs).toLocalTime(),
-         json.value(u"active_exams_count"_s, 0).toInt(), json.value(u"utilization_rate"_s, 0.0).toDouble(),
-         std::move(sections)});
+    const MapReader json(map, "HallManagementModel"_L1);
+    return HallManagementModel({json.text("id"_L1), json.text("name"_L1), int(json.wholeNumber("total_seats"_L1)),
+                                json.wholeNumberOr("priority"_L1, 0), json.dateTime("created_at"_L1),
+                                int(json.wholeNumberOr("active_exams_count"_L1, 0)),
+                                json.decimalOr("utilization_rate"_L1, 0.0), std::move(sections)});
 }
 
 QVariantMap HallManagementModel::toJson() const

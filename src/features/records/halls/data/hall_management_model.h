@@ -18,7 +18,7 @@ public:
     [[nodiscard]] static HallManagementModel fromRow(const HallWithCounts& row, QList<HallSection> sections);
     // Keys id, name, total_seats and created_at (ISO-8601 text) required; priority and
     // active_exams_count 0 and utilization_rate 0.0 when absent. Throws std::invalid_argument
-    // when a required key is missing or null.
+    // when a required key is missing or null, or a value is of another kind.
     [[nodiscard]] static HallManagementModel fromJson(const QVariantMap& json, QList<HallSection> sections = {});
     [[nodiscard]] QVariantMap toJson() const;
     [[nodiscard]] const HallManagement& toEntity() const { return *this; }

@@ -1,20 +1,8 @@
 #include "features/records/halls/domain/hall_section.h"
 
-#include <stdexcept>
+#include "core/map_reader.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QVariant& required(const QVariantMap& json, const QString& key)
-{
-    const auto found = json.constFind(key);
-    if (found == json.constEnd() || found->isNull())
-        throw std::invalid_argument("HallSection: missing " + key.toStdString());
-    return found.value();
-}
-
-} // namespace
 
 QVariantMap HallSection::toJson() const
 {
@@ -26,19 +14,19 @@ QVariantMap HallSection::toJson() const
             {u"display_order"_s, displayOrder}};
 }
 
-HallSection HallSection::fromJson(const QVariantMap& json)
+HallSection HallSection::fromJson(const QVariantMap& map)
 {
+    const MapReader json(map, "HallSection"_L1);
     HallSection section;
-    section.id = required(json, u"id"_s).toString();
-    section.hallId = required(json, u"hall_id"_s).toString();
-    section.name = required(json, u"name"_s).toString();
-    section.startSeat = required(json, u"start_seat"_s).toInt();
-    section.endSeat = required(json, u"end_seat"_s).toInt();
-    const QVariant order = json.value(u"display_order"_s);
-    section.displayOrder = order.isNull() ? 0 : order.toInt();
-    const QVariant created = json.value(u"created_at"_s);
-    if (!created.isNull() && !created.toString().isEmpty())
-        section.createdAt = QDateTime::fromString(created.toString(), Qt::ISODateWithMs).toLocalTime();
+    section.id = json.text("id"_L1);
+    section.hallId = json.text("hall_id"_L1);
+    section.name = json.text("name"_L1);
+    section.startSeat = int(json.wholeNumber("start_seat"_L1));
+    section.endSeat = int(json.wholeNumber("end_seat"_L1));
+    section.displayOrder = int(json.wholeNumberOr("display_order"_L1, 0));
+    // A creation time present without a value is no creation time.
+    if (!json.optionalText("created_at"_L1).value_or(QString()).isEmpty())
+        section.createdAt = json.dateTime("created_at"_L1);
     return section;
 }
 

@@ -21,7 +21,8 @@ struct HallSection {
     // Keys id, hall_id, name, start_seat, end_seat, display_order; no creation time.
     [[nodiscard]] QVariantMap toJson() const;
     // The same keys, display_order 0 when absent or null, and an optional ISO-8601 created_at.
-    // Throws std::invalid_argument when id, hall_id, name, start_seat or end_seat is missing or null.
+    // Throws std::invalid_argument when id, hall_id, name, start_seat or end_seat is missing or null,
+    // or a value is of another kind.
     [[nodiscard]] static HallSection fromJson(const QVariantMap& json);
     [[nodiscard]] QString toString() const;
 
