@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QVariantList>
 
+#include "core/exam_day.h"
 #include "core/exceptions.h"
 #include "database/database_handle.h"
 #include "database/exams_dao.h"
@@ -49,7 +50,7 @@ QVariantList allocationMaps(const ExamWithDetails& details, const QHash<QString,
 
 void checkMayDelete(const LocalExam& exam, const User& user)
 {
-    if (examHasStarted(exam.examDate.date(), ExamTime::parse(exam.startTime), QDateTime::currentDateTime()))
+    if (examHasStarted(examDayOf(exam.examDate), ExamTime::parse(exam.startTime), QDateTime::currentDateTime()))
         throw PermissionException("لا يمكن حذف امتحان بدأ أو انتهى");
     if (!canAccessCollege(user, exam.collegeId))
         throw PermissionException("ليس لديك صلاحية لحذف امتحانات هذه الكلية");
@@ -64,7 +65,8 @@ QVariantMap examMapOf(const ExamWithDetails& details, const QHash<QString, QStri
                     {"subject_name", exam.subjectName},
                     {"student_count", exam.studentCount},
                     {"extra_seats", orNull(exam.extraSeats)},
-                    {"exam_date", exam.examDate.toLocalTime().toString(Qt::ISODateWithMs)},
+                    // The exam's day, as every list and report groups it, even after a time zone change.
+                    {"exam_date", examDayOf(exam.examDate).startOfDay().toString(Qt::ISODateWithMs)},
                     {"start_time", exam.startTime},
                     {"end_time", exam.endTime},
                     {"college_id", exam.collegeId},
