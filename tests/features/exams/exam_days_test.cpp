@@ -39,11 +39,10 @@ TEST(ExamDays, aDayWithoutMidnightIsCheckedBookedAndListed)
     EXPECT_EQ(exam->examDate.day(), day);
     EXPECT_EQ(seatRangesText(*exam), "أ: 1 - 20");
     EXPECT_EQ(freeSeats(database, day), 10);
-    EXPECT_EQ(database.dataSource()
-                  .getHallAvailability("2027-04-30", "10:00", "12:00", SeatPattern::All)
-                  .front()
-                  .freeRanges.size(),
-              1u);
+    const Result<QList<HallAvailability>> halls =
+        database.repository()->getHallAvailability(day.startOfDay(), "10:00", "12:00", SeatPattern::All);
+    ASSERT_TRUE(halls);
+    EXPECT_EQ(halls->front().freeRanges.size(), 1);
     const QList<Exam> listed = examsOf(database, day);
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed.front().id, exam->id);
