@@ -2,9 +2,11 @@
 
 // Times the program's side of an operation and its floor in turns within one loop, so that
 // whatever the machine does meanwhile falls on both alike, and prints their ratios at the end.
+// The time is the thread's processor time: on a busy machine the wall clock also counts the
+// moments another process ran (time spent waiting for the disk is not counted either way).
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <string>
@@ -26,6 +28,13 @@ inline std::map<std::string, double>& meanMicros()
     return means;
 }
 
+inline double threadMicros()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
 // Each iteration starts with the next side, so that none always runs first on a warm cache.
 inline void interleaved(benchmark::State& state, const std::vector<Side>& sides)
 {
@@ -34,9 +43,9 @@ inline void interleaved(benchmark::State& state, const std::vector<Side>& sides)
     for (auto _ : state) {
         for (size_t i = 0; i < sides.size(); ++i) {
             const size_t at = (turn + i) % sides.size();
-            const auto begin = std::chrono::steady_clock::now();
+            const double begin = threadMicros();
             sides[at].operation();
-            totals[at] += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+            totals[at] += threadMicros() - begin;
             sides[at].undo();
         }
         ++turn;
