@@ -1,5 +1,7 @@
 #include "database/database_errors.h"
 
+using namespace Qt::StringLiterals;
+
 DatabaseError::DatabaseError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
 DatabaseError::DatabaseError(const QString& kind, const QString& message)
@@ -11,5 +13,18 @@ SqliteError::SqliteError(int extendedCode, const QString& engineMessage, const Q
     : DatabaseError(QStringLiteral("SqliteException(%1)").arg(extendedCode),
                     sql.isEmpty() ? engineMessage : engineMessage + QStringLiteral(", SQL: ") + sql),
       m_extendedCode(extendedCode), m_sql(sql)
+{
+}
+
+DatabaseInUseError::DatabaseInUseError(const QString& filePath)
+    : DatabaseOpenError(
+          u"DatabaseInUseError"_s,
+          u"قاعدة البيانات (%1) مستخدمة حالياً من برنامج آخر. أغلق البرنامج الآخر ثم أعد المحاولة."_s.arg(filePath))
+{
+}
+
+TransactionEndedError::TransactionEndedError()
+    : DatabaseError(u"TransactionEndedError"_s,
+                    u"SQLite ended the transaction (a full disk or an I/O error); none of its writes was kept"_s)
 {
 }

@@ -60,7 +60,23 @@ public:
 // file, a directory in its place, a newer schema version); the file is left as it was.
 class DatabaseOpenError : public DatabaseError {
 public:
-    explicit DatabaseOpenError(const QString& message) : DatabaseError("DatabaseOpenError", message) {}
+    explicit DatabaseOpenError(const QString& message) : DatabaseError(QStringLiteral("DatabaseOpenError"), message) {}
+
+protected:
+    DatabaseOpenError(const QString& kind, const QString& message) : DatabaseError(kind, message) {}
+};
+
+// The database file is locked by another program for longer than the wait.
+class DatabaseInUseError : public DatabaseOpenError {
+public:
+    explicit DatabaseInUseError(const QString& filePath);
+};
+
+// A statement or commit of a transaction that SQLite has already rolled back by itself, or one of
+// whose savepoints could not be undone; nothing of the transaction is kept.
+class TransactionEndedError : public DatabaseError {
+public:
+    TransactionEndedError();
 };
 
 // A stored value that cannot be read as its column's kind (a null in a required column, a

@@ -69,7 +69,10 @@ QString getDatabaseFile(const AppFolderSources& sources)
     return folder + QLatin1Char('/') + QLatin1String(databaseFileName);
 }
 
-DatabaseConnection::DatabaseConnection(std::function<QString()> locateFile) : m_locateFile(std::move(locateFile)) {}
+DatabaseConnection::DatabaseConnection(std::function<QString()> locateFile, std::chrono::milliseconds busyWait)
+    : m_locateFile(std::move(locateFile)), m_busyWait(busyWait)
+{
+}
 
 std::unique_ptr<SqliteConnection> DatabaseConnection::open()
 {
@@ -78,7 +81,7 @@ std::unique_ptr<SqliteConnection> DatabaseConnection::open()
         throw DatabaseOpenError(
             QStringLiteral("The database file %1 cannot be opened: a folder stands in its place").arg(m_filePath));
     try {
-        return std::make_unique<SqliteConnection>(m_filePath);
+        return std::make_unique<SqliteConnection>(m_filePath, SqliteConnection::Mode::ReadWriteCreate, m_busyWait);
     } catch (const SqliteError& error) {
         throw DatabaseOpenError(
             QStringLiteral("The database file %1 cannot be opened: %2").arg(m_filePath, error.message()));
@@ -90,9 +93,9 @@ std::unique_ptr<DatabaseConnection> openConnection()
     return std::make_unique<DatabaseConnection>([] { return getDatabaseFile(); });
 }
 
-std::unique_ptr<DatabaseConnection> openConnection(const QString& filePath)
+std::unique_ptr<DatabaseConnection> openConnection(const QString& filePath, std::chrono::milliseconds busyWait)
 {
-    return std::make_unique<DatabaseConnection>([filePath] { return filePath; });
+    return std::make_unique<DatabaseConnection>([filePath] { return filePath; }, busyWait);
 }
 
 DatabaseFileInfo inspectDatabaseFile(const QString& filePath)

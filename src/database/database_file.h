@@ -1,11 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
 #include <QString>
 
-class SqliteConnection;
+#include "database/sqlite_connection.h"
 
 // Where the candidate folders of getAppBaseDirectory come from. By default the documents and
 // application-support folders come from QStandardPaths and the variables from the environment;
@@ -35,7 +36,8 @@ inline constexpr const char* databaseFileName = "tovlira.db";
 // A lazily opened connection: nothing happens until the database's first statement asks for it.
 class DatabaseConnection {
 public:
-    explicit DatabaseConnection(std::function<QString()> locateFile);
+    explicit DatabaseConnection(std::function<QString()> locateFile,
+                                std::chrono::milliseconds busyWait = SqliteConnection::defaultBusyWait);
 
     // Locates the file and opens it (creating it when missing). Throws DatabaseOpenError with a
     // clear message when the place is a directory or cannot be opened.
@@ -45,13 +47,16 @@ public:
 
 private:
     std::function<QString()> m_locateFile;
+    std::chrono::milliseconds m_busyWait;
     QString m_filePath;
 };
 
 // The program's connection: the file of getDatabaseFile(), opened on first use.
 [[nodiscard]] std::unique_ptr<DatabaseConnection> openConnection();
-// A connection to a given file (tests, tools, the restore's check of a backup).
-[[nodiscard]] std::unique_ptr<DatabaseConnection> openConnection(const QString& filePath);
+// A connection to a given file (tests, tools, the restore's check of a backup); busyWait is how
+// long a statement waits for another program's lock.
+[[nodiscard]] std::unique_ptr<DatabaseConnection>
+openConnection(const QString& filePath, std::chrono::milliseconds busyWait = SqliteConnection::defaultBusyWait);
 
 // What a file holds, read without changing it (read-only connection): for the restore's check of
 // a backup before the live file is touched.

@@ -4,6 +4,10 @@
 
 #include <QHash>
 
+#include "core/exam_day.h"
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 int columnCount(const TableDescriptor& table)
@@ -60,66 +64,118 @@ std::optional<qint64> optionalInteger(const SqliteStatement& row, int column)
     return row.isNull(column) ? std::nullopt : std::optional(row.integer(column));
 }
 
-// The exams columns in column order (the schema's NOT NULL columns are never null). Read here
-// rather than by the descriptor so that the day and the creation moment share the read's times.
-LocalExam examOf(const SqliteStatement& row, LocalTimes& times)
+// The exams row at the start of the result (the schema's NOT NULL columns are never null). Read
+// here rather than by the descriptor's readRow so that the day and the creation moment share the
+// read's times.
+LocalExam examOf(const SqliteStatement& row, const LocalExamsTable& t, LocalTimes& times)
 {
-    return {row.text(0),
-            row.text(1),
-            row.integer(2),
-            optionalInteger(row, 3),
-            times.at(row.integer(4)),
-            row.text(5),
-            row.text(6),
-            row.text(7),
-            optionalText(row, 8),
-            optionalText(row, 9),
-            optionalText(row, 10),
-            times.at(row.integer(11)),
-            row.text(12),
-            optionalText(row, 13),
-            optionalText(row, 14),
-            row.text(15)};
+    return {row.text(t.id().index),
+            row.text(t.subjectName().index),
+            row.integer(t.studentCount().index),
+            optionalInteger(row, t.extraSeats().index),
+            times.at(row.integer(t.examDate().index)),
+            row.text(t.startTime().index),
+            row.text(t.endTime().index),
+            row.text(t.collegeId().index),
+            optionalText(row, t.facultyYear().index),
+            optionalText(row, t.program().index),
+            optionalText(row, t.createdBy().index),
+            times.at(row.integer(t.createdAt().index)),
+            row.text(t.studyGroup().index),
+            optionalText(row, t.examTypeId().index),
+            optionalText(row, t.academicYear().index),
+            row.text(t.seatingMode().index)};
 }
 
-// The hall_sections columns in column order, with the read's times (a hall's sections are saved
-// together and so share their creation moment).
-LocalHallSection sectionOf(const SqliteStatement& row, LocalTimes& times)
+// The hall_sections row at the start of the result, with the read's times (a hall's sections are
+// saved together and so share their creation moment).
+LocalHallSection sectionOf(const SqliteStatement& row, const LocalHallSectionsTable& t, LocalTimes& times)
 {
-    const std::optional<qint64> createdAt = optionalInteger(row, 6);
-    return {row.text(0),
-            row.text(1),
-            row.text(2),
-            row.integer(3),
-            row.integer(4),
-            row.integer(5),
+    const std::optional<qint64> createdAt = optionalInteger(row, t.createdAt().index);
+    return {row.text(t.id().index),
+            row.text(t.hallId().index),
+            row.text(t.name().index),
+            row.integer(t.startSeat().index),
+            row.integer(t.endSeat().index),
+            row.integer(t.displayOrder().index),
             createdAt ? std::optional(times.at(*createdAt)) : std::nullopt};
 }
 
-// The columns of allocationColumns after the exam's rowid, in that order.
-LocalSeatAllocation allocationOf(const SqliteStatement& row, const QString& examId, LocalTimes& times)
+// The seat_allocations row from column `first` on; the exam id is the listed exam's.
+LocalSeatAllocation allocationOf(const SqliteStatement& row, int first, const LocalSeatAllocationsTable& t,
+                                 const QString& examId, LocalTimes& times)
 {
-    return {row.integer(1), examId, row.text(2), row.integer(3), row.integer(4), times.at(row.integer(5)), row.text(6)};
+    return {row.integer(first + t.id().index),      examId,
+            row.text(first + t.hallId().index),     row.integer(first + t.startSeat().index),
+            row.integer(first + t.endSeat().index), times.at(row.integer(first + t.createdAt().index)),
+            row.text(first + t.pattern().index)};
 }
 
-// The exam is found again by its rowid, so its id text need not be read for every allocation.
-const QString allocationColumns = QStringLiteral(
-    "\"exams\".\"rowid\", \"seat_allocations\".\"id\", \"seat_allocations\".\"hall_id\", "
-    "\"seat_allocations\".\"start_seat\", \"seat_allocations\".\"end_seat\", \"seat_allocations\".\"created_at\", "
-    "\"seat_allocations\".\"pattern\"");
+QString allocationsJoin(const LocalExamsTable& exams, const LocalSeatAllocationsTable& allocations)
+{
+    return u" FROM "_s + exams.quotedName() + u" JOIN "_s + allocations.quotedName() + u" ON "_s +
+           allocations.examId().qualifiedName() + u" = "_s + exams.id().qualifiedName();
+}
 
-const QString heldSeatsSql = QStringLiteral(
-    "SELECT \"seat_allocations\".\"id\", \"seat_allocations\".\"hall_id\", \"seat_allocations\".\"start_seat\", "
-    "\"seat_allocations\".\"end_seat\", \"seat_allocations\".\"pattern\" "
-    "FROM \"exams\" JOIN \"seat_allocations\" ON \"seat_allocations\".\"exam_id\" = \"exams\".\"id\" "
-    "WHERE \"exams\".\"exam_date\" = ? AND \"exams\".\"start_time\" < ? AND \"exams\".\"end_time\" > ?");
-
-const QString hallsByPrioritySql =
-    QStringLiteral("SELECT \"id\", \"name\", \"total_seats\" FROM \"halls\" ORDER BY \"priority\" ASC, \"name\" ASC");
-const QString hallsByNameSql =
-    QStringLiteral("SELECT \"id\", \"name\", \"total_seats\" FROM \"halls\" ORDER BY \"name\" ASC");
+// A looked-up table of an exam, found by its id.
+template <class T> QString leftJoin(const T& table, const ColumnDescriptor& examColumn)
+{
+    return u" LEFT OUTER JOIN "_s + table.quotedName() + u" ON "_s + table.id().qualifiedName() + u" = "_s +
+           examColumn.qualifiedName();
+}
 
 } // namespace
+
+// The statement texts, built once from the descriptors; every value is bound.
+struct ExamsDao::Statements {
+    QString examsInRange;
+    QString allocationsInRange;
+    QString examById;
+    QString allocationsById;
+    QString heldSeats;
+    QString hallsByPriority;
+    QString hallsByName;
+    QString sections;
+};
+
+ExamsDao::ExamsDao(LocalDatabase& database) : LocalDaoBase(database) {}
+
+ExamsDao::~ExamsDao() = default;
+
+const ExamsDao::Statements& ExamsDao::statements() const
+{
+    if (m_statements)
+        return *m_statements;
+    const LocalExamsTable& e = exams();
+    const LocalSeatAllocationsTable& a = seatAllocations();
+    const LocalHallsTable& h = halls();
+    const QString exams = u"SELECT "_s + e.selectColumnList() + u", "_s + colleges().selectColumnList() + u", "_s +
+                          profiles().selectColumnList() + u", "_s + examTypes().selectColumnList() + u", "_s +
+                          e.quotedName() + u".\"rowid\" FROM "_s + e.quotedName() +
+                          leftJoin(colleges(), e.collegeId()) + leftJoin(profiles(), e.createdBy()) +
+                          leftJoin(examTypes(), e.examTypeId()) + u" WHERE "_s;
+    const QString order = u" ORDER BY "_s + ascending(e.examDate()).sql() + u", "_s + ascending(e.startTime()).sql();
+    // The exam is found again by its rowid, so its id text need not be read for every allocation.
+    const QString allocations =
+        u"SELECT "_s + e.quotedName() + u".\"rowid\", "_s + a.selectColumnList() + allocationsJoin(e, a) + u" WHERE "_s;
+    const QString inRange = e.examDate().qualifiedName() + u" >= ? AND "_s + e.examDate().qualifiedName() + u" < ?"_s;
+    const QString byId = e.id().qualifiedName() + u" = ?"_s;
+    const QString overlapping =
+        inRange + u" AND "_s + e.startTime().qualifiedName() + u" < ? AND "_s + e.endTime().qualifiedName() + u" > ?"_s;
+    const QString hallsSelect = u"SELECT "_s + h.selectColumnList() + u" FROM "_s + h.quotedName() + u" ORDER BY "_s;
+    m_statements = std::make_unique<Statements>(Statements{
+        exams + inRange + order,
+        allocations + inRange,
+        exams + byId + order,
+        allocations + byId,
+        u"SELECT "_s + a.selectColumnList() + allocationsJoin(e, a) + u" WHERE "_s + overlapping,
+        hallsSelect + ascending(h.priority()).sql() + u", "_s + ascending(h.name()).sql(),
+        hallsSelect + ascending(h.name()).sql(),
+        u"SELECT "_s + hallSections().selectColumnList() + u" FROM "_s + hallSections().quotedName() + u" ORDER BY "_s +
+            orderByDisplayOrder(hallSections()).sql(),
+    });
+    return *m_statements;
+}
 
 void ExamsDao::deleteExamWithAllocations(const QString& examId)
 {
@@ -131,41 +187,34 @@ void ExamsDao::deleteExamWithAllocations(const QString& examId)
 
 std::vector<ExamWithDetails> ExamsDao::examsInRange(const QDateTime& start, const QDateTime& end)
 {
-    return examsWhere(QStringLiteral("\"exams\".\"exam_date\" >= ? AND \"exams\".\"exam_date\" <= ?"), {start, end});
+    const StoredDaySeconds days = storedSecondsOfDays(start.date(), end.date());
+    return examsWhere(statements().examsInRange, statements().allocationsInRange, {days.from, days.until});
 }
 
 std::optional<ExamWithDetails> ExamsDao::examWithDetails(const QString& examId)
 {
-    std::vector<ExamWithDetails> found = examsWhere(QStringLiteral("\"exams\".\"id\" = ?"), {examId});
+    std::vector<ExamWithDetails> found = examsWhere(statements().examById, statements().allocationsById, {examId});
     if (found.empty())
         return std::nullopt;
     return std::move(found.front());
 }
 
-std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& condition, const QVariantList& arguments)
+std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& examsSql, const QString& allocationsSql,
+                                                  const QVariantList& arguments)
 {
-    // The condition is one of this file's constant texts; its values are bound.
-    const QString joins =
-        QStringLiteral(" FROM \"exams\" LEFT OUTER JOIN \"colleges\" ON \"colleges\".\"id\" = \"exams\".\"college_id\""
-                       " LEFT OUTER JOIN \"profiles\" ON \"profiles\".\"id\" = \"exams\".\"created_by\""
-                       " LEFT OUTER JOIN \"exam_types\" ON \"exam_types\".\"id\" = \"exams\".\"exam_type_id\"");
-    const QString sql = "SELECT " + exams().selectColumnList() + ", " + colleges().selectColumnList() + ", " +
-                        profiles().selectColumnList() + ", " + examTypes().selectColumnList() +
-                        ", \"exams\".\"rowid\"" + joins + " WHERE " + condition +
-                        " ORDER BY \"exams\".\"exam_date\" ASC, \"exams\".\"start_time\" ASC";
     const int collegeAt = columnCount(exams());
     const int profileAt = collegeAt + columnCount(colleges());
+    const int examTypeAt = profileAt + columnCount(profiles());
+    const int rowidAt = examTypeAt + columnCount(examTypes());
     JoinedRows collegeRows(colleges(), collegeAt);
     JoinedRows profileRows(profiles(), profileAt);
-    const int examTypeAt = profileAt + columnCount(profiles());
     JoinedRows examTypeRows(examTypes(), examTypeAt);
-    const int rowidAt = examTypeAt + columnCount(examTypes());
 
     std::vector<ExamWithDetails> found;
     QHash<qint64, size_t> indexByRowid;
     LocalTimes times;
-    database().forEachRow(sql, arguments, [&](const SqliteStatement& row) {
-        LocalExam exam = examOf(row, times);
+    database().forEachRow(examsSql, arguments, [&](const SqliteStatement& row) {
+        LocalExam exam = examOf(row, exams(), times);
         std::optional<LocalCollege> college = collegeRows.at(row, exam.collegeId);
         std::optional<LocalProfile> creator = profileRows.at(row, exam.createdBy.value_or(QString()));
         std::optional<LocalExamType> examType = examTypeRows.at(row, exam.examTypeId.value_or(QString()));
@@ -176,10 +225,6 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& condition, cons
         return found;
 
     // Only the allocations of the listed exams are read.
-    const QString allocationsSql = "SELECT " + allocationColumns +
-                                   " FROM \"exams\" JOIN \"seat_allocations\" ON \"seat_allocations\".\"exam_id\" = "
-                                   "\"exams\".\"id\" WHERE " +
-                                   condition;
     database().forEachRow(allocationsSql, arguments, [&](const SqliteStatement& row) {
         // The two reads are separate statements: an exam another connection books between them
         // is not listed, so its allocations are left out too.
@@ -187,7 +232,7 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& condition, cons
         if (listed == indexByRowid.constEnd())
             return;
         ExamWithDetails& details = found[listed.value()];
-        details.allocations.push_back(allocationOf(row, details.exam.id, times));
+        details.allocations.push_back(allocationOf(row, 1, seatAllocations(), details.exam.id, times));
     });
     for (ExamWithDetails& details : found)
         std::ranges::sort(details.allocations, {}, &LocalSeatAllocation::id);
@@ -196,22 +241,28 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& condition, cons
 
 QList<HallSeats> ExamsDao::hallSeats(HallOrder order)
 {
-    QList<HallSeats> halls;
-    database().forEachRow(order == HallOrder::ByPriority ? hallsByPrioritySql : hallsByNameSql, {},
-                          [&](const SqliteStatement& row) {
-                              halls.append({row.text(0), row.text(1), int(row.integer(2))});
-                          });
-    return halls;
+    const LocalHallsTable& t = halls();
+    QList<HallSeats> found;
+    database().forEachRow(
+        order == HallOrder::ByPriority ? statements().hallsByPriority : statements().hallsByName, {},
+        [&](const SqliteStatement& row) {
+            found.append({row.text(t.id().index), row.text(t.name().index), int(row.integer(t.totalSeats().index))});
+        });
+    return found;
 }
 
 QList<HeldSeats> ExamsDao::heldSeats(const QDateTime& day, const QString& startTime, const QString& endTime)
 {
+    const LocalSeatAllocationsTable& t = seatAllocations();
+    const StoredDaySeconds seconds = storedSecondsOfDay(day.date());
     std::vector<std::pair<qint64, HeldSeats>> rows;
-    database().forEachRow(heldSeatsSql, {day, endTime, startTime}, [&](const SqliteStatement& row) {
-        rows.push_back(
-            {row.integer(0),
-             {row.text(1), {int(row.integer(2)), int(row.integer(3))}, SeatPattern::fromStored(row.text(4))}});
-    });
+    database().forEachRow(
+        statements().heldSeats, {seconds.from, seconds.until, endTime, startTime}, [&](const SqliteStatement& row) {
+            rows.push_back({row.integer(t.id().index),
+                            {row.text(t.hallId().index),
+                             {int(row.integer(t.startSeat().index)), int(row.integer(t.endSeat().index))},
+                             SeatPattern::fromStored(row.text(t.pattern().index))}});
+        });
     std::ranges::sort(rows, {}, &std::pair<qint64, HeldSeats>::first);
     QList<HeldSeats> held;
     held.reserve(qsizetype(rows.size()));
@@ -234,10 +285,8 @@ std::vector<HallAvailabilityRow> ExamsDao::hallAvailability(const QDateTime& day
         competingRangesByHall(heldSeats(day, startTime, endTime), pattern);
     QHash<QString, std::vector<LocalHallSection>> sectionsByHall;
     LocalTimes times;
-    const QString sectionsSql = "SELECT " + hallSections().selectColumnList() + " FROM \"hall_sections\" ORDER BY " +
-                                orderByDisplayOrder(hallSections()).sql();
-    database().forEachRow(sectionsSql, {}, [&](const SqliteStatement& row) {
-        LocalHallSection section = sectionOf(row, times);
+    database().forEachRow(statements().sections, {}, [&](const SqliteStatement& row) {
+        LocalHallSection section = sectionOf(row, hallSections(), times);
         sectionsByHall[section.hallId].push_back(std::move(section));
     });
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,7 +48,8 @@ struct HallAvailabilityRow {
 // so a check and a booking always see the same free seats.
 class ExamsDao : public LocalDaoBase {
 public:
-    using LocalDaoBase::LocalDaoBase;
+    explicit ExamsDao(LocalDatabase& database);
+    ~ExamsDao() override;
 
     [[nodiscard]] const LocalExamsTable& exams() const { return database().exams(); }
     [[nodiscard]] const LocalSeatAllocationsTable& seatAllocations() const { return database().seatAllocations(); }
@@ -56,8 +58,9 @@ public:
     // In one transaction: the exam's seat allocations, then the exam; a failure rolls both back.
     void deleteExamWithAllocations(const QString& examId);
 
-    // Exams dated from start to end (both local midnights, included), by day then start time,
-    // each with its own allocations.
+    // The exams of the days from start's to end's, both included (an exam's day as examDayOf
+    // tells it; the time of day of start and end is not read), by day then start time, each with
+    // its own allocations.
     [[nodiscard]] std::vector<ExamWithDetails> examsInRange(const QDateTime& start, const QDateTime& end);
     [[nodiscard]] std::optional<ExamWithDetails> examWithDetails(const QString& examId);
 
@@ -71,10 +74,16 @@ public:
     enum class HallOrder { ByPriority, ByName };
     // Halls by priority then name (the engine's fill order), or by name.
     [[nodiscard]] QList<HallSeats> hallSeats(HallOrder order);
-    // The seats held by the exams of that day whose time overlaps the slot (touching ones do
-    // not), in table order.
+    // The seats held by the exams of day's day (as examDayOf tells it) whose time overlaps the
+    // slot (touching ones do not), in table order.
     [[nodiscard]] QList<HeldSeats> heldSeats(const QDateTime& day, const QString& startTime, const QString& endTime);
 
 private:
-    [[nodiscard]] std::vector<ExamWithDetails> examsWhere(const QString& condition, const QVariantList& arguments);
+    struct Statements;
+
+    [[nodiscard]] const Statements& statements() const;
+    [[nodiscard]] std::vector<ExamWithDetails> examsWhere(const QString& examsSql, const QString& allocationsSql,
+                                                          const QVariantList& arguments);
+
+    mutable std::unique_ptr<Statements> m_statements;
 };

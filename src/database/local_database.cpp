@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <sqlite3.h>
+
 #include <QStringList>
 
 #include "database/colleges_halls_dao.h"
@@ -9,6 +11,8 @@
 #include "database/exam_types_dao.h"
 #include "database/exams_dao.h"
 #include "database/profiles_dao.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -21,6 +25,9 @@ const char* const indexStatements[] = {
     "CREATE INDEX IF NOT EXISTS \"idx_courses_college_id\" ON \"courses\" (\"college_id\");",
     "CREATE INDEX IF NOT EXISTS \"idx_profiles_college_id\" ON \"profiles\" (\"college_id\");",
     "CREATE INDEX IF NOT EXISTS \"idx_exams_college_id\" ON \"exams\" (\"college_id\");",
+    // The foreign-key checks of a profile or exam-type delete look exams up by these.
+    "CREATE INDEX IF NOT EXISTS \"idx_exams_created_by\" ON \"exams\" (\"created_by\");",
+    "CREATE INDEX IF NOT EXISTS \"idx_exams_exam_type_id\" ON \"exams\" (\"exam_type_id\");",
 };
 
 QString columnList(const TableDescriptor& table)
@@ -124,8 +131,7 @@ LocalDatabase::~LocalDatabase() = default;
 namespace {
 
 // Tables and data-access objects are made on first use and kept for the database's life.
-template <class T, class Owner>
-T& lazily(std::unique_ptr<T>& member, Owner&& owner)
+template <class T, class Owner> T& lazily(std::unique_ptr<T>& member, Owner&& owner)
 {
     if (!member)
         member = std::make_unique<T>(std::forward<Owner>(owner));
@@ -134,20 +140,59 @@ T& lazily(std::unique_ptr<T>& member, Owner&& owner)
 
 } // namespace
 
-const LocalCollegesTable& LocalDatabase::colleges() const { return lazily(m_colleges, this); }
-const LocalCoursesTable& LocalDatabase::courses() const { return lazily(m_courses, this); }
-const LocalExamTypesTable& LocalDatabase::examTypes() const { return lazily(m_examTypes, this); }
-const LocalProfilesTable& LocalDatabase::profiles() const { return lazily(m_profiles, this); }
-const LocalExamsTable& LocalDatabase::exams() const { return lazily(m_exams, this); }
-const LocalHallsTable& LocalDatabase::halls() const { return lazily(m_halls, this); }
-const LocalHallSectionsTable& LocalDatabase::hallSections() const { return lazily(m_hallSections, this); }
-const LocalSeatAllocationsTable& LocalDatabase::seatAllocations() const { return lazily(m_seatAllocations, this); }
+const LocalCollegesTable& LocalDatabase::colleges() const
+{
+    return lazily(m_colleges, this);
+}
+const LocalCoursesTable& LocalDatabase::courses() const
+{
+    return lazily(m_courses, this);
+}
+const LocalExamTypesTable& LocalDatabase::examTypes() const
+{
+    return lazily(m_examTypes, this);
+}
+const LocalProfilesTable& LocalDatabase::profiles() const
+{
+    return lazily(m_profiles, this);
+}
+const LocalExamsTable& LocalDatabase::exams() const
+{
+    return lazily(m_exams, this);
+}
+const LocalHallsTable& LocalDatabase::halls() const
+{
+    return lazily(m_halls, this);
+}
+const LocalHallSectionsTable& LocalDatabase::hallSections() const
+{
+    return lazily(m_hallSections, this);
+}
+const LocalSeatAllocationsTable& LocalDatabase::seatAllocations() const
+{
+    return lazily(m_seatAllocations, this);
+}
 
-ProfilesDao& LocalDatabase::profilesDao() { return lazily(m_profilesDao, *this); }
-ExamsDao& LocalDatabase::examsDao() { return lazily(m_examsDao, *this); }
-CollegesHallsDao& LocalDatabase::collegesHallsDao() { return lazily(m_collegesHallsDao, *this); }
-CoursesDao& LocalDatabase::coursesDao() { return lazily(m_coursesDao, *this); }
-ExamTypesDao& LocalDatabase::examTypesDao() { return lazily(m_examTypesDao, *this); }
+ProfilesDao& LocalDatabase::profilesDao()
+{
+    return lazily(m_profilesDao, *this);
+}
+ExamsDao& LocalDatabase::examsDao()
+{
+    return lazily(m_examsDao, *this);
+}
+CollegesHallsDao& LocalDatabase::collegesHallsDao()
+{
+    return lazily(m_collegesHallsDao, *this);
+}
+CoursesDao& LocalDatabase::coursesDao()
+{
+    return lazily(m_coursesDao, *this);
+}
+ExamTypesDao& LocalDatabase::examTypesDao()
+{
+    return lazily(m_examTypesDao, *this);
+}
 
 std::vector<const TableDescriptor*> LocalDatabase::allTables() const
 {
@@ -164,6 +209,7 @@ void LocalDatabase::close()
 {
     m_closed = true;
     m_transactionTables.clear();
+    m_transactionEnded = false;
     m_sqlite.reset();
 }
 
@@ -176,9 +222,32 @@ SqliteConnection& LocalDatabase::connection()
 StatementLease LocalDatabase::prepared(const QString& sql)
 {
     SqliteConnection& connection = this->connection();
+    refuseInsideEndedTransaction(connection);
+    return lease(connection, sql);
+}
+
+StatementLease LocalDatabase::lease(SqliteConnection& connection, const QString& sql)
+{
     if (m_observer)
         m_observer(sql);
     return connection.cached(sql);
+}
+
+// SQLite rolls the whole transaction back by itself on a full disk or an I/O error and goes on
+// in autocommit mode; a body that went on writing would have each write kept on its own.
+void LocalDatabase::refuseInsideEndedTransaction(const SqliteConnection& connection)
+{
+    if (m_transactionTables.empty())
+        return;
+    if (connection.inAutocommit())
+        m_transactionEnded = true;
+    if (m_transactionEnded)
+        throw TransactionEndedError();
+}
+
+void LocalDatabase::runControl(const QString& sql)
+{
+    lease(*m_sqlite, sql)->run();
 }
 
 void LocalDatabase::ensureOpen()
@@ -205,6 +274,25 @@ void LocalDatabase::executeCached(const QString& sql)
     statement->run();
 }
 
+namespace {
+
+// Another program holding the file's lock for longer than the wait is no sign of a damaged file.
+bool isInUse(const SqliteError& error)
+{
+    return error.code() == SQLITE_BUSY || error.code() == SQLITE_LOCKED;
+}
+
+[[noreturn]] void raiseOpeningError(const QString& path, const SqliteError& error, const QString& problem)
+{
+    if (isInUse(error))
+        throw DatabaseInUseError(path);
+    throw DatabaseOpenError(problem.arg(path, error.message()));
+}
+
+} // namespace
+
+// One transaction brings the file to the schema (tables, added column, indexes, version), so a
+// first start commits once and a failed upgrade leaves the file as it was.
 void LocalDatabase::runOpening(SqliteConnection& connection)
 {
     const QString path = m_connection->filePath();
@@ -217,71 +305,89 @@ void LocalDatabase::runOpening(SqliteConnection& connection)
     qint64 version = 0;
     QSet<QString> existing;
     try {
-        version = scalar(QStringLiteral("PRAGMA user_version;"));
-        SqliteStatement tables(connection.raw(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        // Inside a transaction the pragma would do nothing.
+        execute(connection, u"PRAGMA foreign_keys = ON"_s);
+        execute(connection, u"BEGIN IMMEDIATE"_s);
+        version = scalar(u"PRAGMA user_version;"_s);
+        SqliteStatement tables(connection.raw(), u"SELECT name FROM sqlite_master WHERE type = 'table'"_s);
         while (tables.step())
             existing.insert(tables.text(0));
     } catch (const SqliteError& error) {
-        throw DatabaseOpenError(QStringLiteral("The file %1 is not a database of this program or is damaged: %2")
-                                    .arg(path, error.message()));
+        rollBackOpening(connection);
+        raiseOpeningError(path, error, u"The file %1 is not a database of this program or is damaged: %2"_s);
     }
-    if (version > schemaVersion) {
-        throw DatabaseOpenError(QStringLiteral("The database file %1 has schema version %2, newer than version %3 of "
-                                               "this program; it was left unchanged")
-                                    .arg(path)
-                                    .arg(version)
-                                    .arg(schemaVersion));
-    }
-    if (version < 0)
-        throw DatabaseOpenError(
-            QStringLiteral("The database file %1 has the invalid schema version %2").arg(path).arg(version));
-
-    const QSet<QString> ours = allTableNames();
-    QSet<QString> userTables;
-    for (const QString& name : existing) {
-        if (!name.startsWith(QLatin1String("sqlite_")))
-            userTables.insert(name);
-    }
-    // A file without version that holds tables, none of them ours, belongs to another program.
-    if (version == 0 && !userTables.isEmpty() && !userTables.intersects(ours))
-        throw DatabaseOpenError(
-            QStringLiteral("The file %1 is a database of another program; it was left unchanged").arg(path));
-
     try {
+        refuseForeignFile(path, version, existing);
         if (version == 0) {
             for (const TableDescriptor* table : allTables())
                 execute(connection, createTableStatement(*table));
         }
-        if (version < 2) {
-            bool hasExtraSeats = false;
-            const QString info = QStringLiteral("PRAGMA table_info(\"exams\");");
-            if (m_observer)
-                m_observer(info);
-            SqliteStatement statement(connection.raw(), info);
-            const int nameColumn = [&] {
-                for (int i = 0; i < statement.columnCount(); ++i) {
-                    if (statement.columnName(i) == QLatin1String("name"))
-                        return i;
-                }
-                return 1;
-            }();
-            while (statement.step())
-                hasExtraSeats = hasExtraSeats || statement.text(nameColumn) == QLatin1String("extra_seats");
-            if (!hasExtraSeats) {
-                const ColumnDescriptor& extraSeats = exams().extraSeats();
-                execute(connection, QStringLiteral("ALTER TABLE ") + exams().quotedName() +
-                                        QStringLiteral(" ADD COLUMN ") + columnDefinition(extraSeats) +
-                                        QStringLiteral(";"));
-            }
-        }
-        execute(connection, QStringLiteral("PRAGMA foreign_keys = ON"));
+        if (version < 2)
+            addExtraSeatsWhereMissing(connection);
         for (const char* index : indexStatements)
             execute(connection, QString::fromLatin1(index));
         if (version != schemaVersion)
-            execute(connection, QStringLiteral("PRAGMA user_version = 2;"));
+            execute(connection, u"PRAGMA user_version = 2;"_s);
+        execute(connection, u"COMMIT TRANSACTION"_s);
     } catch (const SqliteError& error) {
-        throw DatabaseOpenError(QStringLiteral("The database file %1 could not be brought to schema version 2: %2")
-                                    .arg(path, error.message()));
+        rollBackOpening(connection);
+        raiseOpeningError(path, error, u"The database file %1 could not be brought to schema version 2: %2"_s);
+    } catch (...) {
+        rollBackOpening(connection);
+        throw;
+    }
+}
+
+void LocalDatabase::refuseForeignFile(const QString& path, qint64 version, const QSet<QString>& existing) const
+{
+    if (version > schemaVersion) {
+        throw DatabaseOpenError(u"The database file %1 has schema version %2, newer than version %3 of "
+                                u"this program; it was left unchanged"_s.arg(path)
+                                    .arg(version)
+                                    .arg(schemaVersion));
+    }
+    if (version < 0)
+        throw DatabaseOpenError(u"The database file %1 has the invalid schema version %2"_s.arg(path).arg(version));
+
+    QSet<QString> userTables;
+    for (const QString& name : existing) {
+        if (!name.startsWith("sqlite_"_L1))
+            userTables.insert(name);
+    }
+    // A file without version that holds tables, none of them ours, belongs to another program.
+    if (version == 0 && !userTables.isEmpty() && !userTables.intersects(allTableNames()))
+        throw DatabaseOpenError(u"The file %1 is a database of another program; it was left unchanged"_s.arg(path));
+}
+
+void LocalDatabase::addExtraSeatsWhereMissing(SqliteConnection& connection)
+{
+    const QString info = u"PRAGMA table_info(\"exams\");"_s;
+    if (m_observer)
+        m_observer(info);
+    SqliteStatement statement(connection.raw(), info);
+    const int nameColumn = [&] {
+        for (int i = 0; i < statement.columnCount(); ++i) {
+            if (statement.columnName(i) == "name"_L1)
+                return i;
+        }
+        return 1;
+    }();
+    bool hasExtraSeats = false;
+    while (statement.step())
+        hasExtraSeats = hasExtraSeats || statement.text(nameColumn) == "extra_seats"_L1;
+    if (!hasExtraSeats)
+        execute(connection, u"ALTER TABLE "_s + exams().quotedName() + u" ADD COLUMN "_s +
+                                columnDefinition(exams().extraSeats()) + u";"_s);
+}
+
+void LocalDatabase::rollBackOpening(SqliteConnection& connection)
+{
+    if (connection.inAutocommit())
+        return;
+    try {
+        execute(connection, u"ROLLBACK TRANSACTION"_s);
+    } catch (const SqliteError&) {
+        // The opening's own error is the one to report.
     }
 }
 
@@ -484,14 +590,23 @@ LocalDatabase::TransactionScope::~TransactionScope()
         return;
     const size_t depth = db.m_transactionTables.size() - 1;
     db.m_transactionTables.pop_back();
-    try {
-        if (depth == 0) {
-            db.executeCached(QStringLiteral("ROLLBACK TRANSACTION"));
-        } else {
-            db.executeCached(QStringLiteral("ROLLBACK TO s%1").arg(depth));
-            db.executeCached(QStringLiteral("RELEASE s%1").arg(depth));
+    // The body's own error is the one the caller must see, so failures here are not thrown.
+    if (depth == 0) {
+        db.m_transactionEnded = false;
+        try {
+            db.runControl(u"ROLLBACK TRANSACTION"_s);
+        } catch (const SqliteError&) {
+            // The engine has rolled it back already.
         }
-    } catch (...) {
-        // The body's own error is the one the caller must see.
+        return;
+    }
+    if (db.m_transactionEnded)
+        return;
+    try {
+        db.runControl(u"ROLLBACK TO s%1"_s.arg(depth));
+        db.runControl(u"RELEASE s%1"_s.arg(depth));
+    } catch (const SqliteError&) {
+        // What the savepoint held cannot be taken back alone: the whole transaction fails.
+        db.m_transactionEnded = true;
     }
 }

@@ -126,8 +126,10 @@ private:
 //
 // Opening (inside the first statement): refuse a directory, a file that is not an SQLite
 // database, a foreign database and a schema version above 2, each with DatabaseOpenError and the
-// file unchanged; create the tables (version 0), add exams.extra_seats where missing (versions 0
-// and 1), PRAGMA foreign_keys = ON, the indexes (IF NOT EXISTS), then user_version = 2.
+// file unchanged, and a file that another program keeps locked with DatabaseInUseError; then
+// PRAGMA foreign_keys = ON and, in one transaction, create the tables (version 0), add
+// exams.extra_seats where missing (versions 0 and 1), the indexes (IF NOT EXISTS) and
+// user_version = 2.
 class LocalDatabase {
 public:
     static constexpr int schemaVersion = 2;
@@ -196,7 +198,9 @@ public:
     // Runs the body between "BEGIN IMMEDIATE" and "COMMIT TRANSACTION" (inside a running one:
     // "SAVEPOINT sN" and "RELEASE sN"); when it throws, "ROLLBACK TRANSACTION" (or "ROLLBACK TO sN")
     // runs and the body's exception goes on unchanged. Gives the body's result. The tables written
-    // are announced once after the outermost commit, never after a rollback.
+    // are announced once after the outermost commit, never after a rollback. All or nothing also
+    // when SQLite ends the transaction by itself (a full disk, an I/O error) or a savepoint cannot
+    // be undone: every later statement of the body and its commit fail with TransactionEndedError.
     template <class F> auto transaction(F&& body) -> std::invoke_result_t<F&>
     {
         TransactionScope scope(*this);
@@ -273,6 +277,13 @@ private:
 
     void ensureOpen();
     void runOpening(SqliteConnection& connection);
+    void refuseForeignFile(const QString& path, qint64 version, const QSet<QString>& existing) const;
+    void addExtraSeatsWhereMissing(SqliteConnection& connection);
+    void rollBackOpening(SqliteConnection& connection);
+    [[nodiscard]] StatementLease lease(SqliteConnection& connection, const QString& sql);
+    void refuseInsideEndedTransaction(const SqliteConnection& connection);
+    // Begin, commit and undo; never refused, so a failed transaction can still be ended.
+    void runControl(const QString& sql);
     void execute(SqliteConnection& connection, const QString& sql);
     void executeCached(const QString& sql);
     void announce(const QSet<QString>& tables);
@@ -284,6 +295,9 @@ private:
     std::function<void(const QString&)> m_observer;
     // One set of written tables per open transaction level (outermost first).
     std::vector<QSet<QString>> m_transactionTables;
+    // The engine ended the open transaction, or one of its savepoints could not be undone: every
+    // later statement of its body fails, and so does its commit.
+    bool m_transactionEnded = false;
     QHash<QString, QString> m_sqlCache;
 
     mutable std::unique_ptr<LocalCollegesTable> m_colleges;

@@ -163,7 +163,7 @@ QVariant SqliteStatement::value(int index) const
     }
 }
 
-SqliteConnection::SqliteConnection(const QString& filePath, Mode mode)
+SqliteConnection::SqliteConnection(const QString& filePath, Mode mode, std::chrono::milliseconds busyWait)
 {
     const QByteArray path = filePath.toUtf8();
     const int rc = sqlite3_open_v2(
@@ -178,7 +178,7 @@ SqliteConnection::SqliteConnection(const QString& filePath, Mode mode)
     }
     sqlite3_extended_result_codes(m_db, 1);
     // Another connection (a backup copy being checked) may hold the file's lock for a moment.
-    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_busy_timeout(m_db, int(busyWait.count()));
 }
 
 SqliteConnection::~SqliteConnection()

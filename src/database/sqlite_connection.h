@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <unordered_map>
 
@@ -76,9 +77,13 @@ private:
 class SqliteConnection {
 public:
     enum class Mode { ReadWriteCreate, ReadOnly };
+    // How long a statement waits for a lock that another connection holds.
+    static constexpr std::chrono::milliseconds defaultBusyWait{5000};
+
     // Opens the file (read-write, creating it when missing, unless ReadOnly); throws SqliteError
     // on failure.
-    explicit SqliteConnection(const QString& filePath, Mode mode = Mode::ReadWriteCreate);
+    explicit SqliteConnection(const QString& filePath, Mode mode = Mode::ReadWriteCreate,
+                              std::chrono::milliseconds busyWait = defaultBusyWait);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;

@@ -14,12 +14,13 @@
 #include "app/date_time/time_input_field.h"
 #include "app/date_time/time_picker_dialog.h"
 #include "app/widgets/form_field.h"
+#include "support/scoped_time_zone.h"
 #include "support/typing.h"
 
 namespace {
 
-const QDateTime windowStart(QDate(2024, 1, 1), QTime(0, 0));
-const QDateTime windowEnd(QDate(2024, 12, 31), QTime(0, 0));
+const QDateTime windowStart = QDate(2024, 1, 1).startOfDay();
+const QDateTime windowEnd = QDate(2024, 12, 31).startOfDay();
 
 void typeAndSubmit(FormField* field, const QString& text)
 {
@@ -161,6 +162,29 @@ TEST(DateRangeEntryDialog, typedRangesAreCheckedFieldByFieldThenInOrder)
     dialog.endField()->setText("12.05.24");
     dialog.okButton()->click();
     EXPECT_EQ(dialog.outcome(), std::optional<DateRange>({QDate(2024, 5, 12), QDate(2024, 5, 12)}));
+}
+
+// In Santiago the clock jumps from 00:00 to 01:00 on 6 September 2026: that day has no midnight.
+TEST(DateDialogs, acceptADayWithoutMidnight)
+{
+    const ScopedTimeZone zone("America/Santiago");
+    const QDate day(2026, 9, 6);
+    const QDateTime first = QDate(2026, 1, 1).startOfDay();
+    const QDateTime last = QDate(2026, 12, 31).startOfDay();
+
+    DateEntryDialog entry(QDate(2026, 3, 1), first, last, "t", nullptr);
+    entry.modeButton()->click();
+    typeAndSubmit(entry.typingField(), "06/09/2026");
+    EXPECT_EQ(entry.typingField()->error(), std::nullopt);
+    EXPECT_EQ(entry.selectedDate(), day);
+
+    DateRangeEntryDialog range({QDate(2026, 3, 1), QDate(2026, 3, 9)}, first, last, "t", nullptr);
+    range.modeButton()->click();
+    range.startField()->setText("06/09/2026");
+    range.endField()->setText("06/09/2026");
+    range.okButton()->click();
+    EXPECT_EQ(range.startField()->error(), std::nullopt);
+    EXPECT_EQ(range.outcome(), std::optional<DateRange>({day, day}));
 }
 
 TEST(DateInputField, reportsNoneUntilTheTextReadsAsADate)

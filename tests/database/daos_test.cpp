@@ -233,12 +233,13 @@ TEST(ExamsDao, anExamBookedByAnotherConnectionBetweenTheTwoReadsLendsNoAllocatio
         other.transaction([&] {
             other.customStatement(QStringLiteral("INSERT INTO exams (id, subject_name, student_count, exam_date, "
                                                  "start_time, end_time, college_id, study_group) "
-                                                 "VALUES ('e2', 'Physics', 5, 1780000000, '11:00', '12:00', 'c1', 'G')"));
+                                                 "VALUES ('e2', 'Physics', 5, ?, '11:00', '12:00', 'c1', 'G')"),
+                                  {DatabaseFixture::examDay.startOfDay()});
             other.customStatement(QStringLiteral(
                 "INSERT INTO seat_allocations (exam_id, hall_id, start_seat, end_seat) VALUES ('e2', 'h1', 1, 5)"));
         });
     });
-    const QDateTime day = QDateTime::fromSecsSinceEpoch(1780000000);
+    const QDateTime day = DatabaseFixture::examDay.startOfDay();
     const std::vector<ExamWithDetails> listed = f.db->examsDao().examsInRange(day, day);
     ASSERT_TRUE(booked);
     ASSERT_EQ(listed.size(), 1u);

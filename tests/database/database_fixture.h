@@ -10,6 +10,9 @@
 
 // A LocalDatabase over a fresh file in a temporary folder.
 struct DatabaseFixture {
+    // The day of the exams addExam adds.
+    static inline const QDate examDay{2026, 5, 29};
+
     TempFolder folder;
     QString path = folder.file(QStringLiteral("tovlira.db"));
     std::shared_ptr<LocalDatabase> db = std::make_shared<LocalDatabase>(openConnection(path));
@@ -50,7 +53,7 @@ struct DatabaseFixture {
         e.id = id;
         e.subjectName = QStringLiteral("Maths");
         e.studentCount = 30;
-        e.examDate = QDateTime::fromSecsSinceEpoch(1780000000);
+        e.examDate = examDay.startOfDay();
         e.startTime = QStringLiteral("09:00");
         e.endTime = QStringLiteral("10:30");
         e.collegeId = collegeId;

@@ -48,7 +48,8 @@ QStringList indexNames(LocalDatabase& db)
 
 const QStringList expectedIndexes{
     QStringLiteral("idx_courses_college_id"),      QStringLiteral("idx_exams_college_id"),
-    QStringLiteral("idx_exams_exam_date"),         QStringLiteral("idx_hall_sections_hall_id"),
+    QStringLiteral("idx_exams_created_by"),        QStringLiteral("idx_exams_exam_date"),
+    QStringLiteral("idx_exams_exam_type_id"),      QStringLiteral("idx_hall_sections_hall_id"),
     QStringLiteral("idx_profiles_college_id"),     QStringLiteral("idx_seat_allocations_exam_id"),
     QStringLiteral("idx_seat_allocations_hall_id")};
 
@@ -142,7 +143,65 @@ TEST(Opening, aVersion2FileRunsOnlyThePragmaAndTheIndexes)
     EXPECT_TRUE(statements.filter(QStringLiteral("ALTER")).isEmpty());
     EXPECT_TRUE(statements.filter(QStringLiteral("user_version =")).isEmpty());
     EXPECT_TRUE(statements.contains(QStringLiteral("PRAGMA foreign_keys = ON")));
-    EXPECT_EQ(statements.filter(QStringLiteral("CREATE INDEX IF NOT EXISTS")).size(), 7);
+    EXPECT_EQ(statements.filter(QStringLiteral("CREATE INDEX IF NOT EXISTS")).size(), 9);
+    EXPECT_EQ(indexNames(db), expectedIndexes);
+}
+
+TEST(Opening, deletesOfProfilesAndExamTypesFindTheirExamsByIndex)
+{
+    DatabaseFixture f;
+    for (const char* column : {"created_by", "exam_type_id"}) {
+        SCOPED_TRACE(column);
+        const auto plan = f.db->customSelect(
+            QStringLiteral("EXPLAIN QUERY PLAN SELECT 1 FROM exams WHERE %1 = ?").arg(QLatin1String(column)),
+            {QStringLiteral("x")});
+        ASSERT_FALSE(plan.empty());
+        EXPECT_TRUE(plan.front().readString(QStringLiteral("detail")).contains(QStringLiteral("USING")))
+            << plan.front().readString(QStringLiteral("detail")).toStdString();
+    }
+}
+
+// Another program's write lock, held past the wait, makes the opening fail as "in use", not as a
+// damaged file; once the lock is gone the next statement opens the file.
+TEST(Opening, aFileLockedByAnotherProgramIsReportedAsInUse)
+{
+    for (const char* lock : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE"}) {
+        SCOPED_TRACE(lock);
+        DatabaseFixture first;
+        seedDefaults(*first.db);
+        first.db->close();
+        SqliteConnection other(first.path);
+        other.execute(QString::fromLatin1(lock));
+        LocalDatabase db(openConnection(first.path, std::chrono::milliseconds(20)));
+        try {
+            db.customSelect(QStringLiteral("SELECT 1"));
+            FAIL() << "opened";
+        } catch (const DatabaseInUseError& error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("مستخدمة حالياً من برنامج آخر")))
+                << error.message().toStdString();
+        }
+        EXPECT_FALSE(db.isOpen());
+        other.execute(QStringLiteral("ROLLBACK"));
+        EXPECT_EQ(db.select(db.examTypes()).get().size(), 10u);
+    }
+}
+
+// The opening brings the file to the schema in one transaction: a step that fails leaves the
+// file exactly as it was, version included.
+TEST(Opening, aFailedUpgradeLeavesTheFileAsItWas)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("old.db"));
+    writeOldFile(path, 1, false);
+    {
+        // An object in the way of one of the indexes makes the upgrade fail after its ALTER.
+        SqliteConnection raw(path);
+        raw.execute(QStringLiteral("CREATE TABLE idx_exams_college_id (x)"));
+    }
+    const QByteArray before = digest(path);
+    LocalDatabase db(openConnection(path));
+    EXPECT_THROW(db.customSelect(QStringLiteral("SELECT 1")), DatabaseOpenError);
+    EXPECT_EQ(digest(path), before);
 }
 
 TEST(Opening, aNewerFileIsRefusedAndLeftUnchanged)

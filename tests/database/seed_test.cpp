@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QRegularExpression>
 
 #include "core/account_settings.h"
@@ -123,6 +125,35 @@ TEST(Seed, eachStepRunsInOneTransaction)
                                     QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("COMMIT TRANSACTION")}));
     ASSERT_EQ(events.size(), 2);
     EXPECT_EQ(events[1], QSet<QString>{QStringLiteral("exam_types")});
+}
+
+// A statement that writes outside a transaction is a commit of its own.
+int commitsOf(const QStringList& statements)
+{
+    static const QStringList writes{QStringLiteral("CREATE"), QStringLiteral("ALTER"),
+                                    QStringLiteral("PRAGMA user_version ="), QStringLiteral("INSERT")};
+    int commits = 0;
+    bool inTransaction = false;
+    for (const QString& sql : statements) {
+        if (sql.startsWith(QLatin1String("BEGIN")))
+            inTransaction = true;
+        else if (sql.startsWith(QLatin1String("COMMIT")) || sql.startsWith(QLatin1String("ROLLBACK"))) {
+            commits += sql.startsWith(QLatin1String("COMMIT"));
+            inTransaction = false;
+        } else if (!inTransaction && std::ranges::any_of(writes, [&](const QString& w) { return sql.startsWith(w); }))
+            ++commits;
+    }
+    return commits;
+}
+
+TEST(Seed, aFirstStartCommitsTheSchemaAndEachSeedStepOnce)
+{
+    DatabaseFixture f;
+    QStringList statements;
+    f.db->setStatementObserver([&](const QString& sql) { statements << sql; });
+    seedDefaults(*f.db);
+    EXPECT_EQ(commitsOf(statements), 3) << statements.join(QLatin1Char('\n')).toStdString();
+    expectDefaultTypes(*f.db);
 }
 
 TEST(Seed, aFailingExamTypeInsertLeavesNoneOfTheTen)

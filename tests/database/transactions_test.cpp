@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include <QCoreApplication>
@@ -114,6 +115,68 @@ TEST(Transactions, nestedTransactionsBecomeSavepoints)
     ASSERT_EQ(f.record.events.size(), 1);
     EXPECT_EQ(f.record.events.front(), QSet<QString>{QStringLiteral("colleges")})
         << "the undone savepoint's tables are not announced";
+}
+
+struct EndedCase {
+    const char* what;
+    // Run inside the inner transaction before it fails.
+    std::function<void(LocalDatabase&)> endInside;
+};
+
+// SQLite rolls a whole transaction back by itself on a full disk or an I/O error; then, or when a
+// savepoint cannot be undone, the body must not go on writing as if nothing had happened.
+TEST(Transactions, anEndedTransactionKeepsNoLaterWriteOfItsBody)
+{
+    const EndedCase cases[] = {
+        {"the engine rolled the transaction back",
+         [](LocalDatabase& db) { db.customStatement(QStringLiteral("ROLLBACK")); }},
+        {"the savepoint cannot be undone", [](LocalDatabase& db) { db.customStatement(QStringLiteral("RELEASE s1")); }},
+    };
+    for (const EndedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingFixture f;
+        EXPECT_THROW(f.db->transaction([&] {
+            f.db->insert(f.db->colleges(), college(QStringLiteral("before")));
+            try {
+                f.db->transaction([&] {
+                    f.db->insert(f.db->colleges(), college(QStringLiteral("inner")));
+                    c.endInside(*f.db);
+                    throw std::runtime_error("disk full");
+                });
+            } catch (const std::runtime_error&) {
+                // A body that carries on after a failed step.
+            }
+            EXPECT_THROW(f.db->insert(f.db->colleges(), college(QStringLiteral("after"))), TransactionEndedError);
+        }),
+                     TransactionEndedError);
+        EXPECT_EQ(f.count(QStringLiteral("colleges")), 0);
+        EXPECT_TRUE(f.record.events.isEmpty());
+        EXPECT_FALSE(f.db->inTransaction());
+        f.db->transaction([&] { f.db->insert(f.db->colleges(), college(QStringLiteral("next"))); });
+        EXPECT_EQ(f.count(QStringLiteral("colleges")), 1) << "the next transaction works as usual";
+    }
+}
+
+TEST(Transactions, aFullDiskEndsTheWholeTransaction)
+{
+    RecordingFixture f;
+    f.db->customStatement(
+        QStringLiteral("PRAGMA max_page_count = %1").arg(f.scalar(QStringLiteral("PRAGMA page_count"))));
+    const QString name(3000, QLatin1Char('n'));
+    EXPECT_ANY_THROW(f.db->transaction([&] {
+        f.db->insert(f.db->colleges(), college(QStringLiteral("before")));
+        try {
+            f.db->batch([&](Batch& batch) {
+                for (int i = 0; i < 50; ++i)
+                    batch.insert(f.db->colleges(), college(QStringLiteral("c%1").arg(i), name));
+            });
+        } catch (const SqliteError& error) {
+            EXPECT_EQ(error.code(), 13) << "SQLITE_FULL";
+        }
+        f.db->insert(f.db->colleges(), college(QStringLiteral("after")));
+    }));
+    EXPECT_EQ(f.count(QStringLiteral("colleges")), 0);
+    EXPECT_TRUE(f.record.events.isEmpty());
 }
 
 TEST(ChangeHub, aWriteOutsideATransactionIsItsOwnCommit)

@@ -93,8 +93,9 @@ void DateDialogFrame::fitBody()
 
 bool DateDialogFrame::isOutsideWindow(const QDate& date) const
 {
-    const QDateTime midnight(date, QTime(0, 0));
-    return midnight < m_firstDate || midnight > m_lastDate;
+    // The day's first moment: 00:00 does not exist on a day whose clock jumps over midnight.
+    const QDateTime start = date.startOfDay();
+    return start < m_firstDate || start > m_lastDate;
 }
 
 std::optional<QDate> DateDialogFrame::checkDateField(FormField* field, const QString& requiredText,

@@ -95,6 +95,18 @@ QWidget* initializeApp(const std::function<void()>& configure, const std::functi
     }
 }
 
+std::optional<int> startTovlira(QMainWindow& window)
+{
+    if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
+        return abortStartup(*problem);
+
+    locator().registerInstance<ExternalLauncher>(std::make_shared<DesktopLauncher>());
+    locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
+    setUpWindow(window);
+    window.setCentralWidget(initializeApp([] { configureDependencies(locator()); }, [] { return createRootView(); }));
+    return std::nullopt;
+}
+
 int runTovlira(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -102,13 +114,8 @@ int runTovlira(int argc, char** argv)
     QApplication::setApplicationName("Tovlira");
     QApplication::setApplicationVersion("1.0.0");
 
-    if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
-        return abortStartup(*problem);
-
-    locator().registerInstance<ExternalLauncher>(std::make_shared<DesktopLauncher>());
-    locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
     QMainWindow window;
-    setUpWindow(window);
-    window.setCentralWidget(initializeApp([] { configureDependencies(locator()); }, [] { return createRootView(); }));
+    if (const std::optional<int> exitCode = startTovlira(window))
+        return *exitCode;
     return QApplication::exec();
 }

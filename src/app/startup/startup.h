@@ -22,5 +22,9 @@ void setUpWindow(QMainWindow& window);
 [[nodiscard]] QWidget* initializeApp(const std::function<void()>& configure,
                                      const std::function<QWidget*()>& buildRoot);
 
+// Everything start-up does once the toolkit is up: the settings, the window and the bootstrap.
+// Gives the exit code when start-up ends early, else none with the window shown.
+[[nodiscard]] std::optional<int> startTovlira(QMainWindow& window);
+
 // The whole start-up; the return value is the process's exit code.
 int runTovlira(int argc, char** argv);

@@ -17,7 +17,7 @@ QVariantMap examMap()
     return {{"id", "e1"},
             {"subject_name", "رياضيات"},
             {"student_count", 40},
-            {"exam_date", QDateTime(QDate::currentDate().addDays(1), QTime(0, 0)).toString(Qt::ISODateWithMs)},
+            {"exam_date", QDate::currentDate().addDays(1).startOfDay().toString(Qt::ISODateWithMs)},
             {"start_time", "09:00"},
             {"end_time", "11:00"},
             {"college_id", "c1"},
@@ -213,7 +213,7 @@ TEST(SortExamModels, ordersByStartThenFirstAllocationAndPutsUnallocatedLast)
 TEST(ScheduleExamRequest, mapCarriesTheDayAndOnlyPresentOptionalKeys)
 {
     ScheduleExamRequest request;
-    request.examDate = QDateTime(QDate(2026, 12, 20), QTime(0, 0));
+    request.examDate = QDate(2026, 12, 20).startOfDay();
     request.seatPattern = SeatPattern::Odd;
     request.allocationMode = AllocationMode::Manual;
     request.manualAllocations = QList<ManualAllocation>{{"h", 1, 9, std::nullopt}};

@@ -12,7 +12,7 @@ namespace {
 
 QDateTime tomorrow()
 {
-    return QDateTime(QDate::currentDate().addDays(1), QTime(0, 0));
+    return QDate::currentDate().addDays(1).startOfDay();
 }
 
 DraftExamInput draft(const QString& start = "09:00", const QString& end = "11:00")

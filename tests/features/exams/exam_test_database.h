@@ -85,7 +85,7 @@ public:
     }
     [[nodiscard]] static QDateTime day(int daysAhead = 1)
     {
-        return QDateTime(QDate::currentDate().addDays(daysAhead), QTime(0, 0));
+        return QDate::currentDate().addDays(daysAhead).startOfDay();
     }
 
 private:

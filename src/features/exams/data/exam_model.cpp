@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/exam_day.h"
 #include "core/map_reader.h"
 #include "database/exams_dao.h"
 
@@ -84,7 +85,8 @@ ExamModel ExamModel::fromRow(const ExamWithDetails& details, const QHash<QString
     model.subjectName = exam.subjectName;
     model.studentCount = int(exam.studentCount);
     model.extraSeats = optionalInt(exam.extraSeats);
-    model.examDate = exam.examDate.toLocalTime().toString(Qt::ISODateWithMs);
+    // The exam's day, as every list and report groups it, even after a time zone change.
+    model.examDate = examDayOf(exam.examDate).startOfDay().toString(Qt::ISODateWithMs);
     model.startTime = exam.startTime;
     model.endTime = exam.endTime;
     model.collegeId = exam.collegeId;

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "core/exam_day.h"
 #include "core/exceptions.h"
 #include "core/guarded.h"
 #include "database/database_handle.h"
@@ -31,7 +32,7 @@ HallAvailability hallAvailabilityOf(const HallAvailabilityRow& row)
 
 void checkMayDelete(const LocalExam& exam, const User& user)
 {
-    if (examHasStarted(exam.examDate.date(), ExamTime::parse(exam.startTime), QDateTime::currentDateTime()))
+    if (examHasStarted(examDayOf(exam.examDate), ExamTime::parse(exam.startTime), QDateTime::currentDateTime()))
         throw PermissionException(u"لا يمكن حذف امتحان بدأ أو انتهى"_s);
     if (!canAccessCollege(user, exam.collegeId))
         throw PermissionException(u"ليس لديك صلاحية لحذف امتحانات هذه الكلية"_s);

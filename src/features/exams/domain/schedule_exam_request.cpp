@@ -7,5 +7,6 @@ QDateTime bookingDayFromText(const QString& text)
     const QDate day = QDate::fromString(text.section('T', 0, 0), Qt::ISODate);
     if (!day.isValid())
         throw std::invalid_argument("Invalid date format: " + text.toStdString());
-    return QDateTime(day, QTime(0, 0));
+    // Not 00:00: on a day whose clock jumps over midnight that moment does not exist.
+    return day.startOfDay();
 }

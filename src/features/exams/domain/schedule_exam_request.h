@@ -22,7 +22,7 @@
 {
     return day;
 }
-// The local midnight of a "yyyy-MM-dd" day (a date-time text counts by its date part); throws
+// The local start of a "yyyy-MM-dd" day (a date-time text counts by its date part); throws
 // std::invalid_argument for a text that is no day.
 [[nodiscard]] QDateTime bookingDayFromText(const QString& text);
 
