@@ -210,8 +210,8 @@ TEST_F(UsersAdministrationTest, refusedUpdatesKeepTheAccountAsItWas)
         {"main administrator's role", mainAdmin, u"permission_denied"_s,
          u"لا يمكن تغيير دور حساب المسؤول الرئيسي للنظام"_s},
         {"unknown account", unknown, u"user_not_found"_s, u"المستخدم غير موجود لتعديله"_s},
-        {"e-mail of another account", toTakenEmail, u"unknown_error"_s,
-         u"ConflictException: البريد الإلكتروني الجديد مستخدم بالفعل من مستخدم آخر (code: null)"_s},
+        {"e-mail of another account", toTakenEmail, u"duplicate_user"_s,
+         u"البريد الإلكتروني الجديد مستخدم بالفعل من مستخدم آخر"_s},
         {"college that does not exist", toMissingCollege, u"server_error"_s, {}},
     };
     for (const Case& c : cases) {

@@ -7,16 +7,14 @@
 
 #include "auth_fixture.h"
 #include "core/account_settings.h"
-#include "core/identifiers.h"
-#include "features/accounts/data/local_user_service.h"
-#include "features/accounts/data/user_admin_data_source_impl.h"
-#include "features/accounts/data/user_admin_repository_impl.h"
+#include "features/accounts/data/user_management_model.h"
 #include "features/accounts/domain/add_user_use_case.h"
 #include "features/accounts/domain/delete_user_use_case.h"
 #include "features/accounts/domain/get_users_use_case.h"
 #include "features/accounts/domain/reset_password_use_case.h"
 #include "features/accounts/domain/update_user_use_case.h"
 #include "features/accounts/presentation/state/users_cubit.h"
+#include "features/admin/admin_module.h"
 #include "support/qt_printers.h"
 
 inline void PrintTo(const UserManagement& user, std::ostream* out)
@@ -24,25 +22,25 @@ inline void PrintTo(const UserManagement& user, std::ostream* out)
     *out << user.toString().toStdString();
 }
 
-// The users administration over the accounts fixture's database, with the main administrator
-// given a password and signed in.
+// The users administration as the program wires it, over the accounts fixture's database, with the
+// main administrator given a password and signed in.
 class UsersFixture : public AuthFixture {
 protected:
     static inline const QString adminPassword = QStringLiteral("Chief#Pass1");
     static inline const QString userPassword = QStringLiteral("Strong#Pass1");
 
-    UsersFixture()
+    static void wireUserAdministration(ServiceLocator& services, const TempFolder& folder)
     {
-        m_userService = std::make_shared<LocalUserService>(m_services.database, std::make_shared<UuidGenerator>());
-        m_repository = std::make_shared<UserAdminRepositoryImpl>(
-            std::make_shared<UserAdminDataSourceImpl>(m_services.database, m_userService));
-        m_getUsers = std::make_shared<GetUsersUseCase>(m_repository, m_services.repository);
-        m_addUser = std::make_shared<AddUserUseCase>(m_repository, m_services.repository);
-        m_updateUser = std::make_shared<UpdateUserUseCase>(m_repository, m_services.repository);
-        m_deleteUser = std::make_shared<DeleteUserUseCase>(m_repository, m_services.repository);
-        m_resetPassword = std::make_shared<ResetPasswordUseCase>(m_repository, m_services.repository);
-        m_cubit = std::make_unique<UsersCubit>(m_getUsers, m_addUser, m_updateUser, m_deleteUser, m_resetPassword);
+        wireAccounts(services, folder);
+        registerAdminModule(services);
+    }
 
+    UsersFixture()
+        : AuthFixture(&wireUserAdministration), m_getUsers(locator().get<GetUsersUseCase>()),
+          m_addUser(locator().get<AddUserUseCase>()), m_updateUser(locator().get<UpdateUserUseCase>()),
+          m_deleteUser(locator().get<DeleteUserUseCase>()), m_resetPassword(locator().get<ResetPasswordUseCase>()),
+          m_cubit(locator().get<UsersCubit>())
+    {
         EXPECT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
         signInAs(AccountSettings::adminLogin(), adminPassword);
         m_adminId = m_services.auth->currentUser()->id;
@@ -80,13 +78,11 @@ protected:
     [[nodiscard]] qint64 profileCount() const { return static_cast<qint64>(m_services.profiles().getAll().size()); }
     [[nodiscard]] LocalProfile storedProfile(const QString& id) const { return *m_services.profiles().getById(id); }
 
-    std::shared_ptr<LocalUserService> m_userService;
-    std::shared_ptr<UserAdminRepository> m_repository;
     std::shared_ptr<GetUsersUseCase> m_getUsers;
     std::shared_ptr<AddUserUseCase> m_addUser;
     std::shared_ptr<UpdateUserUseCase> m_updateUser;
     std::shared_ptr<DeleteUserUseCase> m_deleteUser;
     std::shared_ptr<ResetPasswordUseCase> m_resetPassword;
-    std::unique_ptr<UsersCubit> m_cubit;
+    std::shared_ptr<UsersCubit> m_cubit;
     QString m_adminId;
 };

@@ -6,37 +6,17 @@
 #include "core/value_objects.h"
 #include "features/accounts/data/user_admin_data_source.h"
 #include "features/accounts/domain/user_form_rules.h"
+#include "features/admin/data/admin_failure_rules.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-using enum ExceptionKind;
-using FailureKind = Failure::Kind;
-
-constexpr std::array getUsersRules{
-    FailureRule{Server, FailureKind::Server, "server_error"_L1},
-    FailureRule{Permission, FailureKind::Permission, "permission_denied"_L1},
-};
-constexpr std::array addUserRules{
-    FailureRule{Conflict, FailureKind::Conflict, "duplicate_user"_L1},
-    FailureRule{Validation, FailureKind::Validation, "validation_error"_L1},
-    FailureRule{Server, FailureKind::Server, "server_error"_L1},
-    FailureRule{Permission, FailureKind::Permission, "permission_denied"_L1},
-};
-constexpr std::array updateUserRules{
-    FailureRule{NotFound, FailureKind::Server, "user_not_found"_L1},
-    FailureRule{Validation, FailureKind::Validation, "validation_error"_L1},
-    FailureRule{Server, FailureKind::Server, "server_error"_L1},
-    FailureRule{Permission, FailureKind::Permission, "permission_denied"_L1},
-};
-constexpr std::array deleteUserRules{
-    FailureRule{NotFound, FailureKind::Server, "user_not_found"_L1},
-    FailureRule{Server, FailureKind::Server, "server_error"_L1},
-    FailureRule{Permission, FailureKind::Permission, "permission_denied"_L1},
-};
+constexpr AdminFailureRules userRules = adminFailureRules("duplicate_user"_L1, "user_not_found"_L1);
+// The reset passes its data source's not-found on as an unknown failure, so the user reads which
+// account was missing.
 constexpr std::array resetPasswordRules{
-    FailureRule{Server, FailureKind::Server, "server_error"_L1},
+    FailureRule{ExceptionKind::Server, Failure::Kind::Server, "server_error"_L1},
 };
 
 // Only a college representative belongs to a college: an account of another role stored with one
@@ -83,28 +63,28 @@ std::optional<Failure> UserAdminRepositoryImpl::validateUser(const UserManagemen
 
 Result<std::vector<UserManagement>> UserAdminRepositoryImpl::getUsers()
 {
-    return guarded(getUsersRules, [&] { return entitiesOf(m_dataSource->getUsers()); });
+    return guarded(userRules.read, [&] { return entitiesOf(m_dataSource->getUsers()); });
 }
 
 Result<UserManagement> UserAdminRepositoryImpl::addUser(const UserManagement& user)
 {
     if (const std::optional<Failure> invalid = validateUser(user))
         return fail(*invalid);
-    return guarded(addUserRules, [&] { return m_dataSource->addUser(storedFormOf(user)).toEntity(); });
+    return guarded(userRules.add, [&] { return m_dataSource->addUser(storedFormOf(user)).toEntity(); });
 }
 
 Result<UserManagement> UserAdminRepositoryImpl::updateUser(const UserManagement& user)
 {
     if (const std::optional<Failure> invalid = validateUser(user))
         return fail(*invalid);
-    return guarded(updateUserRules, [&] { return m_dataSource->updateUser(storedFormOf(user)).toEntity(); });
+    return guarded(userRules.update, [&] { return m_dataSource->updateUser(storedFormOf(user)).toEntity(); });
 }
 
 Result<void> UserAdminRepositoryImpl::deleteUser(const QString& userId)
 {
     if (userId.isEmpty())
         return fail(ValidationFailure(u"معرف المستخدم مطلوب"_s, u"required_field"_s));
-    return guarded(deleteUserRules, [&] { m_dataSource->deleteUser(userId); });
+    return guarded(userRules.remove, [&] { m_dataSource->deleteUser(userId); });
 }
 
 Result<void> UserAdminRepositoryImpl::resetPassword(const QString& email)
