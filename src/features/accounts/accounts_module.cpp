@@ -9,7 +9,6 @@
 #include "features/accounts/data/local_auth_service.h"
 #include "features/accounts/data/local_user_service.h"
 #include "features/accounts/data/session_store.h"
-#include "features/accounts/domain/user_admin_repository.h"
 #include "features/accounts/domain/add_user_use_case.h"
 #include "features/accounts/domain/change_password_use_case.h"
 #include "features/accounts/domain/delete_user_use_case.h"
@@ -19,6 +18,7 @@
 #include "features/accounts/domain/logout_use_case.h"
 #include "features/accounts/domain/reset_password_use_case.h"
 #include "features/accounts/domain/update_user_use_case.h"
+#include "features/accounts/domain/user_admin_repository.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/accounts/presentation/state/users_cubit.h"
 
