@@ -21,6 +21,11 @@ QString AccountSettings::adminLogin()
 {
     return setting("ADMIN_LOGIN", "chief@depot");
 }
+bool AccountSettings::isAdminLogin(const QString& email)
+{
+    return email.trimmed().compare(adminLogin().trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 QString AccountSettings::defaultAdminPassword()
 {
     return setting("DEFAULT_ADMIN_PASSWORD", "Ruvet@586");

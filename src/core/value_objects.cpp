@@ -50,12 +50,19 @@ Result<QDate> ExamDate::value() const
     return m_day;
 }
 
+bool matchesEmailPattern(const QString& text)
+{
+    // Anchored on the whole text: "$" alone would also accept a trailing line break.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+")));
+    return pattern.match(text).hasMatch();
+}
+
 Result<QString> Email::value() const
 {
-    static const QRegularExpression pattern(QStringLiteral("^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+$"));
     if (m_text.isEmpty())
         return fail(ValidationFailure("البريد الإلكتروني مطلوب", "required_field"));
-    if (!pattern.match(m_text).hasMatch())
+    if (!matchesEmailPattern(m_text))
         return fail(ValidationFailure("البريد الإلكتروني غير صحيح", "invalid_email"));
     return m_text;
 }

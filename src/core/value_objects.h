@@ -65,6 +65,10 @@ private:
     QDate m_day;
 };
 
+// Whether the whole text is an e-mail address: local part, "@", domain, of the characters
+// [a-zA-Z0-9._%+-] and [a-zA-Z0-9.-]; nothing is trimmed.
+[[nodiscard]] bool matchesEmailPattern(const QString& text);
+
 // A trimmed, lower-cased e-mail address.
 class Email : public ValueObject<QString> {
 public:

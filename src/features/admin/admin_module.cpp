@@ -3,6 +3,8 @@
 #include "core/identifiers.h"
 #include "core/service_locator.h"
 #include "database/database_handle.h"
+#include "features/accounts/accounts_module.h"
+#include "features/accounts/data/local_user_service.h"
 #include "features/admin/data/admin_data_source_impl.h"
 #include "features/admin/data/admin_repository_impl.h"
 #include "features/records/colleges/colleges_module.h"
@@ -21,8 +23,9 @@ template <class... Halves> void serveHalves(ServiceLocator& services)
 void registerAdminModule(ServiceLocator& services)
 {
     registerCollegeAdminModule(services);
+    registerUserAdministration(services);
     registerHallsModule(services);
-    serveHalves<CollegeAdminRepository, HallAdminRepository>(services);
+    serveHalves<CollegeAdminRepository, UserAdminRepository, HallAdminRepository>(services);
     services.registerLazyBuilt<AdminRepository, AdminRepositoryImpl, AdminDataSource>();
-    services.registerLazyBuilt<AdminDataSource, AdminDataSourceImpl, DatabaseHandle, UuidGenerator>();
+    services.registerLazyBuilt<AdminDataSource, AdminDataSourceImpl, DatabaseHandle, UuidGenerator, LocalUserService>();
 }

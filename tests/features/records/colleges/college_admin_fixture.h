@@ -7,6 +7,7 @@
 
 #include "core/service_locator.h"
 #include "database/database.h"
+#include "features/accounts/accounts_module.h"
 #include "features/admin/admin_module.h"
 #include "features/admin/domain/admin_repository.h"
 #include "support/temp_folder.h"
@@ -19,6 +20,7 @@ public:
     CollegeAdminFixture()
     {
         registerTestBasics(services, folder);
+        registerAccountsCoreServices(services);
         registerAdminModule(services);
         handle = services.get<DatabaseHandle>();
         repository = services.get<AdminRepository>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "features/accounts/accounts_module.h"
 #include "features/admin/admin_module.h"
 #include "features/admin/data/admin_data_source.h"
 #include "features/records/halls/data/hall_management_model.h"
@@ -26,7 +27,7 @@ HallManagement hallNamed(const QString& name, int seats = 40, qint64 priority = 
 
 class HallAdminTest : public ::testing::Test {
 protected:
-    RecordsTestDatabase database{&registerAdminModule};
+    RecordsTestDatabase database{&registerAccountsCoreServices, &registerAdminModule};
     std::shared_ptr<HallAdminRepository> repository = database.get<HallAdminRepository>();
 
     [[nodiscard]] std::vector<HallManagement> halls()

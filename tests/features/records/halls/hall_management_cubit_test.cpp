@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "features/accounts/accounts_module.h"
 #include "features/admin/admin_module.h"
 #include "features/records/halls/presentation/state/hall_management_cubit.h"
 #include "features/records/records_test_database.h"
@@ -24,7 +25,7 @@ protected:
         return loaded ? loaded->halls : std::vector<HallManagement>{};
     }
 
-    RecordsTestDatabase database{&registerAdminModule};
+    RecordsTestDatabase database{&registerAccountsCoreServices, &registerAdminModule};
     std::shared_ptr<HallManagementCubit> cubit = database.get<HallManagementCubit>();
     std::vector<HallManagementState> states;
     QMetaObject::Connection recording =

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "features/accounts/accounts_module.h"
 #include "features/admin/admin_module.h"
 #include "features/records/halls/data/hall_section_ds.h"
 #include "features/records/halls/presentation/state/hall_sections_cubit.h"
@@ -23,7 +24,7 @@ protected:
         return {id, u"ignored"_s, name, first, last, order, std::nullopt};
     }
 
-    RecordsTestDatabase database{&registerAdminModule};
+    RecordsTestDatabase database{&registerAccountsCoreServices, &registerAdminModule};
     std::shared_ptr<HallSectionDS> dataSource = database.get<HallSectionDS>();
 };
 

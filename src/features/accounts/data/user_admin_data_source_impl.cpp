@@ -1,0 +1,117 @@
+#include "features/accounts/data/user_admin_data_source_impl.h"
+
+#include <stdexcept>
+
+#include <QDateTime>
+
+#include "core/exceptions.h"
+#include "database/database_handle.h"
+#include "database/profiles_dao.h"
+#include "features/accounts/data/local_user_service.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs the body; the program's exceptions of the passing kinds go on unchanged, anything else
+// becomes a ServerException whose message is the prefix and the error's text form.
+template <ExceptionKind... passing, class Body> auto withServerErrors(const QString& prefix, Body&& body)
+{
+    try {
+        return body();
+    } catch (const AppException& error) {
+        if (((error.kind() == passing) || ...))
+            throw;
+        throw ServerException(prefix + error.toString());
+    } catch (const std::exception& error) {
+        throw ServerException(prefix + errorText(error));
+    }
+}
+
+} // namespace
+
+UserAdminDataSourceImpl::UserAdminDataSourceImpl(std::shared_ptr<DatabaseHandle> database,
+                                                 std::shared_ptr<LocalUserService> userService)
+    : m_database(std::move(database)), m_userService(std::move(userService))
+{
+}
+
+std::vector<UserManagementModel> UserAdminDataSourceImpl::getUsers()
+{
+    LocalDatabase& db = m_database->db();
+    std::vector<UserManagementModel> users;
+    for (const TypedResult& result : db.selectJoined(db.profiles())
+                                         .leftOuterJoin(db.colleges(), db.colleges().id(), db.profiles().collegeId())
+                                         .get()) {
+        const std::optional<LocalCollege> college = result.readTableOrNull(db.colleges());
+        users.push_back(UserManagementModel::fromProfile(result.readTable(db.profiles()),
+                                                         college ? college->name : UserManagement::noCollegeName));
+    }
+    return users;
+}
+
+UserManagementModel UserAdminDataSourceImpl::addUser(const UserManagementModel& user)
+{
+    return withServerErrors<ExceptionKind::Validation, ExceptionKind::Conflict>(
+        u"حدث خطأ أثناء إضافة مستخدم جديد: "_s, [&] {
+            if (!user.password)
+                throw std::invalid_argument("A new account needs its first password");
+            const LocalProfile created = m_userService->createUser(user.email, *user.password, user.fullName,
+                                                                   user.role.storedText(), user.collegeId);
+            return UserManagementModel::fromProfile(created, user.collegeName);
+        });
+}
+
+UserManagementModel UserAdminDataSourceImpl::updateUser(const UserManagementModel& user)
+{
+    return withServerErrors<ExceptionKind::NotFound, ExceptionKind::Conflict, ExceptionKind::Validation,
+                            ExceptionKind::Permission>(u"حدث خطأ أثناء تحديث بيانات المستخدم: "_s, [&] {
+        return m_database->db().transaction([&] { return updateStoredUser(user); });
+    });
+}
+
+UserManagementModel UserAdminDataSourceImpl::updateStoredUser(const UserManagementModel& user)
+{
+    std::optional<LocalProfile> stored = m_userService->profileById(user.id);
+    if (!stored)
+        throw NotFoundException(u"المستخدم غير موجود لتعديله"_s);
+    if (LocalUserService::isMainAdministrator(*stored) && user.role != UserRole::Admin)
+        throw PermissionException(u"لا يمكن تغيير دور حساب المسؤول الرئيسي للنظام"_s);
+    if (user.email.trimmed().toLower() != stored->email) {
+        m_userService->updateEmail(user.id, user.email);
+        stored = m_userService->profileById(user.id);
+    }
+    const LocalProfile updated =
+        stored->copyWith({.role = user.role.storedText(),
+                          .fullName = std::optional<QString>(user.fullName),
+                          .collegeId = user.collegeId,
+                          .updatedAt = std::optional<QDateTime>(QDateTime::currentDateTime())});
+    m_database->db().profilesDao().update(updated);
+    return UserManagementModel::fromProfile(updated, collegeNameOf(user.collegeId));
+}
+
+QString UserAdminDataSourceImpl::collegeNameOf(const std::optional<QString>& collegeId) const
+{
+    if (!collegeId)
+        return UserManagement::noCollegeName;
+    LocalDatabase& db = m_database->db();
+    const std::optional<LocalCollege> college =
+        db.select(db.colleges()).where(equals(db.colleges().id(), *collegeId)).getSingleOrNull();
+    return college ? college->name : UserManagement::noCollegeName;
+}
+
+void UserAdminDataSourceImpl::deleteUser(const QString& userId)
+{
+    withServerErrors<ExceptionKind::NotFound, ExceptionKind::Permission>(u"حدث خطأ أثناء حذف حساب المستخدم: "_s,
+                                                                         [&] { m_userService->deleteUser(userId); });
+}
+
+void UserAdminDataSourceImpl::resetPassword(const QString& email)
+{
+    withServerErrors<ExceptionKind::NotFound>(u"حدث خطأ أثناء إعادة تعيين كلمة المرور محلياً: "_s, [&] {
+        const std::optional<LocalProfile> profile = m_userService->profileByEmail(email);
+        if (!profile)
+            throw NotFoundException(u"المستخدم غير موجود لإعادة تعيين كلمة المرور"_s);
+        m_userService->resetPassword(profile->id);
+    });
+}
