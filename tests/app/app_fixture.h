@@ -16,6 +16,7 @@
 #include "features/accounts/auth_fixture.h"
 #include "platform/external_launcher.h"
 #include "platform/process_exit.h"
+#include "support/recording_file_picker.h"
 
 // Runs the deletions that the router and the dialogs leave for the event loop.
 inline void flushDeletions()
@@ -55,6 +56,7 @@ protected:
         AppConfig::loadFromText(QStringLiteral("APP_ENV=development\nUSER_GUIDE_URL=https://guide.test/tovlira\n"));
         locator().registerInstance<ExternalLauncher>(m_launcher);
         locator().registerInstance<ProcessExit>(m_exit);
+        locator().registerInstance<FilePicker>(m_filePicker);
     }
 
     ~AppFixture() override
@@ -93,5 +95,6 @@ protected:
 
     std::shared_ptr<RecordingLauncher> m_launcher = std::make_shared<RecordingLauncher>();
     std::shared_ptr<RecordingExit> m_exit = std::make_shared<RecordingExit>();
+    std::shared_ptr<RecordingFilePicker> m_filePicker = std::make_shared<RecordingFilePicker>();
     std::unique_ptr<AppView> m_view;
 };

@@ -6,6 +6,10 @@
 #include "core/service_locator.h"
 #include "features/accounts/data/local_auth_service.h"
 #include "features/accounts/presentation/views/login_page.h"
+#include "features/records/colleges/domain/college_repository.h"
+#include "features/records/courses/presentation/state/course_cubit.h"
+#include "features/records/courses/presentation/views/courses_page.h"
+#include "platform/file_picker.h"
 
 namespace {
 
@@ -21,9 +25,15 @@ QWidget* loginPage(RouteContext& context)
     return new LoginPage(context.app().authCubit(), locator().get<LocalAuthService>(), institutionName());
 }
 
-Route shellRoute(const QString& path, const QString& name, std::vector<RouteGuard> guards)
+QWidget* coursesPage(RouteContext& context)
 {
-    return {path, name, true, std::move(guards), {}};
+    return new CoursesPage(context.app().navigator(), context.routeHolder<CourseCubit>(),
+                           locator().get<CollegeRepository>(), locator().get<FilePicker>());
+}
+
+Route shellRoute(const QString& path, const QString& name, std::vector<RouteGuard> guards, PageFactory page = {})
+{
+    return {path, name, true, std::move(guards), std::move(page)};
 }
 
 // The administration pages pass the guard of /admin, then their own.
@@ -53,7 +63,8 @@ const std::vector<Route>& appRoutes()
         adminRoute(RoutePaths::adminBackup, QStringLiteral("admin-backup")),
         adminRoute(RoutePaths::adminBranding, QStringLiteral("admin-branding")),
         shellRoute(RoutePaths::examManagement, QStringLiteral("exam-management"), {&RouteGuards::requireExamManager}),
-        shellRoute(RoutePaths::courses, QStringLiteral("courses"), {&RouteGuards::requireAdminOrExamOfficer}),
+        shellRoute(RoutePaths::courses, QStringLiteral("courses"), {&RouteGuards::requireAdminOrExamOfficer},
+                   &coursesPage),
         shellRoute(RoutePaths::reports, QStringLiteral("reports"), {&RouteGuards::requireAdminOrExamOfficer}),
         shellRoute(RoutePaths::profile, QStringLiteral("profile"), {&RouteGuards::requireSignedIn}),
         shellRoute(RoutePaths::settings, QStringLiteral("settings"), {&RouteGuards::requireSignedIn}),

@@ -15,6 +15,7 @@
 #include "core/monitoring_service.h"
 #include "core/service_locator.h"
 #include "platform/application_exit.h"
+#include "platform/gui/desktop_file_picker.h"
 #include "platform/gui/desktop_launcher.h"
 
 namespace {
@@ -101,6 +102,7 @@ std::optional<int> startTovlira(QMainWindow& window)
         return abortStartup(*problem);
 
     locator().registerInstance<ExternalLauncher>(std::make_shared<DesktopLauncher>());
+    locator().registerInstance<FilePicker>(std::make_shared<DesktopFilePicker>());
     locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
     setUpWindow(window);
     window.setCentralWidget(initializeApp([] { configureDependencies(locator()); }, [] { return createRootView(); }));

@@ -192,6 +192,9 @@ QComboBox {
     background: white; border: 1px solid #79747E; border-radius: 8px; padding: 10px 16px; font-size: 14px;
 }
 QComboBox:disabled { color: #9E9E9E; border-color: #E0E0E0; }
+QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 24px; border: none; }
+QComboBox::down-arrow { image: url(:/assets/images/arrow_drop_down.png); width: 24px; height: 24px; }
+QComboBox::down-arrow:disabled { image: url(:/assets/images/arrow_drop_down_disabled.png); }
 QComboBox[invalid="true"] { border: 2px solid #B00020; }
 QPushButton[buttonKind="warning"] { background: #FF9800; }
 QPushButton[buttonKind="warning"]:hover { background: #FB8C00; }

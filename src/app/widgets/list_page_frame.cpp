@@ -1,5 +1,6 @@
 #include "app/widgets/list_page_frame.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include "app/navigation/navigator.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/labelled_button.h"
 #include "app/widgets/list_area.h"
 #include "app/widgets/row_filter_proxy.h"
 #include "app/widgets/row_table_view.h"
@@ -18,8 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int buttonIconSize = 20;
-
 QToolButton* iconButton(const QString& icon, const QString& toolTip, const QString& objectName, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -27,25 +27,6 @@ QToolButton* iconButton(const QString& icon, const QString& toolTip, const QStri
     button->setIcon(materialIcon(icon, AppTheme::onSurfaceVariant));
     button->setIconSize(QSize(24, 24));
     button->setToolTip(toolTip);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-// Icons of raised buttons stand on the primary colour; the others take the text's colour.
-QColor iconColorOf(const QString& kind)
-{
-    if (kind.isEmpty() || kind == u"danger" || kind == u"success")
-        return AppTheme::onPrimary;
-    return AppTheme::primary;
-}
-
-QPushButton* labelledButton(const QString& text, const QString& icon, const QString& kind, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    if (!kind.isEmpty())
-        button->setProperty("buttonKind", kind);
-    if (!icon.isEmpty())
-        button->setIcon(materialIcon(icon, iconColorOf(kind), buttonIconSize));
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -110,6 +91,13 @@ QWidget* ListPageFrame::buildSearchRow(const Options& options)
         m_search->setObjectName(u"searchField"_s);
         m_search->setPlaceholderText(options.searchHint);
         m_search->addAction(materialIcon(u"search"_s, AppTheme::grey), QLineEdit::LeadingPosition);
+        // A clear button follows the text while there is any.
+        QAction* clear = m_search->addAction(materialIcon(u"close"_s, AppTheme::grey), QLineEdit::TrailingPosition);
+        clear->setObjectName(u"clearSearchAction"_s);
+        clear->setVisible(false);
+        connect(clear, &QAction::triggered, m_search, &QLineEdit::clear);
+        connect(m_search, &QLineEdit::textChanged, clear,
+                [clear](const QString& text) { clear->setVisible(!text.isEmpty()); });
         connect(m_search, &QLineEdit::textChanged, m_proxy, &RowFilterProxy::setQuery);
         connect(m_search, &QLineEdit::textChanged, this, &ListPageFrame::searchChanged);
         row->addWidget(m_search, 1);

@@ -7,27 +7,16 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/navigation/navigator.h"
 #include "app/widgets/list_area.h"
 #include "app/widgets/list_page_frame.h"
 #include "app/widgets/row_filter_proxy.h"
 #include "app/widgets/row_table_delegate.h"
 #include "app/widgets/row_table_view.h"
 #include "kit_rows.h"
+#include "support/recording_navigator.h"
 #include "support/typing.h"
 
 namespace {
-
-class RecordingNavigator : public Navigator {
-public:
-    void go(const QString& location) override { visited.append(QStringLiteral("go ") + location); }
-    void push(const QString& location) override { visited.append(QStringLiteral("push ") + location); }
-    void pop() override { visited.append(QStringLiteral("pop")); }
-    [[nodiscard]] bool canPop() const override { return false; }
-    [[nodiscard]] QString currentLocation() const override { return {}; }
-
-    QStringList visited;
-};
 
 const StatusContent noData{.icon = QStringLiteral("school"), .title = QStringLiteral("لا توجد قاعات مضافة")};
 

@@ -142,6 +142,24 @@ TEST_F(CourseCubitTest, theFlexibleLoadIsNeverSkippedAndKeepsTheCollegeAndProgra
     EXPECT_EQ(states.last<CourseLoaded>().levels, (QStringList{u"L1"_s, u"L2"_s}));
 }
 
+TEST_F(CourseCubitTest, refreshReloadsWhatTheSkipRulesWouldKeep)
+{
+    cubit->loadPrograms(u"c1"_s);
+    cubit->loadLevels(u"c1"_s, u"P1"_s);
+    fixture.addCourse(u"c1"_s, u"N1"_s, u"New"_s, u"L3"_s, u"P1"_s);
+    fixture.addCourse(u"c1"_s, u"N2"_s, u"New"_s, u"L1"_s, u"P3"_s);
+    cubit->loadPrograms(u"c1"_s);
+    EXPECT_EQ(cubit->programs(), (QStringList{u"P1"_s, u"P2"_s}));
+
+    cubit->refresh({u"c1"_s, u"P1"_s, u"L1"_s});
+    EXPECT_EQ(cubit->programs(), (QStringList{u"P1"_s, u"P2"_s, u"P3"_s}));
+    EXPECT_EQ(cubit->levels(), (QStringList{u"L1"_s, u"L2"_s, u"L3"_s}));
+    EXPECT_EQ(heldCodes(), QStringList{u"A1"_s});
+    EXPECT_EQ(cubit->selectedProgram(), u"P1"_s);
+    EXPECT_EQ(cubit->selectedLevel(), u"L1"_s);
+    EXPECT_EQ(states.kinds().last(), u"Loaded"_s);
+}
+
 TEST_F(CourseCubitTest, aFailedLoadShowsItsFixedTextAndLogsTheError)
 {
     struct Case {

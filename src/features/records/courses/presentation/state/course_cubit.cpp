@@ -100,6 +100,17 @@ void CourseCubit::reset()
     emitState(CourseInitial{});
 }
 
+void CourseCubit::refresh(const CourseFilter& filter)
+{
+    // Nothing held: no skip rule keeps a list.
+    m_programs.clear();
+    m_levels.clear();
+    loadPrograms(filter.collegeId);
+    if (filter.programName)
+        loadLevels(filter.collegeId, *filter.programName);
+    loadCoursesFlexible(filter);
+}
+
 void CourseCubit::addCourse(const QString& collegeId, const CourseFields& fields)
 {
     write(u"❌ [CourseCubit] Error adding course: ", u"فشل في إضافة المقرر. تحقق من عدم تكرار الكود في نفس البرنامج"_s,

@@ -41,6 +41,9 @@ public:
     // Never skipped; leaves the selected college and program as they are.
     void loadCoursesFlexible(const CourseFilter& filter);
     void reset();
+    // Reloads the programs, the levels of the filter's program and the filter's courses, even
+    // when the skip rules would keep what is held.
+    void refresh(const CourseFilter& filter);
 
     // The writes change the held courses without reloading anything, so a new program or level
     // shows in the lists only after the next load that is not skipped.

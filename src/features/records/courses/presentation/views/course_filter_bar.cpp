@@ -1,0 +1,118 @@
+#include "features/records/courses/presentation/views/course_filter_bar.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
+#include "app/widgets/common_texts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int labelIconSize = 18;
+// Long college names are cut with an ellipsis beyond this many characters.
+constexpr int shownNameLength = 18;
+
+struct FilterTexts {
+    QString label;
+    QString icon;
+    QString objectName;
+};
+
+QComboBox* addFilter(const FilterTexts& texts, QHBoxLayout* row, QWidget* parent)
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(6);
+    auto* labelRow = new QHBoxLayout;
+    auto* icon = new QLabel(parent);
+    icon->setPixmap(materialPixmap(texts.icon, AppTheme::primary, labelIconSize));
+    auto* label = new QLabel(texts.label, parent);
+    label->setProperty("textRole", u"fieldLabel"_s);
+    labelRow->addWidget(icon);
+    labelRow->addWidget(label, 1);
+    column->addLayout(labelRow);
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(texts.objectName);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(shownNameLength);
+    column->addWidget(combo);
+    row->addLayout(column, 1);
+    return combo;
+}
+
+// Entries "all" and then the texts; the selected text is shown, "all" when none is.
+void fill(QComboBox* combo, const QString& all, const QStringList& texts, bool enabled, const QString& disabledHint,
+          const std::optional<QString>& selected)
+{
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    combo->setEnabled(enabled);
+    if (!enabled) {
+        combo->setPlaceholderText(disabledHint);
+        combo->setCurrentIndex(-1);
+        return;
+    }
+    combo->setPlaceholderText(all);
+    combo->addItem(all);
+    combo->addItems(texts);
+    combo->setCurrentIndex(selected ? static_cast<int>(texts.indexOf(*selected)) + 1 : 0);
+}
+
+std::optional<QString> chosenText(const QStringList& texts, int index)
+{
+    if (index <= 0 || index > texts.size())
+        return std::nullopt;
+    return texts[index - 1];
+}
+
+} // namespace
+
+CourseFilterBar::CourseFilterBar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"courseFilterBar"_s);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 8, 0, 8);
+    row->setSpacing(16);
+    m_colleges = addFilter({u"الكلية"_s, u"school"_s, u"collegeFilter"_s}, row, this);
+    m_colleges->setPlaceholderText(u"اختر كلية"_s);
+    m_programs = addFilter({u"البرنامج"_s, u"menu_book"_s, u"programFilter"_s}, row, this);
+    m_levels = addFilter({u"المستوى"_s, u"layers"_s, u"levelFilter"_s}, row, this);
+    setColleges({});
+    showPrograms({}, false, std::nullopt);
+    showLevels({}, false, std::nullopt);
+
+    connect(m_colleges, &QComboBox::activated, this,
+            [this](int index) { emit collegeChosen(index > 0 ? std::optional<int>(index - 1) : std::nullopt); });
+    connect(m_programs, &QComboBox::activated, this,
+            [this](int index) { emit programChosen(chosenText(m_programTexts, index)); });
+    connect(m_levels, &QComboBox::activated, this,
+            [this](int index) { emit levelChosen(chosenText(m_levelTexts, index)); });
+}
+
+void CourseFilterBar::setColleges(const std::vector<College>& colleges)
+{
+    const QSignalBlocker blocker(m_colleges);
+    m_colleges->clear();
+    m_colleges->addItem(CommonTexts::allColleges);
+    for (const College& college : colleges)
+        m_colleges->addItem(college.name.text());
+    m_colleges->setCurrentIndex(-1);
+}
+
+void CourseFilterBar::showPrograms(const QStringList& programs, bool collegeChosen,
+                                   const std::optional<QString>& selected)
+{
+    m_programTexts = programs;
+    fill(m_programs, u"كل البرامج"_s, programs, collegeChosen, u"اختر كلية أولاً"_s, selected);
+}
+
+void CourseFilterBar::showLevels(const QStringList& levels, bool programChosen, const std::optional<QString>& selected)
+{
+    m_levelTexts = levels;
+    fill(m_levels, u"كل المستويات"_s, levels, programChosen, u"اختر برنامج أولاً"_s, selected);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "platform/file_picker.h"
+
+// Answers every request for a file at once with `answer` (none: the user cancelled).
+class RecordingFilePicker : public FilePicker {
+public:
+    [[nodiscard]] std::optional<QString> pickFile(const QStringList& extensions) override
+    {
+        requests << extensions;
+        return answer;
+    }
+
+    std::optional<QString> answer;
+    QList<QStringList> requests;
+};
