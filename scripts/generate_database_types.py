@@ -2,11 +2,12 @@
 """Writes the row, value-set and descriptor types of src/database from the schema below.
 
 Run from the repository root after changing the schema: python3 scripts/generate_database_types.py
-The generated files are committed; the build does not run this script.
+The generated files are committed; the build does not run this script. Given a folder, it writes the
+files there instead (the CI compares them with the committed ones). Needs clang-format.
 """
 import pathlib
-import shutil
 import subprocess
+import sys
 
 NOW = "NOW"
 # (column, kind, nullable, default, clause, minLength)
@@ -403,13 +404,16 @@ ColumnDescriptor col(const QString& table, int index, const char* name, const ch
 
 
 def main():
-    root = pathlib.Path(__file__).resolve().parent.parent / "src" / "database"
+    repository = pathlib.Path(__file__).resolve().parent.parent
+    out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else repository / "src" / "database"
+    out.mkdir(parents=True, exist_ok=True)
     files = {"rows.h": gen_rows_h(), "rows.cpp": gen_rows_cpp(), "companions.h": gen_companions_h(),
              "companions.cpp": gen_companions_cpp(), "tables.h": gen_tables_h(), "tables.cpp": gen_tables_cpp()}
     for name, text in files.items():
-        (root / name).write_text(text)
-    if shutil.which("clang-format"):
-        subprocess.run(["clang-format", "-i"] + [str(root / name) for name in files], check=True)
+        (out / name).write_text(text)
+    # The repository's style, also for files written outside it.
+    style = "--style=file:" + str(repository / ".clang-format")
+    subprocess.run(["clang-format", style, "-i"] + [str(out / name) for name in files], check=True)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core
+  clang-format python3
 )
 missing=()
 for package in "${packages[@]}"; do

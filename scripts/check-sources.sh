@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Fails when a tracked C++ file is not formatted with the repository's .clang-format, or when the
+# committed database types differ from what scripts/generate_database_types.py writes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The tracked files; a copy of the tree without its history has only its files.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h'
+else
+  find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0
+fi | xargs -0 clang-format --dry-run --Werror
+
+generated=$(mktemp -d)
+trap 'rm -rf "$generated"' EXIT
+python3 scripts/generate_database_types.py "$generated"
+status=0
+for file in "$generated"/*; do
+  diff -u "src/database/$(basename "$file")" "$file" || status=1
+done
+if [ "$status" -ne 0 ]; then
+  echo "The database types differ from the generator's output: run python3 scripts/generate_database_types.py" >&2
+fi
+exit "$status"
