@@ -1,3 +1,6 @@
 #include "app/startup/startup.h"
 
-int main(int argc, char** argv) { return runTovlira(argc, argv); }
+int main(int argc, char** argv)
+{
+    return runTovlira(argc, argv);
+}

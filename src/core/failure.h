@@ -26,9 +26,9 @@ private:
 };
 
 // The seven kinds, as thin subclasses that slice into a plain Failure value.
-template <Failure::Kind failureKind>
-struct FailureOfKind : Failure {
-    explicit FailureOfKind(QString message = {}, QString code = {}) : Failure(failureKind, std::move(message), std::move(code))
+template <Failure::Kind failureKind> struct FailureOfKind : Failure {
+    explicit FailureOfKind(QString message = {}, QString code = {})
+        : Failure(failureKind, std::move(message), std::move(code))
     {
     }
 };

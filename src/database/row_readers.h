@@ -37,8 +37,7 @@ inline QDateTime dateTimeFromSeconds(qint64 seconds, const ColumnDescriptor& col
 
 // What both readers derive from their own integer(): date-times and the null check of required
 // columns.
-template <class Reader>
-class RowReaderBase {
+template <class Reader> class RowReaderBase {
 public:
     explicit RowReaderBase(const TableDescriptor& table) : m_table(table) {}
 

@@ -45,7 +45,7 @@ TEST_F(AppConfigTest, flagsFollowTheirRules)
     };
     const Case cases[] = {
         {"false", false, false}, {"FALSE", false, false}, {"False", false, false}, {"0", true, false},
-        {"no", true, false}, {"true", true, true}, {"TRUE", true, true}, {"yes", true, false},
+        {"no", true, false},     {"true", true, true},    {"TRUE", true, true},    {"yes", true, false},
     };
     for (const Case& c : cases) {
         const QString value = QString::fromLatin1(c.text);
@@ -66,7 +66,8 @@ TEST_F(AppConfigTest, productionRuleNeedsDebugOff)
 {
     ASSERT_TRUE(AppConfig::loadFromText("APP_ENV=production\nENABLE_DEBUG=True"));
     EXPECT_TRUE(AppConfig::isProduction());
-    ASSERT_EQ(AppConfig::productionConfigErrors(), QStringList{QString::fromUtf8("وضع التشخيص يجب أن يكون مُعطل في الإنتاج")});
+    ASSERT_EQ(AppConfig::productionConfigErrors(),
+              QStringList{QString::fromUtf8("وضع التشخيص يجب أن يكون مُعطل في الإنتاج")});
     EXPECT_EQ(SecurityService::productionErrorText(AppConfig::productionConfigErrors()),
               QString::fromUtf8("إعدادات الإنتاج غير صحيحة:\n• وضع التشخيص يجب أن يكون مُعطل في الإنتاج"));
     EXPECT_THROW(SecurityService::validateProduction(), std::runtime_error);

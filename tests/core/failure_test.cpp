@@ -28,7 +28,8 @@ TEST(FailureTest, userMessageTakesTheCodeTextThenTheMessageThenTheDefault)
         {ConflictFailure("", "duplicate_college"), "حدث تضارب في البيانات."},
         {PermissionFailure("", "admin_only"), "هذا الإجراء متاح للمدير فقط."},
         {PermissionFailure("", "permission_denied"), "ليس لديك صلاحية لتنفيذ هذا الإجراء."},
-        {BusinessLogicFailure("x", "outside_working_hours"), "يجب أن يكون الامتحان خلال ساعات العمل (8 صباحاً - 6 مساءً)."},
+        {BusinessLogicFailure("x", "outside_working_hours"),
+         "يجب أن يكون الامتحان خلال ساعات العمل (8 صباحاً - 6 مساءً)."},
         {BusinessLogicFailure("", "dependency_exists"), "خطأ في منطق العمل."},
     };
     for (const UserMessageCase& c : cases)

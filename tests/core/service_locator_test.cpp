@@ -18,7 +18,10 @@ TEST_F(ServiceLocatorTest, factoriesBuildAnewAndLazySingletonsOnce)
 {
     int built = 0;
     locator.registerFactory<Widgetless>([&] { return std::make_shared<Widgetless>(Widgetless{++built}); });
-    locator.registerLazySingleton<int>([&] { ++built; return std::make_shared<int>(7); });
+    locator.registerLazySingleton<int>([&] {
+        ++built;
+        return std::make_shared<int>(7);
+    });
     EXPECT_EQ(built, 0);
     EXPECT_NE(locator.get<Widgetless>(), locator.get<Widgetless>());
     EXPECT_EQ(locator.get<int>(), locator.get<int>());

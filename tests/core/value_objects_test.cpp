@@ -4,7 +4,10 @@
 
 namespace {
 
-QString codeOf(const std::optional<Failure>& failure) { return failure ? failure->code() : QString(); }
+QString codeOf(const std::optional<Failure>& failure)
+{
+    return failure ? failure->code() : QString();
+}
 
 TEST(RequiredTextTest, validatesTrimmedTextAndMaximumLength)
 {
@@ -14,12 +17,8 @@ TEST(RequiredTextTest, validatesTrimmedTextAndMaximumLength)
         const char* code; // empty: valid
     };
     const Case cases[] = {
-        {"   ", std::nullopt, "required_field"},
-        {"", 5, "required_field"},
-        {QString(400, 'a'), 400, ""},
-        {QString(401, 'a'), 400, "text_too_long"},
-        {"  abc  ", 3, ""},
-        {"abc", std::nullopt, ""},
+        {"   ", std::nullopt, "required_field"},   {"", 5, "required_field"}, {QString(400, 'a'), 400, ""},
+        {QString(401, 'a'), 400, "text_too_long"}, {"  abc  ", 3, ""},        {"abc", std::nullopt, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(codeOf(RequiredText(c.text, c.max).failureOrNull()), QString::fromLatin1(c.code)) << c.text.size();
@@ -30,8 +29,11 @@ TEST(RequiredTextTest, validatesTrimmedTextAndMaximumLength)
 
 TEST(StudentCountTest, acceptsOneToTenThousand)
 {
-    const std::pair<int, const char*> cases[] = {
-        {-1, "invalid_student_count"}, {0, "invalid_student_count"}, {1, ""}, {10000, ""}, {10001, "student_count_too_large"}};
+    const std::pair<int, const char*> cases[] = {{-1, "invalid_student_count"},
+                                                 {0, "invalid_student_count"},
+                                                 {1, ""},
+                                                 {10000, ""},
+                                                 {10001, "student_count_too_large"}};
     for (const auto& [count, code] : cases)
         EXPECT_EQ(codeOf(StudentCount(count).failureOrNull()), QString::fromLatin1(code)) << count;
     EXPECT_EQ(StudentCount(0).failureOrNull()->message(), "عدد الطلاب يجب أن يكون أكبر من صفر");
@@ -64,8 +66,9 @@ TEST(ExamDateTest, textFormAndParsing)
 TEST(EmailTest, keepsTrimmedLowerCaseAndChecksThePattern)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"  Chief@Depot.COM ", ""}, {"chief@depot", ""}, {"a b@c.d", "invalid_email"},
-        {"@depot.com", "invalid_email"}, {"a@b@c", "invalid_email"}, {"   ", "required_field"}, {"", "required_field"},
+        {"  Chief@Depot.COM ", ""},      {"chief@depot", ""},        {"a b@c.d", "invalid_email"},
+        {"@depot.com", "invalid_email"}, {"a@b@c", "invalid_email"}, {"   ", "required_field"},
+        {"", "required_field"},
     };
     for (const auto& [text, code] : cases)
         EXPECT_EQ(codeOf(Email(QString::fromUtf8(text)).failureOrNull()), QString::fromLatin1(code)) << text;
@@ -75,7 +78,7 @@ TEST(EmailTest, keepsTrimmedLowerCaseAndChecksThePattern)
 TEST(ExamTimeTest, parsesHoursAndMinutesOrFallsBackToMidnight)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"9:5", "09:05"}, {"07:05", "07:05"}, {"24:00", "00:00"}, {"9", "00:00"},
+        {"9:5", "09:05"},   {"07:05", "07:05"},    {"24:00", "00:00"}, {"9", "00:00"},
         {"ab:cd", "00:00"}, {"23:59:30", "23:59"}, {"10:60", "00:00"},
     };
     for (const auto& [text, expected] : cases)

@@ -298,12 +298,11 @@ TEST_F(FailingPageTest, theFriendlyErrorViewReloadsThePageItReplaced)
 {
     ASSERT_TRUE(AppConfig::loadFromText("APP_ENV=production"));
     int builds = 0;
-    const std::vector<Route> routes{
-        {"/login", "login", false, {}, [&builds](RouteContext&) -> QWidget* {
-             if (++builds == 1)
-                 throw std::runtime_error("first build fails");
-             return new QLabel("built");
-         }}};
+    const std::vector<Route> routes{{"/login", "login", false, {}, [&builds](RouteContext&) -> QWidget* {
+                                         if (++builds == 1)
+                                             throw std::runtime_error("first build fails");
+                                         return new QLabel("built");
+                                     }}};
     AppRouter appRouter(*m_services.cubit, routes);
     AppContext context(*m_services.cubit, appRouter);
     appRouter.start(context, [] { return nullptr; });

@@ -85,13 +85,14 @@ TEST_F(StartupTest, monitoringOffLeavesOnlyTheLoggingEvent)
 TEST_F(StartupTest, failingRegistrationShowsTheStartupErrorApp)
 {
     ASSERT_FALSE(loadEnvironment(writeEnv("APP_ENV=development\n")).has_value());
-    std::unique_ptr<QWidget> view(initializeApp([] { throw std::runtime_error("unable to open database file"); },
-                                                [] { return new QWidget(); }));
+    std::unique_ptr<QWidget> view(
+        initializeApp([] { throw std::runtime_error("unable to open database file"); }, [] { return new QWidget(); }));
     auto* errorApp = qobject_cast<StartupErrorApp*>(view.get());
     ASSERT_TRUE(errorApp);
     EXPECT_EQ(errorApp->windowTitle(), QString::fromUtf8("خطأ في التطبيق"));
     EXPECT_EQ(errorApp->layoutDirection(), Qt::LeftToRight);
-    EXPECT_EQ(errorApp->findChild<QLabel*>("details")->text(), QString::fromUtf8("تفاصيل الخطأ: unable to open database file"));
+    EXPECT_EQ(errorApp->findChild<QLabel*>("details")->text(),
+              QString::fromUtf8("تفاصيل الخطأ: unable to open database file"));
     const QVariantList errors = MonitoringService::instance().stats().value("recentErrors").toList();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].toMap().value("context").toMap().value("phase").toString(), "initialization");
@@ -113,7 +114,7 @@ TEST_F(StartupTest, windowIsRestoredSizedCentredAndTitled)
 
 TEST_F(StartupTest, failingScreenPartIsReplacedAndRecordedEachTime)
 {
-    const auto failing = [] () -> QWidget* { throw std::runtime_error("broken part"); };
+    const auto failing = []() -> QWidget* { throw std::runtime_error("broken part"); };
     ASSERT_TRUE(AppConfig::loadFromText("APP_ENV=development"));
     std::unique_ptr<QWidget> box(buildScreenPart(failing, "features"));
     EXPECT_EQ(box->objectName(), "screenPartErrorBox");

@@ -40,7 +40,8 @@ TEST_F(BrandingTest, withoutBrandingTheHeaderIsThePlainBlock)
     const QString header = buildBrandingHeader("تقرير", branding);
     EXPECT_TRUE(header.startsWith("<div class=\"header\""));
     EXPECT_TRUE(header.contains(QString::fromUtf8(">تقرير</h1>")));
-    EXPECT_TRUE(header.contains(QRegularExpression(QString::fromUtf8("تاريخ الاستخراج: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d</p>"))));
+    EXPECT_TRUE(header.contains(
+        QRegularExpression(QString::fromUtf8("تاريخ الاستخراج: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d</p>"))));
 }
 
 TEST_F(BrandingTest, onlyASecondaryLogoGivesTheBrandedBlockWithoutNames)

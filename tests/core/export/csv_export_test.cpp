@@ -26,8 +26,9 @@ TEST(CsvWriterTest, quotesEveryFieldDoublesQuotesAndJoinsRowsWithCrLf)
 TEST(CsvWriterTest, neutralisesTextsThatASpreadsheetWouldRun)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"=SUM(A1)", "'=SUM(A1)"}, {"+1", "'+1"}, {"@cmd", "'@cmd"}, {"\tx", "'\tx"}, {"\rx", "'\rx"},
-        {"-cmd", "'-cmd"}, {"-12", "-12"}, {"-3.5", "-3.5"}, {"a=b", "a=b"}, {"", ""}, {"قاعة", "قاعة"},
+        {"=SUM(A1)", "'=SUM(A1)"}, {"+1", "'+1"},  {"@cmd", "'@cmd"}, {"\tx", "'\tx"}, {"\rx", "'\rx"},
+        {"-cmd", "'-cmd"},         {"-12", "-12"}, {"-3.5", "-3.5"},  {"a=b", "a=b"},  {"", ""},
+        {"قاعة", "قاعة"},
     };
     for (const auto& [field, expected] : cases)
         EXPECT_EQ(CsvWriter::neutralised(QString::fromUtf8(field)), QString::fromUtf8(expected)) << field;
