@@ -4,7 +4,6 @@
 #include "app/router/route_paths.h"
 #include "core/export/branding_service.h"
 #include "core/service_locator.h"
-#include "features/accounts/data/local_auth_service.h"
 #include "features/accounts/presentation/views/login_page.h"
 #include "features/records/colleges/domain/college_repository.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
@@ -22,7 +21,7 @@ QString institutionName()
 
 QWidget* loginPage(RouteContext& context)
 {
-    return new LoginPage(context.app().authCubit(), locator().get<LocalAuthService>(), institutionName());
+    return new LoginPage(context.app().authCubit(), institutionName());
 }
 
 QWidget* coursesPage(RouteContext& context)

@@ -34,7 +34,7 @@ void registerAccountsCoreServices(ServiceLocator& services)
 void registerAuthModule(ServiceLocator& services)
 {
     services.registerFactoryBuilt<AuthCubit, AuthCubit, LoginUseCase, LogoutUseCase, GetCurrentUserUseCase,
-                                  ChangePasswordUseCase>();
+                                  ChangePasswordUseCase, AuthRepository>();
     services.registerLazyBuilt<LoginUseCase, LoginUseCase, AuthRepository>();
     services.registerLazyBuilt<LogoutUseCase, LogoutUseCase, AuthRepository>();
     services.registerLazyBuilt<GetCurrentUserUseCase, GetCurrentUserUseCase, AuthRepository>();

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/account_settings.h"
+
 // Readable states in failure output; found by argument-dependent look-up on the variant.
 void PrintTo(const AuthState& state, std::ostream* out)
 {
@@ -118,4 +120,60 @@ TEST_F(AuthCubitTest, failedSignOutShowsAnError)
     m_services.cubit->logout();
     EXPECT_EQ(m_states, (std::vector<AuthState>{AuthLoading{},
                                                 AuthError{"حدث خطأ في الخادم. يرجى المحاولة لاحقاً.", "server_error"}}));
+}
+
+TEST_F(AuthCubitTest, answersTheFirstPasswordQuestionsWithoutEmittingAState)
+{
+    AuthCubit& cubit = *m_services.cubit;
+    record(cubit);
+    EXPECT_FALSE(cubit.isAdminPasswordSet());
+    EXPECT_TRUE(cubit.canSetInitialAdminPassword());
+
+    EXPECT_TRUE(cubit.setInitialAdminPassword("Admin#2024"));
+    EXPECT_TRUE(cubit.isAdminPasswordSet());
+    EXPECT_FALSE(cubit.canSetInitialAdminPassword());
+    EXPECT_FALSE(cubit.setInitialAdminPassword("Other#2024")) << "the first password is set once";
+    EXPECT_TRUE(m_states.empty());
+
+    cubit.login("chief@depot", "Admin#2024");
+    EXPECT_TRUE(std::holds_alternative<Authenticated>(cubit.state())) << "the first password stayed";
+}
+
+TEST_F(AuthCubitTest, aSignedInOfficerMayNotSetTheAdministratorsFirstPassword)
+{
+    AuthCubit& cubit = *m_services.cubit;
+    cubit.login("officer@depot", officerPassword);
+    EXPECT_FALSE(cubit.canSetInitialAdminPassword());
+    EXPECT_FALSE(cubit.setInitialAdminPassword("Admin#2024"));
+    EXPECT_FALSE(cubit.isAdminPasswordSet());
+}
+
+TEST_F(AuthCubitTest, onlyTheMainAdministratorOnTheDefaultPasswordIsWarned)
+{
+    AuthCubit& cubit = *m_services.cubit;
+    ASSERT_TRUE(cubit.setInitialAdminPassword(AccountSettings::defaultAdminPassword()));
+    EXPECT_FALSE(cubit.signedInWithDefaultAdminPassword()) << "nobody is signed in";
+
+    cubit.login("officer@depot", officerPassword);
+    EXPECT_FALSE(cubit.signedInWithDefaultAdminPassword());
+
+    cubit.login(AccountSettings::adminLogin().toUpper(), AccountSettings::defaultAdminPassword());
+    EXPECT_TRUE(cubit.signedInWithDefaultAdminPassword());
+
+    ASSERT_TRUE(cubit.changePassword(AccountSettings::defaultAdminPassword(), "Fresh#2025"));
+    EXPECT_FALSE(cubit.signedInWithDefaultAdminPassword());
+}
+
+TEST_F(AuthCubitTest, aFailedPasswordQuestionReadsAsTheSafeAnswer)
+{
+    AuthCubit& cubit = *m_services.cubit;
+    ASSERT_TRUE(cubit.setInitialAdminPassword(AccountSettings::defaultAdminPassword()));
+    cubit.login(AccountSettings::adminLogin(), AccountSettings::defaultAdminPassword());
+    ASSERT_TRUE(cubit.signedInWithDefaultAdminPassword());
+
+    m_services.database->db().customStatement("DROP TABLE profiles");
+    EXPECT_FALSE(cubit.isAdminPasswordSet());
+    EXPECT_FALSE(cubit.canSetInitialAdminPassword());
+    EXPECT_FALSE(cubit.setInitialAdminPassword("Admin#2024"));
+    EXPECT_FALSE(cubit.signedInWithDefaultAdminPassword());
 }

@@ -16,4 +16,11 @@ public:
     [[nodiscard]] virtual std::optional<UserModel> getCurrentUser() = 0;
     // The signed-in user's own password; AuthException "يرجى تسجيل الدخول أولاً" when nobody is.
     virtual void changePassword(const QString& currentPassword, const QString& newPassword) = 0;
+
+    // The built-in main administrator's password, found by its login.
+    [[nodiscard]] virtual bool isAdminPasswordSet() = 0;
+    [[nodiscard]] virtual bool canSetInitialAdminPassword() = 0;
+    // False, storing nothing, when the first password may not be set (see LocalAuthService).
+    [[nodiscard]] virtual bool setInitialAdminPassword(const QString& newPassword) = 0;
+    [[nodiscard]] virtual bool adminUsesDefaultPassword() = 0;
 };

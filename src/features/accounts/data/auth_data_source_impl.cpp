@@ -46,3 +46,23 @@ void AuthDataSourceImpl::changePassword(const QString& currentPassword, const QS
         m_service->changePassword(user->id, currentPassword, newPassword);
     });
 }
+
+bool AuthDataSourceImpl::isAdminPasswordSet()
+{
+    return m_service->isAdminPasswordSet();
+}
+
+bool AuthDataSourceImpl::canSetInitialAdminPassword()
+{
+    return m_service->canSetInitialAdminPassword();
+}
+
+bool AuthDataSourceImpl::setInitialAdminPassword(const QString& newPassword)
+{
+    return m_service->setInitialAdminPassword(newPassword);
+}
+
+bool AuthDataSourceImpl::adminUsesDefaultPassword()
+{
+    return m_service->adminUsesDefaultPassword();
+}

@@ -14,6 +14,10 @@ public:
     void logout() override;
     [[nodiscard]] std::optional<UserModel> getCurrentUser() override;
     void changePassword(const QString& currentPassword, const QString& newPassword) override;
+    [[nodiscard]] bool isAdminPasswordSet() override;
+    [[nodiscard]] bool canSetInitialAdminPassword() override;
+    [[nodiscard]] bool setInitialAdminPassword(const QString& newPassword) override;
+    [[nodiscard]] bool adminUsesDefaultPassword() override;
 
 private:
     std::shared_ptr<LocalAuthService> m_service;

@@ -44,3 +44,23 @@ Result<void> AuthRepositoryImpl::changePassword(const QString& currentPassword, 
 {
     return guarded(accountRules, [&] { m_dataSource->changePassword(currentPassword, newPassword); });
 }
+
+Result<bool> AuthRepositoryImpl::isAdminPasswordSet()
+{
+    return guarded(accountRules, [&] { return m_dataSource->isAdminPasswordSet(); });
+}
+
+Result<bool> AuthRepositoryImpl::canSetInitialAdminPassword()
+{
+    return guarded(accountRules, [&] { return m_dataSource->canSetInitialAdminPassword(); });
+}
+
+Result<bool> AuthRepositoryImpl::setInitialAdminPassword(const QString& newPassword)
+{
+    return guarded(accountRules, [&] { return m_dataSource->setInitialAdminPassword(newPassword); });
+}
+
+Result<bool> AuthRepositoryImpl::adminUsesDefaultPassword()
+{
+    return guarded(accountRules, [&] { return m_dataSource->adminUsesDefaultPassword(); });
+}

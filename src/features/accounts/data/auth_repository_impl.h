@@ -17,6 +17,10 @@ public:
     [[nodiscard]] Result<void> logout() override;
     [[nodiscard]] Result<User> getCurrentUser() override;
     [[nodiscard]] Result<void> changePassword(const QString& currentPassword, const QString& newPassword) override;
+    [[nodiscard]] Result<bool> isAdminPasswordSet() override;
+    [[nodiscard]] Result<bool> canSetInitialAdminPassword() override;
+    [[nodiscard]] Result<bool> setInitialAdminPassword(const QString& newPassword) override;
+    [[nodiscard]] Result<bool> adminUsesDefaultPassword() override;
 
 private:
     std::shared_ptr<AuthDataSource> m_dataSource;

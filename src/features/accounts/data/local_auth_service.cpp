@@ -103,6 +103,12 @@ bool LocalAuthService::setInitialAdminPassword(const QString& newPassword)
     return m_database->db().profilesDao().updatePassword(admin->id, stored.hash, stored.salt) > 0;
 }
 
+bool LocalAuthService::adminUsesDefaultPassword()
+{
+    const std::optional<LocalProfile> admin = adminProfile();
+    return admin && verifyPassword(AccountSettings::defaultAdminPassword(), admin->passwordHash, admin->passwordSalt);
+}
+
 bool LocalAuthService::hasActiveSession()
 {
     return m_sessionStore->hasValidSession();

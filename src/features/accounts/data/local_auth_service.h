@@ -39,6 +39,8 @@ public:
     // Stores the built-in administrator's first password; false, storing nothing, when that
     // profile is missing, already has a password, or another account is signed in.
     [[nodiscard]] bool setInitialAdminPassword(const QString& newPassword);
+    // Whether the built-in administrator's stored password is still the default one.
+    [[nodiscard]] bool adminUsesDefaultPassword();
     [[nodiscard]] bool hasActiveSession();
     [[nodiscard]] const std::optional<UserModel>& currentUser() const { return m_currentUser; }
 

@@ -15,4 +15,11 @@ public:
     // AuthFailure "no_user" when nobody is signed in.
     [[nodiscard]] virtual Result<User> getCurrentUser() = 0;
     [[nodiscard]] virtual Result<void> changePassword(const QString& currentPassword, const QString& newPassword) = 0;
+
+    // The built-in main administrator's password: whether it has one, whether its first one may be
+    // set now, setting it (false when it may not), and whether it is still the default password.
+    [[nodiscard]] virtual Result<bool> isAdminPasswordSet() = 0;
+    [[nodiscard]] virtual Result<bool> canSetInitialAdminPassword() = 0;
+    [[nodiscard]] virtual Result<bool> setInitialAdminPassword(const QString& newPassword) = 0;
+    [[nodiscard]] virtual Result<bool> adminUsesDefaultPassword() = 0;
 };

@@ -4,19 +4,6 @@
 #include "features/accounts/domain/auth_repository.h"
 #include "features/accounts/domain/password_rules.h"
 
-namespace {
-
-std::optional<Failure> signInPasswordFailure(const QString& password)
-{
-    if (password.isEmpty())
-        return ValidationFailure("كلمة المرور مطلوبة", "required_field");
-    if (password.size() < minimumSignInPasswordLength)
-        return ValidationFailure("كلمة المرور يجب أن تكون 6 أحرف على الأقل", "invalid_password");
-    return std::nullopt;
-}
-
-} // namespace
-
 LoginUseCase::LoginUseCase(std::shared_ptr<AuthRepository> repository) : m_repository(std::move(repository)) {}
 
 Result<User> LoginUseCase::call(const LoginParams& params) const

@@ -8,6 +8,15 @@ constexpr QStringView passwordSymbols = u"!@#$%^&*(),.?\":{}|<>";
 
 } // namespace
 
+std::optional<Failure> signInPasswordFailure(const QString& password)
+{
+    if (password.isEmpty())
+        return ValidationFailure("كلمة المرور مطلوبة", "required_field");
+    if (password.size() < minimumSignInPasswordLength)
+        return ValidationFailure("كلمة المرور يجب أن تكون 6 أحرف على الأقل", "invalid_password");
+    return std::nullopt;
+}
+
 bool containsAsciiDigit(const QString& password)
 {
     return std::ranges::any_of(password, [](QChar c) { return c >= u'0' && c <= u'9'; });

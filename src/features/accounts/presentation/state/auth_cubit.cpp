@@ -1,5 +1,7 @@
 #include "features/accounts/presentation/state/auth_cubit.h"
 
+#include "core/account_settings.h"
+#include "features/accounts/domain/auth_repository.h"
 #include "features/accounts/domain/change_password_use_case.h"
 #include "features/accounts/domain/get_current_user_use_case.h"
 #include "features/accounts/domain/login_use_case.h"
@@ -7,9 +9,11 @@
 
 AuthCubit::AuthCubit(std::shared_ptr<LoginUseCase> login, std::shared_ptr<LogoutUseCase> logout,
                      std::shared_ptr<GetCurrentUserUseCase> getCurrentUser,
-                     std::shared_ptr<ChangePasswordUseCase> changePassword, QObject* parent)
+                     std::shared_ptr<ChangePasswordUseCase> changePassword, std::shared_ptr<AuthRepository> repository,
+                     QObject* parent)
     : Cubit<AuthState>(AuthInitial{}), m_login(std::move(login)), m_logout(std::move(logout)),
-      m_getCurrentUser(std::move(getCurrentUser)), m_changePassword(std::move(changePassword))
+      m_getCurrentUser(std::move(getCurrentUser)), m_changePassword(std::move(changePassword)),
+      m_repository(std::move(repository))
 {
     setParent(parent);
 }
@@ -47,6 +51,30 @@ void AuthCubit::logout()
 bool AuthCubit::changePassword(const QString& currentPassword, const QString& newPassword)
 {
     return m_changePassword->call({currentPassword, newPassword}).has_value();
+}
+
+bool AuthCubit::isAdminPasswordSet()
+{
+    return m_repository->isAdminPasswordSet().value_or(false);
+}
+
+bool AuthCubit::canSetInitialAdminPassword()
+{
+    return m_repository->canSetInitialAdminPassword().value_or(false);
+}
+
+bool AuthCubit::setInitialAdminPassword(const QString& newPassword)
+{
+    return m_repository->setInitialAdminPassword(newPassword).value_or(false);
+}
+
+bool AuthCubit::signedInWithDefaultAdminPassword()
+{
+    const auto* authenticated = std::get_if<Authenticated>(&state());
+    if (!authenticated ||
+        authenticated->user.email.text().trimmed().toLower() != AccountSettings::adminLogin().trimmed().toLower())
+        return false;
+    return m_repository->adminUsesDefaultPassword().value_or(false);
 }
 
 void AuthCubit::emitFailure(const Failure& failure)

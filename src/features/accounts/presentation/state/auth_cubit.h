@@ -7,18 +7,22 @@
 #include "core/state_holder.h"
 #include "features/accounts/presentation/state/auth_state.h"
 
+class AuthRepository;
 class ChangePasswordUseCase;
 class GetCurrentUserUseCase;
 class LoginUseCase;
 class LogoutUseCase;
 
-// The signed-in state of the window: the router, the guards and every page read it.
+// The signed-in state of the window: the router, the guards and every page read it. It also
+// answers the pages' questions about the built-in main administrator's password; those emit no
+// state, and a failure reads as the safe answer (false).
 class AuthCubit : public Cubit<AuthState> {
     Q_OBJECT
 public:
     AuthCubit(std::shared_ptr<LoginUseCase> login, std::shared_ptr<LogoutUseCase> logout,
               std::shared_ptr<GetCurrentUserUseCase> getCurrentUser,
-              std::shared_ptr<ChangePasswordUseCase> changePassword, QObject* parent = nullptr);
+              std::shared_ptr<ChangePasswordUseCase> changePassword, std::shared_ptr<AuthRepository> repository,
+              QObject* parent = nullptr);
 
     // Authenticated for the restored session's user; any failure reads as Unauthenticated, unshown.
     void checkAuthStatus();
@@ -27,6 +31,15 @@ public:
     // Whether the signed-in user's password was changed; emits no state.
     [[nodiscard]] bool changePassword(const QString& currentPassword, const QString& newPassword);
 
+    // Whether the main administrator has a password; until then the sign-in page offers the set-up.
+    [[nodiscard]] bool isAdminPasswordSet();
+    // Whether the main administrator's first password may be set now: it has none and no other
+    // account is signed in.
+    [[nodiscard]] bool canSetInitialAdminPassword();
+    [[nodiscard]] bool setInitialAdminPassword(const QString& newPassword);
+    // Whether the signed-in user is the main administrator and still has the default password.
+    [[nodiscard]] bool signedInWithDefaultAdminPassword();
+
 private:
     void emitFailure(const Failure& failure);
 
@@ -34,4 +47,5 @@ private:
     std::shared_ptr<LogoutUseCase> m_logout;
     std::shared_ptr<GetCurrentUserUseCase> m_getCurrentUser;
     std::shared_ptr<ChangePasswordUseCase> m_changePassword;
+    std::shared_ptr<AuthRepository> m_repository;
 };

@@ -12,12 +12,6 @@
 #include "app/theme/app_theme.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/snack_bar.h"
-#include "core/account_settings.h"
-#include "core/service_locator.h"
-#include "database/database_handle.h"
-#include "database/profiles_dao.h"
-#include "features/accounts/data/local_auth_service.h"
-#include "features/accounts/data/password_hashing.h"
 #include "features/accounts/domain/password_rules.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 
@@ -39,23 +33,11 @@ std::optional<QString> confirmationError(const QString& confirmation, const QStr
     return std::nullopt;
 }
 
-bool usesDefaultAdminPassword(AuthCubit& authCubit, DatabaseHandle& database)
-{
-    const QString adminLogin = AccountSettings::adminLogin().trimmed().toLower();
-    const auto* authenticated = std::get_if<Authenticated>(&authCubit.state());
-    if (!authenticated || authenticated->user.email.text().trimmed().toLower() != adminLogin)
-        return false;
-    const std::optional<LocalProfile> profile = database.db().profilesDao().getByEmail(adminLogin);
-    return profile &&
-           verifyPassword(AccountSettings::defaultAdminPassword(), profile->passwordHash, profile->passwordSalt);
-}
-
 } // namespace
 
-ChangePasswordDialog::ChangePasswordDialog(AuthCubit& authCubit, std::shared_ptr<LocalAuthService> authService,
-                                           bool force, std::function<void()> onSuccess, QWidget* parent)
-    : QDialog(parent), m_authCubit(authCubit), m_authService(std::move(authService)), m_force(force),
-      m_onSuccess(std::move(onSuccess))
+ChangePasswordDialog::ChangePasswordDialog(AuthCubit& authCubit, bool force, std::function<void()> onSuccess,
+                                           QWidget* parent)
+    : QDialog(parent), m_authCubit(authCubit), m_force(force), m_onSuccess(std::move(onSuccess))
 {
     loadMode();
     const QString title =
@@ -116,16 +98,11 @@ ChangePasswordDialog::ChangePasswordDialog(AuthCubit& authCubit, std::shared_ptr
     setFixedWidth(400 + 48);
 }
 
+// The set-up mode is only for the built-in administrator's first password, before anyone else has
+// signed in; everyone else changes their own password. A failed question keeps the change mode.
 void ChangePasswordDialog::loadMode()
 {
-    try {
-        // The set-up mode is only for the built-in administrator's first password, before anyone
-        // else has signed in; everyone else changes their own password.
-        m_adminPasswordSet = !m_authService->canSetInitialAdminPassword();
-    } catch (...) {
-        // The change mode stays.
-        m_adminPasswordSet = true;
-    }
+    m_adminPasswordSet = !m_authCubit.canSetInitialAdminPassword();
 }
 
 bool ChangePasswordDialog::validate()
@@ -145,13 +122,9 @@ bool ChangePasswordDialog::validate()
 
 bool ChangePasswordDialog::save()
 {
-    try {
-        if (isSetUpMode())
-            return m_authService->setInitialAdminPassword(m_new->text());
-        return m_authCubit.changePassword(m_current->text(), m_new->text());
-    } catch (...) {
-        return false;
-    }
+    if (isSetUpMode())
+        return m_authCubit.setInitialAdminPassword(m_new->text());
+    return m_authCubit.changePassword(m_current->text(), m_new->text());
 }
 
 void ChangePasswordDialog::submit()
@@ -202,17 +175,12 @@ void ChangePasswordDialog::setBusy(bool busy)
 
 ChangePasswordDialog* buildChangePasswordDialog(QWidget* parent, AuthCubit& authCubit)
 {
-    return new ChangePasswordDialog(authCubit, locator().get<LocalAuthService>(), false, {}, parent);
+    return new ChangePasswordDialog(authCubit, false, {}, parent);
 }
 
-ChangePasswordDialog* warnIfDefaultAdminPassword(QWidget* page, AuthCubit& authCubit, DatabaseHandle& database)
+ChangePasswordDialog* warnIfDefaultAdminPassword(QWidget* page, AuthCubit& authCubit)
 {
-    try {
-        if (!page || !usesDefaultAdminPassword(authCubit, database))
-            return nullptr;
-        auto* dialog = new ChangePasswordDialog(authCubit, locator().get<LocalAuthService>(), true, {}, page->window());
-        return openModal(dialog, std::function<void(bool)>());
-    } catch (...) {
+    if (!page || !authCubit.signedInWithDefaultAdminPassword())
         return nullptr;
-    }
+    return openModal(new ChangePasswordDialog(authCubit, true, {}, page->window()), std::function<void(bool)>());
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include <QDialog>
 
 class AuthCubit;
-class DatabaseHandle;
 class FormField;
-class LocalAuthService;
 class QPushButton;
 
 // Sets the built-in administrator's first password while it has none (set-up mode), otherwise
@@ -17,8 +14,7 @@ class QPushButton;
 class ChangePasswordDialog : public QDialog {
     Q_OBJECT
 public:
-    ChangePasswordDialog(AuthCubit& authCubit, std::shared_ptr<LocalAuthService> authService, bool force,
-                         std::function<void()> onSuccess, QWidget* parent);
+    ChangePasswordDialog(AuthCubit& authCubit, bool force, std::function<void()> onSuccess, QWidget* parent);
 
     // Whether a save succeeded.
     [[nodiscard]] bool outcome() const { return m_saved; }
@@ -44,7 +40,6 @@ private:
     void setBusy(bool busy);
 
     AuthCubit& m_authCubit;
-    std::shared_ptr<LocalAuthService> m_authService;
     bool m_force;
     std::function<void()> m_onSuccess;
     bool m_adminPasswordSet = true;
@@ -56,10 +51,9 @@ private:
     QPushButton* m_cancel = nullptr;
 };
 
-// The ordinary change: not forced, no success callback; the authentication service comes from the
-// service locator.
+// The ordinary change: not forced, no success callback.
 [[nodiscard]] ChangePasswordDialog* buildChangePasswordDialog(QWidget* parent, AuthCubit& authCubit);
 
 // When the signed-in user is the main administrator and still uses the default password, opens the
 // change dialog forced over the page and gives it; otherwise, and on any error, gives none.
-ChangePasswordDialog* warnIfDefaultAdminPassword(QWidget* page, AuthCubit& authCubit, DatabaseHandle& database);
+ChangePasswordDialog* warnIfDefaultAdminPassword(QWidget* page, AuthCubit& authCubit);

@@ -18,7 +18,6 @@
 #include "app/widgets/form_field.h"
 #include "app/widgets/snack_bar.h"
 #include "core/account_settings.h"
-#include "features/accounts/data/local_auth_service.h"
 #include "features/accounts/domain/password_rules.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
@@ -53,18 +52,14 @@ std::optional<QString> emailError(const QString& email)
 
 std::optional<QString> signInPasswordError(const QString& password)
 {
-    if (password.isEmpty())
-        return QStringLiteral("كلمة المرور مطلوبة");
-    if (password.size() < minimumSignInPasswordLength)
-        return QStringLiteral("كلمة المرور يجب أن تكون 6 أحرف على الأقل");
-    return std::nullopt;
+    const std::optional<Failure> failure = signInPasswordFailure(password);
+    return failure ? std::optional(failure->message()) : std::nullopt;
 }
 
 } // namespace
 
-LoginPage::LoginPage(AuthCubit& authCubit, std::shared_ptr<LocalAuthService> authService,
-                     const QString& institutionName, QWidget* parent)
-    : QWidget(parent), m_authCubit(authCubit), m_authService(std::move(authService))
+LoginPage::LoginPage(AuthCubit& authCubit, const QString& institutionName, QWidget* parent)
+    : QWidget(parent), m_authCubit(authCubit)
 {
     setObjectName(QStringLiteral("loginPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -212,11 +207,8 @@ bool LoginPage::isQuickMode() const
 
 void LoginPage::checkAdminPassword()
 {
-    try {
-        m_adminPasswordSet = m_authService->isAdminPasswordSet();
-    } catch (...) {
-        // The quick mode then applies.
-    }
+    // A failed question reads as no password: the quick mode then applies.
+    m_adminPasswordSet = m_authCubit.isAdminPasswordSet();
     showFace();
 }
 
@@ -242,14 +234,16 @@ void LoginPage::submit()
     m_authCubit.login(m_email->text().trimmed(), m_password->text());
 }
 
-// The dialog belongs to the page: its success callback works on this page's form.
+// The dialog belongs to the page: its success callback works on this page's form. A password
+// typed for an earlier, refused sign-in is not the administrator's new one.
 void LoginPage::quickLogin()
 {
     auto* dialog = new ChangePasswordDialog(
-        m_authCubit, m_authService, false,
+        m_authCubit, false,
         [this] {
             checkAdminPassword();
             m_email->setText(AccountSettings::adminLogin());
+            m_password->setText({});
         },
         this);
     openModal(dialog, std::function<void(bool)>());

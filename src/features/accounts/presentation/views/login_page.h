@@ -1,12 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include <QWidget>
 
 class AuthCubit;
 class FormField;
-class LocalAuthService;
 class QPushButton;
 class QStackedWidget;
 
@@ -17,8 +14,7 @@ class QStackedWidget;
 class LoginPage : public QWidget {
     Q_OBJECT
 public:
-    LoginPage(AuthCubit& authCubit, std::shared_ptr<LocalAuthService> authService, const QString& institutionName,
-              QWidget* parent = nullptr);
+    LoginPage(AuthCubit& authCubit, const QString& institutionName, QWidget* parent = nullptr);
 
     [[nodiscard]] bool isQuickMode() const;
     [[nodiscard]] QPushButton* quickLoginButton() const { return m_quickLogin; }
@@ -44,7 +40,6 @@ private:
     void showRefusal();
 
     AuthCubit& m_authCubit;
-    std::shared_ptr<LocalAuthService> m_authService;
     bool m_adminPasswordSet = false;
     bool m_showOtherUserForm = false;
     QStackedWidget* m_faces = nullptr;

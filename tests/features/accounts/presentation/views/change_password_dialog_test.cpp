@@ -21,7 +21,7 @@ protected:
     std::unique_ptr<ChangePasswordDialog> changeDialog(bool force = false)
     {
         return std::make_unique<ChangePasswordDialog>(
-            *m_services.cubit, m_services.auth, force, [this] { ++m_successes; }, &m_window);
+            *m_services.cubit, force, [this] { ++m_successes; }, &m_window);
     }
 
     static void fill(ChangePasswordDialog& dialog, const QString& current, const QString& fresh, const QString& again)
@@ -108,10 +108,10 @@ TEST_F(ChangePasswordDialogTest, theDefaultPasswordWarningComesOnlyForTheMainAdm
     ASSERT_TRUE(m_services.auth->setInitialAdminPassword(AccountSettings::defaultAdminPassword()));
     QWidget page;
     m_services.cubit->login("officer@depot", officerPassword);
-    EXPECT_EQ(warnIfDefaultAdminPassword(&page, *m_services.cubit, *m_services.database), nullptr);
+    EXPECT_EQ(warnIfDefaultAdminPassword(&page, *m_services.cubit), nullptr);
 
     m_services.cubit->login(AccountSettings::adminLogin(), AccountSettings::defaultAdminPassword());
-    ChangePasswordDialog* forced = warnIfDefaultAdminPassword(&page, *m_services.cubit, *m_services.database);
+    ChangePasswordDialog* forced = warnIfDefaultAdminPassword(&page, *m_services.cubit);
     ASSERT_NE(forced, nullptr);
     EXPECT_TRUE(forced->isForced());
     EXPECT_FALSE(forced->isSetUpMode());
@@ -119,11 +119,11 @@ TEST_F(ChangePasswordDialogTest, theDefaultPasswordWarningComesOnlyForTheMainAdm
     fill(*forced, AccountSettings::defaultAdminPassword(), AccountSettings::defaultAdminPassword(),
          AccountSettings::defaultAdminPassword());
     flushDeletions();
-    ChangePasswordDialog* again = warnIfDefaultAdminPassword(&page, *m_services.cubit, *m_services.database);
+    ChangePasswordDialog* again = warnIfDefaultAdminPassword(&page, *m_services.cubit);
     ASSERT_NE(again, nullptr);
     fill(*again, AccountSettings::defaultAdminPassword(), "Fresh#2025", "Fresh#2025");
     flushDeletions();
-    EXPECT_EQ(warnIfDefaultAdminPassword(&page, *m_services.cubit, *m_services.database), nullptr);
+    EXPECT_EQ(warnIfDefaultAdminPassword(&page, *m_services.cubit), nullptr);
 }
 
 } // namespace

@@ -80,6 +80,24 @@ TEST_F(LoginPageTest, aNewcomerSetsTheFirstPasswordThenSignsInAndOut)
     EXPECT_FALSE(loginPage().isQuickMode()) << "the quick mode never shows again";
 }
 
+TEST_F(LoginPageTest, aPasswordTypedForARefusedSignInIsGoneOnceTheFirstPasswordIsSet)
+{
+    openWindow();
+    loginPage().otherUserButton()->click();
+    signInThroughTheForm("chief@depot", "Wrong#2024");
+    ASSERT_TRUE(std::holds_alternative<AuthError>(m_view->authCubit().state()));
+    loginPage().backToQuickButton()->click();
+
+    loginPage().quickLoginButton()->click();
+    fill(passwordDialog()->newPasswordField(), adminPassword);
+    fill(passwordDialog()->confirmationField(), adminPassword);
+    passwordDialog()->saveButton()->click();
+    flushDeletions();
+
+    EXPECT_EQ(loginPage().emailField()->text(), AccountSettings::adminLogin());
+    EXPECT_TRUE(loginPage().passwordField()->text().isEmpty());
+}
+
 TEST_F(LoginPageTest, theFacesSwitchWhileTheAdministratorHasNoPassword)
 {
     openWindow();
@@ -188,9 +206,9 @@ TEST_F(LoginPageTest, anEmailWithSpacesIsTrimmedAndTheGuideLinkOpensTheGuide)
 
 TEST_F(LoginPageTest, theInstitutionNameShowsOnlyWhenSet)
 {
-    LoginPage without(*m_services.cubit, m_services.auth, "  ");
+    LoginPage without(*m_services.cubit, "  ");
     EXPECT_EQ(without.findChild<QLabel*>("institutionName"), nullptr);
-    LoginPage with(*m_services.cubit, m_services.auth, QStringLiteral("جامعة المستقبل"));
+    LoginPage with(*m_services.cubit, QStringLiteral("جامعة المستقبل"));
     ASSERT_NE(with.findChild<QLabel*>("institutionName"), nullptr);
     EXPECT_EQ(with.findChild<QLabel*>("institutionName")->text(), QStringLiteral("جامعة المستقبل"));
 }
