@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "app/dialogs/college_multi_select_dialog.h"
 #include "app/dialogs/confirmation_dialog.h"
 #include "app/dialogs/open_modal.h"
+#include "app/dialogs/responsive_dialog.h"
 #include "app/dialogs/responsive_helper.h"
 #include "app/dialogs/responsive_text.h"
 
@@ -45,6 +50,25 @@ TEST(ResponsiveHelper, measuresADialogByTheWindowItOpensOver)
     EXPECT_EQ(dialog.width(), 640);
     ResponsiveText text("x", 16, std::nullopt, std::nullopt, &dialog);
     EXPECT_DOUBLE_EQ(text.scaledFontSize(), 20.8);
+}
+
+TEST(ResponsiveDialog, growsToTheHeightOfItsWrappedLines)
+{
+    QWidget window;
+    window.resize(1280, 800);
+    window.show();
+    ResponsiveDialog dialog(QStringLiteral("ملاحظات"), &window);
+    // Narrower than the label's own preferred width, so its lines wrap more than its size hint says.
+    dialog.setFixedWidth(240);
+    auto* content = new QWidget;
+    auto* label = new QLabel(QString(QStringLiteral("سطر طويل يلتف على عرض النافذة ")).repeated(12), content);
+    label->setWordWrap(true);
+    (new QVBoxLayout(content))->addWidget(label);
+    dialog.setContent(content);
+    dialog.show();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(dialog.findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
 }
 
 TEST(ConfirmationDialog, answersTrueFalseOrNone)

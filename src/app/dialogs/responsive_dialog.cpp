@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/dialogs/responsive_helper.h"
@@ -47,11 +48,16 @@ QString ResponsiveDialog::title() const
     return m_title->text();
 }
 
-// The column takes only the height it needs, up to the window's.
+// The column takes only the height it needs, up to the window's. Wrapped lines are measured at
+// the width left beside a scroll bar: one shown during an earlier layout narrows the text, and the
+// lines it wraps anew would keep it shown.
 void ResponsiveDialog::showEvent(QShowEvent* event)
 {
     if (QWidget* content = m_contentArea->widget()) {
-        const int needed = m_title->sizeHint().height() + 48 + 1 + content->sizeHint().height() + 2;
+        const int textWidth = width() - m_contentArea->verticalScrollBar()->sizeHint().width();
+        const int contentHeight =
+            content->hasHeightForWidth() ? content->heightForWidth(textWidth) : content->sizeHint().height();
+        const int needed = m_title->sizeHint().height() + 48 + 1 + contentHeight + 2;
         const QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
         resize(width(), host ? qMin(needed, host->height()) : needed);
     }
