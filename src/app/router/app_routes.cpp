@@ -6,6 +6,8 @@
 #include "core/service_locator.h"
 #include "features/accounts/presentation/views/login_page.h"
 #include "features/records/colleges/domain/college_repository.h"
+#include "features/records/colleges/presentation/state/college_management_cubit.h"
+#include "features/records/colleges/presentation/views/college_management_page.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
 #include "features/records/courses/presentation/views/courses_page.h"
 #include "platform/file_picker.h"
@@ -30,15 +32,21 @@ QWidget* coursesPage(RouteContext& context)
                            locator().get<CollegeRepository>(), locator().get<FilePicker>());
 }
 
+// The window keeps one colleges holder; the page watches its live list while shown.
+QWidget* collegesPage(RouteContext& context)
+{
+    return new CollegeManagementPage(context.app().navigator(), context.app().windowHolder<CollegeManagementCubit>());
+}
+
 Route shellRoute(const QString& path, const QString& name, std::vector<RouteGuard> guards, PageFactory page = {})
 {
     return {path, name, true, std::move(guards), std::move(page)};
 }
 
 // The administration pages pass the guard of /admin, then their own.
-Route adminRoute(const QString& path, const QString& name)
+Route adminRoute(const QString& path, const QString& name, PageFactory page = {})
 {
-    return shellRoute(path, name, {&RouteGuards::requireAdmin, &RouteGuards::requireAdmin});
+    return shellRoute(path, name, {&RouteGuards::requireAdmin, &RouteGuards::requireAdmin}, std::move(page));
 }
 
 } // namespace
@@ -46,7 +54,8 @@ Route adminRoute(const QString& path, const QString& name)
 // Pages still to come keep their entry without a page factory and show the not-found page; the
 // page's work adds `.page`. The overview, exam-management, exam-types and courses pages take their
 // own holders through RouteContext::routeHolder<...>() (ExamManagementCubit, ExamTypeCubit,
-// CourseCubit) and the registered CollegeRepository from the locator.
+// CourseCubit) and the registered CollegeRepository from the locator; the colleges, users and halls
+// pages take the window's holders through AppContext::windowHolder<...>().
 const std::vector<Route>& appRoutes()
 {
     static const std::vector<Route> routes{
@@ -55,7 +64,7 @@ const std::vector<Route>& appRoutes()
         shellRoute(RoutePaths::overview, QStringLiteral("overview"), {&RouteGuards::requireSignedIn}),
         shellRoute(RoutePaths::scheduleExam, QStringLiteral("schedule-exam"), {&RouteGuards::requireScheduler}),
         shellRoute(RoutePaths::admin, QStringLiteral("admin-dashboard"), {&RouteGuards::requireAdmin}),
-        adminRoute(RoutePaths::adminColleges, QStringLiteral("admin-colleges")),
+        adminRoute(RoutePaths::adminColleges, QStringLiteral("admin-colleges"), &collegesPage),
         adminRoute(RoutePaths::adminUsers, QStringLiteral("admin-users")),
         adminRoute(RoutePaths::adminHalls, QStringLiteral("admin-halls")),
         adminRoute(RoutePaths::adminExamTypes, QStringLiteral("admin-exam-types")),

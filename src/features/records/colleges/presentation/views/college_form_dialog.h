@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "app/widgets/form_dialog_frame.h"
+
+class FormField;
+
+// Asks for a college's name: a new college (no initial name) or a renamed one. The name is
+// checked only on submit; a valid name goes, trimmed, to `onSave`, which starts the save without
+// waiting for its outcome, and the dialog closes. Should `onSave` throw, the dialog stays open and
+// says so.
+class CollegeFormDialog : public FormDialogFrame {
+    Q_OBJECT
+public:
+    using SaveCallback = std::function<void(const QString& name)>;
+
+    CollegeFormDialog(std::optional<QString> initialName, SaveCallback onSave, QWidget* parent);
+
+    [[nodiscard]] bool isEditing() const { return m_editing; }
+    [[nodiscard]] FormField* nameField() const { return m_name; }
+
+private:
+    void submit();
+
+    bool m_editing;
+    SaveCallback m_onSave;
+    FormField* m_name;
+};
