@@ -10,6 +10,10 @@
 #include "features/exams/domain/check_seat_availability_use_case.h"
 #include "features/exams/domain/get_hall_availability_use_case.h"
 #include "features/exams/domain/schedule_exam_use_case.h"
+#include "features/exams/presentation/state/daily_exams_cubit.h"
+#include "features/exams/presentation/state/exam_cubit.h"
+#include "features/exams/presentation/state/exam_management_cubit.h"
+#include "features/records/colleges/domain/college_repository.h"
 
 void registerExamsCoreServices(ServiceLocator& services)
 {
@@ -18,6 +22,10 @@ void registerExamsCoreServices(ServiceLocator& services)
 
 void registerExamModule(ServiceLocator& services)
 {
+    services.registerFactoryBuilt<ExamCubit, ExamCubit, ScheduleExamUseCase, CheckSeatAvailabilityUseCase,
+                                  GetHallAvailabilityUseCase, CollegeRepository, SeatRealtimeService>();
+    services.registerFactoryBuilt<DailyExamsCubit, DailyExamsCubit, ExamRepository, SeatRealtimeService>();
+    services.registerFactoryBuilt<ExamManagementCubit, ExamManagementCubit, ExamRepository>();
     services.registerLazyBuilt<ScheduleExamUseCase, ScheduleExamUseCase, ExamRepository>();
     services.registerLazyBuilt<CheckSeatAvailabilityUseCase, CheckSeatAvailabilityUseCase, ExamRepository>();
     services.registerLazyBuilt<GetHallAvailabilityUseCase, GetHallAvailabilityUseCase, ExamRepository>();

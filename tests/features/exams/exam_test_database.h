@@ -13,11 +13,15 @@
 #include "features/exams/domain/exam_repository.h"
 #include "features/exams/domain/schedule_exam_request.h"
 #include "features/exams/exams_module.h"
+#include "features/records/colleges/colleges_module.h"
+#include "features/records/courses/courses_module.h"
+#include "features/records/exam_types/exam_types_module.h"
 #include "support/temp_folder.h"
 #include "support/test_services.h"
 
 // A real database file in a temporary folder with the exam chain wired over it by the exams
-// module, and small helpers that add reference rows with bare SQL.
+// module (and the colleges, courses and exam types the booking form reads), and small helpers that add reference rows
+// with bare SQL.
 class ExamTestDatabase {
 public:
     ExamTestDatabase()
@@ -33,6 +37,8 @@ public:
     [[nodiscard]] const std::shared_ptr<DatabaseHandle>& handle() const { return m_handle; }
     [[nodiscard]] SeatAllocationEngine& engine() const { return *m_engine; }
     [[nodiscard]] const std::shared_ptr<ExamRepository>& repository() const { return m_repository; }
+    // A registered service of the chain; state holders come fresh from their factories.
+    template <class T> [[nodiscard]] std::shared_ptr<T> get() { return m_services.get<T>(); }
 
     void addCollege(const QString& id, const QString& name) const
     {
@@ -48,6 +54,13 @@ public:
     {
         db().customStatement("INSERT INTO halls (id, name, total_seats, priority) VALUES (?, ?, ?, ?)",
                              {id, name, seats, priority});
+    }
+    void addCourse(const QString& id, const QString& name, const QString& program, const QString& level,
+                   const QString& collegeId = QStringLiteral("c1")) const
+    {
+        db().customStatement("INSERT INTO courses (id, course_code, name, level_name, program_name, college_id) "
+                             "VALUES (?, ?, ?, ?, ?, ?)",
+                             {id, id, name, level, program, collegeId});
     }
     [[nodiscard]] qint64 rowCount(const QString& table) const
     {
@@ -96,6 +109,9 @@ private:
             registerTestBasics(*this, folder);
             registerExamsCoreServices(*this);
             registerExamModule(*this);
+            registerCollegeLookupModule(*this);
+            registerCoursesModule(*this);
+            registerExamTypesModule(*this);
         }
     };
 
