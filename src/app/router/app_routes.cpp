@@ -5,11 +5,15 @@
 #include "core/export/branding_service.h"
 #include "core/service_locator.h"
 #include "features/accounts/presentation/views/login_page.h"
+#include "features/exams/presentation/state/daily_exams_cubit.h"
+#include "features/exams/presentation/state/exam_cubit.h"
+#include "features/exams/presentation/views/schedule_exam_page.h"
 #include "features/records/colleges/domain/college_repository.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "features/records/colleges/presentation/views/college_management_page.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
 #include "features/records/courses/presentation/views/courses_page.h"
+#include "features/records/exam_types/presentation/state/exam_type_cubit.h"
 #include "platform/file_picker.h"
 
 namespace {
@@ -38,6 +42,13 @@ QWidget* collegesPage(RouteContext& context)
     return new CollegeManagementPage(context.app().navigator(), context.app().windowHolder<CollegeManagementCubit>());
 }
 
+QWidget* scheduleExamPage(RouteContext& context)
+{
+    return new ScheduleExamPage(context.app().authCubit(), context.routeHolder<ExamCubit>(),
+                                context.routeHolder<DailyExamsCubit>(), context.routeHolder<CourseCubit>(),
+                                context.routeHolder<ExamTypeCubit>());
+}
+
 Route shellRoute(const QString& path, const QString& name, std::vector<RouteGuard> guards, PageFactory page = {})
 {
     return {path, name, true, std::move(guards), std::move(page)};
@@ -62,7 +73,8 @@ const std::vector<Route>& appRoutes()
         {RoutePaths::login, QStringLiteral("login"), false, {&RouteGuards::redirectIfSignedIn}, &loginPage},
         {RoutePaths::about, QStringLiteral("about"), false, {}, {}},
         shellRoute(RoutePaths::overview, QStringLiteral("overview"), {&RouteGuards::requireSignedIn}),
-        shellRoute(RoutePaths::scheduleExam, QStringLiteral("schedule-exam"), {&RouteGuards::requireScheduler}),
+        shellRoute(RoutePaths::scheduleExam, QStringLiteral("schedule-exam"), {&RouteGuards::requireScheduler},
+                   &scheduleExamPage),
         shellRoute(RoutePaths::admin, QStringLiteral("admin-dashboard"), {&RouteGuards::requireAdmin}),
         adminRoute(RoutePaths::adminColleges, QStringLiteral("admin-colleges"), &collegesPage),
         adminRoute(RoutePaths::adminUsers, QStringLiteral("admin-users")),

@@ -174,6 +174,31 @@ QFrame[surfaceRole="warning"] { background: #FFF3E0; border: 1px solid #FFB74D; 
 QFrame[surfaceRole="info"] QLabel, QFrame[surfaceRole="note"] QLabel, QFrame[surfaceRole="warning"] QLabel {
     background: transparent; border: none;
 }
+QFrame[surfaceRole="danger"] { background: #FFEBEE; border: 1px solid #EF9A9A; border-radius: 8px; }
+QFrame[surfaceRole="success"] { background: #E8F5E9; border: 1px solid #A5D6A7; border-radius: 8px; }
+QFrame[surfaceRole="danger"] QLabel, QFrame[surfaceRole="success"] QLabel { background: transparent; border: none; }
+QLabel[textRole="dangerTitle"] { color: #F44336; font-weight: 600; }
+QLabel[textRole="successTitle"] { color: #4CAF50; font-weight: 600; }
+QLabel[textRole="cardTitle"] { color: #1C1B1F; font-size: 16px; font-weight: 600; }
+QLabel[textRole="figure"] { font-size: 20px; font-weight: bold; }
+QLabel[textRole="figure"][figureKind="primary"] { color: #2196F3; }
+QLabel[textRole="figure"][figureKind="warning"] { color: #FF9800; }
+QLabel[textRole="figure"][figureKind="danger"] { color: #F44336; }
+QLabel[textRole="figure"][figureKind="success"] { color: #4CAF50; }
+QFrame[surfaceRole="hallCard"] { background: #E3F2FD; border-radius: 16px; }
+QLabel[textRole="hallCardTitle"] { color: #0D47A1; font-size: 16px; font-weight: bold; }
+QFrame[surfaceRole="hallBox"] { background: white; border: 1px solid #BBDEFB; border-radius: 12px; }
+QFrame[surfaceRole="hallBox"] QLabel { background: transparent; border: none; }
+QFrame[surfaceRole="hallRange"] { border: none; border-top: 1px solid #EEEEEE; }
+QLabel[textRole="hallName"] { color: #212121; font-size: 16px; font-weight: bold; }
+QLabel[textRole="rangeText"] { color: #616161; font-weight: 500; }
+QFrame[surfaceRole="badge"] { background: #EEEEEE; border: none; border-radius: 20px; }
+QFrame[surfaceRole="badge"][badgeKind="highlight"] { background: #BBDEFB; }
+QLabel[textRole="badgeNumber"] { color: #424242; font-size: 14px; font-weight: bold; }
+QLabel[textRole="badgeNumber"][badgeKind="highlight"] { color: #0D47A1; font-size: 16px; }
+QLabel[textRole="badgeWord"] { color: #757575; font-size: 11px; font-weight: 500; }
+QPushButton[buttonKind="segment"] { background: transparent; color: #2196F3; border: 1px solid #90CAF9; padding: 8px 16px; }
+QPushButton[buttonKind="segment"]:checked { background: #BBDEFB; color: #0D47A1; }
 QTableView[surfaceRole="card"] {
     background: white; border: 1px solid #E0E0E0; border-radius: 12px; alternate-background-color: #F5F9FE;
 }

@@ -13,11 +13,22 @@ namespace {
 
 QString iconRoleOf(const QString& kind)
 {
-    if (kind == u"warning")
-        return u"warning"_s;
+    if (kind == u"warning" || kind == u"danger" || kind == u"success")
+        return kind;
     if (kind == u"note")
         return u"textVariant"_s;
     return u"primary"_s;
+}
+
+QString titleRoleOf(const QString& kind)
+{
+    if (kind == u"warning")
+        return u"warningTitle"_s;
+    if (kind == u"danger")
+        return u"dangerTitle"_s;
+    if (kind == u"success")
+        return u"successTitle"_s;
+    return u"boxTitle"_s;
 }
 
 } // namespace
@@ -29,7 +40,8 @@ InfoBox::InfoBox(const InfoBoxContent& content, QWidget* parent) : QFrame(parent
     auto* icon = new QLabel(this);
     icon->setPixmap(materialPixmap(content.icon, AppTheme::roleColor(iconRoleOf(content.kind)), 20));
     auto* title = new QLabel(content.title, this);
-    title->setProperty("textRole", content.kind == u"warning" ? u"warningTitle"_s : u"boxTitle"_s);
+    title->setObjectName(u"infoBoxTitle"_s);
+    title->setProperty("textRole", titleRoleOf(content.kind));
     auto* heading = new QHBoxLayout;
     heading->addWidget(icon);
     heading->addWidget(title, 1);

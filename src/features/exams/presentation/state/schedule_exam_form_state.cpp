@@ -362,11 +362,16 @@ ScheduleExamFormErrors ScheduleExamFormState::validate() const
     return errors;
 }
 
+ScheduleExamFormErrors ScheduleExamFormState::fieldErrors() const
+{
+    return m_showErrors ? validate() : ScheduleExamFormErrors{};
+}
+
 void ScheduleExamFormState::submit(bool extraValid)
 {
-    m_fieldErrors = validate();
+    m_showErrors = true;
     emit changed();
-    if (m_fieldErrors.any() || !extraValid)
+    if (validate().any() || !extraValid)
         return;
     if (!m_user) {
         emit notice({u"يجب تسجيل الدخول أولاً"_s});
@@ -443,7 +448,7 @@ void ScheduleExamFormState::resetAfterBooking()
     clearSubject();
     m_studentCountText.clear();
     m_extraSeatsText.clear();
-    m_fieldErrors = {};
+    m_showErrors = false;
     requestSeatCheck();
 }
 

@@ -139,7 +139,8 @@ public:
     // Validates the fields (shown through fieldErrors()), then books through the ExamCubit.
     // `extraValid` carries the manual editor's own field checks.
     void submit(bool extraValid = true);
-    [[nodiscard]] const ScheduleExamFormErrors& fieldErrors() const { return m_fieldErrors; }
+    // The messages to show: none before the first submit, then those of the current values.
+    [[nodiscard]] ScheduleExamFormErrors fieldErrors() const;
 
 signals:
     void changed();
@@ -180,7 +181,7 @@ private:
     SeatPattern m_seatPattern = SeatPattern::All;
     QList<ManualAllocation> m_manualAllocations;
     std::optional<SeatCheckRequest> m_lastSeatRequest;
-    ScheduleExamFormErrors m_fieldErrors;
+    bool m_showErrors = false;
     // From the press until the booking's outcome: no re-check enables the button meanwhile.
     bool m_booking = false;
 };

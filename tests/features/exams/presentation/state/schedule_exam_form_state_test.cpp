@@ -274,8 +274,9 @@ TEST_F(ScheduleExamFormStateTest, refusedSubmitsSendNothing)
         if (c.notified) {
             ASSERT_FALSE(notices.empty()) << c.name;
             EXPECT_TRUE(notices.back().isError) << c.name;
-            if (!c.notice.isEmpty())
+            if (!c.notice.isEmpty()) {
                 EXPECT_EQ(notices.back().text, c.notice) << c.name;
+            }
         }
         EXPECT_EQ(database.rowCount(u"exams"_s), 0) << c.name;
         form.setUser(userOf(UserRole::ExamOfficer));

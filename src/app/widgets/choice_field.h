@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include "app/widgets/form_field.h"
+
+class QAction;
+class QCompleter;
+class QStringListModel;
+
+// A text field with a list of choices under it while it has focus: the choices whose text
+// contains the typed text, ignoring case, in their own order. A tap on a choice chooses it; the
+// arrow at the end opens the whole list filtered by the text. A typed text chooses nothing.
+class ChoiceField : public QWidget {
+    Q_OBJECT
+public:
+    ChoiceField(const FormField::Options& options, int listWidth, QWidget* parent = nullptr);
+
+    void setChoices(const QStringList& choices);
+    [[nodiscard]] QStringList choices() const;
+    [[nodiscard]] QString text() const;
+    // Puts the owner's text in place unless the field already shows it (the cursor stays put).
+    void setText(const QString& text);
+    void setHint(const QString& hint);
+    void setError(const std::optional<QString>& error);
+    [[nodiscard]] std::optional<QString> error() const;
+    [[nodiscard]] FormField* field() const { return m_field; }
+    [[nodiscard]] QCompleter* completer() const { return m_completer; }
+
+public slots:
+    void openList();
+
+signals:
+    void chosen(const QString& choice);
+    void textEdited(const QString& text);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    FormField* m_field;
+    QStringListModel* m_model;
+    QCompleter* m_completer;
+    QAction* m_arrow;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFrame>
+
+class QPushButton;
+class ScheduleExamFormState;
+
+// The card "طريقة توزيع المقاعد": automatic or manual distribution, exactly one chosen.
+class AllocationModeCard : public QFrame {
+    Q_OBJECT
+public:
+    AllocationModeCard(ScheduleExamFormState& form, QWidget* parent = nullptr);
+
+    void sync();
+
+private:
+    ScheduleExamFormState& m_form;
+    QPushButton* m_auto;
+    QPushButton* m_manual;
+};

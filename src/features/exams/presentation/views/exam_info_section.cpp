@@ -1,0 +1,256 @@
+#include "features/exams/presentation/views/exam_info_section.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/widgets/busy_button.h"
+#include "app/widgets/choice_field.h"
+#include "app/widgets/form_field.h"
+#include "app/widgets/form_row.h"
+#include "app/widgets/status_view.h"
+#include "features/exams/presentation/state/exam_cubit.h"
+#include "features/exams/presentation/state/schedule_exam_form_state.h"
+#include "features/records/courses/presentation/state/course_cubit.h"
+#include "features/records/exam_types/presentation/state/exam_type_cubit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int narrowList = 320;
+constexpr int subjectList = 350;
+
+QComboBox* comboOf(const QString& objectName, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(objectName);
+    return combo;
+}
+
+// Fills the drop-down without reporting: the form state already holds the value shown.
+void showChoices(QComboBox* combo, const QStringList& texts, const QStringList& values, const QString& current,
+                 const QString& placeholder)
+{
+    const QSignalBlocker blocker(combo);
+    if (combo->count() != texts.size() || [&] {
+            for (int i = 0; i < combo->count(); ++i) {
+                if (combo->itemData(i).toString() != values[i])
+                    return true;
+            }
+            return false;
+        }()) {
+        combo->clear();
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            combo->addItem(texts[i], values[i]);
+    }
+    combo->setPlaceholderText(placeholder);
+    combo->setCurrentIndex(static_cast<int>(values.indexOf(current)));
+}
+
+void digitsOnly(FormField* field)
+{
+    field->lineEdit()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), field->lineEdit()));
+}
+
+} // namespace
+
+ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
+    : QFrame(parent), m_form(form), m_collegeSlot(new QStackedWidget(this)),
+      m_college(new ChoiceField(
+          {.label = u"الكلية *"_s, .hint = u"اختر أو اكتب الكلية"_s, .iconName = u"school"_s, .reserveErrorLine = true},
+          narrowList, this)),
+      m_collegeStatus(new StatusView(this)),
+      m_program(new ChoiceField({.label = u"البرنامج *"_s, .iconName = u"computer"_s, .reserveErrorLine = true},
+                                narrowList, this)),
+      m_studyGroup(comboOf(u"studyGroupField"_s, this)),
+      m_studyGroupRow(new FormRow(u"الفرقة *"_s, m_studyGroup, {}, this)),
+      m_subject(new ChoiceField({.label = u"اسم المادة *"_s, .iconName = u"menu_book"_s, .reserveErrorLine = true},
+                                subjectList, this)),
+      m_seating(comboOf(u"seatingField"_s, this)), m_examType(new ChoiceField({.label = u"نوع الامتحان *"_s,
+                                                                               .hint = u"اختر أو اكتب النوع"_s,
+                                                                               .iconName = u"category"_s,
+                                                                               .reserveErrorLine = true},
+                                                                              narrowList, this)),
+      m_studentCount(new FormField(
+          {.label = u"عدد الطلاب *"_s, .hint = u"أدخل عدد الطلاب"_s, .iconName = u"people"_s, .reserveErrorLine = true},
+          this)),
+      m_extraSeats(new FormField({.label = u"مقاعد احتياطي (اختياري)"_s,
+                                  .hint = u"عدد المقاعد الإضافية"_s,
+                                  .iconName = u"chair"_s,
+                                  .reserveErrorLine = true},
+                                 this)),
+      m_academicYear(comboOf(u"academicYearField"_s, this)),
+      m_academicYearRow(new FormRow(u"العام الدراسي *"_s, m_academicYear, {}, this)),
+      m_bookButton(new BusyButton(u"حجز الامتحان"_s, this))
+{
+    setObjectName(u"examInfoSection"_s);
+    setProperty("card", true);
+    m_college->setObjectName(u"collegeField"_s);
+    m_program->setObjectName(u"programField"_s);
+    m_subject->setObjectName(u"subjectField"_s);
+    m_examType->setObjectName(u"examTypeField"_s);
+    m_studentCount->setObjectName(u"studentCountField"_s);
+    m_extraSeats->setObjectName(u"extraSeatsField"_s);
+    m_bookButton->setObjectName(u"bookButton"_s);
+    m_bookButton->setProperty("buttonKind", u"strong"_s);
+    m_bookButton->setMinimumHeight(50);
+    digitsOnly(m_studentCount);
+    digitsOnly(m_extraSeats);
+    for (const ScheduleExamFormState::SeatingChoice& choice : ScheduleExamFormState::seatingChoices())
+        m_seating->addItem(choice.label, choice.value);
+    for (const QString& year : ScheduleExamFormState::academicYears())
+        m_academicYear->addItem(year, year);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(16);
+    auto* title = new QLabel(u"معلومات الامتحان"_s, this);
+    title->setProperty("textRole", u"cardTitle"_s);
+    layout->addWidget(title);
+    buildCollegeSlot();
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(8);
+    // Row 1: three equal shares; row 2: subject two shares, seating and type one each; row 3 four.
+    grid->addWidget(m_collegeSlot, 0, 0, 1, 4);
+    grid->addWidget(m_program, 0, 4, 1, 4);
+    grid->addWidget(m_studyGroupRow, 0, 8, 1, 4);
+    grid->addWidget(m_subject, 1, 0, 1, 6);
+    grid->addWidget(new FormRow(u"نمط التجليس *"_s, m_seating, {}, this), 1, 6, 1, 3);
+    grid->addWidget(m_examType, 1, 9, 1, 3);
+    grid->addWidget(m_studentCount, 2, 0, 1, 3);
+    grid->addWidget(m_extraSeats, 2, 3, 1, 3);
+    grid->addWidget(m_academicYearRow, 2, 6, 1, 3);
+    grid->addWidget(m_bookButton, 2, 9, 1, 3, Qt::AlignBottom);
+    for (int column = 0; column < 12; ++column)
+        grid->setColumnStretch(column, 1);
+    layout->addLayout(grid);
+    connectFields();
+    sync();
+}
+
+void ExamInfoSection::buildCollegeSlot()
+{
+    m_collegeStatus->setObjectName(u"collegeStatus"_s);
+    m_collegeSlot->addWidget(m_college);
+    m_collegeSlot->addWidget(m_collegeStatus);
+    connect(m_collegeStatus, &StatusView::buttonClicked, this, [this] { m_form.examCubit().loadInitialData(); });
+}
+
+void ExamInfoSection::connectFields()
+{
+    connect(m_college, &ChoiceField::textEdited, &m_form, &ScheduleExamFormState::setCollegeText);
+    connect(m_college, &ChoiceField::chosen, this, [this](const QString& name) {
+        for (const College& college : m_form.collegeChoices()) {
+            if (college.name.text() == name)
+                m_form.onCollegeSelected(college.id);
+        }
+    });
+    connect(m_program, &ChoiceField::textEdited, &m_form, &ScheduleExamFormState::setProgramText);
+    connect(m_program, &ChoiceField::chosen, this,
+            [this](const QString& program) { m_form.onProgramSelected(program); });
+    connect(m_studyGroup, &QComboBox::activated, this,
+            [this](int index) { m_form.onStudyGroupSelected(m_studyGroup->itemData(index).toString()); });
+    connect(m_subject, &ChoiceField::textEdited, &m_form, &ScheduleExamFormState::setSubjectText);
+    connect(m_subject, &ChoiceField::chosen, this, [this](const QString& name) { m_form.onSubjectSelected(name); });
+    connect(m_seating, &QComboBox::activated, this,
+            [this](int index) { m_form.onSeatingChanged(m_seating->itemData(index).toString()); });
+    connect(m_examType, &ChoiceField::textEdited, &m_form, &ScheduleExamFormState::setExamTypeText);
+    connect(m_examType, &ChoiceField::chosen, &m_form, &ScheduleExamFormState::onExamTypeSelected);
+    connect(m_studentCount->lineEdit(), &QLineEdit::textEdited, &m_form, &ScheduleExamFormState::setStudentCountText);
+    connect(m_extraSeats->lineEdit(), &QLineEdit::textEdited, &m_form, &ScheduleExamFormState::setExtraSeatsText);
+    connect(m_academicYear, &QComboBox::activated, this,
+            [this](int index) { m_form.setAcademicYear(m_academicYear->itemData(index).toString()); });
+    connect(m_bookButton, &QPushButton::clicked, this, &ExamInfoSection::submitRequested);
+}
+
+void ExamInfoSection::sync()
+{
+    syncCollege();
+    syncCascade();
+    syncErrors();
+    m_bookButton->setBusy(m_form.isBusy());
+    m_bookButton->setEnabled(!m_form.isBusy() && m_form.canSubmit());
+}
+
+void ExamInfoSection::syncCollege()
+{
+    const ExamState& state = m_form.examCubit().state();
+    const std::vector<College> colleges = m_form.collegeChoices();
+    if (const auto* failed = std::get_if<ExamInitialDataFailure>(&state); failed && colleges.empty()) {
+        m_collegeStatus->setContent({u"error"_s, u"danger"_s, u"فشل في تحميل الكليات"_s, failed->failure.userMessage(),
+                                     u"إعادة المحاولة"_s, u"refresh"_s});
+        m_collegeSlot->setCurrentWidget(m_collegeStatus);
+        return;
+    }
+    if (std::holds_alternative<ExamInitialDataLoading>(state) && colleges.empty()) {
+        m_collegeStatus->setContent({u"hourglass_empty"_s, u"primary"_s, {}, u"جاري تحميل الكليات..."_s});
+        m_collegeSlot->setCurrentWidget(m_collegeStatus);
+        return;
+    }
+    if (colleges.empty()) {
+        m_collegeStatus->setContent({u"info"_s, u"warning"_s, {}, u"لا توجد كليات متاحة. يرجى إضافة كلية أولاً."_s});
+        m_collegeSlot->setCurrentWidget(m_collegeStatus);
+        return;
+    }
+    QStringList names;
+    for (const College& college : colleges)
+        names.append(college.name.text());
+    m_college->setChoices(names);
+    m_college->setText(m_form.collegeText());
+    m_collegeSlot->setCurrentWidget(m_college);
+}
+
+void ExamInfoSection::syncCascade()
+{
+    const bool collegeChosen = m_form.selectedCollegeId().has_value();
+    m_program->setEnabled(collegeChosen);
+    m_program->setHint(collegeChosen ? u"اختر أو اكتب البرنامج"_s : u"اختر الكلية أولاً"_s);
+    m_program->setChoices(m_form.programChoices());
+    m_program->setText(m_form.programText());
+
+    const bool programChosen = m_form.selectedProgram().has_value();
+    const QStringList groups = m_form.studyGroupChoices();
+    showChoices(m_studyGroup, groups, groups, m_form.selectedStudyGroup().value_or(QString()),
+                programChosen ? QString() : u"اختر البرنامج أولاً"_s);
+    m_studyGroup->setEnabled(programChosen);
+
+    const bool groupChosen = m_form.selectedStudyGroup().has_value();
+    m_subject->setEnabled(groupChosen);
+    m_subject->setHint(groupChosen ? u"اختر أو اكتب المادة"_s : u"اختر الفرقة أولاً"_s);
+    m_subject->setChoices(m_form.subjectChoices());
+    m_subject->setText(m_form.subjectText());
+
+    {
+        const QSignalBlocker blocker(m_seating);
+        m_seating->setCurrentIndex(m_seating->findData(m_form.seatingValue()));
+    }
+    m_examType->setChoices(m_form.examTypeChoices());
+    m_examType->setText(m_form.examTypeText());
+    if (m_studentCount->text() != m_form.studentCountText())
+        m_studentCount->setText(m_form.studentCountText());
+    if (m_extraSeats->text() != m_form.extraSeatsText())
+        m_extraSeats->setText(m_form.extraSeatsText());
+    const QSignalBlocker blocker(m_academicYear);
+    m_academicYear->setCurrentIndex(m_academicYear->findData(m_form.academicYear()));
+}
+
+void ExamInfoSection::syncErrors()
+{
+    const ScheduleExamFormErrors& errors = m_form.fieldErrors();
+    m_college->setError(errors.college);
+    m_program->setError(errors.program);
+    m_studyGroupRow->setError(errors.studyGroup);
+    m_subject->setError(errors.subject);
+    m_examType->setError(errors.examType);
+    m_studentCount->setError(errors.studentCount);
+    m_academicYearRow->setError(errors.academicYear);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFrame>
+
+class BusyButton;
+class ChoiceField;
+class FormField;
+class FormRow;
+class QComboBox;
+class QStackedWidget;
+class ScheduleExamFormState;
+class StatusView;
+
+// The card "معلومات الامتحان": the college → program → study group → subject cascade, the
+// seating, the exam type, the counts, the academic year and the booking button. It keeps no value
+// of its own: it mirrors the form state and reports every edit to it.
+class ExamInfoSection : public QFrame {
+    Q_OBJECT
+public:
+    ExamInfoSection(ScheduleExamFormState& form, QWidget* parent = nullptr);
+
+    // Shows the form's values, choices, field messages and the button's state.
+    void sync();
+
+signals:
+    // The booking button was pressed.
+    void submitRequested();
+
+private:
+    void buildCollegeSlot();
+    void connectFields();
+    void syncCollege();
+    void syncCascade();
+    void syncErrors();
+
+    ScheduleExamFormState& m_form;
+    QStackedWidget* m_collegeSlot;
+    ChoiceField* m_college;
+    StatusView* m_collegeStatus;
+    ChoiceField* m_program;
+    QComboBox* m_studyGroup;
+    FormRow* m_studyGroupRow;
+    ChoiceField* m_subject;
+    QComboBox* m_seating;
+    ChoiceField* m_examType;
+    FormField* m_studentCount;
+    FormField* m_extraSeats;
+    QComboBox* m_academicYear;
+    FormRow* m_academicYearRow;
+    BusyButton* m_bookButton;
+};

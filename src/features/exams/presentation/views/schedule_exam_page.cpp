@@ -1,0 +1,182 @@
+#include "features/exams/presentation/views/schedule_exam_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/widgets/progress_ring.h"
+#include "app/widgets/snack_bar.h"
+#include "features/accounts/presentation/state/auth_cubit.h"
+#include "features/exams/presentation/state/exam_cubit.h"
+#include "features/exams/presentation/state/schedule_exam_form_state.h"
+#include "features/exams/presentation/views/allocation_mode_card.h"
+#include "features/exams/presentation/views/exam_date_time_section.h"
+#include "features/exams/presentation/views/exam_info_section.h"
+#include "features/exams/presentation/views/hall_availability_card.h"
+#include "features/exams/presentation/views/manual_allocation_editor.h"
+#include "features/exams/presentation/views/seat_status_panel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A card of the manual mode's column holding one centred part.
+QFrame* centredCard(QWidget* content, QWidget* parent)
+{
+    auto* card = new QFrame(parent);
+    card->setObjectName(u"manualStatusCard"_s);
+    card->setProperty("card", true);
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(24, 32, 24, 32);
+    content->setParent(card);
+    layout->addWidget(content, 0, Qt::AlignCenter);
+    return card;
+}
+
+QLabel* centredText(const QString& text, const QString& role)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(u"manualStatusText"_s);
+    label->setProperty("textRole", role);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+void takeOut(QWidget* widget)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}
+
+} // namespace
+
+ScheduleExamPage::ScheduleExamPage(AuthCubit& auth, std::shared_ptr<ExamCubit> examCubit,
+                                   std::shared_ptr<DailyExamsCubit> dailyExams, std::shared_ptr<CourseCubit> courses,
+                                   std::shared_ptr<ExamTypeCubit> examTypes, std::chrono::milliseconds seatCheckDelay,
+                                   QWidget* parent)
+    : QWidget(parent), m_auth(auth),
+      m_form(std::make_unique<ScheduleExamFormState>(std::move(examCubit), std::move(dailyExams), std::move(courses),
+                                                     std::move(examTypes), seatCheckDelay))
+{
+    setObjectName(u"scheduleExamPage"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QFrame(this);
+    bar->setProperty("surfaceRole", u"pageBar"_s);
+    auto* barLayout = new QHBoxLayout(bar);
+    auto* title = new QLabel(u"حجز امتحان جديد"_s, bar);
+    title->setProperty("textRole", u"pageTitle"_s);
+    barLayout->addWidget(title);
+    layout->addWidget(bar);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"scheduleExamScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(buildBody());
+    layout->addWidget(scroll, 1);
+
+    connect(m_form.get(), &ScheduleExamFormState::changed, this, &ScheduleExamPage::refresh);
+    connect(m_form.get(), &ScheduleExamFormState::notice, this, [this](const ScheduleExamNotice& notice) {
+        SnackBar::show(this, notice.text, notice.isError ? SnackBar::Kind::Error : SnackBar::Kind::Success);
+    });
+    connect(m_info, &ExamInfoSection::submitRequested, this, &ScheduleExamPage::submit);
+    connect(m_seatPanel, &SeatStatusPanel::retryRequested, m_form.get(), &ScheduleExamFormState::retrySeatCheck);
+    connect(&m_auth, &StateHolder::stateChanged, this, &ScheduleExamPage::showUser);
+    showUser();
+    m_form->start();
+    refresh();
+}
+
+ScheduleExamPage::~ScheduleExamPage() = default;
+
+QWidget* ScheduleExamPage::buildBody()
+{
+    auto* body = new QWidget;
+    body->setProperty("surfaceRole", u"pageBody"_s);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(16);
+
+    m_modeCard = new AllocationModeCard(*m_form, body);
+    auto* firstRow = new QHBoxLayout;
+    firstRow->setSpacing(16);
+    firstRow->addWidget(m_modeCard, 1);
+    firstRow->addWidget(new ExamDateTimeSection(*m_form, body), 2);
+    layout->addLayout(firstRow);
+
+    m_info = new ExamInfoSection(*m_form, body);
+    auto* formColumn = new QVBoxLayout;
+    formColumn->setSpacing(12);
+    formColumn->addWidget(m_info);
+    m_editorSlot = new QVBoxLayout;
+    formColumn->addLayout(m_editorSlot);
+    formColumn->addStretch(1);
+    m_seatPanel = new SeatStatusPanel(body);
+    m_availabilitySlot = new QVBoxLayout;
+    m_availabilitySlot->addWidget(m_seatPanel);
+    m_availabilitySlot->addStretch(1);
+    auto* secondRow = new QHBoxLayout;
+    secondRow->setSpacing(16);
+    secondRow->addLayout(formColumn, 2);
+    secondRow->addLayout(m_availabilitySlot, 1);
+    layout->addLayout(secondRow);
+    layout->addStretch(1);
+    return body;
+}
+
+void ScheduleExamPage::refresh()
+{
+    m_modeCard->sync();
+    m_info->sync();
+    const ExamState& state = m_form->examCubit().state();
+    if (m_shownState == state && m_shownMode == m_form->allocationMode())
+        return;
+    m_shownState = state;
+    m_shownMode = m_form->allocationMode();
+    showAvailability();
+}
+
+void ScheduleExamPage::showAvailability()
+{
+    const ExamState& state = *m_shownState;
+    const bool manual = m_form->allocationMode() == AllocationMode::Manual;
+    takeOut(m_editor);
+    m_editor = nullptr;
+    takeOut(m_manualView);
+    m_manualView = nullptr;
+    m_seatPanel->setVisible(!manual);
+    if (!manual) {
+        m_seatPanel->showState(state);
+        return;
+    }
+    if (const auto* loaded = std::get_if<HallAvailabilityLoaded>(&state)) {
+        m_manualView = new HallAvailabilityCard(loaded->halls, this);
+        m_editor = new ManualAllocationEditor(*m_form, loaded->halls, this);
+        m_editorSlot->addWidget(m_editor);
+    } else if (std::holds_alternative<SeatCheckInProgress>(state)) {
+        m_manualView = centredCard(new ProgressRing(32), this);
+    } else if (const auto* failed = std::get_if<ExamFailure>(&state)) {
+        m_manualView = centredCard(centredText(failed->failure.userMessage(), u"dangerTitle"_s), this);
+    } else {
+        m_manualView =
+            centredCard(centredText(u"الرجاء إدخال التاريخ والوقت لعرض المقاعد المتاحة"_s, u"muted"_s), this);
+    }
+    m_availabilitySlot->insertWidget(0, m_manualView);
+}
+
+void ScheduleExamPage::showUser()
+{
+    const auto* signedIn = std::get_if<Authenticated>(&m_auth.state());
+    m_form->setUser(signedIn ? std::optional(signedIn->user) : std::nullopt);
+}
+
+void ScheduleExamPage::submit()
+{
+    m_form->submit(m_editor ? m_editor->validate() : true);
+}

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/date_time/date_input_field.h"
+#include "app/date_time/time_input_field.h"
+#include "app/startup/composition_root.h"
+#include "app/widgets/busy_button.h"
+#include "app/widgets/choice_field.h"
+#include "app/widgets/form_field.h"
+#include "app/widgets/snack_bar.h"
+#include "features/accounts/auth_fixture.h"
+#include "features/exams/presentation/state/daily_exams_cubit.h"
+#include "features/exams/presentation/state/exam_cubit.h"
+#include "features/exams/presentation/views/schedule_exam_page.h"
+#include "features/records/courses/presentation/state/course_cubit.h"
+#include "features/records/exam_types/presentation/state/exam_type_cubit.h"
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString password = u"Secret#2024"_s;
+
+// The page over the program's own wiring and a real database, for a signed-in user.
+class ScheduleExamPageTest : public AuthFixture {
+protected:
+    static void wireProgram(ServiceLocator& services, const TempFolder& folder)
+    {
+        configureDependencies(services, testPreferences(folder), testDatabase(folder));
+    }
+
+    ScheduleExamPageTest() : AuthFixture(&wireProgram)
+    {
+        statement(u"INSERT INTO halls (id, name, total_seats, priority) VALUES ('a', 'القاعة الكبرى', 30, 1)"_s);
+        statement(u"INSERT INTO halls (id, name, total_seats, priority) VALUES ('b', 'قاعة 2', 20, 2)"_s);
+        statement(u"INSERT INTO courses (id, course_code, name, level_name, program_name, college_id) "
+                  "VALUES ('k1', 'M1', 'رياضيات', 'الأولى', 'عام', 'college-1')"_s);
+    }
+    ~ScheduleExamPageTest() override
+    {
+        m_page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void statement(const QString& sql) const { m_services.database->db().customStatement(sql); }
+    [[nodiscard]] qint64 examCount() const
+    {
+        return m_services.database->db().customSelect(u"SELECT COUNT(*) AS n FROM exams"_s).front().readInt(u"n"_s);
+    }
+
+    ScheduleExamPage& openPage(const QString& role = u"exam_officer"_s, std::optional<QString> college = std::nullopt)
+    {
+        addProfile(u"user@depot.org"_s, password, role, std::move(college));
+        m_services.cubit->login(u"user@depot.org"_s, password);
+        m_page = std::make_unique<ScheduleExamPage>(*m_services.cubit, locator().get<ExamCubit>(),
+                                                    locator().get<DailyExamsCubit>(), locator().get<CourseCubit>(),
+                                                    locator().get<ExamTypeCubit>(), 10ms);
+        m_page->resize(1280, 800);
+        m_page->show();
+        return *m_page;
+    }
+
+    template <class T> [[nodiscard]] T* find(const QString& name) const
+    {
+        T* found = m_page->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << qPrintable(name);
+        return found;
+    }
+    void choose(const QString& field, const QString& text) const
+    {
+        emit find<ChoiceField>(field)->completer()->activated(text);
+    }
+    void pick(const QString& combo, const QString& text) const
+    {
+        auto* box = find<QComboBox>(combo);
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << qPrintable(text);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    // Types the text key by key; Arabic letters go as key events carrying their text.
+    void type(QLineEdit* edit, const QString& text) const
+    {
+        edit->clear();
+        for (const QChar letter : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    }
+    void fillSlot() const
+    {
+        type(find<DateInputField>(u"examDateField"_s)->lineEdit(),
+             QDate::currentDate().addDays(1).toString(u"d/M/yyyy"_s));
+        type(find<TimeInputField>(u"startTimeField"_s)->lineEdit(), u"09:00"_s);
+        type(find<TimeInputField>(u"endTimeField"_s)->lineEdit(), u"11:00"_s);
+    }
+    void fillExam(const QString& students) const
+    {
+        fillSlot();
+        choose(u"collegeField"_s, u"كلية الهندسة"_s);
+        choose(u"programField"_s, u"عام"_s);
+        pick(u"studyGroupField"_s, u"الأولى"_s);
+        choose(u"subjectField"_s, u"رياضيات"_s);
+        type(find<ChoiceField>(u"examTypeField"_s)->field()->lineEdit(), u"نهائي"_s);
+        pick(u"academicYearField"_s, u"2025-2026"_s);
+        type(find<FormField>(u"studentCountField"_s)->lineEdit(), students);
+    }
+    [[nodiscard]] bool awaitChild(const QString& name) const
+    {
+        return QTest::qWaitFor([&] { return m_page->findChild<QWidget*>(name) != nullptr; }, 3000);
+    }
+    [[nodiscard]] QString snackText() const
+    {
+        const SnackBar* bar = SnackBar::shownIn(m_page.get());
+        return bar ? bar->text() : QString();
+    }
+
+    std::unique_ptr<ScheduleExamPage> m_page;
+};
+
+} // namespace
+
+TEST_F(ScheduleExamPageTest, booksAnExamInAutomaticModeAndKeepsTheSlotForTheNext)
+{
+    openPage();
+    fillExam(u"40"_s);
+    ASSERT_TRUE(awaitChild(u"availableFigure"_s));
+    EXPECT_EQ(find<QLabel>(u"availableFigure"_s)->text(), u"50"_s);
+    EXPECT_EQ(find<QLabel>(u"differenceFigure"_s)->text(), u"10"_s);
+    auto* book = find<BusyButton>(u"bookButton"_s);
+    ASSERT_TRUE(book->isEnabled());
+
+    QTest::mouseClick(book, Qt::LeftButton);
+
+    EXPECT_EQ(snackText(), u"تم حجز الامتحان بنجاح"_s);
+    EXPECT_EQ(examCount(), 1);
+    EXPECT_TRUE(find<ChoiceField>(u"subjectField"_s)->text().isEmpty());
+    EXPECT_TRUE(find<FormField>(u"studentCountField"_s)->text().isEmpty());
+    EXPECT_EQ(find<ChoiceField>(u"collegeField"_s)->text(), u"كلية الهندسة"_s);
+    EXPECT_EQ(find<QComboBox>(u"studyGroupField"_s)->currentText(), u"الأولى"_s);
+
+    // The next check counts the booked seats, with nothing required yet.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto* box = m_page->findChild<QWidget*>(u"infoBox"_s);
+            return box && box->findChild<QLabel*>(u"infoBoxLines"_s)->text().contains(u"10 مقعد"_s);
+        },
+        3000));
+    QTest::mouseClick(book, Qt::LeftButton);
+    EXPECT_EQ(examCount(), 1) << "a second press books nothing";
+}
+
+TEST_F(ScheduleExamPageTest, tooFewSeatsShowTheShortageAndKeepTheButtonDisabled)
+{
+    openPage();
+    fillExam(u"55"_s);
+    ASSERT_TRUE(awaitChild(u"seatSuggestions"_s));
+
+    EXPECT_EQ(find<QWidget>(u"seatStatusBox"_s)->findChild<QLabel*>(u"infoBoxTitle"_s)->text(), u"المقاعد غير كافية"_s);
+    EXPECT_EQ(find<QLabel>(u"differenceFigure"_s)->text(), u"-5"_s);
+    EXPECT_FALSE(find<BusyButton>(u"bookButton"_s)->isEnabled());
+}
+
+TEST_F(ScheduleExamPageTest, manualModeBooksTheTypedRangeAndShowsItsMessages)
+{
+    openPage();
+    fillExam(u"10"_s);
+    QTest::mouseClick(find<QPushButton>(u"manualModeButton"_s), Qt::LeftButton);
+    // The mode is not part of the seat request: a change of the slot brings the manual check.
+    type(find<TimeInputField>(u"endTimeField"_s)->lineEdit(), u"11:30"_s);
+    ASSERT_TRUE(awaitChild(u"manualAllocationEditor"_s));
+    ASSERT_TRUE(awaitChild(u"hallAvailabilityCard"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<BusyButton>(u"bookButton"_s)->isEnabled(); }, 3000));
+
+    pick(u"hallField"_s, u"قاعة 2"_s);
+    type(find<FormField>(u"startSeatField"_s)->lineEdit(), u"1"_s);
+    type(find<FormField>(u"endSeatField"_s)->lineEdit(), u"x"_s);
+    QTest::mouseClick(find<BusyButton>(u"bookButton"_s), Qt::LeftButton);
+    EXPECT_EQ(find<FormField>(u"endSeatField"_s)->error(), u"رقم"_s);
+
+    type(find<FormField>(u"endSeatField"_s)->lineEdit(), u"5"_s);
+    QTest::mouseClick(find<BusyButton>(u"bookButton"_s), Qt::LeftButton);
+    EXPECT_EQ(snackText(), u"مجموع المقاعد المخصصة يدوياً (5) أقل من عدد المقاعد المطلوب (10)."_s);
+    EXPECT_EQ(examCount(), 0);
+
+    type(find<FormField>(u"endSeatField"_s)->lineEdit(), u"10"_s);
+    QTest::mouseClick(find<BusyButton>(u"bookButton"_s), Qt::LeftButton);
+    EXPECT_EQ(snackText(), u"تم حجز الامتحان بنجاح"_s);
+    EXPECT_EQ(m_services.database->db()
+                  .customSelect(u"SELECT hall_id, start_seat, end_seat FROM seat_allocations"_s)
+                  .front()
+                  .readString(u"hall_id"_s),
+              u"b"_s);
+}
+
+TEST_F(ScheduleExamPageTest, aRepresentativeBooksForTheOwnCollegeOnly)
+{
+    statement(u"INSERT INTO colleges (id, name) VALUES ('college-2', 'كلية الطب')"_s);
+    openPage(u"college_rep"_s, u"college-1"_s);
+
+    auto* college = find<ChoiceField>(u"collegeField"_s);
+    EXPECT_EQ(college->choices(), QStringList{u"كلية الهندسة"_s});
+    EXPECT_EQ(college->text(), u"كلية الهندسة"_s);
+    EXPECT_TRUE(find<ChoiceField>(u"programField"_s)->isEnabled());
+    EXPECT_EQ(find<ChoiceField>(u"programField"_s)->choices(), QStringList{u"عام"_s});
+}
