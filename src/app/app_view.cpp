@@ -45,13 +45,6 @@ AppView::~AppView()
     delete m_router->view();
 }
 
-void AppView::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (AppConfig::isLoaded() && window() != this)
-        window()->setWindowTitle(AppConfig::appName());
-}
-
 AppView* AppRoot::create()
 {
     auto authCubit = locator().get<AuthCubit>();

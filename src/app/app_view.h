@@ -20,9 +20,6 @@ public:
     [[nodiscard]] AppRouter& router() const { return *m_router; }
     [[nodiscard]] AppContext& context() const { return *m_context; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     std::shared_ptr<AuthCubit> m_authCubit;
     std::unique_ptr<AppRouter> m_router;

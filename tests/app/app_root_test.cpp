@@ -5,10 +5,11 @@
 #include <QPushButton>
 
 #include "app/app_fixture.h"
-#include "app/root_view.h"
+#include "app/app_view.h"
 #include "app/shell/app_shell.h"
 #include "app/shell/side_menu.h"
 #include "app/startup/composition_root.h"
+#include "app/theme/app_theme.h"
 #include "app/widgets/form_field.h"
 #include "core/account_settings.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
@@ -22,11 +23,12 @@ class AppRootTest : public ::testing::Test {
 protected:
     AppRootTest()
     {
+        AppTheme::apply(*qApp);
         AppConfig::loadFromText(QStringLiteral("APP_ENV=development\n"));
         configureDependencies(locator(), testPreferences(m_folder), testDatabase(m_folder));
         locator().registerInstance<ExternalLauncher>(std::make_shared<RecordingLauncher>());
         locator().registerInstance<ProcessExit>(std::make_shared<RecordingExit>());
-        m_root.reset(qobject_cast<AppView*>(createRootView()));
+        m_root.reset(AppRoot::create());
         m_root->resize(1280, 800);
         m_root->show();
     }
@@ -48,9 +50,6 @@ protected:
 TEST_F(AppRootTest, aNewcomerSecuresTheAdministratorSignsInAndOut)
 {
     ASSERT_NE(m_root, nullptr);
-    EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(QLocale().language(), QLocale::Arabic);
-    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel") << "the toolkit's Arabic texts load";
     ASSERT_NE(loginPage(), nullptr);
     ASSERT_TRUE(loginPage()->isQuickMode());
 

@@ -7,9 +7,10 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "app/root_view.h"
+#include "app/app_view.h"
 #include "app/startup/composition_root.h"
 #include "app/startup/startup_error_app.h"
+#include "app/theme/app_theme.h"
 #include "core/app_config.h"
 #include "core/exceptions.h"
 #include "core/monitoring_service.h"
@@ -31,7 +32,7 @@ QString missingEnvironmentText()
 int abortStartup(const QString& text)
 {
     std::cerr << text.toStdString() << std::endl;
-    QMessageBox::critical(nullptr, QString::fromLatin1(windowTitle), text);
+    QMessageBox::critical(nullptr, QString::fromUtf8(StartupErrorApp::title), text);
     return 1;
 }
 
@@ -98,6 +99,9 @@ QWidget* initializeApp(const std::function<void()>& configure, const std::functi
 
 std::optional<int> startTovlira(QMainWindow& window)
 {
+    // Every window of the program, the start-up's error box and error page included, is Arabic,
+    // right to left and themed.
+    AppTheme::apply(*qApp);
     if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
         return abortStartup(*problem);
 
@@ -105,7 +109,10 @@ std::optional<int> startTovlira(QMainWindow& window)
     locator().registerInstance<FilePicker>(std::make_shared<DesktopFilePicker>());
     locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
     setUpWindow(window);
-    window.setCentralWidget(initializeApp([] { configureDependencies(locator()); }, [] { return createRootView(); }));
+    QWidget* root = initializeApp([] { configureDependencies(locator()); }, [] { return AppRoot::create(); });
+    if (qobject_cast<StartupErrorApp*>(root))
+        window.setWindowTitle(QString::fromUtf8(StartupErrorApp::title));
+    window.setCentralWidget(root);
     return std::nullopt;
 }
 

@@ -2,41 +2,40 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+
+using namespace Qt::StringLiterals;
 
 StartupErrorApp::StartupErrorApp(const QString& errorText, QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QString::fromUtf8(title));
-    setLayoutDirection(Qt::LeftToRight);
-    setObjectName("startupErrorApp");
-    // Shown before the window's theme is applied; it carries the theme's sheet itself.
-    setStyleSheet(AppTheme::styleSheet());
+    setObjectName(u"startupErrorApp"_s);
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(64, 64));
+    icon->setPixmap(appIconPixmap(AppIcon::Error, AppTheme::danger, 64));
     icon->setAlignment(Qt::AlignCenter);
 
-    auto* heading = new QLabel(QStringLiteral("خطأ في تهيئة التطبيق"), this);
-    heading->setObjectName("heading");
-    heading->setProperty("textRole", QStringLiteral("startupHeading"));
+    auto* heading = new QLabel(u"خطأ في تهيئة التطبيق"_s, this);
+    heading->setObjectName(u"heading"_s);
+    heading->setProperty("textRole", u"startupHeading"_s);
     heading->setAlignment(Qt::AlignCenter);
 
-    auto* advice = new QLabel(QStringLiteral("يرجى المحاولة مرة أخرى أو الاتصال بالدعم التقني"), this);
+    auto* advice = new QLabel(u"يرجى المحاولة مرة أخرى أو الاتصال بالدعم التقني"_s, this);
     advice->setAlignment(Qt::AlignCenter);
 
-    auto* details = new QLabel(QStringLiteral("تفاصيل الخطأ: ") + errorText, this);
-    details->setObjectName("details");
-    details->setProperty("textRole", QStringLiteral("note"));
+    auto* details = new QLabel(u"تفاصيل الخطأ: "_s + errorText, this);
+    details->setObjectName(u"details"_s);
+    details->setProperty("textRole", u"note"_s);
     details->setAlignment(Qt::AlignCenter);
     details->setWordWrap(true);
     details->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // The reload button is shown as designed but does nothing: no retry can succeed without a restart.
-    auto* reload = new QPushButton(QStringLiteral("إعادة تحميل"), this);
-    reload->setObjectName("reloadButton");
+    auto* reload = new QPushButton(u"إعادة تحميل"_s, this);
+    reload->setObjectName(u"reloadButton"_s);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);

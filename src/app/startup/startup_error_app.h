@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-// The stand-alone page shown instead of the program when the bootstrap fails. It keeps the
-// toolkit's default (left-to-right) direction, since the program's locale never loaded.
+// The page shown instead of the program when the bootstrap fails, in the program's theme and
+// direction like every other page.
 class StartupErrorApp : public QWidget {
     Q_OBJECT
 public:

@@ -67,9 +67,14 @@ QPalette lightPalette()
     return palette;
 }
 
+// Once per application, however often the theme is applied.
 void loadToolkitArabicTexts(QApplication& app)
 {
+    const QString name = QStringLiteral("toolkitArabicTexts");
+    if (app.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly))
+        return;
     auto* translator = new QTranslator(&app);
+    translator->setObjectName(name);
     if (translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);

@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
 
+#include "app/app_view.h"
 #include "app/startup/friendly_error_view.h"
 #include "app/startup/screen_part_error.h"
 #include "app/startup/startup.h"
 #include "app/startup/startup_error_app.h"
 #include "core/app_config.h"
 #include "core/monitoring_service.h"
+#include "core/service_locator.h"
+#include "database/database_file.h"
+#include "support/scoped_home.h"
 #include "support/temp_folder.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -90,7 +98,6 @@ TEST_F(StartupTest, failingRegistrationShowsTheStartupErrorApp)
     auto* errorApp = qobject_cast<StartupErrorApp*>(view.get());
     ASSERT_TRUE(errorApp);
     EXPECT_EQ(errorApp->windowTitle(), QString::fromUtf8("خطأ في التطبيق"));
-    EXPECT_EQ(errorApp->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(errorApp->findChild<QLabel*>("details")->text(),
               QString::fromUtf8("تفاصيل الخطأ: unable to open database file"));
     const QVariantList errors = MonitoringService::instance().stats().value("recentErrors").toList();
@@ -127,6 +134,50 @@ TEST_F(StartupTest, failingScreenPartIsReplacedAndRecordedEachTime)
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[1].toMap().value("context").toMap().value("widget_error").toBool());
     EXPECT_EQ(errors[1].toMap().value("context").toMap().value("library").toString(), "features");
+}
+
+// The whole start-up as the program runs it, in a home folder of its own.
+class ProgramStartTest : public ::testing::Test {
+protected:
+    ~ProgramStartTest() override
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        locator().reset();
+        MonitoringService::instance().resetForTests();
+        AppConfig::unloadForTests();
+    }
+
+    void start()
+    {
+        ASSERT_FALSE(startTovlira(*window).has_value());
+        QCoreApplication::processEvents();
+    }
+
+    ScopedHome home;
+    std::unique_ptr<QMainWindow> window = std::make_unique<QMainWindow>();
+};
+
+TEST_F(ProgramStartTest, theWindowKeepsTheProgramsTitleAndIsArabicRightToLeft)
+{
+    start();
+    EXPECT_TRUE(qobject_cast<AppView*>(window->centralWidget()));
+    EXPECT_EQ(window->windowTitle(), u"Tovlira - PC Edition"_s);
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(QLocale().language(), QLocale::Arabic);
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel") << "the toolkit's Arabic texts load";
+}
+
+TEST_F(ProgramStartTest, aFailedBootstrapShowsTheThemedErrorPageUnderItsOwnTitle)
+{
+    ASSERT_TRUE(QDir().mkpath(getDatabaseFile())) << "a folder stands where the database goes";
+    start();
+    auto* errorApp = qobject_cast<StartupErrorApp*>(window->centralWidget());
+    ASSERT_NE(errorApp, nullptr);
+    EXPECT_EQ(window->windowTitle(), u"خطأ في التطبيق"_s);
+    EXPECT_EQ(errorApp->layoutDirection(), Qt::RightToLeft);
+    EXPECT_FALSE(qApp->styleSheet().isEmpty());
+    EXPECT_TRUE(errorApp->findChild<QLabel*>("details")->text().contains(getDatabaseFile()));
 }
 
 } // namespace
