@@ -14,6 +14,7 @@
 #include "app/shell/shell_actions.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/after_first_paint.h"
 #include "app/widgets/fit_to_current_page.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/snack_bar.h"
@@ -68,13 +69,12 @@ LoginPage::LoginPage(AuthCubit& authCubit, const QString& institutionName, QWidg
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->addStretch();
     columnLayout->addWidget(buildCard(institutionName), 0, Qt::AlignHCenter);
+    columnLayout->addStretch();
     m_userGuide =
-        new QPushButton(appIcon(AppIcon::MenuBook, AppTheme::onPrimary), QStringLiteral("دليل المستخدم"), column);
+        new QPushButton(appIcon(AppIcon::MenuBook, AppTheme::onPrimary), QStringLiteral("دليل المستخدم"), this);
     m_userGuide->setObjectName(QStringLiteral("userGuideLink"));
     m_userGuide->setCursor(Qt::PointingHandCursor);
     connect(m_userGuide, &QPushButton::clicked, this, [] { openUserGuide(); });
-    columnLayout->addWidget(m_userGuide, 0, Qt::AlignHCenter);
-    columnLayout->addStretch();
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -85,6 +85,9 @@ LoginPage::LoginPage(AuthCubit& authCubit, const QString& institutionName, QWidg
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
+    // Below the scrolled card, so that a short window never hides it.
+    layout->addWidget(m_userGuide, 0, Qt::AlignHCenter);
+    layout->addSpacing(16);
 
     connect(&authCubit, &StateHolder::stateChanged, this, [this] {
         followBusyState();
@@ -100,11 +103,14 @@ QWidget* LoginPage::buildCard(const QString& institutionName)
     auto* card = new QFrame;
     card->setProperty("card", true);
     card->setFixedWidth(420);
-    auto* shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setBlurRadius(24);
-    shadow->setOffset(0, 4);
-    shadow->setColor(QColor(0, 0, 0, 60));
-    card->setGraphicsEffect(shadow);
+    // Blurring the shadow is the dearest part of the page's first frame: it comes right after.
+    afterFirstPaint(card, [card] {
+        auto* shadow = new QGraphicsDropShadowEffect(card);
+        shadow->setBlurRadius(24);
+        shadow->setOffset(0, 4);
+        shadow->setColor(QColor(0, 0, 0, 60));
+        card->setGraphicsEffect(shadow);
+    });
 
     auto* logo = new QLabel(card);
     logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/logo.png"))

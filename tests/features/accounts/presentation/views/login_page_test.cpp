@@ -9,6 +9,7 @@
 #include "app/app_fixture.h"
 #include "app/shell/app_shell.h"
 #include "app/shell/side_menu.h"
+#include "app/theme/app_theme.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/snack_bar.h"
 #include "core/account_settings.h"
@@ -211,6 +212,21 @@ TEST_F(LoginPageTest, theInstitutionNameShowsOnlyWhenSet)
     LoginPage with(*m_services.cubit, QStringLiteral("جامعة المستقبل"));
     ASSERT_NE(with.findChild<QLabel*>("institutionName"), nullptr);
     EXPECT_EQ(with.findChild<QLabel*>("institutionName")->text(), QStringLiteral("جامعة المستقبل"));
+}
+
+TEST_F(LoginPageTest, theGuideLinkStaysWholeOnTheSmallestWindowWithEveryLineShown)
+{
+    AppTheme::apply(*qApp);
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
+    LoginPage page(*m_services.cubit, m_services.auth, QStringLiteral("جامعة المستقبل للعلوم والتقنية"));
+    page.resize(1024, 600);
+    page.show();
+    page.signInButton()->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page.emailField()->error().has_value());
+    ASSERT_TRUE(page.passwordField()->error().has_value());
+    const QPushButton* guide = page.userGuideLink();
+    EXPECT_EQ(guide->visibleRegion().boundingRect(), guide->rect());
 }
 
 } // namespace
