@@ -134,6 +134,8 @@ void SideMenu::addHeader(const QString& fullName, const QString& roleLabel)
     avatar->setName(fullName);
     auto* name = new QLabel(fullName, header);
     name->setObjectName(QStringLiteral("sideMenuUserName"));
+    // A name wider than the menu goes on over more lines, broken between words.
+    name->setWordWrap(true);
     auto* role = new QLabel(roleLabel, header);
     role->setObjectName(QStringLiteral("sideMenuRole"));
 

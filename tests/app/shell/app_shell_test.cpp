@@ -104,6 +104,23 @@ TEST_F(AppShellTest, signingInShowsTheShellWithTheUserAndTheRolesMenu)
     EXPECT_EQ(shell().sideMenu()->highlightedPaths(), QStringList({"/overview"}));
 }
 
+TEST_F(AppShellTest, aLongNameInTheMenuHeaderWrapsBetweenWordsAndIsShownWhole)
+{
+    const QString longName = QStringLiteral("عبدالرحمن بن عبدالعزيز بن محمد بن عبدالله آل إبراهيم الشمري");
+    addProfile("long@depot", password, "exam_officer", std::nullopt, longName);
+    openWindow();
+    signIn("long@depot", password);
+    shell().openSideMenu();
+    QCoreApplication::processEvents();
+    const auto* name = shell().sideMenu()->findChild<QLabel*>("sideMenuUserName");
+    ASSERT_NE(name, nullptr);
+    ASSERT_EQ(name->text(), longName);
+    const QRect room = name->contentsRect();
+    const QRect needed = name->fontMetrics().boundingRect(room, name->wordWrap() ? Qt::TextWordWrap : 0, name->text());
+    EXPECT_LE(needed.width(), room.width());
+    EXPECT_LE(needed.height(), room.height());
+}
+
 TEST_F(AppShellTest, aStoredSessionOpensOnTheOverviewWithoutAnyAction)
 {
     m_services.cubit->login("officer@depot", password);

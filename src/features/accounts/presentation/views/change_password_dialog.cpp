@@ -21,7 +21,10 @@ const QString saveText = QStringLiteral("حفظ وتثبيت");
 
 FormField* passwordField(const QString& label, AppIcon icon, QWidget* parent)
 {
-    return new FormField({.label = label, .icon = icon, .obscurable = true, .openEyeWhileHidden = false}, parent);
+    // Each field keeps room for its error line, so the dialog does not jump as errors come and go.
+    return new FormField(
+        {.label = label, .icon = icon, .obscurable = true, .openEyeWhileHidden = false, .reserveErrorLine = true},
+        parent);
 }
 
 std::optional<QString> confirmationError(const QString& confirmation, const QString& newPassword)

@@ -71,6 +71,27 @@ TEST_F(ChangePasswordDialogTest, checksTheNewPasswordRulesInOrder)
     }
 }
 
+TEST_F(ChangePasswordDialogTest, theSetUpFieldsKeepTheirHeightAsErrorLinesComeAndGo)
+{
+    auto dialog = changeDialog();
+    ASSERT_TRUE(dialog->isSetUpMode());
+    dialog->show();
+    QCoreApplication::processEvents();
+    const auto heights = [&] {
+        return std::vector<int>{dialog->height(), dialog->newPasswordField()->height(),
+                                dialog->confirmationField()->height()};
+    };
+    const std::vector<int> before = heights();
+    fill(*dialog, {}, "", "");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog->newPasswordField()->error().has_value());
+    EXPECT_EQ(heights(), before) << "with error lines";
+    fill(*dialog, {}, "Abcdef@1", "Abcdef@2");
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(dialog->newPasswordField()->error().has_value());
+    EXPECT_EQ(heights(), before) << "with one error line";
+}
+
 TEST_F(ChangePasswordDialogTest, aWrongCurrentPasswordKeepsTheDialogOpenWithARedMessage)
 {
     ASSERT_TRUE(m_services.auth->setInitialAdminPassword("Admin#2024"));
