@@ -83,7 +83,7 @@ public:
     [[nodiscard]] QVariant value(const QString& column) const;
     [[nodiscard]] QVariant value(int index) const { return m_values.value(index); }
     [[nodiscard]] bool isNull(const QString& column) const;
-    // Column name to value, as one result row of Part "readRow" expects.
+    // Column name to value: the map form the tables' readRow(QVariantMap) reads.
     [[nodiscard]] QVariantMap data() const;
 
     // The typed reads fail (RowReadError) on NULL or an unknown column; the nullable ones give none.

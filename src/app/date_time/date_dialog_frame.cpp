@@ -21,7 +21,7 @@ DateDialogFrame::DateDialogFrame(const QString& title, int width, QDateTime firs
       m_ok(new QPushButton(QStringLiteral("موافق"), this)), m_cancel(new QPushButton(QStringLiteral("إلغاء"), this))
 {
     setWindowTitle(title);
-    // At least the described width; wider when the month calendar needs it.
+    // At least the width the caller asks for; wider when the month calendar needs it.
     setMinimumWidth(width);
     setObjectName(QStringLiteral("dateDialog"));
     QFont titleFont = AppTheme::font(AppTheme::TextStyle::TitleLarge);
