@@ -218,7 +218,7 @@ TEST_F(LoginPageTest, theGuideLinkStaysWholeOnTheSmallestWindowWithEveryLineShow
 {
     AppTheme::apply(*qApp);
     ASSERT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
-    LoginPage page(*m_services.cubit, m_services.auth, QStringLiteral("جامعة المستقبل للعلوم والتقنية"));
+    LoginPage page(*m_services.cubit, QStringLiteral("جامعة المستقبل للعلوم والتقنية"));
     page.resize(1024, 600);
     page.show();
     page.signInButton()->click();
