@@ -10,6 +10,7 @@
 #include "features/records/colleges/colleges_module.h"
 #include "features/records/courses/courses_module.h"
 #include "features/records/exam_types/exam_types_module.h"
+#include "features/reports/reports_module.h"
 
 namespace {
 
@@ -42,5 +43,6 @@ void configureDependencies(ServiceLocator& services, std::shared_ptr<Preferences
     registerCoursesModule(services);
     registerExamTypesModule(services);
     registerCollegeLookupModule(services);
+    registerReportsModule(services);
     registerAdminModule(services);
 }

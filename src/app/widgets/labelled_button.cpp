@@ -12,7 +12,7 @@ constexpr int buttonIconSize = 20;
 // Icons of raised buttons stand on the primary colour; the others take the text's colour.
 QColor iconColorOf(const QString& kind)
 {
-    if (kind.isEmpty() || kind == u"danger" || kind == u"success")
+    if (kind.isEmpty() || kind == u"danger" || kind == u"success" || kind == u"warning" || kind == u"strong")
         return AppTheme::onPrimary;
     return AppTheme::primary;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+
+#include "features/reports/data/report_source_rows.h"
+#include "features/reports/data/usage_statistics.h"
+
+// The report queries over the stored exams; nothing is written and nothing is cached. Both
+// throw ServerException.
+class ReportsDataSource {
+public:
+    virtual ~ReportsDataSource() = default;
+
+    [[nodiscard]] virtual UsageStatistics getUsageStatistics(const UsageStatisticsFilter& filter) = 0;
+    // The exams of the days from start to end (both included) by day and start time, with their
+    // seat ranges, every hall and every college.
+    [[nodiscard]] virtual ReportSourceRows getStudentMovementData(const QDate& startDate, const QDate& endDate) = 0;
+};

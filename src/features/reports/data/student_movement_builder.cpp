@@ -1,0 +1,136 @@
+#include "features/reports/data/student_movement_builder.h"
+
+#include <algorithm>
+
+#include <QHash>
+#include <QSet>
+
+#include "features/reports/data/usage_statistics.h"
+
+namespace {
+
+// Groups in the order of their first member.
+template <class Key, class Member> class FirstSeenGroups {
+public:
+    void add(const Key& key, Member member)
+    {
+        auto found = m_index.constFind(key);
+        if (found == m_index.constEnd()) {
+            found = m_index.insert(key, m_groups.size());
+            m_groups.push_back({key, {}});
+        }
+        m_groups[found.value()].second.push_back(std::move(member));
+    }
+    [[nodiscard]] const std::vector<std::pair<Key, std::vector<Member>>>& groups() const { return m_groups; }
+
+private:
+    QHash<Key, size_t> m_index;
+    std::vector<std::pair<Key, std::vector<Member>>> m_groups;
+};
+
+struct Lookups {
+    QHash<QString, const ReportHallRow*> halls;
+    const QHash<QString, QString>* collegeNames;
+};
+
+using SeatedExam = std::pair<const ReportExamRow*, const ReportAllocationRow*>;
+
+QString orUnknown(const QString& text, const QString& unknown)
+{
+    return text.isEmpty() ? unknown : text;
+}
+
+MovementHall hallOf(const QString& hallId, const std::vector<SeatedExam>& seated, const Lookups& lookups)
+{
+    const ReportHallRow* stored = lookups.halls.value(hallId);
+    MovementHall hall{hallId,
+                      stored ? orUnknown(stored->name, unknownHallName) : unknownHallName,
+                      stored ? stored->totalSeats : 0,
+                      {},
+                      0};
+    for (const auto& [exam, allocation] : seated) {
+        hall.exams.push_back({exam->id, lookups.collegeNames->value(exam->collegeId, notSpecifiedText),
+                              orUnknown(exam->subjectName, notSpecifiedText), exam->studentCount, allocation->startSeat,
+                              allocation->endSeat, exam->endTime, allocation->pattern});
+        hall.occupiedSeats += hall.exams.back().seats();
+    }
+    return hall;
+}
+
+MovementPeriod periodOf(const std::vector<const ReportExamRow*>& exams, const Lookups& lookups)
+{
+    MovementPeriod period{exams.front()->startTime, exams.front()->endTime, {}, 0};
+    FirstSeenGroups<QString, SeatedExam> byHall;
+    for (const ReportExamRow* exam : exams)
+        for (const ReportAllocationRow& allocation : exam->seatAllocations)
+            byHall.add(allocation.hallId, {exam, &allocation});
+    for (const auto& [hallId, seated] : byHall.groups()) {
+        period.halls.push_back(hallOf(hallId, seated, lookups));
+        period.totalStudents += period.halls.back().occupiedSeats;
+    }
+    std::ranges::stable_sort(period.halls, {}, &MovementHall::hallName);
+    return period;
+}
+
+// The distinct exams and halls seated in the periods.
+struct SeatedIds {
+    QSet<QString> exams;
+    QSet<QString> halls;
+
+    void add(const std::vector<MovementPeriod>& periods)
+    {
+        for (const MovementPeriod& period : periods)
+            for (const MovementHall& hall : period.halls) {
+                halls.insert(hall.hallId);
+                for (const MovementExam& exam : hall.exams)
+                    exams.insert(exam.examId);
+            }
+    }
+};
+
+MovementDay dayOf(const QDate& date, const std::vector<const ReportExamRow*>& exams, const Lookups& lookups)
+{
+    MovementDay day{date, {}, {}};
+    FirstSeenGroups<QString, const ReportExamRow*> byStart;
+    for (const ReportExamRow* exam : exams)
+        byStart.add(exam->startTime, exam);
+    for (const auto& group : byStart.groups())
+        day.periods.push_back(periodOf(group.second, lookups));
+    std::ranges::stable_sort(day.periods, {}, &MovementPeriod::startTime);
+
+    SeatedIds seated;
+    seated.add(day.periods);
+    day.summary.totalExams = int(seated.exams.size());
+    day.summary.hallsCount = int(seated.halls.size());
+    day.summary.periodsCount = int(day.periods.size());
+    for (const MovementPeriod& period : day.periods)
+        day.summary.totalStudents += period.totalStudents;
+    return day;
+}
+
+} // namespace
+
+StudentMovementReport buildStudentMovementReport(const ReportSourceRows& rows)
+{
+    Lookups lookups{{}, &rows.collegeNames};
+    for (const ReportHallRow& hall : rows.halls)
+        lookups.halls.insert(hall.id, &hall);
+
+    FirstSeenGroups<QDate, const ReportExamRow*> byDay;
+    for (const ReportExamRow& exam : rows.exams)
+        byDay.add(exam.day, &exam);
+
+    StudentMovementReport report;
+    SeatedIds seated;
+    for (const auto& [date, exams] : byDay.groups()) {
+        report.days.push_back(dayOf(date, exams, lookups));
+        const MovementDay& day = report.days.back();
+        seated.add(day.periods);
+        report.summary.totalExams += day.summary.totalExams;
+        report.summary.totalStudents += day.summary.totalStudents;
+        report.summary.periodsCount += day.summary.periodsCount;
+    }
+    report.summary.daysCount = int(report.days.size());
+    report.summary.hallsCount = int(seated.halls.size());
+    return report;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The exported form of a table report: the header texts ("#" first) and each item's cells
+// without its running number. The three exports number the rows from 1 in list order.
+struct ReportTable {
+    QStringList headers;
+    QList<QStringList> cells;
+
+    template <class Row>
+    [[nodiscard]] static ReportTable of(QStringList headers, const std::vector<Row>& rows,
+                                        const std::function<QStringList(const Row&)>& cellsOf)
+    {
+        ReportTable table{std::move(headers), {}};
+        table.cells.reserve(qsizetype(rows.size()));
+        for (const Row& row : rows)
+            table.cells.append(cellsOf(row));
+        return table;
+    }
+
+    // The header row, then one numbered row per item.
+    [[nodiscard]] QList<QStringList> csvRows() const;
+    // One "<tr>" per item with every cell escaped; a closing row, where the report has one, is
+    // the caller's to append.
+    [[nodiscard]] QString htmlRows() const;
+    // Tab-separated lines, each ended by a line feed, the header line first.
+    [[nodiscard]] QString clipboardText() const;
+
+    bool operator==(const ReportTable&) const = default;
+
+private:
+    [[nodiscard]] QList<QStringList> numberedRows() const;
+};

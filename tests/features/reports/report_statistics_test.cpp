@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "core/exceptions.h"
+#include "features/reports/data/reports_data_source.h"
+#include "features/reports/domain/reports_repository.h"
+#include "features/reports/reports_test_database.h"
+#include "support/qt_printers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate day1 = SmallCentre::day1;
+
+TEST(ReportStatistics, countsEveryFigureOfThePeriodByHand)
+{
+    SmallCentre centre;
+    const UsageStatistics statistics =
+        centre.get<ReportsDataSource>()->getUsageStatistics({.startDate = day1, .endDate = day1.addDays(3)});
+
+    EXPECT_EQ(statistics.totalExams, 5);
+    // The gone hall's range is left out; odd and even ranges count every other seat.
+    const std::vector<HallUtilizationItem> utilization{
+        {u"h2"_s, u"قاعة ب"_s, 100, 10, u"رياضيات"_s, u"الهندسة"_s},
+        {u"h1"_s, u"قاعة أ"_s, 50, 50, u"رياضيات"_s, u"الهندسة"_s},
+        {u"h2"_s, u"قاعة ب"_s, 100, 40, u"تشريح"_s, u"الطب"_s},
+        {u"h1"_s, u"قاعة أ"_s, 50, 22, u"فيزياء"_s, u"الهندسة"_s},
+        {u"h2"_s, u"قاعة ب"_s, 100, 10, u"كيمياء"_s, u"الهندسة"_s},
+        {u"h2"_s, u"قاعة ب"_s, 100, 10, u"كيمياء"_s, u"الهندسة"_s},
+    };
+    EXPECT_EQ(statistics.hallUtilization, utilization);
+    // h1: 72 seats over 2 exams of 50 seats; h2: 70 over 3 distinct exams of 100 (e4's two
+    // ranges are one exam).
+    ASSERT_EQ(statistics.hallAnalytics.size(), 3u);
+    EXPECT_EQ(statistics.hallAnalytics[0], (HallAnalyticsItem{u"قاعة أ"_s, 2, 72, 72.0}));
+    EXPECT_EQ(statistics.hallAnalytics[1].totalExams, 3);
+    EXPECT_EQ(statistics.hallAnalytics[1].totalStudents, 70);
+    EXPECT_NEAR(statistics.hallAnalytics[1].avgUtilization, 70.0 / 3.0, 1e-9);
+    EXPECT_EQ(statistics.hallAnalytics[2], (HallAnalyticsItem{u"قاعة ج"_s, 0, 0, 0.0}));
+    // Two colleges named alike are one group; a gone college counts as "غير محدد".
+    const std::vector<CollegeDistributionItem> distribution{
+        {u"الهندسة"_s, 3, 125, 0.6}, {u"الطب"_s, 1, 40, 0.2}, {u"غير محدد"_s, 1, 10, 0.2}};
+    EXPECT_EQ(statistics.collegeDistribution, distribution);
+    const std::vector<EExamStatItem> eExams{{u"الهندسة"_s, 3, 125}, {u"الطب"_s, 1, 40}, {u"غير محدد"_s, 1, 10}};
+    EXPECT_EQ(statistics.eExamStats, eExams);
+}
+
+TEST(ReportStatistics, filtersByDaysAndColleges)
+{
+    SmallCentre centre;
+    struct Case {
+        const char* name;
+        UsageStatisticsFilter filter;
+        int exams;
+        int engineeringExams;
+    };
+    const Case cases[] = {
+        {"no filter: every exam", {}, 5, 3},
+        {"one day, the exam stored off its midnight included", {.startDate = day1, .endDate = day1}, 3, 2},
+        {"the second day alone", {.startDate = day1.addDays(1), .endDate = day1.addDays(1)}, 1, 1},
+        {"a day without exams", {.startDate = day1.addDays(3), .endDate = day1.addDays(3)}, 0, 0},
+        {"from a day on", {.startDate = day1.addDays(1)}, 2, 1},
+        {"up to a day", {.endDate = day1}, 3, 2},
+        {"one college", {.collegeId = u"c1"_s}, 2, 2},
+        {"a list of colleges", {.collegeIds = QStringList{u"c2"_s, u"c3"_s}, .collegeId = u"c1"_s}, 2, 1},
+        {"an empty list leaves the one college", {.collegeIds = QStringList{}, .collegeId = u"c2"_s}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UsageStatistics statistics = centre.get<ReportsDataSource>()->getUsageStatistics(c.filter);
+        EXPECT_EQ(statistics.totalExams, c.exams);
+        int engineering = 0;
+        for (const CollegeDistributionItem& item : statistics.collegeDistribution)
+            engineering += item.collegeName == u"الهندسة"_s ? item.examCount : 0;
+        EXPECT_EQ(engineering, c.engineeringExams);
+        // Every hall is listed whatever the filter.
+        EXPECT_EQ(statistics.hallAnalytics.size(), 3u);
+    }
+}
+
+TEST(ReportStatistics, anEmptyCentreListsEveryHallWithZeros)
+{
+    ReportsTestDatabase database;
+    database.addHall(u"h1"_s, u"قاعة أ"_s, 50);
+    const UsageStatistics statistics = database.get<ReportsDataSource>()->getUsageStatistics({});
+    EXPECT_EQ(statistics.totalExams, 0);
+    EXPECT_TRUE(statistics.hallUtilization.empty());
+    EXPECT_TRUE(statistics.collegeDistribution.empty());
+    EXPECT_TRUE(statistics.eExamStats.empty());
+    EXPECT_EQ(statistics.hallAnalytics, (std::vector<HallAnalyticsItem>{{u"قاعة أ"_s, 0, 0, 0.0}}));
+}
+
+TEST(ReportStatistics, theRepositoryHandsEachReportItsPart)
+{
+    SmallCentre centre;
+    const auto repository = centre.get<ReportsRepository>();
+    const auto daily = repository->getDailyHallUtilization(day1, u"c2"_s);
+    ASSERT_TRUE(daily.has_value());
+    EXPECT_EQ(*daily, (std::vector<HallUtilizationItem>{{u"h2"_s, u"قاعة ب"_s, 100, 40, u"تشريح"_s, u"الطب"_s}}));
+    const auto emptyDay = repository->getDailyHallUtilization(day1.addDays(3), std::nullopt);
+    ASSERT_TRUE(emptyDay.has_value());
+    EXPECT_TRUE(emptyDay->empty());
+    const auto analytics = repository->getHallAnalytics(day1.addDays(1), day1.addDays(1), std::nullopt);
+    ASSERT_TRUE(analytics.has_value());
+    EXPECT_EQ((*analytics)[1], (HallAnalyticsItem{u"قاعة ب"_s, 1, 20, 20.0}));
+    const auto eExams = repository->getEExamStats(std::nullopt, std::nullopt, QStringList{u"c2"_s});
+    ASSERT_TRUE(eExams.has_value());
+    EXPECT_EQ(*eExams, (std::vector<EExamStatItem>{{u"الطب"_s, 1, 40}}));
+}
+
+TEST(ReportStatistics, aStorageErrorIsAServerFailure)
+{
+    SmallCentre centre;
+    centre.db().close();
+    const auto refused = centre.get<ReportsRepository>()->getCollegeDistribution(std::nullopt, std::nullopt);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error().kind(), Failure::Kind::Server);
+    EXPECT_EQ(refused.error().code(), u"server_error"_s);
+    EXPECT_TRUE(refused.error().message().startsWith(u"حدث خطأ أثناء جلب إحصائيات الاستخدام محلياً: "_s));
+    EXPECT_EQ(refused.error().userMessage(), u"حدث خطأ في الخادم. يرجى المحاولة لاحقاً."_s);
+
+    const auto movement = centre.get<ReportsRepository>()->getStudentMovementReport(day1, day1);
+    ASSERT_FALSE(movement.has_value());
+    EXPECT_TRUE(movement.error().message().startsWith(u"حدث خطأ أثناء جلب بيانات حركة الطلاب محلياً: "_s));
+}
+
+} // namespace
