@@ -18,6 +18,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "centre_data.h"
 #include "core/core_module.h"
 #include "core/exam_day.h"
 #include "core/identifiers.h"
@@ -33,165 +34,11 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace centre_data;
+
 namespace {
 
-constexpr int hallCount = 40;
-constexpr int seatsPerHall = 100;
-constexpr int collegeCount = 12;
-constexpr int creatorCount = 25;
-constexpr int examTypeCount = 10;
-// Two years back and three ahead, 20 to 80 exams a day.
-constexpr int firstDay = -2 * 365;
-constexpr int dayCount = 5 * 365;
-constexpr int fewestExamsADay = 20;
-constexpr int mostExamsADay = 80;
 constexpr int listDays = 61;
-
-const char* const clockTimes[] = {"08:00", "09:00", "10:00", "11:00", "12:00", "13:00",
-                                  "14:00", "15:00", "16:00", "17:00", "18:00"};
-
-// A bare prepared statement on the bare connection, kept for the whole run.
-class Bare {
-public:
-    Bare(sqlite3* db, const char* sql)
-    {
-        sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr);
-    }
-    ~Bare() { sqlite3_finalize(m_statement); }
-    Bare(const Bare&) = delete;
-    Bare& operator=(const Bare&) = delete;
-
-    void bind(int at, qint64 value) const { sqlite3_bind_int64(m_statement, at, value); }
-    void bind(int at, const std::string& text) const
-    {
-        sqlite3_bind_text(m_statement, at, text.c_str(), int(text.size()), SQLITE_TRANSIENT);
-    }
-    // Steps every row, reading each column in its stored type.
-    void drain() const
-    {
-        while (sqlite3_step(m_statement) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(m_statement); ++column) {
-                if (sqlite3_column_type(m_statement, column) == SQLITE_TEXT)
-                    benchmark::DoNotOptimize(sqlite3_column_text(m_statement, column));
-                else
-                    benchmark::DoNotOptimize(sqlite3_column_int64(m_statement, column));
-            }
-        }
-        sqlite3_reset(m_statement);
-    }
-    void run() const
-    {
-        sqlite3_step(m_statement);
-        sqlite3_reset(m_statement);
-    }
-
-private:
-    sqlite3_stmt* m_statement = nullptr;
-};
-
-void execute(sqlite3* db, const char* sql)
-{
-    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-}
-
-qint64 dayStart(int daysFromToday)
-{
-    return QDate::currentDate().addDays(daysFromToday).startOfDay().toSecsSinceEpoch();
-}
-
-std::string numbered(const char* prefix, quint32 number)
-{
-    return prefix + std::to_string(number);
-}
-
-void generateReferenceRows(sqlite3* db)
-{
-    Bare college(db, "INSERT INTO colleges (id, name) VALUES (?, ?)");
-    for (quint32 i = 0; i < collegeCount; ++i) {
-        college.bind(1, numbered("college-", i));
-        college.bind(2, numbered("كلية ", i));
-        college.run();
-    }
-    Bare profile(db, "INSERT INTO profiles (id, email, password_hash, password_salt, full_name, role, college_id) "
-                     "VALUES (?, ?, '', '', ?, 'college_rep', ?)");
-    for (quint32 i = 0; i < creatorCount; ++i) {
-        profile.bind(1, numbered("user-", i));
-        profile.bind(2, numbered("user", i) + "@depot");
-        profile.bind(3, numbered("مستخدم ", i));
-        profile.bind(4, numbered("college-", i % collegeCount));
-        profile.run();
-    }
-    Bare type(db, "INSERT INTO exam_types (id, name) VALUES (?, ?)");
-    for (quint32 i = 0; i < examTypeCount; ++i) {
-        type.bind(1, numbered("type-", i));
-        type.bind(2, numbered("نوع ", i));
-        type.run();
-    }
-    Bare hall(db, "INSERT INTO halls (id, name, total_seats, priority) VALUES (?, ?, ?, ?)");
-    Bare section(db, "INSERT INTO hall_sections (id, hall_id, name, start_seat, end_seat, display_order) "
-                     "VALUES (?, ?, ?, ?, ?, ?)");
-    for (quint32 i = 0; i < hallCount; ++i) {
-        hall.bind(1, numbered("hall-", i));
-        hall.bind(2, numbered("قاعة ", i));
-        hall.bind(3, seatsPerHall);
-        hall.bind(4, i % 5);
-        hall.run();
-        for (quint32 part = 0; part < 2; ++part) {
-            section.bind(1, numbered("section-", i * 2 + part));
-            section.bind(2, numbered("hall-", i));
-            section.bind(3, part == 0 ? "أمام" : "خلف");
-            section.bind(4, part == 0 ? 1 : seatsPerHall / 2 + 1);
-            section.bind(5, part == 0 ? seatsPerHall / 2 : seatsPerHall);
-            section.bind(6, part);
-            section.run();
-        }
-    }
-}
-
-// A centre's exams: every day of five years holds 20 to 80 exams of one to three hours, each
-// seated in one to three ranges, booked some days before the day.
-void generateExams(sqlite3* db)
-{
-    QRandomGenerator random(42);
-    Bare exam(db, "INSERT INTO exams (id, subject_name, student_count, extra_seats, exam_date, start_time, end_time, "
-                  "college_id, faculty_year, program, created_by, created_at, study_group, exam_type_id, "
-                  "academic_year, seating_mode) VALUES (?, 'رياضيات', ?, 0, ?, ?, ?, ?, 'الثالثة', 'هندسة', ?, ?, "
-                  "'الأولى', ?, '2026/2027', 'sequential')");
-    Bare allocation(db, "INSERT INTO seat_allocations (exam_id, hall_id, start_seat, end_seat, created_at, pattern) "
-                        "VALUES (?, ?, ?, ?, ?, ?)");
-    const char* const patterns[] = {"all", "all", "odd", "even"};
-    constexpr int startChoices = int(std::size(clockTimes));
-    for (int day = firstDay; day < firstDay + dayCount; ++day) {
-        const qint64 start = dayStart(day);
-        const int exams = int(random.bounded(fewestExamsADay, mostExamsADay + 1));
-        for (int i = 0; i < exams; ++i) {
-            const std::string id = generateUuidV4().toStdString();
-            const int begins = int(random.bounded(startChoices - 3));
-            const qint64 bookedAt = start - qint64(random.bounded(1, 60)) * 86400;
-            exam.bind(1, id);
-            exam.bind(2, random.bounded(10, 150));
-            exam.bind(3, start);
-            exam.bind(4, clockTimes[begins]);
-            exam.bind(5, clockTimes[begins + 1 + int(random.bounded(3))]);
-            exam.bind(6, numbered("college-", random.bounded(collegeCount)));
-            exam.bind(7, numbered("user-", random.bounded(creatorCount)));
-            exam.bind(8, bookedAt);
-            exam.bind(9, numbered("type-", random.bounded(examTypeCount)));
-            exam.run();
-            const int ranges = int(random.bounded(1, 4));
-            for (int r = 0; r < ranges; ++r) {
-                const int first = int(random.bounded(1, seatsPerHall - 20));
-                allocation.bind(1, id);
-                allocation.bind(2, numbered("hall-", random.bounded(hallCount)));
-                allocation.bind(3, first);
-                allocation.bind(4, first + int(random.bounded(20)));
-                allocation.bind(5, bookedAt);
-                allocation.bind(6, patterns[random.bounded(4)]);
-                allocation.run();
-            }
-        }
-    }
-}
 
 // The generated file, the program's exam services over it (wired by the program's own modules) and
 // a bare connection to it; made once.
@@ -214,11 +61,7 @@ struct Fixture {
         engine = services.get<SeatAllocationEngine>();
         repository = services.get<ExamRepository>();
         sqlite3_open(file.toUtf8().constData(), &bare);
-        execute(bare, "BEGIN IMMEDIATE");
-        generateReferenceRows(bare);
-        generateExams(bare);
-        execute(bare, "COMMIT");
-        execute(bare, "ANALYZE");
+        generateCentre(bare);
     }
     ~Fixture() { sqlite3_close(bare); }
 

@@ -14,6 +14,8 @@
 #include "features/records/courses/presentation/state/course_cubit.h"
 #include "features/records/courses/presentation/views/courses_page.h"
 #include "features/records/exam_types/presentation/state/exam_type_cubit.h"
+#include "features/reports/presentation/state/reports_cubit.h"
+#include "features/reports/presentation/views/reports_page.h"
 #include "platform/file_picker.h"
 
 namespace {
@@ -47,6 +49,12 @@ QWidget* scheduleExamPage(RouteContext& context)
     return new ScheduleExamPage(context.app().authCubit(), context.routeHolder<ExamCubit>(),
                                 context.routeHolder<DailyExamsCubit>(), context.routeHolder<CourseCubit>(),
                                 context.routeHolder<ExamTypeCubit>());
+}
+
+QWidget* reportsPage(RouteContext& context)
+{
+    return new ReportsPage(context.app().authCubit(), context.routeHolder<ReportsCubit>(),
+                           locator().get<CollegeRepository>());
 }
 
 Route shellRoute(const QString& path, const QString& name, std::vector<RouteGuard> guards, PageFactory page = {})
@@ -85,7 +93,8 @@ const std::vector<Route>& appRoutes()
         shellRoute(RoutePaths::examManagement, QStringLiteral("exam-management"), {&RouteGuards::requireExamManager}),
         shellRoute(RoutePaths::courses, QStringLiteral("courses"), {&RouteGuards::requireAdminOrExamOfficer},
                    &coursesPage),
-        shellRoute(RoutePaths::reports, QStringLiteral("reports"), {&RouteGuards::requireAdminOrExamOfficer}),
+        shellRoute(RoutePaths::reports, QStringLiteral("reports"), {&RouteGuards::requireAdminOrExamOfficer},
+                   &reportsPage),
         shellRoute(RoutePaths::profile, QStringLiteral("profile"), {&RouteGuards::requireSignedIn}),
         shellRoute(RoutePaths::settings, QStringLiteral("settings"), {&RouteGuards::requireSignedIn}),
     };

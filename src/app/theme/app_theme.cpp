@@ -286,6 +286,27 @@ QLabel#loginTitle { color: #1976D2; font-size: 22px; font-weight: bold; }
 QLineEdit[fieldShape="filled"] { background: #F5F5F5; }
 QFrame[card="true"] { background: white; border-radius: 12px; }
 QDialog { background: white; }
+QPushButton[buttonKind="field"] {
+    background: white; color: #1C1B1F; border: 1px solid #BDBDBD; border-radius: 8px; padding: 10px 12px;
+    text-align: right; font-weight: 400;
+}
+QPushButton[buttonKind="field"]:hover { background: white; border-color: #2196F3; }
+QPushButton[buttonKind="field"][placeholder="true"] { color: #9E9E9E; }
+QFrame[surfaceRole="filterCard"] { background: white; border: 1px solid #E0E0E0; border-radius: 12px; }
+QFrame[surfaceRole="hallCard"] { background: white; border: 1px solid #E0E0E0; border-radius: 8px; }
+QFrame[surfaceRole="filterCard"] QLabel, QFrame[surfaceRole="hallCard"] QLabel { background: transparent; border: none; }
+QFrame[surfaceRole="filterCard"] QToolButton#dayHeader { text-align: right; font-size: 15px; font-weight: 600; padding: 8px; }
+QLabel[textRole="reportHeadline"] { color: #1C1B1F; font-size: 18px; font-weight: bold; }
+QLabel[textRole="hint"] { color: #757575; font-size: 16px; }
+QLabel[textRole="warning"] { color: #FF9800; }
+QLabel[textRole="figure"] { color: #1565C0; font-size: 24px; font-weight: bold; }
+QLabel[textRole="cardTitle"] { color: #1C1B1F; font-size: 16px; font-weight: bold; }
+QPushButton[buttonKind="menuCard"] {
+    background: white; color: #1C1B1F; border: 1px solid #E0E0E0; border-radius: 16px; padding: 0px; text-align: right;
+}
+QPushButton[buttonKind="menuCard"]:hover { background: #F8FBFF; border-color: #2196F3; }
+QPushButton[buttonKind="menuCard"] QLabel { background: transparent; }
+QLabel[surfaceRole="iconTile"] { background: #F1F5FB; border-radius: 12px; padding: 10px; }
 QToolTip { color: white; background: #323232; border: none; padding: 4px 8px; }
 )");
 }

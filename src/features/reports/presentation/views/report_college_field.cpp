@@ -1,0 +1,59 @@
+#include "features/reports/presentation/views/report_college_field.h"
+
+#include <QComboBox>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/widgets/common_texts.h"
+#include "features/records/colleges/domain/college_repository.h"
+
+using namespace Qt::StringLiterals;
+
+ReportCollegeField::ReportCollegeField(QWidget* parent)
+    : QWidget(parent), m_stack(new QStackedWidget(this)), m_combo(new QComboBox(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* progress = new QProgressBar(this);
+    progress->setObjectName(u"collegesLoading"_s);
+    progress->setRange(0, 0);
+    progress->setTextVisible(false);
+    progress->setFixedHeight(8);
+    auto* progressBox = new QWidget(this);
+    auto* boxLayout = new QVBoxLayout(progressBox);
+    boxLayout->addWidget(progress, 0, Qt::AlignVCenter);
+    progressBox->setFixedHeight(40);
+    m_combo->setObjectName(u"collegeField"_s);
+    m_combo->addItem(CommonTexts::allColleges);
+    m_stack->addWidget(progressBox);
+    m_stack->addWidget(m_combo);
+    layout->addWidget(m_stack);
+}
+
+void ReportCollegeField::loadFrom(std::shared_ptr<CollegeRepository> repository)
+{
+    QTimer::singleShot(0, this, [this, repository] {
+        Result<std::vector<College>> colleges = repository->getColleges();
+        showColleges(colleges ? std::move(*colleges) : std::vector<College>{});
+    });
+}
+
+void ReportCollegeField::showColleges(std::vector<College> colleges)
+{
+    m_colleges = std::move(colleges);
+    for (const College& college : m_colleges)
+        m_combo->addItem(college.name.text(), college.id);
+    m_loading = false;
+    m_stack->setCurrentWidget(m_combo);
+    emit collegesLoaded();
+}
+
+std::optional<QString> ReportCollegeField::selectedCollegeId() const
+{
+    const QVariant id = m_combo->currentData();
+    if (!id.isValid())
+        return std::nullopt;
+    return id.toString();
+}

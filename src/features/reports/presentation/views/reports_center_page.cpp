@@ -1,0 +1,114 @@
+#include "features/reports/presentation/views/reports_center_page.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
+#include "app/widgets/snack_bar.h"
+#include "features/reports/presentation/state/report_catalog.h"
+#include "features/reports/presentation/state/reports_cubit.h"
+#include "features/reports/presentation/views/college_distribution_report_page.h"
+#include "features/reports/presentation/views/daily_hall_occupancy_report_page.h"
+#include "features/reports/presentation/views/e_exam_statistics_report_page.h"
+#include "features/reports/presentation/views/hall_usage_analytics_report_page.h"
+#include "features/reports/presentation/views/report_explanation_dialog.h"
+#include "features/reports/presentation/views/reports_menu.h"
+#include "features/reports/presentation/views/student_movement_report_page.h"
+
+using namespace Qt::StringLiterals;
+using namespace report_catalog;
+
+ReportsCenterPage::ReportsCenterPage(std::shared_ptr<ReportsCubit> reports, AuthCubit& auth,
+                                     std::shared_ptr<CollegeRepository> colleges, QWidget* parent)
+    : QWidget(parent), m_reports(std::move(reports)), m_auth(auth), m_colleges(std::move(colleges)),
+      m_back(new QToolButton(this)), m_title(new QLabel(this)), m_subtitle(new QLabel(this)),
+      m_stack(new QStackedWidget(this)), m_menu(new ReportsMenu(this))
+{
+    setObjectName(u"reportsCenterPage"_s);
+    setProperty("surfaceRole", u"pageBody"_s);
+    setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* header = new QFrame(this);
+    header->setProperty("surfaceRole", u"pageBar"_s);
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(16, 12, 16, 12);
+    m_back->setObjectName(u"backToCentre"_s);
+    m_back->setIcon(materialIcon(u"arrow_forward", AppTheme::onSurface, 24));
+    m_back->setToolTip(u"العودة للمركز"_s);
+    headerLayout->addWidget(m_back);
+    auto* titles = new QVBoxLayout;
+    m_title->setObjectName(u"centreTitle"_s);
+    m_title->setProperty("textRole", u"pageTitle"_s);
+    m_subtitle->setObjectName(u"centreSubtitle"_s);
+    m_subtitle->setProperty("textRole", u"muted"_s);
+    titles->addWidget(m_title);
+    titles->addWidget(m_subtitle);
+    headerLayout->addLayout(titles, 1);
+    layout->addWidget(header);
+    m_stack->addWidget(m_menu);
+    layout->addWidget(m_stack, 1);
+
+    connect(m_back, &QToolButton::clicked, this, &ReportsCenterPage::backToMenu);
+    connect(m_menu, &ReportsMenu::reportSelected, this, &ReportsCenterPage::selectReport);
+    connect(m_menu, &ReportsMenu::explanationRequested, this,
+            [this](int index) { ReportExplanationDialog::explain(this, index); });
+    connect(m_reports.get(), &StateHolder::stateChanged, this, [this] {
+        if (const auto* failed = std::get_if<ReportsError>(&m_reports->state()))
+            SnackBar::show(this, failed->failure.userMessage(), SnackBar::Kind::Error);
+    });
+    showHeader();
+}
+
+QWidget* ReportsCenterPage::pageOf(int index)
+{
+    switch (index) {
+    case DailyHallOccupancy:
+        return new DailyHallOccupancyReportPage(*m_reports, m_auth, m_colleges);
+    case HallUsageAnalytics:
+        return new HallUsageAnalyticsReportPage(*m_reports, m_auth, m_colleges);
+    case CollegeDistribution:
+        return new CollegeDistributionReportPage(*m_reports, m_auth);
+    case EExamStatistics:
+        return new EExamStatisticsReportPage(*m_reports, m_auth, m_colleges);
+    case StudentMovement:
+        return new StudentMovementReportPage(*m_reports, m_auth);
+    default:
+        return new QWidget;
+    }
+}
+
+void ReportsCenterPage::selectReport(int index)
+{
+    // Every opening starts the report from its first values.
+    delete m_page;
+    m_selected = index;
+    m_page = pageOf(index);
+    m_stack->addWidget(m_page);
+    m_stack->setCurrentWidget(m_page);
+    showHeader();
+}
+
+void ReportsCenterPage::backToMenu()
+{
+    m_selected.reset();
+    m_stack->setCurrentWidget(m_menu);
+    delete m_page;
+    m_page = nullptr;
+    showHeader();
+    m_reports->reset();
+}
+
+void ReportsCenterPage::showHeader()
+{
+    m_back->setVisible(m_selected.has_value());
+    m_title->setText(centreTitle(m_selected));
+    m_subtitle->setText(centreSubtitle(m_selected));
+}

@@ -1,0 +1,242 @@
+#include "features/reports/presentation/views/student_movement_report_page.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/date_time/date_input_field.h"
+#include "app/widgets/labelled_button.h"
+#include "app/widgets/progress_ring.h"
+#include "app/widgets/snack_bar.h"
+#include "features/accounts/presentation/state/auth_cubit.h"
+#include "features/reports/export/student_movement_html.h"
+#include "features/reports/presentation/state/movement_range.h"
+#include "features/reports/presentation/state/reports_cubit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel* label(const QString& text, const QString& role, QWidget* parent = nullptr)
+{
+    auto* shown = new QLabel(text, parent);
+    shown->setProperty("textRole", role);
+    shown->setWordWrap(true);
+    return shown;
+}
+
+QFrame* card(const QString& role, QWidget* parent = nullptr)
+{
+    auto* frame = new QFrame(parent);
+    frame->setProperty("surfaceRole", role);
+    return frame;
+}
+
+QWidget* figure(int value, const QString& caption)
+{
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    QLabel* number = label(QString::number(value), u"figure"_s);
+    number->setAlignment(Qt::AlignCenter);
+    QLabel* text = label(caption, u"muted"_s);
+    text->setAlignment(Qt::AlignCenter);
+    layout->addWidget(number);
+    layout->addWidget(text);
+    return box;
+}
+
+QWidget* hallCard(const MovementHall& hall)
+{
+    QFrame* frame = card(u"hallCard"_s);
+    auto* layout = new QVBoxLayout(frame);
+    auto* top = new QHBoxLayout;
+    top->addWidget(label(hall.hallName, u"strong"_s), 1);
+    const double share = movement_range::occupancyShare(hall);
+    top->addWidget(label(QString::number(share, 'f', 1) + u"% إشغال"_s, movement_range::shareRole(share)));
+    layout->addLayout(top);
+    layout->addWidget(label(u"السعة: %1 | المشغول: %2"_s.arg(hall.capacity).arg(hall.occupiedSeats), u"muted"_s));
+    layout->addWidget(label(u"عدد الامتحانات: "_s + QString::number(hall.examCount()), u"muted"_s));
+    return frame;
+}
+
+QWidget* periodCard(const MovementPeriod& period)
+{
+    QFrame* frame = card(u"note"_s);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(label(u"الفترة: "_s + period.startTime + u" - "_s + period.endTime, u"strong"_s));
+    layout->addWidget(label(u"إجمالي الطلاب: %1"_s.arg(period.totalStudents), u"muted"_s));
+    layout->addWidget(label(u"عدد القاعات: %1"_s.arg(period.halls.size()), u"muted"_s));
+    auto* halls = new QHBoxLayout;
+    for (const MovementHall& hall : period.halls)
+        halls->addWidget(hallCard(hall));
+    halls->addStretch();
+    layout->addLayout(halls);
+    return frame;
+}
+
+// A day's card: its title and figures, opened to its periods by a click.
+QWidget* dayCard(const MovementDay& day)
+{
+    QFrame* frame = card(u"filterCard"_s);
+    frame->setObjectName(u"dayCard"_s);
+    auto* layout = new QVBoxLayout(frame);
+    auto* header = new QToolButton(frame);
+    header->setObjectName(u"dayHeader"_s);
+    header->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    header->setCheckable(true);
+    header->setText(student_movement_html::longDate(day.date) + u"\n"_s +
+                    u"%1 امتحان • %2 طالب • %3 فترة"_s.arg(day.summary.totalExams)
+                        .arg(day.summary.totalStudents)
+                        .arg(day.summary.periodsCount));
+    header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    layout->addWidget(header);
+    auto* periods = new QWidget(frame);
+    auto* periodsLayout = new QVBoxLayout(periods);
+    periodsLayout->setContentsMargins(0, 0, 0, 0);
+    for (const MovementPeriod& period : day.periods)
+        periodsLayout->addWidget(periodCard(period));
+    periods->setVisible(false);
+    layout->addWidget(periods);
+    QObject::connect(header, &QToolButton::toggled, periods, &QWidget::setVisible);
+    return frame;
+}
+
+} // namespace
+
+StudentMovementReportPage::StudentMovementReportPage(ReportsCubit& reports, AuthCubit& auth, QWidget* parent)
+    : QWidget(parent), m_reports(reports), m_auth(auth)
+{
+    setObjectName(u"studentMovementReportPage"_s);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(16);
+    layout->addWidget(buildRangeCard());
+    m_generate = labelledButton(u"توليد التقرير"_s, u"analytics"_s, u"strong"_s, content);
+    m_generate->setObjectName(u"generateButton"_s);
+    layout->addWidget(m_generate, 0, Qt::AlignLeading);
+    m_bodyLayout = new QVBoxLayout;
+    layout->addLayout(m_bodyLayout);
+    layout->addStretch();
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+    connect(m_generate, &QPushButton::clicked, this, &StudentMovementReportPage::generateReport);
+    connect(&reports, &StateHolder::stateChanged, this, &StudentMovementReportPage::showState);
+    showRange();
+    showState();
+}
+
+QWidget* StudentMovementReportPage::buildRangeCard()
+{
+    QFrame* frame = card(u"filterCard"_s);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(label(u"اختر النطاق الزمني"_s, u"boxTitle"_s));
+    auto* dates = new QHBoxLayout;
+    auto* from = new DateInputField(u"من تاريخ *"_s, u"مثال: 15/6/2026"_s, std::nullopt, frame);
+    from->setObjectName(u"fromDate"_s);
+    auto* to = new DateInputField(u"إلى تاريخ *"_s, u"مثال: 20/6/2026"_s, std::nullopt, frame);
+    to->setObjectName(u"toDate"_s);
+    dates->addWidget(from);
+    dates->addWidget(to);
+    layout->addLayout(dates);
+    m_notice = label({}, u"note"_s, frame);
+    m_notice->setObjectName(u"rangeNotice"_s);
+    layout->addWidget(m_notice);
+    connect(from, &DateInputField::dateChanged, this, [this](std::optional<QDate> date) {
+        m_from = date;
+        showRange();
+    });
+    connect(to, &DateInputField::dateChanged, this, [this](std::optional<QDate> date) {
+        m_to = date;
+        showRange();
+    });
+    return frame;
+}
+
+void StudentMovementReportPage::showRange()
+{
+    const std::optional<movement_range::RangeNotice> notice = movement_range::noticeOf(m_from, m_to);
+    m_notice->setVisible(notice.has_value());
+    if (notice) {
+        m_notice->setText(notice->text);
+        m_notice->setProperty("textRole", notice->warning ? u"danger"_s : u"primary"_s);
+        m_notice->style()->unpolish(m_notice);
+        m_notice->style()->polish(m_notice);
+    }
+    m_generate->setEnabled(movement_range::canGenerate(m_from, m_to));
+}
+
+void StudentMovementReportPage::showState()
+{
+    delete m_body;
+    m_body = nullptr;
+    const ReportsState& state = m_reports.state();
+    if (std::holds_alternative<ReportsLoading>(state)) {
+        m_body = new QWidget;
+        auto* layout = new QVBoxLayout(m_body);
+        layout->addWidget(new ProgressRing(40), 0, Qt::AlignCenter);
+        layout->addWidget(label(u"جاري تحميل البيانات..."_s, u"muted"_s), 0, Qt::AlignCenter);
+    } else if (const auto* loaded = std::get_if<StudentMovementLoaded>(&state)) {
+        m_body = buildReport(loaded->report);
+    }
+    if (m_body) {
+        m_body->setObjectName(u"movementBody"_s);
+        m_bodyLayout->addWidget(m_body);
+    }
+}
+
+QWidget* StudentMovementReportPage::buildReport(const StudentMovementReport& report)
+{
+    auto* view = new QWidget;
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    QFrame* summary = card(u"info"_s, view);
+    summary->setObjectName(u"movementSummary"_s);
+    auto* summaryLayout = new QVBoxLayout(summary);
+    summaryLayout->addWidget(label(u"ملخص التقرير"_s, u"boxTitle"_s));
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(figure(report.summary.daysCount, u"عدد الأيام"_s));
+    figures->addWidget(figure(report.summary.totalExams, u"إجمالي الامتحانات"_s));
+    figures->addWidget(figure(report.summary.totalStudents, u"إجمالي الطلاب"_s));
+    figures->addWidget(figure(report.summary.hallsCount, u"عدد القاعات"_s));
+    figures->addWidget(figure(report.summary.periodsCount, u"عدد الفترات"_s));
+    summaryLayout->addLayout(figures);
+    layout->addWidget(summary);
+    QPushButton* print =
+        labelledButton(u"🖨️ طباعة التقرير الشامل"_s, u"print"_s, u"success"_s, view);
+    print->setObjectName(u"printMovementButton"_s);
+    connect(print, &QPushButton::clicked, this, &StudentMovementReportPage::printReport);
+    layout->addWidget(print, 0, Qt::AlignLeading);
+    for (const MovementDay& day : report.days)
+        layout->addWidget(dayCard(day));
+    return view;
+}
+
+void StudentMovementReportPage::generateReport()
+{
+    if (!m_from || !m_to)
+        return;
+    if (const auto* signedIn = std::get_if<Authenticated>(&m_auth.state()))
+        m_reports.loadStudentMovement(signedIn->user, *m_from, *m_to);
+}
+
+void StudentMovementReportPage::printReport()
+{
+    const auto* loaded = std::get_if<StudentMovementLoaded>(&m_reports.state());
+    if (!loaded)
+        return;
+    const Result<QString> printed = student_movement_html::print(loaded->report);
+    if (!printed)
+        SnackBar::show(this, printed.error().userMessage(), SnackBar::Kind::Error);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include <QDate>
+#include <QWidget>
+
+class AuthCubit;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class ReportsCubit;
+struct StudentMovementReport;
+
+// The students' movement over a chosen range of up to 31 days: a summary, one card per day with
+// its periods and halls, and the printable A3 page of the whole report.
+class StudentMovementReportPage : public QWidget {
+    Q_OBJECT
+public:
+    StudentMovementReportPage(ReportsCubit& reports, AuthCubit& auth, QWidget* parent = nullptr);
+
+private:
+    void showRange();
+    void showState();
+    void generateReport();
+    void printReport();
+    [[nodiscard]] QWidget* buildRangeCard();
+    [[nodiscard]] QWidget* buildReport(const StudentMovementReport& report);
+
+    ReportsCubit& m_reports;
+    AuthCubit& m_auth;
+    std::optional<QDate> m_from;
+    std::optional<QDate> m_to;
+    QLabel* m_notice = nullptr;
+    QPushButton* m_generate = nullptr;
+    QVBoxLayout* m_bodyLayout = nullptr;
+    QWidget* m_body = nullptr;
+};

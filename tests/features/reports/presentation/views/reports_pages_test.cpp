@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/app_fixture.h"
+#include "app/widgets/row_table_view.h"
+#include "app/widgets/snack_bar.h"
+#include "features/records/colleges/domain/college_repository.h"
+#include "features/reports/presentation/state/reports_cubit.h"
+#include "features/reports/presentation/views/reports_center_page.h"
+#include "features/reports/presentation/views/reports_page.h"
+#include "support/qt_printers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString password = u"Secret#2024"_s;
+
+class ReportsPagesTest : public AppFixture {
+protected:
+    ReportsPagesTest()
+    {
+        addProfile(u"admin@depot"_s, password, u"admin"_s);
+        addProfile(u"rep@depot"_s, password, u"college_rep"_s, QString::fromLatin1(collegeId));
+        LocalDatabase& db = m_services.database->db();
+        db.customStatement(u"INSERT INTO halls (id, name, total_seats) VALUES ('h1', 'قاعة <أ>', 50)"_s);
+        db.customStatement(u"INSERT INTO exams (id, subject_name, student_count, exam_date, start_time, end_time, "
+                           "college_id, study_group) VALUES ('e1', 'رياضيات', 45, ?, '09:00', '11:00', ?, 'الأولى')"_s,
+                           {day.startOfDay().toSecsSinceEpoch(), QString::fromLatin1(collegeId)});
+        db.customStatement(
+            u"INSERT INTO seat_allocations (exam_id, hall_id, start_seat, end_seat, pattern) VALUES ('e1', 'h1', 1, 45, 'all')"_s);
+    }
+
+    ReportsPage& openPage()
+    {
+        m_page = std::make_unique<ReportsPage>(*m_services.cubit, locator().get<ReportsCubit>(),
+                                               locator().get<CollegeRepository>());
+        m_page->resize(1280, 800);
+        m_page->show();
+        return *m_page;
+    }
+    template <class T> T* find(const QString& name) const { return m_page->findChild<T*>(name); }
+    ReportsCenterPage* centre() const { return find<ReportsCenterPage>(u"reportsCenterPage"_s); }
+    void click(const QString& name) const
+    {
+        auto* button = find<QAbstractButton>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QString bodyText() const { return find<QLabel>(u"bodyText"_s)->text(); }
+
+    const QDate day = QDate::currentDate();
+    std::unique_ptr<ReportsPage> m_page;
+};
+
+TEST_F(ReportsPagesTest, onlyTheRolesWithTheRightSeeTheCentre)
+{
+    ReportsPage& page = openPage();
+    EXPECT_EQ(page.currentWidget()->objectName(), u"waitingView"_s);
+    m_services.cubit->login(u"rep@depot"_s, password);
+    EXPECT_EQ(page.currentWidget()->objectName(), u"accessDeniedView"_s);
+    EXPECT_EQ(find<QLabel>(u"accessDeniedTitle"_s)->text(), u"الوصول مرفوض"_s);
+    m_services.cubit->logout();
+    m_services.cubit->login(u"admin@depot"_s, password);
+    EXPECT_EQ(page.currentWidget()->objectName(), u"reportsCenterPage"_s);
+    EXPECT_EQ(find<QLabel>(u"centreTitle"_s)->text(), u"مركز التقارير الإحصائية"_s);
+}
+
+TEST_F(ReportsPagesTest, aReportIsSearchedShownExportedAndLeft)
+{
+    m_services.cubit->login(u"admin@depot"_s, password);
+    openPage();
+    click(u"reportCard0"_s);
+    EXPECT_EQ(find<QLabel>(u"centreTitle"_s)->text(), u"تقرير الإشغال اليومي للقاعات"_s);
+    EXPECT_EQ(bodyText(), u"اختر المعايير واضغط على بحث"_s);
+    // The college list arrives after the first frame.
+    EXPECT_TRUE(find<QWidget>(u"collegesLoading"_s)->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(find<QWidget>(u"collegeField"_s)->isVisible());
+
+    click(u"searchButton"_s);
+    EXPECT_EQ(find<QLabel>(u"headline"_s)->text(), u"إشغالات اليوم: 1 قاعة مستخدمة"_s);
+    const auto* table = find<RowTableView>(u"reportTable"_s);
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_EQ(table->model()->index(0, 5).data().toString(), u"مزدحم"_s);
+
+    click(u"copyButton"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              u"#\tالقاعة\tالسعة\tالمقاعد المحجوزة\tالامتحان الحالي\tالكلية\n1\tقاعة <أ>\t50\t45\tرياضيات\t"_s +
+                  m_page->findChild<QComboBox*>(u"collegeField"_s)->itemText(1) + u"\n"_s);
+    ASSERT_NE(SnackBar::shownIn(m_page.get()), nullptr);
+    EXPECT_EQ(SnackBar::shownIn(m_page.get())->text(), u"تم نسخ تقرير الإشغال اليومي"_s);
+    click(u"printButton"_s);
+    ASSERT_FALSE(m_launcher->opened.empty());
+    const QString printed = m_launcher->opened.back().toLocalFile();
+    EXPECT_TRUE(printed.endsWith(u"/report.html"_s));
+    QFile page(printed);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(u"<td>قاعة &lt;أ&gt;</td>"_s));
+    click(u"csvButton"_s);
+    EXPECT_TRUE(m_launcher->opened.back().toLocalFile().endsWith(u"/daily_utilization_report.csv"_s));
+
+    click(u"backToCentre"_s);
+    EXPECT_EQ(find<QLabel>(u"centreTitle"_s)->text(), u"مركز التقارير الإحصائية"_s);
+    EXPECT_EQ(find<QWidget>(u"dailyHallOccupancyReportPage"_s), nullptr);
+}
+
+TEST_F(ReportsPagesTest, aFailedLoadShowsItsMessageInTheBodyAndASnackBar)
+{
+    m_services.cubit->login(u"admin@depot"_s, password);
+    openPage();
+    click(u"reportCard2"_s);
+    m_services.database->db().close();
+    click(u"searchButton"_s);
+    EXPECT_EQ(bodyText(), u"حدث خطأ في الخادم. يرجى المحاولة لاحقاً."_s);
+    const SnackBar* snack = SnackBar::shownIn(m_page.get());
+    ASSERT_NE(snack, nullptr);
+    EXPECT_EQ(snack->kind(), SnackBar::Kind::Error);
+    EXPECT_EQ(snack->text(), u"حدث خطأ في الخادم. يرجى المحاولة لاحقاً."_s);
+}
+
+TEST_F(ReportsPagesTest, theMovementReportAsksForAtMostThirtyOneDays)
+{
+    m_services.cubit->login(u"admin@depot"_s, password);
+    openPage();
+    click(u"reportCard4"_s);
+    auto* generate = find<QPushButton>(u"generateButton"_s);
+    EXPECT_FALSE(generate->isEnabled());
+    auto typeDate = [this](const QString& field, const QDate& date) {
+        QLineEdit* edit = find<QWidget>(field)->findChild<QLineEdit*>();
+        edit->clear();
+        QTest::keyClicks(edit, date.toString(u"d/M/yyyy"_s));
+    };
+    typeDate(u"fromDate"_s, day);
+    typeDate(u"toDate"_s, day.addDays(31));
+    EXPECT_EQ(find<QLabel>(u"rangeNotice"_s)->text(), u"النطاق الزمني: 32 يوم"_s);
+    EXPECT_FALSE(generate->isEnabled());
+    typeDate(u"toDate"_s, day);
+    EXPECT_EQ(find<QLabel>(u"rangeNotice"_s)->text(), u"النطاق الزمني: 1 يوم"_s);
+    ASSERT_TRUE(generate->isEnabled());
+    QTest::mouseClick(generate, Qt::LeftButton);
+    ASSERT_NE(find<QWidget>(u"movementSummary"_s), nullptr);
+    EXPECT_EQ(m_page->findChildren<QWidget*>(u"dayCard"_s).size(), 1);
+    click(u"printMovementButton"_s);
+    EXPECT_TRUE(m_launcher->opened.back().toLocalFile().endsWith(u"/student_movement_report.html"_s));
+}
+
+} // namespace
