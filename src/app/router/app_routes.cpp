@@ -14,6 +14,10 @@
 #include "features/records/courses/presentation/state/course_cubit.h"
 #include "features/records/courses/presentation/views/courses_page.h"
 #include "features/records/exam_types/presentation/state/exam_type_cubit.h"
+#include "features/records/exam_types/presentation/views/exam_types_page.h"
+#include "features/records/halls/presentation/state/hall_management_cubit.h"
+#include "features/records/halls/presentation/state/hall_sections_cubit.h"
+#include "features/records/halls/presentation/views/hall_management_page.h"
 #include "platform/file_picker.h"
 
 namespace {
@@ -49,6 +53,18 @@ QWidget* scheduleExamPage(RouteContext& context)
                                 context.routeHolder<ExamTypeCubit>());
 }
 
+// The halls holder is the window's; each sections editor gets a fresh one.
+QWidget* hallsPage(RouteContext& context)
+{
+    return new HallManagementPage(context.app().navigator(), context.app().windowHolder<HallManagementCubit>(),
+                                  [] { return locator().get<HallSectionsCubit>(); });
+}
+
+QWidget* examTypesPage(RouteContext& context)
+{
+    return new ExamTypesPage(context.app().navigator(), context.routeHolder<ExamTypeCubit>());
+}
+
 Route shellRoute(const QString& path, const QString& name, std::vector<RouteGuard> guards, PageFactory page = {})
 {
     return {path, name, true, std::move(guards), std::move(page)};
@@ -78,8 +94,8 @@ const std::vector<Route>& appRoutes()
         shellRoute(RoutePaths::admin, QStringLiteral("admin-dashboard"), {&RouteGuards::requireAdmin}),
         adminRoute(RoutePaths::adminColleges, QStringLiteral("admin-colleges"), &collegesPage),
         adminRoute(RoutePaths::adminUsers, QStringLiteral("admin-users")),
-        adminRoute(RoutePaths::adminHalls, QStringLiteral("admin-halls")),
-        adminRoute(RoutePaths::adminExamTypes, QStringLiteral("admin-exam-types")),
+        adminRoute(RoutePaths::adminHalls, QStringLiteral("admin-halls"), &hallsPage),
+        adminRoute(RoutePaths::adminExamTypes, QStringLiteral("admin-exam-types"), &examTypesPage),
         adminRoute(RoutePaths::adminBackup, QStringLiteral("admin-backup")),
         adminRoute(RoutePaths::adminBranding, QStringLiteral("admin-branding")),
         shellRoute(RoutePaths::examManagement, QStringLiteral("exam-management"), {&RouteGuards::requireExamManager}),
