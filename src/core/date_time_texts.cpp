@@ -137,6 +137,11 @@ QString formatDateText(const QDate& date)
     return date.toString(QStringLiteral("yyyy/MM/dd"));
 }
 
+QString formatShortDate(const QDate& date)
+{
+    return date.toString(QStringLiteral("d/M/yyyy"));
+}
+
 QString arabicWeekdayName(const QDate& date)
 {
     static const QStringList names = {

@@ -22,6 +22,10 @@
 // "yyyy/MM/dd", the date text the date inputs show.
 [[nodiscard]] QString formatDateText(const QDate& date);
 
+// "d/M/yyyy" without leading zeros (5/3/2025), the creation dates of the record tables; empty
+// for an invalid date.
+[[nodiscard]] QString formatShortDate(const QDate& date);
+
 // The Arabic name of the date's weekday.
 [[nodiscard]] QString arabicWeekdayName(const QDate& date);
 

@@ -105,9 +105,12 @@ TEST(TimeTexts, formatOnTheTwelveHourClock)
     }
 }
 
-TEST(DateTexts, showYearMonthDayAndTheArabicWeekday)
+TEST(DateTexts, showDatesAndTheArabicWeekday)
 {
     EXPECT_EQ(formatDateText(QDate(2024, 5, 9)), "2024/05/09");
+    EXPECT_EQ(formatShortDate(QDate(2025, 3, 5)), "5/3/2025");
+    EXPECT_EQ(formatShortDate(QDate(2025, 12, 31)), "31/12/2025");
+    EXPECT_EQ(formatShortDate(QDate()), QString());
     EXPECT_EQ(arabicWeekdayName(QDate(2024, 5, 13)), QStringLiteral("الإثنين"));
     EXPECT_EQ(arabicWeekdayName(QDate(2024, 5, 12)), QStringLiteral("الأحد"));
     EXPECT_EQ(arabicWeekdayName(QDate()), QString());

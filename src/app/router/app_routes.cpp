@@ -4,7 +4,10 @@
 #include "app/router/route_paths.h"
 #include "core/export/branding_service.h"
 #include "core/service_locator.h"
+#include "features/accounts/presentation/state/users_cubit.h"
 #include "features/accounts/presentation/views/login_page.h"
+#include "features/accounts/presentation/views/profile_page.h"
+#include "features/accounts/presentation/views/users_page.h"
 #include "features/exams/presentation/state/daily_exams_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
 #include "features/exams/presentation/views/schedule_exam_page.h"
@@ -14,6 +17,10 @@
 #include "features/records/courses/presentation/state/course_cubit.h"
 #include "features/records/courses/presentation/views/courses_page.h"
 #include "features/records/exam_types/presentation/state/exam_type_cubit.h"
+#include "features/records/exam_types/presentation/views/exam_types_page.h"
+#include "features/records/halls/presentation/state/hall_management_cubit.h"
+#include "features/records/halls/presentation/state/hall_sections_cubit.h"
+#include "features/records/halls/presentation/views/hall_management_page.h"
 #include "features/reports/presentation/state/reports_cubit.h"
 #include "features/reports/presentation/views/reports_page.h"
 #include "platform/file_picker.h"
@@ -51,10 +58,35 @@ QWidget* scheduleExamPage(RouteContext& context)
                                 context.routeHolder<ExamTypeCubit>());
 }
 
+// The halls holder is the window's; each sections editor gets a fresh one.
+QWidget* hallsPage(RouteContext& context)
+{
+    return new HallManagementPage(context.app().navigator(), context.app().windowHolder<HallManagementCubit>(),
+                                  [] { return locator().get<HallSectionsCubit>(); });
+}
+
+QWidget* examTypesPage(RouteContext& context)
+{
+    return new ExamTypesPage(context.app().navigator(), context.routeHolder<ExamTypeCubit>());
+}
+
 QWidget* reportsPage(RouteContext& context)
 {
     return new ReportsPage(context.app().authCubit(), context.routeHolder<ReportsCubit>(),
                            locator().get<CollegeRepository>());
+}
+
+QWidget* usersPage(RouteContext& context)
+{
+    AppContext& app = context.app();
+    return new UsersPage(app.navigator(), {.auth = app.authCubit(),
+                                           .users = app.windowHolder<UsersCubit>(),
+                                           .colleges = app.windowHolder<CollegeManagementCubit>()});
+}
+
+QWidget* profilePage(RouteContext& context)
+{
+    return new ProfilePage(context.app().authCubit());
 }
 
 Route shellRoute(const QString& path, const QString& name, std::vector<RouteGuard> guards, PageFactory page = {})
@@ -85,9 +117,9 @@ const std::vector<Route>& appRoutes()
                    &scheduleExamPage),
         shellRoute(RoutePaths::admin, QStringLiteral("admin-dashboard"), {&RouteGuards::requireAdmin}),
         adminRoute(RoutePaths::adminColleges, QStringLiteral("admin-colleges"), &collegesPage),
-        adminRoute(RoutePaths::adminUsers, QStringLiteral("admin-users")),
-        adminRoute(RoutePaths::adminHalls, QStringLiteral("admin-halls")),
-        adminRoute(RoutePaths::adminExamTypes, QStringLiteral("admin-exam-types")),
+        adminRoute(RoutePaths::adminUsers, QStringLiteral("admin-users"), &usersPage),
+        adminRoute(RoutePaths::adminHalls, QStringLiteral("admin-halls"), &hallsPage),
+        adminRoute(RoutePaths::adminExamTypes, QStringLiteral("admin-exam-types"), &examTypesPage),
         adminRoute(RoutePaths::adminBackup, QStringLiteral("admin-backup")),
         adminRoute(RoutePaths::adminBranding, QStringLiteral("admin-branding")),
         shellRoute(RoutePaths::examManagement, QStringLiteral("exam-management"), {&RouteGuards::requireExamManager}),
@@ -95,7 +127,7 @@ const std::vector<Route>& appRoutes()
                    &coursesPage),
         shellRoute(RoutePaths::reports, QStringLiteral("reports"), {&RouteGuards::requireAdminOrExamOfficer},
                    &reportsPage),
-        shellRoute(RoutePaths::profile, QStringLiteral("profile"), {&RouteGuards::requireSignedIn}),
+        shellRoute(RoutePaths::profile, QStringLiteral("profile"), {&RouteGuards::requireSignedIn}, &profilePage),
         shellRoute(RoutePaths::settings, QStringLiteral("settings"), {&RouteGuards::requireSignedIn}),
     };
     return routes;

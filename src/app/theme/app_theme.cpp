@@ -168,6 +168,7 @@ QLabel[textRole="muted"] { color: #757575; font-size: 14px; }
 QLabel[textRole="danger"] { color: #F44336; }
 QLabel[textRole="primary"] { color: #2196F3; }
 QLabel[textRole="success"] { color: #4CAF50; }
+QLabel[textRole="warning"] { color: #FF9800; font-weight: 500; }
 QLabel[textRole="boxTitle"] { color: #1C1B1F; font-weight: bold; }
 QLabel[textRole="warningTitle"] { color: #FF9800; font-weight: bold; }
 QLabel[textRole="boxLine"] { color: #49454F; font-size: 13px; }
@@ -277,6 +278,18 @@ QFrame#snackBar[snackKind="error"] { background: #F44336; }
 QFrame#snackBar[snackKind="success"] { background: #4CAF50; }
 QFrame#snackBar QLabel { color: white; font-size: 14px; }
 QPushButton[buttonKind="strong"] { font-weight: bold; }
+QPushButton[buttonKind="sort"] {
+    background: transparent; color: #49454F; border: 1px solid #E0E0E0; border-radius: 16px;
+    padding: 6px 14px; font-size: 13px; font-weight: 400;
+}
+QPushButton[buttonKind="sort"]:hover { background: rgba(33, 150, 243, 15); }
+QPushButton[buttonKind="sort"]:checked {
+    background: rgba(33, 150, 243, 25); color: #2196F3; border-color: #2196F3; font-weight: 600;
+}
+QLabel[surfaceRole="numberBadge"] {
+    background: #2196F3; color: white; border-radius: 14px; font-weight: bold;
+    min-width: 28px; max-width: 28px; min-height: 28px; max-height: 28px;
+}
 QWidget#loginPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1565C0, stop:1 #64B5F6); }
 QWidget#loginColumn, QScrollArea#loginScroll { background: transparent; }
 QPushButton#userGuideLink {

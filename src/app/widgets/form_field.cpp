@@ -1,6 +1,7 @@
 #include "app/widgets/form_field.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -41,6 +42,8 @@ FormField::FormField(const Options& options, QWidget* parent)
         connect(m_toggle, &QAction::triggered, this, [this] { setObscured(!isObscured()); });
         setObscured(true);
     }
+    if (!options.suffix.isEmpty())
+        addSuffix(options.suffix);
     layout->addWidget(m_edit);
     layout->addWidget(m_support);
     connect(m_edit, &QLineEdit::textEdited, this, [this] { setError(std::nullopt); });
@@ -68,6 +71,26 @@ void FormField::setError(const std::optional<QString>& error)
     m_edit->setProperty("invalid", error.has_value());
     m_edit->style()->unpolish(m_edit);
     m_edit->style()->polish(m_edit);
+}
+
+// The word sits inside the input at its end; the text stops short of it.
+void FormField::addSuffix(const QString& text)
+{
+    auto* suffix = new QLabel(text, m_edit);
+    suffix->setObjectName(QStringLiteral("fieldSuffix"));
+    suffix->setProperty("textRole", QStringLiteral("muted"));
+    auto* row = new QHBoxLayout(m_edit);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->addStretch();
+    row->addWidget(suffix);
+    // Text margins are not mirrored: the end is on the left in a right-to-left field.
+    QMargins margins = m_edit->textMargins();
+    const int room = suffix->sizeHint().width() + 8;
+    if (m_edit->isRightToLeft())
+        margins.setLeft(margins.left() + room);
+    else
+        margins.setRight(margins.right() + room);
+    m_edit->setTextMargins(margins);
 }
 
 bool FormField::isObscured() const

@@ -33,6 +33,8 @@ public:
         int maxLength = 0;
         // The error line keeps its place while no error shows (forms whose height must not jump).
         bool reserveErrorLine = false;
+        // A muted word at the end of the input ("مقعد").
+        QString suffix = {};
     };
 
     FormField(const Options& options, QWidget* parent);
@@ -51,6 +53,7 @@ signals:
 
 private:
     void setObscured(bool obscured);
+    void addSuffix(const QString& text);
 
     QLineEdit* m_edit;
     FieldSupportLine* m_support;

@@ -101,7 +101,7 @@ private:
         for (const RowAction<Row>& action : column.actions) {
             if (action.shown && !action.shown(row))
                 continue;
-            actions.append({action.name, action.icon, action.toolTip,
+            actions.append({action.name, action.icon, action.rowToolTip ? action.rowToolTip(row) : action.toolTip,
                             action.colorRole ? action.colorRole(row) : QStringLiteral("primary")});
         }
         return actions;

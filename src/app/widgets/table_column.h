@@ -20,6 +20,8 @@ template <class Row> struct RowAction {
     std::function<QString(const Row&)> colorRole;
     // Whether the row offers the button; every row when unset.
     std::function<bool(const Row&)> shown;
+    // A tooltip that depends on the row ("إدارة الأقسام (2)"), in place of `toolTip`.
+    std::function<QString(const Row&)> rowToolTip;
 };
 
 // A column of a RowTableModel: what a cell shows, how it sorts and what it exports. Only the title

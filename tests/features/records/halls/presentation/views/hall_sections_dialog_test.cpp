@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/widgets/form_field.h"
+#include "app/widgets/snack_bar.h"
+#include "features/accounts/accounts_module.h"
+#include "features/admin/admin_module.h"
+#include "features/records/halls/presentation/state/hall_sections_cubit.h"
+#include "features/records/halls/presentation/views/hall_sections_dialog.h"
+#include "features/records/records_test_database.h"
+#include "support/typing.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class HallSectionsDialogTest : public ::testing::Test {
+protected:
+    HallSectionsDialogTest()
+    {
+        database.addHall(u"h1"_s, u"Hall A"_s, 40);
+        hall.id = u"h1"_s;
+        hall.name = u"Hall A"_s;
+        hall.totalSeats = 40;
+        window.resize(1024, 600);
+        window.show();
+    }
+    void open()
+    {
+        dialog = new HallSectionsDialog(
+            hall, database.get<HallSectionsCubit>(), [this] { ++savedCalls; }, &window);
+        dialog->show();
+    }
+    [[nodiscard]] QPushButton* button(const QString& name) const { return dialog->findChild<QPushButton*>(name); }
+    [[nodiscard]] QLineEdit* field(int row, const QString& name) const
+    {
+        return dialog->findChild<QWidget*>(u"sectionRow%1"_s.arg(row))->findChild<FormField*>(name)->lineEdit();
+    }
+    void typeRow(int row, const QString& name, const QString& first, const QString& last) const
+    {
+        typeText(field(row, u"sectionName"_s), name);
+        typeText(field(row, u"sectionFirstSeat"_s), first);
+        typeText(field(row, u"sectionLastSeat"_s), last);
+    }
+    [[nodiscard]] QString snackIn(const QWidget* anchor) const
+    {
+        const SnackBar* bar = SnackBar::shownIn(anchor);
+        return bar ? bar->text() : QString();
+    }
+
+    RecordsTestDatabase database{&registerAccountsCoreServices, &registerAdminModule};
+    HallManagement hall;
+    QWidget window;
+    HallSectionsDialog* dialog = nullptr;
+    int savedCalls = 0;
+};
+
+TEST_F(HallSectionsDialogTest, rowsAreNumberedAndARefusedSaveKeepsTheDialogOpen)
+{
+    database.addSection(u"s1"_s, u"h1"_s, 1, 10);
+    open();
+    EXPECT_EQ(field(0, u"sectionName"_s)->text(), u"S-s1"_s);
+    EXPECT_EQ(field(0, u"sectionLastSeat"_s)->text(), u"10"_s);
+    QTest::mouseClick(button(u"addSectionButton"_s), Qt::LeftButton);
+    QTest::mouseClick(button(u"addSectionButton"_s), Qt::LeftButton);
+    typeRow(1, u"B"_s, u"5"_s, u"20"_s);
+    typeRow(2, u"C"_s, u"30"_s, u"41"_s);
+
+    QTest::mouseClick(button(u"saveSectionsButton"_s), Qt::LeftButton);
+    EXPECT_EQ(snackIn(dialog), u"رقم نهاية المقاعد (41) يتجاوز سعة القاعة (40) في القسم 3"_s);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(savedCalls, 0);
+
+    QTest::mouseClick(dialog->findChild<QWidget*>(u"sectionRow2"_s)->findChild<QToolButton*>(u"removeSectionButton"_s),
+                      Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dialog->findChild<QWidget*>(u"sectionRow2"_s));
+    QTest::mouseClick(button(u"saveSectionsButton"_s), Qt::LeftButton);
+    EXPECT_EQ(snackIn(dialog), u"يوجد تداخل في نطاقات المقاعد بين الأقسام"_s);
+
+    field(1, u"sectionFirstSeat"_s)->clear();
+    typeText(field(1, u"sectionFirstSeat"_s), u"11"_s);
+    QTest::mouseClick(button(u"saveSectionsButton"_s), Qt::LeftButton);
+    EXPECT_EQ(savedCalls, 1);
+    EXPECT_EQ(snackIn(&window), u"تم حفظ الأقسام بنجاح"_s);
+    EXPECT_EQ(database.count(u"hall_sections"_s), 2);
+}
+
+TEST_F(HallSectionsDialogTest, aFailedLoadShowsItsTextAndOffersNoSaveOrAdd)
+{
+    database.addSection(u"s1"_s, u"h1"_s, 1, 10);
+    database.db().close();
+    open();
+    EXPECT_TRUE(dialog->findChild<QLabel*>(u"sectionsLoadError"_s)->text().startsWith(u"خطأ في جلب الأقسام: "_s));
+    EXPECT_FALSE(button(u"saveSectionsButton"_s)->isEnabled());
+    EXPECT_FALSE(button(u"addSectionButton"_s)->isEnabled());
+    EXPECT_TRUE(button(u"cancelSectionsButton"_s)->isEnabled());
+}
+
+} // namespace
