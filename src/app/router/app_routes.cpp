@@ -4,7 +4,10 @@
 #include "app/router/route_paths.h"
 #include "core/export/branding_service.h"
 #include "core/service_locator.h"
+#include "features/accounts/presentation/state/users_cubit.h"
 #include "features/accounts/presentation/views/login_page.h"
+#include "features/accounts/presentation/views/profile_page.h"
+#include "features/accounts/presentation/views/users_page.h"
 #include "features/exams/presentation/state/daily_exams_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
 #include "features/exams/presentation/views/schedule_exam_page.h"
@@ -49,6 +52,19 @@ QWidget* scheduleExamPage(RouteContext& context)
                                 context.routeHolder<ExamTypeCubit>());
 }
 
+QWidget* usersPage(RouteContext& context)
+{
+    AppContext& app = context.app();
+    return new UsersPage(app.navigator(), {.auth = app.authCubit(),
+                                           .users = app.windowHolder<UsersCubit>(),
+                                           .colleges = app.windowHolder<CollegeManagementCubit>()});
+}
+
+QWidget* profilePage(RouteContext& context)
+{
+    return new ProfilePage(context.app().authCubit());
+}
+
 Route shellRoute(const QString& path, const QString& name, std::vector<RouteGuard> guards, PageFactory page = {})
 {
     return {path, name, true, std::move(guards), std::move(page)};
@@ -77,7 +93,7 @@ const std::vector<Route>& appRoutes()
                    &scheduleExamPage),
         shellRoute(RoutePaths::admin, QStringLiteral("admin-dashboard"), {&RouteGuards::requireAdmin}),
         adminRoute(RoutePaths::adminColleges, QStringLiteral("admin-colleges"), &collegesPage),
-        adminRoute(RoutePaths::adminUsers, QStringLiteral("admin-users")),
+        adminRoute(RoutePaths::adminUsers, QStringLiteral("admin-users"), &usersPage),
         adminRoute(RoutePaths::adminHalls, QStringLiteral("admin-halls")),
         adminRoute(RoutePaths::adminExamTypes, QStringLiteral("admin-exam-types")),
         adminRoute(RoutePaths::adminBackup, QStringLiteral("admin-backup")),
@@ -86,7 +102,7 @@ const std::vector<Route>& appRoutes()
         shellRoute(RoutePaths::courses, QStringLiteral("courses"), {&RouteGuards::requireAdminOrExamOfficer},
                    &coursesPage),
         shellRoute(RoutePaths::reports, QStringLiteral("reports"), {&RouteGuards::requireAdminOrExamOfficer}),
-        shellRoute(RoutePaths::profile, QStringLiteral("profile"), {&RouteGuards::requireSignedIn}),
+        shellRoute(RoutePaths::profile, QStringLiteral("profile"), {&RouteGuards::requireSignedIn}, &profilePage),
         shellRoute(RoutePaths::settings, QStringLiteral("settings"), {&RouteGuards::requireSignedIn}),
     };
     return routes;
