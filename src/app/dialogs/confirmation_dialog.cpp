@@ -110,14 +110,22 @@ ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& mess
     buttons->addSpacing(12);
     buttons->addWidget(m_confirm);
 
-    auto* layout = new QVBoxLayout(content);
-    layout->setSpacing(0);
-    layout->addWidget(iconCircle(style, content), 0, Qt::AlignHCenter);
-    layout->addSpacing(16);
-    layout->addWidget(messageText);
-    layout->addSpacing(24);
-    layout->addLayout(buttons);
+    m_layout = new QVBoxLayout(content);
+    m_layout->setSpacing(0);
+    m_layout->addWidget(iconCircle(style, content), 0, Qt::AlignHCenter);
+    m_layout->addSpacing(16);
+    m_layout->addWidget(messageText);
+    m_layout->addSpacing(24);
+    m_layout->addLayout(buttons);
     setContent(content);
+}
+
+void ConfirmationDialog::addNote(QWidget* note)
+{
+    // After the message, keeping the space before the buttons.
+    const int beforeSpacing = m_layout->count() - 2;
+    m_layout->insertSpacing(beforeSpacing, 16);
+    m_layout->insertWidget(beforeSpacing + 1, note);
 }
 
 void ConfirmationDialog::confirm()

@@ -9,6 +9,7 @@
 #include "app/theme/app_icons.h"
 
 class QPushButton;
+class QVBoxLayout;
 
 enum class ConfirmationDialogType { Neutral, Warning, Danger, Information, Success };
 
@@ -42,6 +43,8 @@ public:
     [[nodiscard]] ConfirmationDialogType type() const { return m_type; }
     [[nodiscard]] QPushButton* confirmButton() const { return m_confirm; }
     [[nodiscard]] QPushButton* cancelButton() const { return m_cancel; }
+    // A note under the message, before the buttons (the warning box of a delete).
+    void addNote(QWidget* note);
 
 public slots:
     void confirm();
@@ -52,6 +55,7 @@ private:
     std::optional<bool> m_outcome;
     QPushButton* m_confirm;
     QPushButton* m_cancel;
+    QVBoxLayout* m_layout;
 };
 
 // Opens the confirmation dialog over the parent's window; onAnswer receives true, false or none.

@@ -1,6 +1,8 @@
 #include "app/dialogs/responsive_dialog.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -9,7 +11,7 @@
 #include "app/dialogs/responsive_text.h"
 
 ResponsiveDialog::ResponsiveDialog(const QString& title, QWidget* parent)
-    : QDialog(parent), m_contentArea(new QScrollArea(this))
+    : QDialog(parent), m_titleIcon(new QLabel(this)), m_contentArea(new QScrollArea(this))
 {
     QFont bold = font();
     bold.setBold(true);
@@ -28,9 +30,12 @@ ResponsiveDialog::ResponsiveDialog(const QString& title, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* titleRow = new QVBoxLayout;
+    auto* titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(24, 24, 24, 24);
-    titleRow->addWidget(m_title);
+    m_titleIcon->setObjectName(QStringLiteral("dialogTitleIcon"));
+    m_titleIcon->hide();
+    titleRow->addWidget(m_titleIcon);
+    titleRow->addWidget(m_title, 1);
     layout->addLayout(titleRow);
     layout->addWidget(divider);
     layout->addWidget(m_contentArea, 1);
@@ -46,6 +51,18 @@ void ResponsiveDialog::setContent(QWidget* content)
 QString ResponsiveDialog::title() const
 {
     return m_title->text();
+}
+
+void ResponsiveDialog::setTitle(const QString& title)
+{
+    m_title->setText(title);
+    setWindowTitle(title);
+}
+
+void ResponsiveDialog::setTitleIcon(const QPixmap& icon)
+{
+    m_titleIcon->setPixmap(icon);
+    m_titleIcon->show();
 }
 
 // The column takes only the height it needs, up to the window's. Wrapped lines are measured at

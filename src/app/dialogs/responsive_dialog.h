@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QScrollArea;
 class ResponsiveText;
 
@@ -14,11 +15,16 @@ public:
 
     void setContent(QWidget* content);
     [[nodiscard]] QString title() const;
+    // A dialog whose state changes says so in its title.
+    void setTitle(const QString& title);
+    // An icon before the title; none until set.
+    void setTitleIcon(const QPixmap& icon);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLabel* m_titleIcon;
     ResponsiveText* m_title;
     QScrollArea* m_contentArea;
 };

@@ -114,6 +114,8 @@ QString materialName(AppIcon icon)
         return u"arrow_drop_down"_s;
     case AppIcon::ArrowForward:
         return u"arrow_forward"_s;
+    case AppIcon::Shield:
+        return u"shield"_s;
     }
     return {};
 }

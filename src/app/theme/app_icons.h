@@ -47,6 +47,7 @@ enum class AppIcon {
     Clock,
     DropDown,
     ArrowForward,
+    Shield,
 };
 
 [[nodiscard]] QString materialName(AppIcon icon);

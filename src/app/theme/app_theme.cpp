@@ -171,13 +171,22 @@ QLabel[textRole="success"] { color: #4CAF50; }
 QLabel[textRole="warning"] { color: #FF9800; font-weight: 500; }
 QLabel[textRole="boxTitle"] { color: #1C1B1F; font-weight: bold; }
 QLabel[textRole="warningTitle"] { color: #FF9800; font-weight: bold; }
+QLabel[textRole="profileName"] { color: #1C1B1F; font-size: 20px; font-weight: bold; }
+QLabel[textRole="accountName"] { color: #1C1B1F; font-size: 16px; font-weight: bold; }
+QLabel[textRole="accountEmail"] { color: #757575; font-size: 14px; }
+QLabel[textRole="roleBadge"] {
+    color: #2196F3; background: rgba(33, 150, 243, 30); border-radius: 12px; padding: 4px 12px;
+    font-size: 12px; font-weight: 500;
+}
 QLabel[textRole="boxLine"] { color: #49454F; font-size: 13px; }
 QFrame[surfaceRole="pageBar"] { background: white; border-bottom: 1px solid #E0E0E0; padding: 4px 8px; }
 QWidget[surfaceRole="pageBody"] { background: #F7F9FC; }
 QFrame[surfaceRole="info"] { background: #E3F2FD; border: 1px solid #90CAF9; border-radius: 8px; }
 QFrame[surfaceRole="note"] { background: #F5F5F5; border: 1px solid #E0E0E0; border-radius: 8px; }
 QFrame[surfaceRole="warning"] { background: #FFF3E0; border: 1px solid #FFB74D; border-radius: 8px; }
-QFrame[surfaceRole="info"] QLabel, QFrame[surfaceRole="note"] QLabel, QFrame[surfaceRole="warning"] QLabel {
+QFrame[surfaceRole="amber"] { background: #FFF8E1; border: 1px solid #FFD54F; border-radius: 8px; }
+QFrame[surfaceRole="info"] QLabel, QFrame[surfaceRole="note"] QLabel, QFrame[surfaceRole="warning"] QLabel,
+QFrame[surfaceRole="amber"] QLabel {
     background: transparent; border: none;
 }
 QFrame[surfaceRole="danger"] { background: #FFEBEE; border: 1px solid #EF9A9A; border-radius: 8px; }
@@ -205,6 +214,7 @@ QLabel[textRole="badgeNumber"][badgeKind="highlight"] { color: #0D47A1; font-siz
 QLabel[textRole="badgeWord"] { color: #757575; font-size: 11px; font-weight: 500; }
 QPushButton[buttonKind="segment"] { background: transparent; color: #2196F3; border: 1px solid #90CAF9; padding: 8px 16px; }
 QPushButton[buttonKind="segment"]:checked { background: #BBDEFB; color: #0D47A1; }
+QFrame[surfaceRole="panel"] { background: white; border: 1px solid #E0E0E0; border-radius: 12px; }
 QTableView[surfaceRole="card"] {
     background: white; border: 1px solid #E0E0E0; border-radius: 12px; alternate-background-color: #F5F9FE;
 }
@@ -257,6 +267,9 @@ QLabel[textRole="userName"] { font-size: 14px; font-weight: 500; }
 QLabel[textRole="userRole"] { color: #2196F3; font-size: 12px; }
 QLabel[avatarSize="small"] { background: #2196F3; color: white; border-radius: 18px; font-size: 16px; font-weight: bold; }
 QLabel[avatarSize="large"] { background: white; color: #2196F3; border-radius: 32px; font-size: 29px; font-weight: bold; }
+QLabel[avatarSize="profile"] { background: #2196F3; color: white; border-radius: 48px; font-size: 40px; font-weight: bold; }
+QFrame QLabel[surfaceRole="avatarCircle"] { border-radius: 24px; background: rgba(33, 150, 243, 30); }
+QFrame QLabel[surfaceRole="avatarCircle"][roleKind="admin"] { background: rgba(244, 67, 54, 30); }
 QFrame#sideMenu, QWidget#sideMenuContent { background: white; }
 QFrame#sideMenuHeader { background: #2196F3; }
 QFrame#sideMenuHeader QLabel { color: white; background: transparent; }

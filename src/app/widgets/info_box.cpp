@@ -13,10 +13,12 @@ namespace {
 
 QString iconRoleOf(const QString& kind)
 {
-    if (kind == u"warning" || kind == u"danger" || kind == u"success")
-        return kind;
+    if (kind == u"warning" || kind == u"amber")
+        return u"warning"_s;
     if (kind == u"note")
         return u"textVariant"_s;
+    if (kind == u"danger" || kind == u"success")
+        return kind;
     return u"primary"_s;
 }
 
@@ -43,14 +45,19 @@ InfoBox::InfoBox(const InfoBoxContent& content, QWidget* parent) : QFrame(parent
     title->setObjectName(u"infoBoxTitle"_s);
     title->setProperty("textRole", titleRoleOf(content.kind));
     auto* heading = new QHBoxLayout;
-    heading->addWidget(icon);
-    heading->addWidget(title, 1);
+    heading->addWidget(icon, 0, Qt::AlignTop);
     m_lines->setObjectName(u"infoBoxLines"_s);
     m_lines->setWordWrap(true);
     m_lines->setProperty("textRole", u"boxLine"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(heading);
-    layout->addWidget(m_lines);
+    if (content.title.isEmpty()) {
+        title->hide();
+        heading->addWidget(m_lines, 1);
+    } else {
+        heading->addWidget(title, 1);
+        layout->addWidget(m_lines);
+    }
     setLines(content.lines);
 }
 

@@ -6,8 +6,8 @@
 class QLabel;
 
 // A framed box of notes in a form or a dialog: an icon, a bold title and its lines. The kind is
-// its surface role: "info" (blue), "note" (grey), "warning" (orange), "danger" (red) or "success"
-// (green).
+// its surface role: "info" (blue), "note" (grey), "warning" (orange), "amber", "danger" (red) or
+// "success" (green). A box without a title shows the icon before its lines.
 struct InfoBoxContent {
     QString icon = QStringLiteral("info");
     QString title = {};

@@ -17,7 +17,7 @@ auto listedFields(const UserManagement& user)
 QString UserManagement::toString() const
 {
     return u"UserManagement(id: "_s + id + u", email: "_s + email + u", role: "_s + roleLabel() + u", college: "_s +
-           collegeName.value_or(u"غير محدد"_s) + u")"_s;
+           collegeName.value_or(unsetCollegeText) + u")"_s;
 }
 
 bool UserManagement::operator==(const UserManagement& other) const

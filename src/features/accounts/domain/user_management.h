@@ -13,6 +13,8 @@ struct UserManagement {
     static inline const QString noCollegeName = QStringLiteral("مسؤول النظام");
     // The name shown for an account stored without one.
     static inline const QString unknownName = QStringLiteral("غير معروف");
+    // What the list and the text form show for an account without a college name.
+    static inline const QString unsetCollegeText = QStringLiteral("غير محدد");
 
     QString id; // "" for an account that is being created
     QString email;

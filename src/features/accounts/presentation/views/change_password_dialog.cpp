@@ -176,9 +176,9 @@ void ChangePasswordDialog::setBusy(bool busy)
         m_cancel->setEnabled(!busy);
 }
 
-ChangePasswordDialog* buildChangePasswordDialog(QWidget* parent, AuthCubit& authCubit)
+ChangePasswordDialog* buildChangePasswordDialog(QWidget* parent, AuthCubit& authCubit, std::function<void()> onSuccess)
 {
-    return new ChangePasswordDialog(authCubit, false, {}, parent);
+    return new ChangePasswordDialog(authCubit, false, std::move(onSuccess), parent);
 }
 
 ChangePasswordDialog* warnIfDefaultAdminPassword(QWidget* page, AuthCubit& authCubit)

@@ -51,8 +51,9 @@ private:
     QPushButton* m_cancel = nullptr;
 };
 
-// The ordinary change: not forced, no success callback.
-[[nodiscard]] ChangePasswordDialog* buildChangePasswordDialog(QWidget* parent, AuthCubit& authCubit);
+// The ordinary change: not forced.
+[[nodiscard]] ChangePasswordDialog* buildChangePasswordDialog(QWidget* parent, AuthCubit& authCubit,
+                                                              std::function<void()> onSuccess = {});
 
 // When the signed-in user is the main administrator and still uses the default password, opens the
 // change dialog forced over the page and gives it; otherwise, and on any error, gives none.

@@ -2,48 +2,15 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/theme/app_icons.h"
-#include "app/theme/app_theme.h"
 #include "app/widgets/common_texts.h"
+#include "app/widgets/labelled_combo.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int labelIconSize = 18;
-// Long college names are cut with an ellipsis beyond this many characters.
-constexpr int shownNameLength = 18;
-
-struct FilterTexts {
-    QString label;
-    QString icon;
-    QString objectName;
-};
-
-QComboBox* addFilter(const FilterTexts& texts, QHBoxLayout* row, QWidget* parent)
-{
-    auto* column = new QVBoxLayout;
-    column->setSpacing(6);
-    auto* labelRow = new QHBoxLayout;
-    auto* icon = new QLabel(parent);
-    icon->setPixmap(materialPixmap(texts.icon, AppTheme::primary, labelIconSize));
-    auto* label = new QLabel(texts.label, parent);
-    label->setProperty("textRole", u"fieldLabel"_s);
-    labelRow->addWidget(icon);
-    labelRow->addWidget(label, 1);
-    column->addLayout(labelRow);
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(texts.objectName);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(shownNameLength);
-    column->addWidget(combo);
-    row->addLayout(column, 1);
-    return combo;
-}
 
 // Entries "all" and then the texts; the selected text is shown, "all" when none is.
 void fill(QComboBox* combo, const QString& all, const QStringList& texts, bool enabled, const QString& disabledHint,
@@ -78,10 +45,10 @@ CourseFilterBar::CourseFilterBar(QWidget* parent) : QWidget(parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 8, 0, 8);
     row->setSpacing(16);
-    m_colleges = addFilter({u"الكلية"_s, u"school"_s, u"collegeFilter"_s}, row, this);
+    m_colleges = addLabelledCombo({u"الكلية"_s, u"school"_s, u"collegeFilter"_s}, row, this);
     m_colleges->setPlaceholderText(u"اختر كلية"_s);
-    m_programs = addFilter({u"البرنامج"_s, u"menu_book"_s, u"programFilter"_s}, row, this);
-    m_levels = addFilter({u"المستوى"_s, u"layers"_s, u"levelFilter"_s}, row, this);
+    m_programs = addLabelledCombo({u"البرنامج"_s, u"menu_book"_s, u"programFilter"_s}, row, this);
+    m_levels = addLabelledCombo({u"المستوى"_s, u"layers"_s, u"levelFilter"_s}, row, this);
     setColleges({});
     showPrograms({}, false, std::nullopt);
     showLevels({}, false, std::nullopt);

@@ -1,0 +1,38 @@
+#include "app/widgets/labelled_combo.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int labelIconSize = 18;
+constexpr int shownEntryLength = 18;
+
+} // namespace
+
+QComboBox* addLabelledCombo(const LabelledComboTexts& texts, QBoxLayout* row, QWidget* parent, int share)
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(6);
+    auto* labelRow = new QHBoxLayout;
+    auto* icon = new QLabel(parent);
+    icon->setPixmap(materialPixmap(texts.icon, AppTheme::primary, labelIconSize));
+    auto* label = new QLabel(texts.label, parent);
+    label->setProperty("textRole", u"fieldLabel"_s);
+    labelRow->addWidget(icon);
+    labelRow->addWidget(label, 1);
+    column->addLayout(labelRow);
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(texts.objectName);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(shownEntryLength);
+    column->addWidget(combo);
+    row->addLayout(column, share);
+    return combo;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "features/accounts/domain/user_role.h"
+#include "features/records/colleges/domain/college_management.h"
+
+class QComboBox;
+
+// The role and college drop-downs of the users page. The college filter offers every college,
+// "no college" (accounts without one, whatever their role) and all colleges.
+class UserFilterBar : public QWidget {
+    Q_OBJECT
+public:
+    // The college filter's value for accounts without a college.
+    static inline const QString noCollege = QStringLiteral("no_college");
+
+    explicit UserFilterBar(QWidget* parent = nullptr);
+
+    // Keeps the chosen college while it is still offered.
+    void setColleges(const std::vector<CollegeManagement>& colleges);
+    [[nodiscard]] std::optional<UserRole> role() const;
+    // None for all colleges, noCollege, or a college id.
+    [[nodiscard]] std::optional<QString> college() const;
+
+signals:
+    void changed();
+
+private:
+    QComboBox* m_role;
+    QComboBox* m_college;
+};

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/widgets/busy_button.h"
+#include "app/widgets/form_field.h"
+#include "app/widgets/form_row.h"
+#include "app/widgets/info_box.h"
+#include "features/accounts/presentation/views/user_form_dialog.h"
+#include "support/typing.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const std::vector<CollegeManagement> colleges{{.id = u"c1"_s, .name = u"كلية الهندسة"_s},
+                                              {.id = u"c2"_s, .name = u"كلية الطب"_s}};
+
+struct Entry {
+    QString email = u"sara@college.edu"_s;
+    QString password = u"Strong#Pass1"_s;
+    QString fullName = u"سارة علي"_s;
+    int role = 2; // index in the role drop-down; -1 for none
+    int college = -1;
+};
+
+class UserFormDialogTest : public ::testing::Test {
+protected:
+    std::unique_ptr<UserFormDialog> open(std::optional<UserManagement> user = std::nullopt)
+    {
+        auto dialog = std::make_unique<UserFormDialog>(
+            colleges, std::move(user), [this](const UserFormDialog::Values& values) { saved.push_back(values); },
+            &window);
+        dialog->show();
+        return dialog;
+    }
+
+    static FormField* field(const UserFormDialog& dialog, const QString& name)
+    {
+        return dialog.findChild<FormField*>(name);
+    }
+    static QComboBox* combo(const UserFormDialog& dialog, const QString& name)
+    {
+        return dialog.findChild<QComboBox*>(name);
+    }
+    static std::optional<QString> rowError(const UserFormDialog& dialog, const QString& comboName)
+    {
+        return qobject_cast<FormRow*>(combo(dialog, comboName)->parentWidget())->error();
+    }
+    static void type(const UserFormDialog& dialog, const QString& name, const QString& text)
+    {
+        QLineEdit* edit = field(dialog, name)->lineEdit();
+        edit->clear();
+        typeText(edit, text);
+    }
+    static void choose(const UserFormDialog& dialog, const QString& comboName, int index)
+    {
+        QComboBox* box = combo(dialog, comboName);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    static void enter(const UserFormDialog& dialog, const Entry& entry)
+    {
+        type(dialog, u"emailField"_s, entry.email);
+        type(dialog, u"passwordField"_s, entry.password);
+        type(dialog, u"fullNameField"_s, entry.fullName);
+        if (entry.role >= 0)
+            choose(dialog, u"roleField"_s, entry.role);
+        if (entry.college >= 0)
+            choose(dialog, u"collegeField"_s, entry.college);
+    }
+    static void submit(const UserFormDialog& dialog) { QTest::mouseClick(dialog.submitButton(), Qt::LeftButton); }
+
+    QWidget window;
+    std::vector<UserFormDialog::Values> saved;
+};
+
+TEST_F(UserFormDialogTest, eachFieldSaysWhatIsWrongAndNothingIsHandedOver)
+{
+    struct Case {
+        Entry entry;
+        QString fieldName; // a text field's or a drop-down's
+        QString message;
+    };
+    const Case cases[] = {
+        {{.email = u"  "_s}, u"emailField"_s, u"البريد الإلكتروني مطلوب"_s},
+        {{.email = u"sara@college edu"_s}, u"emailField"_s, u"يرجى إدخال بريد إلكتروني صحيح"_s},
+        {{.password = {}}, u"passwordField"_s, u"كلمة المرور مطلوبة"_s},
+        {{.password = u"Abc#123"_s}, u"passwordField"_s, u"كلمة المرور يجب أن تكون 8 أحرف على الأقل"_s},
+        {{.password = u"Abcdefg#"_s}, u"passwordField"_s, u"كلمة المرور يجب أن تحتوي على رقم واحد على الأقل"_s},
+        {{.password = u"Abcdefg1"_s}, u"passwordField"_s, u"كلمة المرور يجب أن تحتوي على رمز واحد على الأقل"_s},
+        {{.fullName = u" "_s}, u"fullNameField"_s, u"الاسم الكامل مطلوب"_s},
+        {{.fullName = u"س"_s}, u"fullNameField"_s, u"الاسم يجب أن يكون أكثر من حرفين"_s},
+        {{.fullName = QString(101, u'س')}, u"fullNameField"_s, u"الاسم يجب أن يكون أقل من 100 حرف"_s},
+        {{.fullName = u"سارة-علي"_s}, u"fullNameField"_s, u"الاسم يجب أن يحتوي على أحرف وأرقام فقط"_s},
+        {{.role = -1}, u"roleField"_s, u"يرجى اختيار دور المستخدم"_s},
+        {{.role = 1}, u"collegeField"_s, u"يرجى اختيار الكلية لمندوب الكلية"_s},
+    };
+    for (const Case& c : cases) {
+        auto dialog = open();
+        enter(*dialog, c.entry);
+        submit(*dialog);
+        const FormField* textField = field(*dialog, c.fieldName);
+        const std::optional<QString> shown = textField ? textField->error() : rowError(*dialog, c.fieldName);
+        EXPECT_EQ(shown, c.message) << c.message.toStdString();
+        EXPECT_TRUE(saved.empty()) << c.message.toStdString();
+        EXPECT_FALSE(dialog->isBusy());
+    }
+}
+
+TEST_F(UserFormDialogTest, handsOverTrimmedValuesAndACollegeOnlyForARepresentative)
+{
+    struct Case {
+        Entry entry;
+        UserFormDialog::Values expected;
+    };
+    const Case cases[] = {
+        {{.email = u" rep@college.edu "_s, .fullName = u" ليلى 2 "_s, .role = 1, .college = 1},
+         {u"rep@college.edu"_s, u"ليلى 2"_s, u"Strong#Pass1"_s, UserRole::CollegeRep, u"c2"_s}},
+        // The password is handed over as typed.
+        {{.password = u" Ab#12345"_s, .fullName = u"Sara Ali"_s, .role = 3},
+         {u"sara@college.edu"_s, u"Sara Ali"_s, u" Ab#12345"_s, UserRole::ScheduleMonitor, std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        saved.clear();
+        auto dialog = open();
+        enter(*dialog, c.entry);
+        submit(*dialog);
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(saved[0], c.expected) << c.expected.email.toStdString();
+    }
+
+    // A college chosen before the role changed stays behind.
+    saved.clear();
+    auto dialog = open();
+    enter(*dialog, {.role = 1, .college = 0});
+    choose(*dialog, u"roleField"_s, 2);
+    submit(*dialog);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].role, UserRole(UserRole::ExamOfficer));
+    EXPECT_EQ(saved[0].collegeId, std::nullopt);
+}
+
+TEST_F(UserFormDialogTest, theCollegeChoiceFollowsTheRole)
+{
+    auto dialog = open();
+    QComboBox* college = combo(*dialog, u"collegeField"_s);
+    auto* note = dialog->findChild<InfoBox*>(u"noCollegeNote"_s);
+    EXPECT_FALSE(college->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(note->isVisibleTo(dialog.get()));
+
+    choose(*dialog, u"roleField"_s, 1);
+    choose(*dialog, u"collegeField"_s, 0);
+    EXPECT_TRUE(college->isVisibleTo(dialog.get()));
+    EXPECT_FALSE(note->isVisibleTo(dialog.get()));
+    choose(*dialog, u"roleField"_s, 0);
+    choose(*dialog, u"roleField"_s, 1);
+    EXPECT_EQ(college->currentIndex(), -1) << "choosing the administrator clears the college";
+
+    dialog->setColleges({});
+    EXPECT_EQ(college->count(), 0);
+    enter(*dialog, {.role = 1});
+    submit(*dialog);
+    EXPECT_TRUE(saved.empty()) << "without colleges a representative cannot be saved";
+}
+
+TEST_F(UserFormDialogTest, editingKeepsTheEMailAndAsksNoPassword)
+{
+    UserManagement user{.id = u"u1"_s,
+                        .email = u"rep@college.edu"_s,
+                        .fullName = u"ليلى"_s,
+                        .role = UserRole::CollegeRep,
+                        .collegeId = u"c2"_s};
+    auto dialog = open(user);
+    EXPECT_EQ(dialog->title(), u"تعديل المستخدم"_s);
+    EXPECT_EQ(dialog->submitButton()->label(), u"تحديث"_s);
+    EXPECT_EQ(field(*dialog, u"passwordField"_s), nullptr);
+    EXPECT_TRUE(field(*dialog, u"emailField"_s)->lineEdit()->isReadOnly());
+    EXPECT_EQ(combo(*dialog, u"collegeField"_s)->currentText(), u"كلية الطب"_s);
+
+    type(*dialog, u"fullNameField"_s, u"ليلى حسن"_s);
+    submit(*dialog);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0], (UserFormDialog::Values{u"rep@college.edu"_s, u"ليلى حسن"_s, std::nullopt, UserRole::CollegeRep,
+                                                u"c2"_s}));
+}
+
+} // namespace
