@@ -53,8 +53,7 @@ protected:
 
     UsersPage& openPage()
     {
-        m_page = std::make_unique<UsersPage>(m_navigator, UsersPage::Holders{*m_services.cubit, m_cubit, m_colleges},
-                                             [this] { return m_adminPasswordSet; });
+        m_page = std::make_unique<UsersPage>(m_navigator, UsersPage::Holders{*m_services.cubit, m_cubit, m_colleges});
         m_page->resize(1280, 800);
         m_page->show();
         return *m_page;
