@@ -8,6 +8,10 @@
 #include "features/exams/presentation/state/daily_exams_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
 #include "features/exams/presentation/views/schedule_exam_page.h"
+#include "features/maintenance/presentation/state/backup_page_cubit.h"
+#include "features/maintenance/presentation/state/settings_page_cubit.h"
+#include "features/maintenance/presentation/views/backup_page.h"
+#include "features/maintenance/presentation/views/settings_page.h"
 #include "features/records/colleges/domain/college_repository.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "features/records/colleges/presentation/views/college_management_page.h"
@@ -57,6 +61,17 @@ QWidget* reportsPage(RouteContext& context)
                            locator().get<CollegeRepository>());
 }
 
+QWidget* backupPage(RouteContext& context)
+{
+    return new BackupPage(context.app().navigator(), context.routeHolder<BackupPageCubit>(),
+                          locator().get<FilePicker>());
+}
+
+QWidget* settingsPage(RouteContext& context)
+{
+    return new SettingsPage(context.app().navigator(), context.routeHolder<SettingsPageCubit>());
+}
+
 Route shellRoute(const QString& path, const QString& name, std::vector<RouteGuard> guards, PageFactory page = {})
 {
     return {path, name, true, std::move(guards), std::move(page)};
@@ -88,7 +103,7 @@ const std::vector<Route>& appRoutes()
         adminRoute(RoutePaths::adminUsers, QStringLiteral("admin-users")),
         adminRoute(RoutePaths::adminHalls, QStringLiteral("admin-halls")),
         adminRoute(RoutePaths::adminExamTypes, QStringLiteral("admin-exam-types")),
-        adminRoute(RoutePaths::adminBackup, QStringLiteral("admin-backup")),
+        adminRoute(RoutePaths::adminBackup, QStringLiteral("admin-backup"), &backupPage),
         adminRoute(RoutePaths::adminBranding, QStringLiteral("admin-branding")),
         shellRoute(RoutePaths::examManagement, QStringLiteral("exam-management"), {&RouteGuards::requireExamManager}),
         shellRoute(RoutePaths::courses, QStringLiteral("courses"), {&RouteGuards::requireAdminOrExamOfficer},
@@ -96,7 +111,7 @@ const std::vector<Route>& appRoutes()
         shellRoute(RoutePaths::reports, QStringLiteral("reports"), {&RouteGuards::requireAdminOrExamOfficer},
                    &reportsPage),
         shellRoute(RoutePaths::profile, QStringLiteral("profile"), {&RouteGuards::requireSignedIn}),
-        shellRoute(RoutePaths::settings, QStringLiteral("settings"), {&RouteGuards::requireSignedIn}),
+        shellRoute(RoutePaths::settings, QStringLiteral("settings"), {&RouteGuards::requireSignedIn}, &settingsPage),
     };
     return routes;
 }
