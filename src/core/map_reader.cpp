@@ -64,6 +64,16 @@ qint64 MapReader::wholeNumberOr(QLatin1StringView key, qint64 fallback) const
     return optionalWholeNumber(key).value_or(fallback);
 }
 
+bool MapReader::flagOr(QLatin1StringView key, bool fallback) const
+{
+    if (!holds(key))
+        return fallback;
+    const QVariant value = m_map.value(QString(key));
+    if (value.typeId() != QMetaType::Bool)
+        refuse(key, "is not true or false"_L1);
+    return value.toBool();
+}
+
 double MapReader::decimalOr(QLatin1StringView key, double fallback) const
 {
     if (!holds(key))

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] qint64 wholeNumber(QLatin1StringView key) const;
     [[nodiscard]] std::optional<qint64> optionalWholeNumber(QLatin1StringView key) const;
     [[nodiscard]] qint64 wholeNumberOr(QLatin1StringView key, qint64 fallback) const;
+    // A true/false value, the fallback when absent or null.
+    [[nodiscard]] bool flagOr(QLatin1StringView key, bool fallback) const;
     // Any number, whole or not.
     [[nodiscard]] double decimalOr(QLatin1StringView key, double fallback) const;
 

@@ -11,6 +11,10 @@
 #include "features/exams/presentation/state/daily_exams_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
 #include "features/exams/presentation/views/schedule_exam_page.h"
+#include "features/maintenance/presentation/state/backup_page_cubit.h"
+#include "features/maintenance/presentation/state/settings_page_cubit.h"
+#include "features/maintenance/presentation/views/backup_page.h"
+#include "features/maintenance/presentation/views/settings_page.h"
 #include "features/records/colleges/domain/college_repository.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "features/records/colleges/presentation/views/college_management_page.h"
@@ -89,6 +93,17 @@ QWidget* profilePage(RouteContext& context)
     return new ProfilePage(context.app().authCubit());
 }
 
+QWidget* backupPage(RouteContext& context)
+{
+    return new BackupPage(context.app().navigator(), context.routeHolder<BackupPageCubit>(),
+                          locator().get<FilePicker>());
+}
+
+QWidget* settingsPage(RouteContext& context)
+{
+    return new SettingsPage(context.app().navigator(), context.routeHolder<SettingsPageCubit>());
+}
+
 Route shellRoute(const QString& path, const QString& name, std::vector<RouteGuard> guards, PageFactory page = {})
 {
     return {path, name, true, std::move(guards), std::move(page)};
@@ -120,7 +135,7 @@ const std::vector<Route>& appRoutes()
         adminRoute(RoutePaths::adminUsers, QStringLiteral("admin-users"), &usersPage),
         adminRoute(RoutePaths::adminHalls, QStringLiteral("admin-halls"), &hallsPage),
         adminRoute(RoutePaths::adminExamTypes, QStringLiteral("admin-exam-types"), &examTypesPage),
-        adminRoute(RoutePaths::adminBackup, QStringLiteral("admin-backup")),
+        adminRoute(RoutePaths::adminBackup, QStringLiteral("admin-backup"), &backupPage),
         adminRoute(RoutePaths::adminBranding, QStringLiteral("admin-branding")),
         shellRoute(RoutePaths::examManagement, QStringLiteral("exam-management"), {&RouteGuards::requireExamManager}),
         shellRoute(RoutePaths::courses, QStringLiteral("courses"), {&RouteGuards::requireAdminOrExamOfficer},
@@ -128,7 +143,7 @@ const std::vector<Route>& appRoutes()
         shellRoute(RoutePaths::reports, QStringLiteral("reports"), {&RouteGuards::requireAdminOrExamOfficer},
                    &reportsPage),
         shellRoute(RoutePaths::profile, QStringLiteral("profile"), {&RouteGuards::requireSignedIn}, &profilePage),
-        shellRoute(RoutePaths::settings, QStringLiteral("settings"), {&RouteGuards::requireSignedIn}),
+        shellRoute(RoutePaths::settings, QStringLiteral("settings"), {&RouteGuards::requireSignedIn}, &settingsPage),
     };
     return routes;
 }

@@ -7,6 +7,7 @@
 #include "features/accounts/accounts_module.h"
 #include "features/admin/admin_module.h"
 #include "features/exams/exams_module.h"
+#include "features/maintenance/maintenance_module.h"
 #include "features/records/colleges/colleges_module.h"
 #include "features/records/courses/courses_module.h"
 #include "features/records/exam_types/exam_types_module.h"
@@ -24,6 +25,7 @@ void registerCoreServices(ServiceLocator& services, std::shared_ptr<PreferencesS
     registerDatabase(services, std::move(database));
     registerAccountsCoreServices(services);
     registerExamsCoreServices(services);
+    registerMaintenanceCoreServices(services);
     registerBranding(services);
 }
 
@@ -45,4 +47,5 @@ void configureDependencies(ServiceLocator& services, std::shared_ptr<Preferences
     registerCollegeLookupModule(services);
     registerReportsModule(services);
     registerAdminModule(services);
+    registerMaintenanceModule(services);
 }

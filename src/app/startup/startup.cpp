@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "app/app_view.h"
 #include "app/startup/composition_root.h"
@@ -18,6 +19,8 @@
 #include "platform/application_exit.h"
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/gui/desktop_launcher.h"
+#include "platform/key_file_data_protector.h"
+#include "platform/process_installer_starter.h"
 
 namespace {
 
@@ -108,6 +111,9 @@ std::optional<int> startTovlira(QMainWindow& window)
     locator().registerInstance<ExternalLauncher>(std::make_shared<DesktopLauncher>());
     locator().registerInstance<FilePicker>(std::make_shared<DesktopFilePicker>());
     locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
+    locator().registerInstance<InstallerStarter>(std::make_shared<ProcessInstallerStarter>());
+    locator().registerInstance<DataProtector>(std::make_shared<KeyFileDataProtector>(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/drive_credentials.key")));
     setUpWindow(window);
     QWidget* root = initializeApp([] { configureDependencies(locator()); }, [] { return AppRoot::create(); });
     if (qobject_cast<StartupErrorApp*>(root))

@@ -148,6 +148,8 @@ QPushButton {
 QPushButton:hover { background: #1E88E5; }
 QPushButton:pressed { background: #1976D2; }
 QPushButton:disabled { background: #E0E0E0; color: #9E9E9E; }
+QPushButton[buttonKind="neutral"] { background: #EEEEEE; color: #212121; }
+QPushButton[buttonKind="neutral"]:hover { background: #E0E0E0; }
 QPushButton[buttonKind="text"] { background: transparent; color: #2196F3; padding: 8px 12px; }
 QPushButton[buttonKind="text"]:hover { background: rgba(33, 150, 243, 25); }
 QPushButton[buttonKind="text"]:disabled { color: #9E9E9E; }
@@ -241,12 +243,16 @@ QPushButton[buttonKind="warning"] { background: #FF9800; }
 QPushButton[buttonKind="warning"]:hover { background: #FB8C00; }
 QPushButton[buttonKind="primary"] QLabel, QPushButton[buttonKind="warning"] QLabel,
 QPushButton[buttonKind="danger"] QLabel, QPushButton[buttonKind="success"] QLabel { color: white; background: transparent; }
+QLabel[surfaceRole="iconBadge"] { border-radius: 22px; background: rgba(33, 150, 243, 25); min-width: 44px; max-width: 44px; min-height: 44px; max-height: 44px; }
+QPushButton[buttonKind="tile"] { background: white; border: 1px solid #E0E0E0; border-radius: 12px; padding: 0; }
+QPushButton[buttonKind="tile"]:hover { background: #F5F9FF; }
 QLabel[surfaceRole="iconCircle"] { border-radius: 32px; background: rgba(33, 150, 243, 25); }
 QLabel[surfaceRole="iconCircle"][dialogKind="warning"] { background: rgba(255, 152, 0, 25); }
 QLabel[surfaceRole="iconCircle"][dialogKind="danger"] { background: rgba(244, 67, 54, 25); }
 QLabel[surfaceRole="iconCircle"][dialogKind="success"] { background: rgba(76, 175, 80, 25); }
 QLabel[surfaceRole="debugBanner"] { background: #B00020; color: white; font-size: 10px; font-weight: bold; padding: 2px 8px; }
 QLabel[surfaceRole="screenPartError"] { background: #B00020; color: white; padding: 12px; }
+QFrame[surfaceRole="overlay"] { background: rgba(0, 0, 0, 128); }
 QFrame[surfaceRole="divider"] { background: #E0E0E0; border: none; }
 QDialog#dateDialog { border-radius: 16px; }
 QLineEdit[fieldShape="compact"] { border-radius: 4px; }

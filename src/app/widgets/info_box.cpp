@@ -67,6 +67,11 @@ void InfoBox::setLines(const QStringList& lines)
     m_lines->setVisible(!lines.isEmpty());
 }
 
+void InfoBox::setLinesSelectable()
+{
+    m_lines->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
 QString InfoBox::text() const
 {
     return m_lines->text();

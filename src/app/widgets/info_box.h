@@ -22,6 +22,8 @@ public:
 
     // Replaces the lines (the add and edit modes of one form say different things).
     void setLines(const QStringList& lines);
+    // Lets the user select and copy the lines (a path, an address).
+    void setLinesSelectable();
     [[nodiscard]] QString text() const;
 
 private:

@@ -21,6 +21,7 @@
 #include "features/exams/domain/check_seat_availability_use_case.h"
 #include "features/exams/domain/exam_repository.h"
 #include "features/exams/domain/get_hall_availability_use_case.h"
+#include "features/maintenance/data/local_backup_service.h"
 #include "features/records/colleges/domain/college_repository.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "features/records/courses/data/course_remote_data_source.h"
@@ -58,14 +59,14 @@ TEST_F(CompositionRootTest, registersTheCoreGroupThenTheFeatureGroupsInOrder)
     configure(m_services);
     const QStringList types = registeredTypes();
     const QStringList order = {
-        ServiceLocator::typeName<PreferencesStore>(),       ServiceLocator::typeName<UuidGenerator>(),
-        ServiceLocator::typeName<DatabaseHandle>(),         ServiceLocator::typeName<SessionStore>(),
-        ServiceLocator::typeName<LocalAuthService>(),       ServiceLocator::typeName<SeatAllocationEngine>(),
-        ServiceLocator::typeName<BrandingService>(),        ServiceLocator::typeName<AuthCubit>(),
-        ServiceLocator::typeName<ExamRepository>(),         ServiceLocator::typeName<CourseCubit>(),
-        ServiceLocator::typeName<ExamTypeCubit>(),          ServiceLocator::typeName<CollegeRepository>(),
-        ServiceLocator::typeName<CollegeManagementCubit>(), ServiceLocator::typeName<HallManagementCubit>(),
-        ServiceLocator::typeName<AdminRepository>()};
+        ServiceLocator::typeName<PreferencesStore>(),    ServiceLocator::typeName<UuidGenerator>(),
+        ServiceLocator::typeName<DatabaseHandle>(),      ServiceLocator::typeName<SessionStore>(),
+        ServiceLocator::typeName<LocalAuthService>(),    ServiceLocator::typeName<SeatAllocationEngine>(),
+        ServiceLocator::typeName<LocalBackupService>(),  ServiceLocator::typeName<BrandingService>(),
+        ServiceLocator::typeName<AuthCubit>(),           ServiceLocator::typeName<ExamRepository>(),
+        ServiceLocator::typeName<CourseCubit>(),         ServiceLocator::typeName<ExamTypeCubit>(),
+        ServiceLocator::typeName<CollegeRepository>(),   ServiceLocator::typeName<CollegeManagementCubit>(),
+        ServiceLocator::typeName<HallManagementCubit>(), ServiceLocator::typeName<AdminRepository>()};
     qsizetype previous = -1;
     for (const QString& type : order) {
         const qsizetype position = types.indexOf(type);

@@ -50,6 +50,18 @@ void LocalAuthService::restoreSession()
     setCurrentUser(UserModel::fromRow(*profile));
 }
 
+void LocalAuthService::recheckCurrentUser()
+{
+    if (!m_currentUser)
+        return;
+    const std::optional<LocalProfile> profile = m_database->db().profilesDao().getById(m_currentUser->id);
+    if (!profile || profile->role != m_currentUser->role) {
+        signOut();
+        return;
+    }
+    setCurrentUser(UserModel::fromRow(*profile));
+}
+
 UserModel LocalAuthService::signIn(const QString& email, const QString& password)
 {
     // Stored e-mails are lower-cased, so the look-up ignores the letter case typed.

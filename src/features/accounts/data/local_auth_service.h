@@ -23,6 +23,9 @@ public:
     // Sets the current user from a valid stored session; a session whose profile is gone is
     // cleared. Database errors reach the caller.
     void restoreSession();
+    // After the database file was replaced: reads the current user again and signs out when the
+    // profile is gone or its role changed.
+    void recheckCurrentUser();
     // Looks the profile up by the e-mail trimmed and lower-cased and checks the password. Throws
     // AuthException for an unknown e-mail or a wrong password, ValidationException when the
     // profile makes no valid user and std::invalid_argument for an unknown stored role; a refused

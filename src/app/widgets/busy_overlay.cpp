@@ -1,0 +1,55 @@
+#include "app/widgets/busy_overlay.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/widgets/progress_ring.h"
+
+using namespace Qt::StringLiterals;
+
+BusyOverlay::BusyOverlay(QWidget* parent) : QFrame(parent), m_message(new QLabel(this))
+{
+    setObjectName(u"busyOverlay"_s);
+    setProperty("surfaceRole", u"overlay"_s);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* card = new QFrame(this);
+    card->setProperty("card", true);
+    m_message->setObjectName(u"busyMessage"_s);
+    m_message->setProperty("textRole", u"strong"_s);
+    m_message->setAlignment(Qt::AlignCenter);
+    auto* cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(32, 24, 32, 24);
+    cardLayout->setSpacing(16);
+    cardLayout->addWidget(new ProgressRing(40, card), 0, Qt::AlignHCenter);
+    cardLayout->addWidget(m_message);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(card, 0, Qt::AlignCenter);
+    parent->installEventFilter(this);
+    hide();
+}
+
+void BusyOverlay::setMessage(const QString& message)
+{
+    m_message->setText(message);
+    if (message.isEmpty()) {
+        hide();
+        return;
+    }
+    setGeometry(parentWidget()->rect());
+    raise();
+    show();
+    setFocus();
+}
+
+QString BusyOverlay::message() const
+{
+    return m_message->text();
+}
+
+bool BusyOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QFrame::eventFilter(watched, event);
+}

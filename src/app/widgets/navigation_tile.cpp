@@ -1,0 +1,60 @@
+#include "app/widgets/navigation_tile.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel* passiveLabel(const QString& text, const QString& role, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setProperty("textRole", role);
+    label->setWordWrap(true);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
+QLabel* iconBadge(const QString& icon, QWidget* parent)
+{
+    auto* badge = new QLabel(parent);
+    badge->setProperty("surfaceRole", u"iconBadge"_s);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setPixmap(materialPixmap(icon, AppTheme::primary, 22));
+    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return badge;
+}
+
+NavigationTile::NavigationTile(const QString& icon, const QString& title, const QString& line, QWidget* parent)
+    : QPushButton(parent)
+{
+    setProperty("buttonKind", u"tile"_s);
+    setCursor(Qt::PointingHandCursor);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(passiveLabel(title, u"strong"_s, this));
+    texts->addWidget(passiveLabel(line, u"muted"_s, this));
+    auto* arrow = new QLabel(this);
+    // The forward arrow points left in a right-to-left layout.
+    arrow->setPixmap(materialPixmap(layoutDirection() == Qt::RightToLeft ? u"arrow_back_ios" : u"arrow_forward_ios",
+                                    AppTheme::grey, 18));
+    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(16);
+    layout->addWidget(iconBadge(icon, this));
+    layout->addLayout(texts, 1);
+    layout->addWidget(arrow);
+}
+
+QSize NavigationTile::sizeHint() const
+{
+    return layout()->sizeHint();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QObject>
+#include <QString>
+
+class DatabaseHandle;
+
+// Where the live database file and the backups folder are, asked anew at each operation. By
+// default the program's own: getDatabaseFile() and "Tovlira Backups" beside its folder.
+struct BackupLocations {
+    std::function<QString()> databaseFile;
+    std::function<QString()> backupsFolder;
+
+    [[nodiscard]] static BackupLocations system();
+};
+
+// Copies of the database file in the backups folder, and the restore that puts a validated copy
+// of any file in the live file's place and swaps the database under the shared handle. Failures
+// are MaintenanceError (its Arabic message) or FileSystemError; the live file is never left
+// missing and a refused file never touches it.
+class LocalBackupService : public QObject {
+    Q_OBJECT
+public:
+    static constexpr QLatin1StringView filePrefix{"backup_tovlira_"};
+    static constexpr QLatin1StringView fileExtension{".db"};
+
+    explicit LocalBackupService(std::shared_ptr<DatabaseHandle> database,
+                                BackupLocations locations = BackupLocations::system(), QObject* parent = nullptr);
+
+    [[nodiscard]] QString databaseFile() const;
+    // Created with its parents when missing.
+    [[nodiscard]] QString backupDirectory() const;
+    // The folder's own backup files, newest first.
+    [[nodiscard]] std::vector<QFileInfo> listBackups() const;
+    // A byte copy of the live file, its modification time the moment it was made.
+    QFileInfo createBackup();
+    // Refuses a missing source and any file that is not a sound database of this program (not
+    // SQLite, damaged, foreign, newer); otherwise keeps the live file as a backup, puts the copy
+    // in its place, swaps a fresh database in and emits databaseRestored.
+    void restoreBackup(const QString& sourcePath);
+
+    // "backup_tovlira_" + the local time as yyyy-MM-ddTHH-mm-ss-zzz (then the microseconds when
+    // not zero) + ".db".
+    [[nodiscard]] static QString backupFileName(const QDateTime& localTime, int microseconds);
+
+signals:
+    void databaseRestored();
+
+private:
+    [[nodiscard]] QString newBackupPath() const;
+    void copyValidated(const QString& sourcePath, const QString& candidatePath) const;
+    void reopenDatabase();
+
+    std::shared_ptr<DatabaseHandle> m_database;
+    BackupLocations m_locations;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+#include <QTimer>
+#include <QUrl>
+
+class QTcpSocket;
+
+// The browser half of an OAuth sign-in for an installed program: a listener on 127.0.0.1 only,
+// the consent address with PKCE (S256) and a random state, and the one redirect whose state
+// matches. Any other answer, a wrong state or the time-out ends it with none. Codes, verifier
+// and state are never logged.
+class LoopbackSignIn : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        QUrl authorizationUrl;
+        QString clientId;
+        QString scope;
+        std::chrono::milliseconds timeout;
+    };
+    // The authorisation code and the values the token exchange needs with it.
+    struct Grant {
+        QString code;
+        QString codeVerifier;
+        QString redirectUri;
+    };
+
+    explicit LoopbackSignIn(Options options, QObject* parent = nullptr);
+
+    // Listens and gives the consent address to open, or none when no port can be had; `done`
+    // runs once with the grant or none.
+    [[nodiscard]] std::optional<QUrl> start(std::function<void(std::optional<Grant>)> done);
+
+private:
+    void readRedirect(QTcpSocket* socket);
+    void finish(std::optional<Grant> grant);
+
+    Options m_options;
+    QTcpServer m_server;
+    QTimer m_timeout;
+    QString m_state;
+    QString m_codeVerifier;
+    std::function<void(std::optional<Grant>)> m_done;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "features/maintenance/data/local_backup_service.h"
+
+class ServiceLocator;
+
+// The backup service (its restore re-checks the signed-in user) and the update service (over the
+// registered installer starter and process exit), lazy singletons of the core group; tests give
+// their own backup folders.
+void registerMaintenanceCoreServices(ServiceLocator& services,
+                                     BackupLocations backupLocations = BackupLocations::system());
+// The backup and settings pages' holders, factories.
+void registerMaintenanceModule(ServiceLocator& services);

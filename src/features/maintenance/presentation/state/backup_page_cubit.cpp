@@ -1,0 +1,132 @@
+#include "features/maintenance/presentation/state/backup_page_cubit.h"
+
+#include "core/exceptions.h"
+#include <QPointer>
+
+#include "features/maintenance/data/google_drive_backup_service.h"
+#include "features/maintenance/data/local_backup_service.h"
+
+using namespace Qt::StringLiterals;
+
+BackupPageCubit::BackupPageCubit(std::shared_ptr<LocalBackupService> backups,
+                                 std::shared_ptr<GoogleDriveBackupService> drive)
+    : Cubit(BackupPageState{.isDriveLinked = drive->isLinked()}), m_backups(std::move(backups)),
+      m_drive(std::move(drive))
+{
+}
+
+void BackupPageCubit::loadBackups()
+{
+    BackupPageState next = state();
+    next.isLoadingList = true;
+    emitState(next);
+    try {
+        next.folderPath = m_backups->backupDirectory();
+        next.backups = m_backups->listBackups();
+    } catch (const std::exception& error) {
+        emit snackRequested(u"خطأ في تحميل النسخ المحلية: "_s + errorText(error), true);
+    }
+    next.isLoadingList = false;
+    emitState(next);
+}
+
+void BackupPageCubit::createBackup()
+{
+    runBusy(u"جاري إنشاء نسخة احتياطية محلية..."_s, u"فشل إنشاء النسخة الاحتياطية: "_s, [this] {
+        (void)m_backups->createBackup();
+        emit snackRequested(u"تم إنشاء النسخة الاحتياطية بنجاح!"_s, false);
+        loadBackups();
+    });
+}
+
+void BackupPageCubit::restoreFromFile(const QString& path)
+{
+    runBusy(u"جاري استعادة قاعدة البيانات وإعادة الاتصال..."_s, u"فشل استيراد البيانات: "_s, [this, &path] {
+        m_backups->restoreBackup(path);
+        emit snackRequested(u"تمت استعادة قاعدة البيانات بنجاح! تم استئناف الاتصال."_s, false);
+    });
+}
+
+void BackupPageCubit::toggleDriveLink()
+{
+    if (state().isDriveBusy)
+        return;
+    const QString failurePrefix = u"خطأ في عملية المصادقة: "_s;
+    setDriveBusy(true);
+    if (m_drive->isLinked()) {
+        m_drive->unlinkAccount();
+        emit snackRequested(u"تم فصل حساب Google Drive بنجاح"_s, false);
+        setDriveBusy(false);
+        return;
+    }
+    try {
+        // The page may be gone when the browser answers; then nothing is shown.
+        m_drive->linkAccount([self = QPointer<BackupPageCubit>(this)](bool linked) {
+            if (!self)
+                return;
+            emit self->snackRequested(
+                linked ? u"تم ربط حساب Google Drive بنجاح!"_s : u"فشل ربط الحساب، يرجى المحاولة لاحقاً"_s, !linked);
+            self->setDriveBusy(false);
+        });
+    } catch (const std::exception& error) {
+        emit snackRequested(failurePrefix + errorText(error), true);
+        setDriveBusy(false);
+    }
+}
+
+void BackupPageCubit::uploadToDrive(const QString& path)
+{
+    if (!m_drive->isLinked()) {
+        emit snackRequested(u"يرجى ربط حساب Google Drive أولاً"_s, true);
+        return;
+    }
+    const QString failurePrefix = u"فشل الرفع السحابي: "_s;
+    setBusy(u"جاري رفع الملف إلى Google Drive..."_s);
+    try {
+        m_drive->uploadBackup(path, [self = QPointer<BackupPageCubit>(this),
+                                     failurePrefix](const DriveUploadResult& result) {
+            if (!self)
+                return;
+            emit self->snackRequested(
+                result ? u"تم رفع النسخة الاحتياطية إلى السحابة بنجاح!"_s : failurePrefix + result.error(), !result);
+            self->setBusy({});
+        });
+    } catch (const std::exception& error) {
+        emit snackRequested(failurePrefix + errorText(error), true);
+        setBusy({});
+    }
+}
+
+QString BackupPageCubit::backupDetails(const QFileInfo& file)
+{
+    return u"تاريخ الإنشاء: %1 • الحجم: %2 KB"_s.arg(
+        file.lastModified().toString(u"yyyy-MM-dd HH:mm"_s),
+        QString::number(static_cast<double>(file.size()) / 1024.0, 'f', 1));
+}
+
+template <class F> void BackupPageCubit::runBusy(const QString& message, const QString& failurePrefix, F&& body)
+{
+    setBusy(message);
+    try {
+        body();
+    } catch (const std::exception& error) {
+        emit snackRequested(failurePrefix + errorText(error), true);
+    }
+    setBusy({});
+}
+
+void BackupPageCubit::setDriveBusy(bool busy)
+{
+    BackupPageState next = state();
+    next.isDriveBusy = busy;
+    next.isDriveLinked = m_drive->isLinked();
+    emitState(next);
+}
+
+void BackupPageCubit::setBusy(const QString& message)
+{
+    BackupPageState next = state();
+    next.isBusy = !message.isEmpty();
+    next.busyMessage = message;
+    emitState(next);
+}

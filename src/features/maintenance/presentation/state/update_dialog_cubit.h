@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QString>
+
+#include "core/state_holder.h"
+#include "features/maintenance/data/update_info.h"
+
+class UpdateService;
+
+// The update dialog's progress: whether an update runs, the download's fraction, the current step
+// and the last failure's text form.
+struct UpdateDialogState {
+    bool isDownloading = false;
+    double progress = 0.0;
+    QString statusText;
+    std::optional<QString> errorText;
+
+    bool operator==(const UpdateDialogState&) const = default;
+};
+
+// Runs one offered update: download, digest check (a mismatch deletes the file), installer start,
+// which ends the program. A failure returns to idle with its text, keeping the last progress.
+class UpdateDialogCubit : public Cubit<UpdateDialogState> {
+    Q_OBJECT
+public:
+    static inline const QString checksumMismatch =
+        QStringLiteral("بصمة الملف غير مطابقة! الملف قد يكون تالفاً أو تم التعديل عليه.");
+
+    UpdateDialogCubit(UpdateInfo info, std::shared_ptr<UpdateService> updates);
+
+    [[nodiscard]] const UpdateInfo& info() const { return m_info; }
+    void startUpdate();
+
+private:
+    void install(const QString& path);
+    void setStatus(const QString& text);
+    void fail(const QString& errorText);
+
+    UpdateInfo m_info;
+    std::shared_ptr<UpdateService> m_updates;
+};

@@ -1,0 +1,191 @@
+#include "features/maintenance/presentation/views/backup_page.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/dialogs/confirmation_dialog.h"
+#include "app/router/route_paths.h"
+#include "app/widgets/busy_overlay.h"
+#include "app/widgets/info_box.h"
+#include "app/widgets/list_page_frame.h"
+#include "app/widgets/navigation_tile.h"
+#include "app/widgets/progress_ring.h"
+#include "app/widgets/row_table_model.h"
+#include "app/widgets/snack_bar.h"
+#include "features/maintenance/presentation/state/backup_page_cubit.h"
+#include "platform/file_picker.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString restoreAction = u"restore"_s;
+const QString uploadAction = u"upload"_s;
+
+RowTableModel<QFileInfo>* backupsModel(const BackupPageCubit* cubit, QObject* parent)
+{
+    return new RowTableModel<QFileInfo>(
+        {
+            {.title = u"النسخة الاحتياطية"_s,
+             .text = [](const QFileInfo& file) { return file.fileName(); },
+             .width = 5,
+             .weight = QFont::Medium,
+             .icon = [](const QFileInfo&) { return u"storage"_s; },
+             .detail = [](const QFileInfo& file) { return BackupPageCubit::backupDetails(file); }},
+            {.title = u"الإجراءات"_s,
+             .alignment = Qt::AlignCenter,
+             .width = 1,
+             .kind = CellKind::Actions,
+             .actions = {{uploadAction,
+                          u"cloud_upload"_s,
+                          u"رفع إلى Google Drive"_s,
+                          {},
+                          [cubit](const QFileInfo&) { return cubit->state().isDriveLinked; }},
+                         {restoreAction, u"restore"_s, u"استعادة هذه النسخة"_s}}},
+        },
+        parent);
+}
+
+} // namespace
+
+BackupPage::BackupPage(Navigator& navigator, std::shared_ptr<BackupPageCubit> cubit,
+                       std::shared_ptr<FilePicker> filePicker, QWidget* parent)
+    : QWidget(parent), m_cubit(std::move(cubit)), m_filePicker(std::move(filePicker)),
+      m_model(backupsModel(m_cubit.get(), this)),
+      m_frame(new ListPageFrame(navigator,
+                                {.title = u"إدارة النسخ الاحتياطي"_s,
+                                 .backLocation = RoutePaths::settings,
+                                 .noData = {.icon = u"folder_open"_s, .title = u"لا توجد نسخ احتياطية محلية حالياً"_s}},
+                                this)),
+      m_overlay(nullptr)
+{
+    setObjectName(u"backupPage"_s);
+    m_frame->setModel(m_model);
+    m_frame->setFilterBar(buildHeader());
+    auto* importButton = m_frame->addActionButton(u"استيراد ملف خارجي"_s, u"file_open"_s, u"outlined"_s);
+    importButton->setObjectName(u"importButton"_s);
+    auto* createButton = m_frame->addActionButton(u"إنشاء نسخة جديدة"_s, u"add"_s);
+    createButton->setObjectName(u"createBackupButton"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame);
+    m_overlay = new BusyOverlay(this);
+
+    connect(createButton, &QPushButton::clicked, m_cubit.get(), &BackupPageCubit::createBackup);
+    connect(importButton, &QPushButton::clicked, this, &BackupPage::importExternalFile);
+    connect(m_frame, &ListPageFrame::refreshRequested, m_cubit.get(), &BackupPageCubit::loadBackups);
+    connect(m_frame, &ListPageFrame::actionTriggered, this, [this](int row, const QString& action) {
+        const QString path = m_model->row(row).filePath();
+        action == uploadAction ? m_cubit->uploadToDrive(path) : confirmRestore(path);
+    });
+    connect(m_cubit.get(), &BackupPageCubit::stateChanged, this, &BackupPage::showState);
+    connect(m_cubit.get(), &BackupPageCubit::snackRequested, this, [this](const QString& text, bool isError) {
+        SnackBar::show(this, text, isError ? SnackBar::Kind::Error : SnackBar::Kind::Success);
+    });
+    m_cubit->loadBackups();
+    showState();
+}
+
+QWidget* BackupPage::buildHeader()
+{
+    auto* header = new QWidget(this);
+    auto* layout = new QVBoxLayout(header);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(new InfoBox({.icon = u"backup"_s,
+                                   .title = u"أمان بياناتك هو أولويتنا"_s,
+                                   .lines = {u"قم بإنشاء نسخ احتياطية دورية لقاعدة البيانات محلياً أو سحابياً لتجنب "
+                                             u"فقدان البيانات الحساسة."_s}},
+                                  header));
+    auto* heading = new QLabel(u"النسخ الاحتياطية المحلية"_s, header);
+    heading->setProperty("textRole", u"boxTitle"_s);
+    auto* driveHeading = new QLabel(u"النسخ الاحتياطي السحابي (Google Drive)"_s, header);
+    driveHeading->setProperty("textRole", u"boxTitle"_s);
+    layout->addWidget(driveHeading);
+    layout->addWidget(buildDriveCard(header));
+    layout->addWidget(heading);
+    m_folderBox =
+        new InfoBox({.icon = u"folder"_s, .title = u"مسار مجلد الحفظ المحلي على جهازك:"_s, .kind = u"note"_s}, header);
+    m_folderBox->setObjectName(u"folderBox"_s);
+    m_folderBox->setLinesSelectable();
+    layout->addWidget(m_folderBox);
+    return header;
+}
+
+QWidget* BackupPage::buildDriveCard(QWidget* parent)
+{
+    auto* card = new QFrame(parent);
+    card->setObjectName(u"driveCard"_s);
+    card->setProperty("card", true);
+    m_driveTitle = new QLabel(card);
+    m_driveTitle->setObjectName(u"driveTitle"_s);
+    m_driveTitle->setProperty("textRole", u"strong"_s);
+    m_driveLine = new QLabel(card);
+    m_driveLine->setProperty("textRole", u"muted"_s);
+    m_driveLine->setWordWrap(true);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(m_driveTitle);
+    texts->addWidget(m_driveLine);
+    m_driveButton = new QPushButton(card);
+    m_driveButton->setObjectName(u"driveButton"_s);
+    m_driveRing = new ProgressRing(28, card);
+    m_driveRing->setObjectName(u"driveRing"_s);
+    auto* layout = new QHBoxLayout(card);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(16);
+    layout->addWidget(iconBadge(u"cloud"_s, card));
+    layout->addLayout(texts, 1);
+    layout->addWidget(m_driveButton);
+    layout->addWidget(m_driveRing);
+    connect(m_driveButton, &QPushButton::clicked, m_cubit.get(), &BackupPageCubit::toggleDriveLink);
+    return card;
+}
+
+void BackupPage::importExternalFile()
+{
+    if (const std::optional<QString> path = m_filePicker->pickFile({}))
+        confirmRestore(*path);
+}
+
+void BackupPage::confirmRestore(const QString& path)
+{
+    showConfirmationDialog(this, u"تأكيد استعادة البيانات"_s,
+                           u"تنبيه: سيؤدي هذا الإجراء إلى استبدال قاعدة البيانات الحالية بالكامل بالنسخة الاحتياطية "
+                           u"المحددة. سيتم فقدان أي "
+                           u"بيانات غير محفوظة."_s,
+                           u"استعادة واستبدال"_s, ConfirmationDialogType::Danger,
+                           [this, path](std::optional<bool> answer) {
+                               if (answer == true)
+                                   m_cubit->restoreFromFile(path);
+                           });
+}
+
+void BackupPage::showState()
+{
+    const BackupPageState& state = m_cubit->state();
+    m_model->setRows(state.backups);
+    m_folderBox->setVisible(state.folderPath.has_value());
+    m_folderBox->setLines({state.folderPath.value_or(QString())});
+    m_frame->showStatus(state.isLoadingList ? LoadStatus::loading() : LoadStatus::loaded());
+    m_overlay->setMessage(state.isBusy ? state.busyMessage : QString());
+    showDriveCard();
+}
+
+void BackupPage::showDriveCard()
+{
+    const BackupPageState& state = m_cubit->state();
+    m_driveTitle->setText(state.isDriveLinked ? u"حساب Google Drive مرتبط"_s : u"حساب Google Drive غير مرتبط"_s);
+    m_driveLine->setText(state.isDriveLinked
+                             ? u"يمكنك الآن تصدير النسخ الاحتياطية تلقائياً أو يدوياً إلى السحابة."_s
+                             : u"اربط حسابك الآن للتمكن من حفظ النسخ الاحتياطية على خوادم جوجل الآمنة."_s);
+    m_driveButton->setText(state.isDriveLinked ? u"إلغاء الربط"_s : u"ربط الحساب"_s);
+    m_driveButton->setProperty("buttonKind", state.isDriveLinked ? u"neutral"_s : QString());
+    m_driveButton->style()->unpolish(m_driveButton);
+    m_driveButton->style()->polish(m_driveButton);
+    m_driveButton->setVisible(!state.isDriveBusy);
+    m_driveRing->setVisible(state.isDriveBusy);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+class BackupPageCubit;
+class BusyOverlay;
+class FilePicker;
+class InfoBox;
+class ListPageFrame;
+class Navigator;
+class ProgressRing;
+class QLabel;
+class QPushButton;
+class QFileInfo;
+template <class Row> class RowTableModel;
+
+// The administrator's backups: a banner, the Drive link, the backups folder and its copies, a new
+// copy, an upload to Drive, a restore from a listed copy or from any file picked on disk (each
+// restore confirmed first). Every outcome shows in a snack bar; create, restore and upload cover
+// the page until they end.
+class BackupPage : public QWidget {
+    Q_OBJECT
+public:
+    BackupPage(Navigator& navigator, std::shared_ptr<BackupPageCubit> cubit, std::shared_ptr<FilePicker> filePicker,
+               QWidget* parent = nullptr);
+
+private:
+    [[nodiscard]] QWidget* buildHeader();
+    [[nodiscard]] QWidget* buildDriveCard(QWidget* parent);
+    void importExternalFile();
+    void confirmRestore(const QString& path);
+    void showState();
+    void showDriveCard();
+
+    std::shared_ptr<BackupPageCubit> m_cubit;
+    std::shared_ptr<FilePicker> m_filePicker;
+    RowTableModel<QFileInfo>* m_model;
+    ListPageFrame* m_frame;
+    InfoBox* m_folderBox = nullptr;
+    QLabel* m_driveTitle = nullptr;
+    QLabel* m_driveLine = nullptr;
+    QPushButton* m_driveButton = nullptr;
+    ProgressRing* m_driveRing = nullptr;
+    BusyOverlay* m_overlay;
+};

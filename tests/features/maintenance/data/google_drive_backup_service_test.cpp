@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "core/preferences_store.h"
+#include "features/maintenance/backup_services.h"
+#include "features/maintenance/data/maintenance_error.h"
+#include "features/maintenance/drive_fakes.h"
+#include "support/qt_printers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class DriveFixture : public ::testing::Test, public BackupServices, public DriveFakes {
+protected:
+    [[nodiscard]] std::shared_ptr<GoogleDriveBackupService>
+    drive(std::chrono::milliseconds timeout = std::chrono::seconds(5)) const
+    {
+        return driveService(settings(timeout));
+    }
+    [[nodiscard]] std::optional<QString> stored() const
+    {
+        return services.get<PreferencesStore>()->getString(GoogleDriveBackupService::preferenceKey);
+    }
+    [[nodiscard]] QList<FakeHttpServer::Request> requestsTo(const QString& path) const
+    {
+        QList<FakeHttpServer::Request> found;
+        for (const FakeHttpServer::Request& request : google.requests())
+            if (QUrl(request.target).path() == path)
+                found << request;
+        return found;
+    }
+    [[nodiscard]] DriveUploadResult upload(GoogleDriveBackupService& service, const QString& path) const
+    {
+        std::optional<DriveUploadResult> result;
+        service.uploadBackup(path, [&](const DriveUploadResult& r) { result = r; });
+        EXPECT_TRUE(waitUntil([&] { return result.has_value(); }));
+        return result.value_or(std::unexpected(u"no answer"_s));
+    }
+};
+
+} // namespace
+
+TEST_F(DriveFixture, LinkRunsThePkceFlowAndKeepsTheCredentialsProtected)
+{
+    auto service = drive();
+    ASSERT_EQ(link(*service, launcher->opened), true);
+
+    ASSERT_EQ(launcher->opened.size(), 1);
+    const QUrlQuery consent(launcher->opened.front().query());
+    EXPECT_EQ(consent.queryItemValue(u"client_id"_s), u"client-1"_s);
+    EXPECT_EQ(consent.queryItemValue(u"code_challenge_method"_s), u"S256"_s);
+    EXPECT_EQ(consent.queryItemValue(u"scope"_s, QUrl::FullyDecoded), GoogleDriveBackupService::scope);
+    EXPECT_TRUE(consent.queryItemValue(u"redirect_uri"_s, QUrl::FullyDecoded).startsWith(u"http://127.0.0.1:"_s));
+    const QUrlQuery exchange(QString::fromUtf8(requestsTo(u"/token"_s).front().body));
+    const QByteArray verifier = exchange.queryItemValue(u"code_verifier"_s, QUrl::FullyDecoded).toLatin1();
+    EXPECT_EQ(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
+                  .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals),
+              consent.queryItemValue(u"code_challenge"_s).toLatin1());
+    EXPECT_EQ(exchange.queryItemValue(u"code"_s), u"code-1"_s);
+    EXPECT_FALSE(exchange.hasQueryItem(u"client_secret"_s)) << "an empty secret makes a public client";
+
+    EXPECT_TRUE(service->isLinked());
+    ASSERT_TRUE(stored().has_value());
+    EXPECT_FALSE(stored()->contains(u"access-1"_s));
+    EXPECT_FALSE(stored()->startsWith(u'{'));
+    QFile preferences(services.get<PreferencesStore>()->filePath());
+    ASSERT_TRUE(preferences.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(preferences.readAll().contains("refresh-1"));
+    EXPECT_TRUE(drive()->isLinked()) << "a restart reads the stored link";
+}
+
+TEST_F(DriveFixture, FailedSignInsLinkNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DriveFakes&, const QUrl&)> browser;
+        QByteArray tokenAnswer;
+        int tokenStatus;
+    };
+    const QByteArray good = R"({"access_token":"a","expires_in":3600,"refresh_token":"r","token_type":"Bearer"})";
+    const std::vector<Case> cases{
+        {"wrong state", [](DriveFakes& f, const QUrl& consent) { f.redirect(consent, u"forged"_s); }, good, 200},
+        {"consent refused",
+         [](DriveFakes& f, const QUrl& consent) { f.redirect(consent, std::nullopt, u"error=access_denied"_s); }, good,
+         200},
+        {"exchange refused", [](DriveFakes& f, const QUrl& consent) { f.redirect(consent); },
+         R"({"error":"invalid_grant"})", 400},
+        {"no refresh token", [](DriveFakes& f, const QUrl& consent) { f.redirect(consent); },
+         R"({"access_token":"a","expires_in":3600,"token_type":"Bearer"})", 200},
+        {"never answered", [](DriveFakes&, const QUrl&) {}, good, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerTokens(c.tokenAnswer, c.tokenStatus);
+        auto service = drive(std::chrono::milliseconds(300));
+        std::optional<bool> linked;
+        service->linkAccount([&](bool result) { linked = result; });
+        c.browser(*this, launcher->opened.back());
+        ASSERT_TRUE(waitUntil([&] { return linked.has_value(); }));
+        EXPECT_FALSE(*linked);
+        EXPECT_FALSE(service->isLinked());
+        EXPECT_FALSE(stored().has_value());
+    }
+}
+
+TEST_F(DriveFixture, LinkingWithoutAClientIdOpensNoBrowser)
+{
+    DriveSettings noClient = settings();
+    noClient.clientId.clear();
+    auto service = driveService(noClient);
+    try {
+        service->linkAccount([](bool) {});
+        FAIL() << "no error";
+    } catch (const MaintenanceError& error) {
+        EXPECT_EQ(error.message(), u"يرجى تهيئة GOOGLE_CLIENT_ID في ملف .env لاستخدام هذه الميزة"_s);
+    }
+    EXPECT_TRUE(launcher->opened.isEmpty());
+}
+
+TEST_F(DriveFixture, UploadRefreshesAnExpiredTokenAndSendsTheFileToTheAppFolder)
+{
+    const QJsonObject expired{{u"type"_s, u"Bearer"_s},
+                              {u"data"_s, u"old-token"_s},
+                              {u"expiry"_s, u"2020-01-01T00:00:00.000Z"_s},
+                              {u"refreshToken"_s, u"refresh-1"_s}};
+    services.get<PreferencesStore>()->setString(GoogleDriveBackupService::preferenceKey,
+                                                QString::fromUtf8(QJsonDocument(expired).toJson()));
+    answerTokens(R"({"access_token":"fresh-token","expires_in":3600,"token_type":"Bearer"})");
+    auto service = drive();
+    ASSERT_TRUE(service->isLinked()) << "a plain stored object is read";
+    const QFileInfo backup = backups->createBackup();
+
+    const DriveUploadResult first = upload(*service, backup.filePath());
+    const DriveUploadResult second = upload(*service, backup.filePath());
+
+    ASSERT_TRUE(first.has_value()) << first.error().toStdString();
+    EXPECT_EQ(first->value(u"id"_s).toString(), u"file-1"_s);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(requestsTo(u"/token"_s).size(), 1) << "the refreshed token serves the second upload";
+    const QList<FakeHttpServer::Request> uploads = requestsTo(u"/upload/drive/v3/files"_s);
+    ASSERT_EQ(uploads.size(), 2);
+    EXPECT_EQ(uploads[0].headers.value("authorization"), "Bearer fresh-token");
+    EXPECT_TRUE(uploads[0].headers.value("content-type").startsWith("multipart/related"));
+    EXPECT_TRUE(uploads[0].body.contains(backup.fileName().toUtf8()));
+    EXPECT_TRUE(uploads[0].body.contains("appDataFolder"));
+    EXPECT_TRUE(uploads[0].body.contains("SQLite format 3"));
+    EXPECT_FALSE(stored()->startsWith(u'{')) << "the refreshed credentials are stored protected";
+    EXPECT_TRUE(drive()->isLinked());
+}
+
+TEST_F(DriveFixture, StoredCredentialsThatCannotBeReadLeaveTheServiceUnlinked)
+{
+    for (const QString& text :
+         {u"not protected at all"_s,
+          u"{\"type\":\"Bearer\",\"data\":\"a\",\"expiry\":\"2030-01-01T00:00:00\",\"refreshToken\":null}"_s,
+          u"{\"type\":\"Bearer\"}"_s}) {
+        services.get<PreferencesStore>()->setString(GoogleDriveBackupService::preferenceKey, text);
+        EXPECT_FALSE(drive()->isLinked()) << text.toStdString();
+        EXPECT_EQ(stored(), text) << "left for the next link to replace";
+    }
+}
+
+TEST_F(DriveFixture, UnlinkForgetsTheAccountAndUploadsThenRefuse)
+{
+    auto service = drive();
+    ASSERT_EQ(link(*service, launcher->opened), true);
+
+    service->unlinkAccount();
+
+    EXPECT_FALSE(service->isLinked());
+    EXPECT_FALSE(stored().has_value());
+    EXPECT_FALSE(drive()->isLinked());
+    EXPECT_THROW(service->uploadBackup(liveFile(), [](const DriveUploadResult&) {}), MaintenanceError);
+}

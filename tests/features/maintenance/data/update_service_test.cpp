@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+#include "features/maintenance/data/update_service.h"
+#include "features/maintenance/presentation/state/update_dialog_cubit.h"
+#include "support/fake_http_server.h"
+#include "support/qt_printers.h"
+#include "support/recording_installer_starter.h"
+#include "support/wait_until.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray installer = QByteArray("MZ installer bytes ").repeated(500);
+const QString installerDigest =
+    QString::fromLatin1(QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex());
+
+// The update service over a fake web site on 127.0.0.1, with a recorded installer start and exit.
+class UpdateFixture : public ::testing::Test {
+protected:
+    [[nodiscard]] std::shared_ptr<UpdateService> service(bool httpsOnly = false) const
+    {
+        return std::make_shared<UpdateService>(
+            UpdateSettings{.manifestUrl = server.url(u"/tovlira/update.json"_s), .httpsOnly = httpsOnly}, u"1.0.0"_s,
+            starter, exit);
+    }
+    void serveManifest(const QByteArray& body, const QByteArray& contentType = "application/json")
+    {
+        server.route(u"/tovlira/update.json"_s, {.contentType = contentType, .body = body});
+    }
+    [[nodiscard]] UpdateCheck check(const std::shared_ptr<UpdateService>& updates) const
+    {
+        std::optional<UpdateCheck> result;
+        updates->checkForUpdate([&](const UpdateCheck& check) { result = check; });
+        EXPECT_TRUE(waitUntil([&] { return result.has_value(); }));
+        return result.value_or(UpdateCheck{});
+    }
+    [[nodiscard]] UpdateInfo offer(const QString& checksum, const QString& file = u"setup.exe"_s) const
+    {
+        return {.version = u"1.1.0"_s, .downloadUrl = server.url(u"/files/"_s + file).toString(), .checksum = checksum};
+    }
+    // Runs the dialog's update to its end: the installer started or a failure shown.
+    UpdateDialogState runUpdate(UpdateDialogCubit& cubit) const
+    {
+        cubit.startUpdate();
+        EXPECT_TRUE(waitUntil([&] { return !cubit.state().isDownloading; }));
+        return cubit.state();
+    }
+
+    FakeHttpServer server;
+    std::shared_ptr<RecordingInstallerStarter> starter = std::make_shared<RecordingInstallerStarter>();
+    std::shared_ptr<RecordingProcessExit> exit = std::make_shared<RecordingProcessExit>();
+};
+
+} // namespace
+
+TEST(UpdateVersions, OfferedVersionIsNewerOnlyAtTheFirstLargerPart)
+{
+    struct Case {
+        QString current;
+        QString offered;
+        bool newer;
+    };
+    const std::vector<Case> cases{
+        {u"1.0.0"_s, u"1.0.1"_s, true},  {u"1.0.0"_s, u"1.0"_s, false},     {u"1.0.0"_s, u"1.0.0.1"_s, true},
+        {u"1.2.0"_s, u"1.10.0"_s, true}, {u"1.0.0"_s, u"0.9.9"_s, false},   {u"1.0.0"_s, u"1.0.0-beta"_s, false},
+        {u"2.0"_s, u"1.99.99"_s, false}, {u"1.0.0"_s, u"garbage"_s, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UpdateService::isNewerVersion(c.current, c.offered), c.newer)
+            << c.current.toStdString() << " -> " << c.offered.toStdString();
+}
+
+TEST(UpdateManifest, AbsentKeysTakeDefaultsAndMistypedKeysFail)
+{
+    EXPECT_EQ(UpdateInfo::fromJson({}), UpdateInfo{});
+    const UpdateInfo full{.version = u"2.0.0"_s,
+                          .downloadUrl = u"https://x/setup.exe"_s,
+                          .changelog = u"سطر\nسطر"_s,
+                          .checksum = u"ab"_s,
+                          .isRequired = true,
+                          .fileSize = 2048};
+    EXPECT_EQ(UpdateInfo::fromJson(full.toJson()), full);
+    for (const QVariantMap& bad : {QVariantMap{{u"version"_s, 2}}, QVariantMap{{u"fileSize"_s, u"big"_s}},
+                                   QVariantMap{{u"isRequired"_s, u"yes"_s}}})
+        EXPECT_THROW((void)UpdateInfo::fromJson(bad), std::invalid_argument);
+}
+
+TEST_F(UpdateFixture, CheckHasThreeOutcomes)
+{
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> manifest; // none: nothing served (404)
+        UpdateCheck::Outcome outcome;
+    };
+    const std::vector<Case> cases{
+        {"newer", R"({"version":"1.0.1","changelog":"إصلاحات"})", UpdateCheck::Outcome::Newer},
+        {"same", R"({"version":"1.0.0"})", UpdateCheck::Outcome::NotNewer},
+        {"not found", std::nullopt, UpdateCheck::Outcome::Failed},
+        {"not JSON", "<html>maintenance</html>", UpdateCheck::Outcome::Failed},
+        {"not an object", R"(["1.0.1"])", UpdateCheck::Outcome::Failed},
+        {"mistyped key", R"({"version":101})", UpdateCheck::Outcome::Failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHttpServer site;
+        if (c.manifest)
+            site.route(u"/tovlira/update.json"_s, {.body = *c.manifest});
+        UpdateService updates({.manifestUrl = site.url(u"/tovlira/update.json"_s), .httpsOnly = false}, u"1.0.0"_s,
+                              starter, exit);
+        std::optional<UpdateCheck> result;
+        updates.checkForUpdate([&](const UpdateCheck& check) { result = check; });
+        ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+        EXPECT_EQ(result->outcome, c.outcome);
+        EXPECT_EQ(result->info.has_value(), c.outcome == UpdateCheck::Outcome::Newer);
+        EXPECT_EQ(result->error.isEmpty(), c.outcome != UpdateCheck::Outcome::Failed);
+    }
+}
+
+TEST_F(UpdateFixture, JsonWithoutCharsetReadsAsUtf8AndPlainTextAsLatin1)
+{
+    serveManifest(R"({"version":"1.0.1","changelog":"إصلاحات"})");
+    EXPECT_EQ(check(service()).info->changelog, u"إصلاحات"_s);
+    serveManifest(R"({"version":"1.0.1","changelog":"إصلاحات"})", "text/plain");
+    EXPECT_NE(check(service()).info->changelog, u"إصلاحات"_s);
+}
+
+TEST_F(UpdateFixture, PlainAddressesAreRefusedWhenHttpsIsForced)
+{
+    serveManifest(R"({"version":"9.0.0"})");
+    EXPECT_EQ(check(service(true)).outcome, UpdateCheck::Outcome::Failed);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(UpdateFixture, AVerifiedInstallerStartsAndEndsTheProgram)
+{
+    server.route(u"/files/setup.exe"_s, {.contentType = "application/octet-stream", .body = installer});
+    UpdateDialogCubit cubit(offer(installerDigest.toUpper()), service());
+    std::vector<QString> steps;
+    QObject::connect(&cubit, &UpdateDialogCubit::stateChanged, [&] {
+        if (steps.empty() || steps.back() != cubit.state().statusText)
+            steps.push_back(cubit.state().statusText);
+    });
+
+    cubit.startUpdate();
+    ASSERT_TRUE(waitUntil([&] { return !exit->codes.isEmpty(); }));
+
+    ASSERT_EQ(starter->started.size(), 1);
+    const QString path = starter->started.front();
+    EXPECT_EQ(QFileInfo(path).fileName(), u"tovlira_update.exe"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), installer);
+    EXPECT_FALSE(file.permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther));
+    EXPECT_EQ(exit->codes, QList<int>{0});
+    EXPECT_DOUBLE_EQ(cubit.state().progress, 1.0);
+    EXPECT_EQ(steps, (std::vector<QString>{u"جاري تنزيل ملف التحديث..."_s, u"جاري التحقق من سلامة وأمان الحزمة..."_s,
+                                           u"جاري بدء التثبيت التلقائي..."_s}));
+}
+
+TEST_F(UpdateFixture, FailedUpdatesShowTheirReasonAndStartNothing)
+{
+    server.route(u"/files/setup.exe"_s, {.contentType = "application/octet-stream", .body = installer});
+    server.route(u"/files/setup.sh"_s, {.contentType = "application/octet-stream", .body = installer});
+    const QString mismatch = u"Exception: "_s + UpdateDialogCubit::checksumMismatch;
+    struct Case {
+        const char* name;
+        UpdateInfo info;
+        QString error; // the start of the shown text
+    };
+    const std::vector<Case> cases{
+        {"wrong checksum", offer(QString(64, u'0')), mismatch},
+        {"no checksum", offer({}), mismatch},
+        {"checksum with spaces", offer(u" "_s + installerDigest), mismatch},
+        {"not found", offer(installerDigest, u"gone.exe"_s), u"Exception: فشل تنزيل ملف التحديث: رمز الحالة 404"_s},
+        {"not an installer", offer(installerDigest, u"setup.sh"_s), u"Exception: فشل تنزيل ملف التحديث: "_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdateDialogCubit cubit(c.info, service());
+        const UpdateDialogState state = runUpdate(cubit);
+        ASSERT_TRUE(state.errorText.has_value());
+        EXPECT_TRUE(state.errorText->startsWith(c.error)) << state.errorText->toStdString();
+        EXPECT_TRUE(state.statusText.isEmpty());
+    }
+    EXPECT_TRUE(starter->started.isEmpty());
+    EXPECT_TRUE(exit->codes.isEmpty());
+}
+
+TEST_F(UpdateFixture, AMismatchDeletesTheFileAndARetryDownloadsAgain)
+{
+    server.route(u"/files/setup.msi"_s, {.contentType = "application/octet-stream", .body = installer});
+    auto updates = service();
+    std::optional<DownloadResult> download;
+    updates->downloadUpdate(offer({}, u"setup.msi"_s), {}, [&](const DownloadResult& result) { download = result; });
+    ASSERT_TRUE(waitUntil([&] { return download.has_value(); }));
+    ASSERT_TRUE(download->has_value());
+
+    UpdateDialogCubit cubit(offer(u"bad"_s, u"setup.msi"_s), updates);
+    (void)runUpdate(cubit);
+    EXPECT_FALSE(QFile::exists(**download));
+    (void)runUpdate(cubit);
+    EXPECT_EQ(server.requests().size(), 3);
+}
+
+TEST_F(UpdateFixture, AnInstallerThatCannotStartKeepsTheProgramRunning)
+{
+    server.route(u"/files/setup.exe"_s, {.contentType = "application/octet-stream", .body = installer});
+    starter->failure = u"no permission"_s;
+    UpdateDialogCubit cubit(offer(installerDigest), service());
+
+    const UpdateDialogState state = runUpdate(cubit);
+
+    EXPECT_EQ(state.errorText, u"Exception: فشل تشغيل مثبت التحديث: no permission"_s);
+    EXPECT_TRUE(exit->codes.isEmpty());
+}

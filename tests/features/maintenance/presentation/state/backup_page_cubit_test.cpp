@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "features/maintenance/backup_services.h"
+#include "features/maintenance/presentation/state/backup_page_cubit.h"
+#include "support/qt_printers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Snack {
+    QString text;
+    bool isError;
+    bool operator==(const Snack&) const = default;
+};
+
+// The holder over the real backup service, with every state and snack it gives recorded.
+class BackupPageCubitTest : public ::testing::Test, public BackupServices {
+protected:
+    BackupPageCubitTest()
+    {
+        QObject::connect(&cubit, &BackupPageCubit::stateChanged, [this] { states.push_back(cubit.state()); });
+        QObject::connect(&cubit, &BackupPageCubit::snackRequested, [this](const QString& text, bool isError) {
+            snacks.push_back({text, isError});
+        });
+    }
+
+    BackupPageCubit cubit{backups, driveService()};
+    std::vector<BackupPageState> states;
+    std::vector<Snack> snacks;
+};
+
+} // namespace
+
+TEST_F(BackupPageCubitTest, LoadingShowsTheFolderAndItsCopies)
+{
+    cubit.loadBackups();
+
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_TRUE(states[0].isLoadingList);
+    EXPECT_FALSE(cubit.state().isLoadingList);
+    EXPECT_EQ(cubit.state().folderPath, backupsFolder());
+    EXPECT_TRUE(cubit.state().backups.empty());
+    EXPECT_TRUE(snacks.empty());
+}
+
+TEST_F(BackupPageCubitTest, ListingFailureIsReportedAndEndsTheLoading)
+{
+    QFile blocker(backupsFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+
+    cubit.loadBackups();
+
+    ASSERT_EQ(snacks.size(), 1u);
+    EXPECT_TRUE(snacks[0].isError);
+    EXPECT_TRUE(snacks[0].text.startsWith(u"خطأ في تحميل النسخ المحلية: "_s));
+    EXPECT_FALSE(cubit.state().isLoadingList);
+}
+
+TEST_F(BackupPageCubitTest, CreatingCoversThePageThenListsTheNewCopy)
+{
+    cubit.createBackup();
+
+    EXPECT_TRUE(std::ranges::any_of(states, [](const BackupPageState& s) {
+        return s.isBusy && s.busyMessage == u"جاري إنشاء نسخة احتياطية محلية..."_s;
+    }));
+    EXPECT_EQ(snacks, (std::vector<Snack>{{u"تم إنشاء النسخة الاحتياطية بنجاح!"_s, false}}));
+    EXPECT_EQ(cubit.state().backups.size(), 1u);
+    EXPECT_FALSE(cubit.state().isBusy);
+    EXPECT_TRUE(cubit.state().busyMessage.isEmpty());
+}
+
+TEST_F(BackupPageCubitTest, RestoreReportsSuccessAndFailureWithoutReadingTheListAgain)
+{
+    cubit.createBackup();
+    const std::vector<QFileInfo> listed = cubit.state().backups;
+    snacks.clear();
+
+    cubit.restoreFromFile(listed.front().filePath());
+    cubit.restoreFromFile(folder.file(u"gone.db"_s));
+
+    ASSERT_EQ(snacks.size(), 2u);
+    EXPECT_EQ(snacks[0], (Snack{u"تمت استعادة قاعدة البيانات بنجاح! تم استئناف الاتصال."_s, false}));
+    EXPECT_EQ(snacks[1], (Snack{u"فشل استيراد البيانات: Exception: ملف النسخة الاحتياطية المحدد غير موجود"_s, true}));
+    EXPECT_EQ(cubit.state().backups, listed);
+    EXPECT_FALSE(cubit.state().isBusy);
+}
+
+TEST_F(BackupPageCubitTest, DetailsShowTheTimeAndTheSizeInKilobytes)
+{
+    struct Case {
+        qint64 bytes;
+        QString size;
+    };
+    const QDateTime made(QDate(2025, 3, 1), QTime(14, 5, 9));
+    for (const Case& c : {Case{1536, u"1.5"_s}, Case{100, u"0.1"_s}, Case{1048576, u"1024.0"_s}}) {
+        QFile file(folder.file(u"sized.db"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(c.bytes, 'x'));
+        file.flush();
+        file.setFileTime(made, QFileDevice::FileModificationTime);
+        file.close();
+        EXPECT_EQ(BackupPageCubit::backupDetails(QFileInfo(file.fileName())),
+                  u"تاريخ الإنشاء: 2025-03-01 14:05 • الحجم: %1 KB"_s.arg(c.size));
+    }
+}

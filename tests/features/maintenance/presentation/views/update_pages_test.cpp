@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/widgets/info_box.h"
+#include "app/widgets/progress_ring.h"
+#include "app/widgets/snack_bar.h"
+#include "features/maintenance/data/update_service.h"
+#include "features/maintenance/presentation/state/settings_page_cubit.h"
+#include "features/maintenance/presentation/state/update_dialog_cubit.h"
+#include "features/maintenance/presentation/views/settings_page.h"
+#include "features/maintenance/presentation/views/update_dialog.h"
+#include "support/fake_http_server.h"
+#include "support/qt_printers.h"
+#include "support/recording_installer_starter.h"
+#include "support/recording_navigator.h"
+#include "support/wait_until.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The settings page and the update dialog over a fake manifest on 127.0.0.1.
+class UpdatePagesTest : public ::testing::Test {
+protected:
+    ~UpdatePagesTest() override
+    {
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void openPage()
+    {
+        page = std::make_unique<SettingsPage>(navigator, std::make_shared<SettingsPageCubit>(updates));
+        page->resize(1024, 600);
+        page->show();
+    }
+    template <class T = QWidget> [[nodiscard]] T* find(const QWidget* root, const QString& name) const
+    {
+        T* found = root->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    [[nodiscard]] std::unique_ptr<UpdateDialog> dialogFor(const UpdateInfo& info) const
+    {
+        auto dialog = std::make_unique<UpdateDialog>(std::make_shared<UpdateDialogCubit>(info, updates), nullptr);
+        dialog->show();
+        return dialog;
+    }
+
+    FakeHttpServer server;
+    std::shared_ptr<UpdateService> updates = std::make_shared<UpdateService>(
+        UpdateSettings{.manifestUrl = server.url(u"/tovlira/update.json"_s), .httpsOnly = false}, u"1.0.0"_s,
+        std::make_shared<RecordingInstallerStarter>(), std::make_shared<RecordingProcessExit>());
+    RecordingNavigator navigator;
+    std::unique_ptr<SettingsPage> page;
+};
+
+} // namespace
+
+TEST_F(UpdatePagesTest, SettingsTilesGoToTheirPages)
+{
+    openPage();
+    EXPECT_EQ(find<QLabel>(page.get(), u"versionLabel"_s)->text(), u"الإصدار الحالي: 1.0.0"_s);
+    QTest::mouseClick(find<QPushButton>(page.get(), u"brandingTile"_s), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(page.get(), u"backupTile"_s), Qt::LeftButton);
+    EXPECT_EQ(navigator.visited, (QStringList{u"go /admin/branding"_s, u"go /admin/backup"_s}));
+}
+
+TEST_F(UpdatePagesTest, TheCheckShowsTheRingThenItsOutcome)
+{
+    server.route(u"/tovlira/update.json"_s, {.body = R"({"version":"1.0.0"})"});
+    openPage();
+    auto* button = find<QPushButton>(page.get(), u"checkUpdatesButton"_s);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_TRUE(find<ProgressRing>(page.get(), u"checkUpdatesRing"_s)->isVisible());
+
+    ASSERT_TRUE(waitUntil([&] { return SnackBar::shownIn(page.get()) != nullptr; }));
+    EXPECT_EQ(SnackBar::shownIn(page.get())->text(), u"تطبيقك محدث لأحدث إصدار بالفعل (1.0.0)!"_s);
+    EXPECT_TRUE(button->isVisible());
+}
+
+TEST_F(UpdatePagesTest, ANewerVersionOpensTheDialog)
+{
+    server.route(u"/tovlira/update.json"_s, {.body = R"({"version":"1.1.0","changelog":"سطر أول\nسطر ثان"})"});
+    openPage();
+    QTest::mouseClick(find<QPushButton>(page.get(), u"checkUpdatesButton"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return page->findChild<UpdateDialog*>() != nullptr; }));
+    const auto* dialog = page->findChild<UpdateDialog*>();
+    EXPECT_EQ(find<QLabel>(dialog, u"versionLine"_s)->text(), u"الإصدار المتاح: 1.1.0 (الحجم: 0.0 MB)"_s);
+    EXPECT_EQ(find<QLabel>(dialog, u"changelog"_s)->text(), u"سطر أول\nسطر ثان"_s);
+}
+
+TEST_F(UpdatePagesTest, ARequiredUpdateCannotBePutOff)
+{
+    auto dialog = dialogFor({.version = u"2.0.0"_s, .isRequired = true, .fileSize = 3 * 1048576});
+    EXPECT_FALSE(find<QPushButton>(dialog.get(), u"laterButton"_s)->isVisible());
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(find<QLabel>(dialog.get(), u"versionLine"_s)->text(), u"الإصدار المتاح: 2.0.0 (الحجم: 3.0 MB)"_s);
+
+    auto optional = dialogFor({.version = u"2.0.0"_s});
+    QTest::mouseClick(find<QPushButton>(optional.get(), u"laterButton"_s), Qt::LeftButton);
+    EXPECT_FALSE(optional->isVisible());
+}
+
+TEST_F(UpdatePagesTest, AFailedUpdateShowsItsErrorAndTheButtonsAgain)
+{
+    auto dialog = dialogFor({.version = u"2.0.0"_s, .downloadUrl = server.url(u"/files/gone.exe"_s).toString()});
+    EXPECT_FALSE(find<InfoBox>(dialog.get(), u"updateError"_s)->isVisible());
+
+    QTest::mouseClick(find<QPushButton>(dialog.get(), u"updateNowButton"_s), Qt::LeftButton);
+    EXPECT_FALSE(find<QPushButton>(dialog.get(), u"updateNowButton"_s)->isVisible());
+    EXPECT_EQ(find<QLabel>(dialog.get(), u"updateStatus"_s)->text(), u"جاري تنزيل ملف التحديث..."_s);
+
+    auto* error = find<InfoBox>(dialog.get(), u"updateError"_s);
+    ASSERT_TRUE(waitUntil([&] { return error->isVisible(); }));
+    EXPECT_EQ(error->text(), u"Exception: فشل تنزيل ملف التحديث: رمز الحالة 404"_s);
+    EXPECT_TRUE(find<QPushButton>(dialog.get(), u"updateNowButton"_s)->isVisible());
+    EXPECT_TRUE(find<QPushButton>(dialog.get(), u"laterButton"_s)->isVisible());
+}
