@@ -42,9 +42,9 @@ TEST(ReportFormats, theDailyHeadlineCountsDistinctHallsAndTheTotalsRowSums)
     const std::vector<HallUtilizationItem> rows{
         {u"h1"_s, u"أ"_s, 50, 10, {}, {}}, {u"h1"_s, u"أ"_s, 50, 20, {}, {}}, {u"h2"_s, u"ب"_s, 50, 20, {}, {}}};
     EXPECT_EQ(usedHallCount(rows), 2);
-    EXPECT_EQ(eExamTotalsRow({{u"أ"_s, 4, 100}, {u"ب"_s, 6, 150}}),
-              u"<tr style=\"background-color: #e8eaf6; font-weight: bold;\"><td colspan=\"2\" style=\"text-align: "
-              "center;\">المجموع</td><td>10</td><td>250</td></tr>"_s);
+    EXPECT_EQ(
+        eExamTotalsRow({{u"أ"_s, 4, 100}, {u"ب"_s, 6, 150}}),
+        u"<tr class=\"totals-row\"><td colspan=\"2\" class=\"totals-label\">المجموع</td><td>10</td><td>250</td></tr>"_s);
 }
 
 TEST(ReportTable, numbersTheRowsOfEveryExport)

@@ -24,7 +24,6 @@ constexpr int seatsPerSquare = 5;
 constexpr int colouredPeriods = 3;
 
 const QStringList periodPatterns{u"pat-lines"_s, u"pat-dots"_s, u"pat-cross"_s};
-const QStringList legendColours{u"#1a1a1a"_s, u"#888"_s, u"#bbb"_s};
 
 QString patternOf(int periodIndex)
 {
@@ -166,12 +165,10 @@ QString hallSeatMapHtml(const MappedHall& hall)
         squares += u"<span class=\"seat %1\"></span>"_s.arg(seatClass(hall, square));
     QString legend;
     for (const auto& [index, highest] : hall.highestSeatByPeriod)
-        legend +=
-            u"<div class=\"leg-row\"><span class=\"leg-box\" style=\"background:%1\"></span>ف%2: مقاعد 1-%3</div>"_s
-                .arg(legendColours[std::min<qsizetype>(index, legendColours.size() - 1)], QString::number(index + 1),
-                     QString::number(highest));
-    legend += u"<div class=\"leg-row\"><span class=\"leg-box\" style=\"background:#f0f0f0;border:1px solid #ccc\">"
-              u"</span>شاغر</div>"_s;
+        legend += u"<div class=\"leg-row\"><span class=\"leg-box leg-p%1\"></span>ف%2: مقاعد 1-%3</div>"_s.arg(
+            QString::number(std::min(index, colouredPeriods - 1) + 1), QString::number(index + 1),
+            QString::number(highest));
+    legend += u"<div class=\"leg-row\"><span class=\"leg-box leg-empty\"></span>شاغر</div>"_s;
     return u"<div class=\"map-card\"><div class=\"map-title\">%1 &nbsp;·&nbsp; %2 مقعد</div><div class=\"map-body\">"
            u"<div class=\"seat-grid\">%3</div><div class=\"map-legend\">%4</div></div></div>"_s.arg(
                escapeHtml(hall.name), QString::number(hall.capacity), squares, legend);

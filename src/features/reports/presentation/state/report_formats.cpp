@@ -52,8 +52,8 @@ QString eExamTotalsRow(const std::vector<EExamStatItem>& items)
         courses += item.courseCount;
         students += item.studentCount;
     }
-    return u"<tr style=\"background-color: #e8eaf6; font-weight: bold;\">"
-           u"<td colspan=\"2\" style=\"text-align: center;\">المجموع</td><td>%1</td><td>%2</td></tr>"_s.arg(courses)
+    return u"<tr class=\"totals-row\">"
+           u"<td colspan=\"2\" class=\"totals-label\">المجموع</td><td>%1</td><td>%2</td></tr>"_s.arg(courses)
                .arg(students);
 }
 
