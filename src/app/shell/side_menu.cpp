@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
@@ -13,6 +12,7 @@
 #include "app/shell/side_menu_entries.h"
 #include "app/shell/user_avatar.h"
 #include "app/theme/app_theme.h"
+#include "app/theme/style_role.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 
 namespace {
@@ -193,8 +193,6 @@ void SideMenu::styleEntry(QPushButton* button, bool highlighted) const
 {
     const QColor color = highlighted ? AppTheme::primary : AppTheme::onSurfaceVariant;
     button->setProperty("menuEntry", QStringLiteral("navigation"));
-    button->setProperty("highlighted", highlighted);
     button->setIcon(appIcon(static_cast<AppIcon>(button->property("entryIcon").toInt()), color));
-    button->style()->unpolish(button);
-    button->style()->polish(button);
+    setStyleRole(button, "highlighted", highlighted);
 }

@@ -4,10 +4,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/theme/app_theme.h"
+#include "app/theme/style_role.h"
 #include "app/widgets/field_support_line.h"
 
 FormField::FormField(const Options& options, QWidget* parent)
@@ -68,9 +68,7 @@ std::optional<QString> FormField::error() const
 void FormField::setError(const std::optional<QString>& error)
 {
     m_support->setError(error);
-    m_edit->setProperty("invalid", error.has_value());
-    m_edit->style()->unpolish(m_edit);
-    m_edit->style()->polish(m_edit);
+    setStyleRole(m_edit, "invalid", error.has_value());
 }
 
 // The word sits inside the input at its end; the text stops short of it.

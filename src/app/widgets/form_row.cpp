@@ -1,9 +1,9 @@
 #include "app/widgets/form_row.h"
 
 #include <QLabel>
-#include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/theme/style_role.h"
 #include "app/widgets/field_support_line.h"
 
 using namespace Qt::StringLiterals;
@@ -27,9 +27,7 @@ FormRow::FormRow(const QString& label, QWidget* input, const QString& helpText, 
 void FormRow::setError(const std::optional<QString>& error)
 {
     m_support->setError(error);
-    m_input->setProperty("invalid", error.has_value());
-    m_input->style()->unpolish(m_input);
-    m_input->style()->polish(m_input);
+    setStyleRole(m_input, "invalid", error.has_value());
 }
 
 std::optional<QString> FormRow::error() const

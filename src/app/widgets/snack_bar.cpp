@@ -1,9 +1,9 @@
 #include "app/widgets/snack_bar.h"
+#include "app/theme/style_role.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStyle>
 
 namespace {
 
@@ -68,9 +68,7 @@ void SnackBar::present(const QString& text, Kind kind, std::chrono::milliseconds
     m_kind = kind;
     m_duration = duration;
     m_label->setText(text);
-    setProperty("snackKind", kindName(kind));
-    style()->unpolish(this);
-    style()->polish(this);
+    setStyleRole(this, "snackKind", kindName(kind));
     place();
     QFrame::show();
     raise();

@@ -4,11 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/dialogs/confirmation_dialog.h"
 #include "app/router/route_paths.h"
+#include "app/theme/style_role.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/list_page_frame.h"
@@ -183,9 +183,7 @@ void BackupPage::showDriveCard()
                              ? u"يمكنك الآن تصدير النسخ الاحتياطية تلقائياً أو يدوياً إلى السحابة."_s
                              : u"اربط حسابك الآن للتمكن من حفظ النسخ الاحتياطية على خوادم جوجل الآمنة."_s);
     m_driveButton->setText(state.isDriveLinked ? u"إلغاء الربط"_s : u"ربط الحساب"_s);
-    m_driveButton->setProperty("buttonKind", state.isDriveLinked ? u"neutral"_s : QString());
-    m_driveButton->style()->unpolish(m_driveButton);
-    m_driveButton->style()->polish(m_driveButton);
+    setStyleRole(m_driveButton, "buttonKind", state.isDriveLinked ? u"neutral"_s : QString());
     m_driveButton->setVisible(!state.isDriveBusy);
     m_driveRing->setVisible(state.isDriveBusy);
 }

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/theme/style_role.h"
 #include "app/widgets/common_texts.h"
 #include "app/widgets/labelled_button.h"
 #include "app/widgets/progress_ring.h"
@@ -125,9 +125,7 @@ void ReportPageFrame::setModel(RowTableModelBase* model)
 void ReportPageFrame::showMessage(const QString& text, const QString& role)
 {
     m_message->setText(text);
-    m_message->setProperty("textRole", role);
-    m_message->style()->unpolish(m_message);
-    m_message->style()->polish(m_message);
+    setStyleRole(m_message, "textRole", role);
     m_body->setCurrentIndex(0);
 }
 

@@ -1,10 +1,10 @@
 #include "features/reports/presentation/views/report_range_field.h"
 
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/date_time/date_dialogs.h"
+#include "app/theme/style_role.h"
 #include "app/widgets/labelled_button.h"
 
 using namespace Qt::StringLiterals;
@@ -44,9 +44,7 @@ void ReportRangeField::setRange(const std::optional<DateRange>& range)
 {
     m_range = range;
     m_button->setText(textOf(range));
-    m_button->setProperty("placeholder", !range.has_value());
-    m_button->style()->unpolish(m_button);
-    m_button->style()->polish(m_button);
+    setStyleRole(m_button, "placeholder", !range.has_value());
 }
 
 void ReportRangeField::pick(std::function<void(std::optional<DateRange>)> onClosed)

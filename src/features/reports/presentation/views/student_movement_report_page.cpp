@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/date_time/date_input_field.h"
+#include "app/theme/style_role.h"
 #include "app/widgets/labelled_button.h"
 #include "app/widgets/progress_ring.h"
 #include "app/widgets/snack_bar.h"
@@ -169,9 +169,7 @@ void StudentMovementReportPage::showRange()
     m_notice->setVisible(notice.has_value());
     if (notice) {
         m_notice->setText(notice->text);
-        m_notice->setProperty("textRole", notice->warning ? u"danger"_s : u"primary"_s);
-        m_notice->style()->unpolish(m_notice);
-        m_notice->style()->polish(m_notice);
+        setStyleRole(m_notice, "textRole", notice->warning ? u"danger"_s : u"primary"_s);
     }
     m_generate->setEnabled(movement_range::canGenerate(m_from, m_to));
 }

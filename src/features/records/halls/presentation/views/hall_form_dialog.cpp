@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/theme/style_role.h"
 #include "app/widgets/snack_bar.h"
 #include "core/exceptions.h"
 #include "features/records/halls/presentation/state/hall_form_validator.h"
@@ -104,9 +104,7 @@ void HallFormDialog::showSizePreview(const QString& capacityText)
     if (!sizeClass)
         return;
     m_sizePreview->setText(HallFormValidator::sizePreviewText(capacityText));
-    m_sizePreview->setProperty("textRole", sizeClassRole(*sizeClass));
-    m_sizePreview->style()->unpolish(m_sizePreview);
-    m_sizePreview->style()->polish(m_sizePreview);
+    setStyleRole(m_sizePreview, "textRole", sizeClassRole(*sizeClass));
 }
 
 void HallFormDialog::submit()
