@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/widgets/centred.h"
 #include "app/widgets/common_texts.h"
 #include "app/widgets/progress_ring.h"
 #include "app/widgets/row_filter_proxy.h"
@@ -14,16 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int loadingDiameter = 40;
-
-QWidget* centred(QWidget* child, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    auto* layout = new QVBoxLayout(page);
-    layout->addStretch();
-    layout->addWidget(child, 0, Qt::AlignCenter);
-    layout->addStretch();
-    return page;
-}
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/theme/style_role.h"
+#include "app/widgets/centred.h"
 #include "app/widgets/common_texts.h"
 #include "app/widgets/labelled_button.h"
 #include "app/widgets/progress_ring.h"
@@ -23,16 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int loadingDiameter = 40;
-
-QWidget* centred(QWidget* child)
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->addStretch();
-    layout->addWidget(child, 0, Qt::AlignCenter);
-    layout->addStretch();
-    return page;
-}
 
 } // namespace
 
