@@ -58,7 +58,8 @@ QWidget* DateRangeEntryDialog::buildSummary()
     row->addWidget(greyLabel(QStringLiteral("إلى")), 0, 2);
     row->addWidget(m_endText, 1, 2);
 
-    auto* openCalendar = new QPushButton(appIcon(AppIcon::Calendar, Qt::white), QStringLiteral("فتح التقويم"));
+    auto* openCalendar =
+        new QPushButton(appIcon(AppIcon::Calendar, AppTheme::onPrimary), QStringLiteral("فتح التقويم"));
     openCalendar->setObjectName(QStringLiteral("openCalendarButton"));
     connect(openCalendar, &QPushButton::clicked, this, &DateRangeEntryDialog::pickFromCalendar);
 

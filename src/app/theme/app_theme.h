@@ -40,6 +40,7 @@ public:
     static inline const QColor onSurface = QColor(0x1C, 0x1B, 0x1F);
     static inline const QColor onSurfaceVariant = QColor(0x49, 0x45, 0x4F);
     static inline const QColor divider = QColor(0xE0, 0xE0, 0xE0);
+    static inline const QColor cardShadow = QColor(0, 0, 0, 60);
     static inline const QString fontFamily = QStringLiteral("Cairo");
     static inline const QString fallbackFontFamily = QStringLiteral("Noto Sans Arabic");
 

@@ -108,7 +108,7 @@ QWidget* LoginPage::buildCard(const QString& institutionName)
         auto* shadow = new QGraphicsDropShadowEffect(card);
         shadow->setBlurRadius(24);
         shadow->setOffset(0, 4);
-        shadow->setColor(QColor(0, 0, 0, 60));
+        shadow->setColor(AppTheme::cardShadow);
         card->setGraphicsEffect(shadow);
     });
 
@@ -145,7 +145,7 @@ QWidget* LoginPage::buildQuickMode()
 {
     auto* face = new QWidget;
     m_quickLogin = wideButton(QStringLiteral("الدخول السريع كمدير النظام"), face);
-    m_quickLogin->setIcon(appIcon(AppIcon::AdminPanel, Qt::white));
+    m_quickLogin->setIcon(appIcon(AppIcon::AdminPanel, AppTheme::onPrimary));
     auto* note = new QLabel(QStringLiteral("نسخة محلية — لا تتطلب كلمة مرور افتراضية"), face);
     note->setAlignment(Qt::AlignCenter);
     note->setProperty("textRole", QStringLiteral("note"));
