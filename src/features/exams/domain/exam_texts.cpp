@@ -31,3 +31,12 @@ QString seatRangesText(const Exam& exam)
     const QString text = lines.join('\n');
     return text.trimmed().isEmpty() ? QStringLiteral("غير محدد") : text;
 }
+
+QString examWeekdayName(const QDate& date)
+{
+    static const QStringList names = {
+        QStringLiteral("الاثنين"), QStringLiteral("الثلاثاء"), QStringLiteral("الأربعاء"), QStringLiteral("الخميس"),
+        QStringLiteral("الجمعة"),  QStringLiteral("السبت"),    QStringLiteral("الأحد"),
+    };
+    return date.isValid() ? names.at(date.dayOfWeek() - 1) : QString();
+}

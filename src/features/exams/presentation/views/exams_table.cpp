@@ -1,0 +1,157 @@
+#include "features/exams/presentation/views/exams_table.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/widgets/row_table_view.h"
+#include "core/date_time_texts.h"
+#include "features/exams/domain/exam_texts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Column = TableColumn<ExamsTableRow>;
+
+constexpr Qt::Alignment centre = Qt::AlignCenter;
+constexpr int emptyPadding = 32;
+
+QString orDash(const std::optional<RequiredText>& text)
+{
+    return text ? text->text() : u"-"_s;
+}
+
+QString orDash(const std::optional<QString>& text)
+{
+    return text.value_or(u"-"_s);
+}
+
+QString clockText(const ExamTime& time)
+{
+    return formatArabicTime(QTime(time.hour(), time.minute()));
+}
+
+// The plain cell of an exam field.
+Column examColumn(const QString& title, std::function<QString(const Exam&)> text, int width = 1)
+{
+    return {.title = title,
+            .text = [text = std::move(text)](const ExamsTableRow& row) { return text(row.exam); },
+            .alignment = centre,
+            .width = width};
+}
+
+Column actionsColumn()
+{
+    return {.title = u"إجراءات"_s,
+            .alignment = centre,
+            .kind = CellKind::Actions,
+            .exported = false,
+            .actions = {{.name = ExamsTable::deleteAction,
+                         .icon = u"delete"_s,
+                         .toolTip = u"حذف الامتحان"_s,
+                         .colorRole = [](const ExamsTableRow&) { return u"danger"_s; },
+                         .shown = [](const ExamsTableRow& row) { return row.deletable; }}}};
+}
+
+} // namespace
+
+std::vector<Column> ExamsTable::columns(const Options& options)
+{
+    std::vector<Column> columns{{.title = u"#"_s,
+                                 .text = [](const ExamsTableRow& row) { return QString::number(row.position); },
+                                 .alignment = centre,
+                                 .sortValue = [](const ExamsTableRow& row) { return QVariant(row.position); }}};
+    if (options.canDelete)
+        columns.push_back(actionsColumn());
+    const Column fixed[] = {
+        examColumn(u"اليوم"_s, [](const Exam& e) { return examWeekdayName(e.examDate.day()); }),
+        examColumn(
+            u"التاريخ"_s, [](const Exam& e) { return e.examDate.toString(); }, 2),
+        examColumn(
+            u"وقت الامتحان"_s, [](const Exam& e) { return clockText(e.startTime) + u" - "_s + clockText(e.endTime); },
+            2),
+        examColumn(
+            u"الكلية"_s, [](const Exam& e) { return e.collegeName.value_or(e.collegeId); }, 2),
+        examColumn(u"الفرقة"_s, [](const Exam& e) { return orDash(e.facultyYear); }),
+        examColumn(
+            u"البرنامج"_s, [](const Exam& e) { return orDash(e.program); }, 2),
+        examColumn(
+            u"اسم المادة"_s, [](const Exam& e) { return e.subjectName.text(); }, 3),
+        examColumn(u"نوع الامتحان"_s, [](const Exam& e) { return orDash(e.examTypeName); }),
+        examColumn(u"نمط التسكين"_s, [](const Exam& e) { return seatingPatternLabel(e); }),
+        examColumn(u"عدد الطلاب"_s, [](const Exam& e) { return QString::number(e.studentCount.raw()); }),
+        examColumn(u"عدد المقاعد"_s,
+                   [](const Exam& e) { return QString::number(e.studentCount.raw() + e.extraSeats.value_or(0)); }),
+        examColumn(
+            u"نطاق المقاعد"_s, [](const Exam& e) { return seatRangesText(e); }, 3),
+        examColumn(u"العام الدراسي"_s, [](const Exam& e) { return orDash(e.academicYear); }),
+    };
+    columns.insert(columns.end(), std::begin(fixed), std::end(fixed));
+    if (options.showCreatedBy)
+        columns.push_back(examColumn(
+            u"بواسطة"_s, [](const Exam& e) { return orDash(e.creatorName); }, 2));
+    return columns;
+}
+
+ExamsTable::ExamsTable(Options options, QWidget* parent)
+    : QStackedWidget(parent), m_options(std::move(options)), m_model(new RowTableModel(columns(m_options), this)),
+      m_table(new RowTableView(this)), m_empty(new QWidget(this))
+{
+    setObjectName(u"examsTable"_s);
+    m_table->setObjectName(u"examsTableView"_s);
+    m_table->setRowModel(m_model);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(m_table, &RowTableView::actionTriggered, this, [this](int row, const QString& action) {
+        if (action == deleteAction)
+            emit deleteRequested(m_model->row(row).exam);
+    });
+
+    auto* box = new QFrame(m_empty);
+    box->setObjectName(u"examsTableEmpty"_s);
+    box->setProperty("surfaceRole", u"panel"_s);
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(emptyPadding, emptyPadding, emptyPadding, emptyPadding);
+    auto* emptyLabel = new QLabel(emptyText, box);
+    emptyLabel->setObjectName(u"examsTableEmptyText"_s);
+    emptyLabel->setProperty("textRole", u"muted"_s);
+    emptyLabel->setAlignment(Qt::AlignCenter);
+    boxLayout->addWidget(emptyLabel);
+    auto* emptyLayout = new QVBoxLayout(m_empty);
+    emptyLayout->setContentsMargins(0, 0, 0, 0);
+    emptyLayout->addWidget(box);
+    emptyLayout->addStretch(1);
+
+    addWidget(m_table);
+    addWidget(m_empty);
+    setExams({});
+}
+
+void ExamsTable::setExams(const QList<Exam>& exams)
+{
+    std::vector<ExamsTableRow> rows;
+    rows.reserve(static_cast<size_t>(exams.size()));
+    for (const Exam& exam : exams) {
+        const bool deletable = m_options.canDelete && m_options.canDelete(exam);
+        rows.push_back({static_cast<int>(rows.size()) + 1, exam, deletable});
+    }
+    m_model->setRows(std::move(rows));
+    setCurrentWidget(exams.isEmpty() ? m_empty : static_cast<QWidget*>(m_table));
+    updateGeometry();
+}
+
+bool ExamsTable::showsEmptyView() const
+{
+    return currentWidget() == m_empty;
+}
+
+QSize ExamsTable::sizeHint() const
+{
+    return currentWidget()->sizeHint();
+}
+
+QSize ExamsTable::minimumSizeHint() const
+{
+    return currentWidget()->minimumSizeHint();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QList>
+#include <QStackedWidget>
+
+#include "app/widgets/row_table_model.h"
+#include "features/exams/domain/exam.h"
+
+class QLabel;
+class RowTableView;
+
+// One row of the exam table: the exam, its position in the list from 1, and whether it offers
+// its delete button (decided when the list is shown).
+struct ExamsTableRow {
+    int position = 0;
+    Exam exam;
+    bool deletable = false;
+};
+
+// What a caller of the exam table asks for.
+struct ExamsTableOptions {
+    // Whether a row offers the delete button; no actions column when unset.
+    std::function<bool(const Exam&)> canDelete = {};
+    bool showCreatedBy = false;
+};
+
+// The one on-screen table of exams (the day's schedule, the exam management and the overview
+// pages): fourteen fixed columns, the leading "إجراءات" column when a delete test is given and
+// the trailing "بواسطة" column when asked for. An empty list shows "لا يوجد امتحانات مسجلة"
+// in place of the table.
+class ExamsTable : public QStackedWidget {
+    Q_OBJECT
+public:
+    static inline const QString deleteAction = QStringLiteral("delete");
+    static inline const QString emptyText = QStringLiteral("لا يوجد امتحانات مسجلة");
+
+    using Options = ExamsTableOptions;
+
+    explicit ExamsTable(Options options = {}, QWidget* parent = nullptr);
+
+    // Shows the exams in list order; the delete test is asked again for every row.
+    void setExams(const QList<Exam>& exams);
+
+    [[nodiscard]] RowTableModel<ExamsTableRow>* model() const { return m_model; }
+    [[nodiscard]] RowTableView* table() const { return m_table; }
+    [[nodiscard]] bool showsEmptyView() const;
+
+    [[nodiscard]] static std::vector<TableColumn<ExamsTableRow>> columns(const Options& options);
+
+    // The shown view's sizes, so an empty list takes only its box's height.
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+signals:
+    void deleteRequested(const Exam& exam);
+
+private:
+    Options m_options;
+    RowTableModel<ExamsTableRow>* m_model;
+    RowTableView* m_table;
+    QWidget* m_empty;
+};
