@@ -76,6 +76,7 @@ public:
     void start();
 
     [[nodiscard]] ExamCubit& examCubit() const { return *m_examCubit; }
+    [[nodiscard]] DailyExamsCubit& dailyExamsCubit() const { return *m_dailyExams; }
     [[nodiscard]] CourseCubit& courseCubit() const { return *m_courses; }
     [[nodiscard]] ExamTypeCubit& examTypeCubit() const { return *m_examTypes; }
 

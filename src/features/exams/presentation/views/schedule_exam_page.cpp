@@ -11,6 +11,7 @@
 #include "features/exams/presentation/state/exam_cubit.h"
 #include "features/exams/presentation/state/schedule_exam_form_state.h"
 #include "features/exams/presentation/views/allocation_mode_card.h"
+#include "features/exams/presentation/views/daily_exams_panel.h"
 #include "features/exams/presentation/views/exam_date_time_section.h"
 #include "features/exams/presentation/views/exam_info_section.h"
 #include "features/exams/presentation/views/hall_availability_card.h"
@@ -126,6 +127,13 @@ QWidget* ScheduleExamPage::buildBody()
     secondRow->addLayout(formColumn, 2);
     secondRow->addLayout(m_availabilitySlot, 1);
     layout->addLayout(secondRow);
+    layout->addSpacing(16);
+    auto* divider = new QFrame(body);
+    divider->setProperty("surfaceRole", u"divider"_s);
+    divider->setFixedHeight(1);
+    layout->addWidget(divider);
+    layout->addWidget(new DailyExamsPanel(m_form->dailyExamsCubit(), m_auth, body));
+    layout->addSpacing(16);
     layout->addStretch(1);
     return body;
 }
