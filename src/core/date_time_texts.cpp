@@ -165,6 +165,11 @@ QString formatArabicTime(const QTime& time)
 {
     if (time.minute() == 0)
         return QStringLiteral("%1 %2").arg(twelveHourClock(time)).arg(dayHalfMark(time));
+    return formatClockTime(time);
+}
+
+QString formatClockTime(const QTime& time)
+{
     return QStringLiteral("%1:%2 %3")
         .arg(twelveHourClock(time))
         .arg(time.minute(), 2, 10, QChar('0'))

@@ -34,3 +34,6 @@
 
 // The 12-hour text of the exam lists: no leading zero, minutes only when not zero ("9 ص", "1:05 م").
 [[nodiscard]] QString formatArabicTime(const QTime& time);
+
+// The 12-hour text of the printed pages: no leading zero, the minutes always ("9:00 ص", "12:30 م").
+[[nodiscard]] QString formatClockTime(const QTime& time);

@@ -97,8 +97,13 @@ QString htmlRows(const QList<QStringList>& rows)
 
 QString htmlTable(const QStringList& headers, const QList<QStringList>& rows)
 {
+    return htmlTable(headers, htmlRows(rows));
+}
+
+QString htmlTable(const QStringList& headers, const QString& rowsHtml)
+{
     return u"<table>\n<thead><tr>%1</tr></thead>\n<tbody>\n%2</tbody>\n</table>"_s.arg(htmlHeaderCells(headers),
-                                                                                       htmlRows(rows));
+                                                                                       rowsHtml);
 }
 
 QString printStyleSheet(QStringView name)

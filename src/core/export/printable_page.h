@@ -57,5 +57,7 @@ struct PrintablePage {
 [[nodiscard]] QString htmlRows(const QList<QStringList>& rows);
 // A table of the header cells and the rows.
 [[nodiscard]] QString htmlTable(const QStringList& headers, const QList<QStringList>& rows);
+// A table of the header cells and ready body rows, whose cells the caller has escaped.
+[[nodiscard]] QString htmlTable(const QStringList& headers, const QString& rowsHtml);
 // A print style sheet of the resources (assets/print/<name>.css); empty when there is none.
 [[nodiscard]] QString printStyleSheet(QStringView name);

@@ -9,6 +9,7 @@
 #include "features/maintenance/data/update_service.h"
 #include "features/maintenance/presentation/state/backup_page_cubit.h"
 #include "features/maintenance/presentation/state/settings_page_cubit.h"
+#include "features/maintenance/presentation/state/silent_update_check_cubit.h"
 #include "platform/data_protector.h"
 #include "platform/external_launcher.h"
 #include "platform/installer_starter.h"
@@ -37,4 +38,5 @@ void registerMaintenanceModule(ServiceLocator& services)
 {
     services.registerFactoryBuilt<BackupPageCubit, BackupPageCubit, LocalBackupService, GoogleDriveBackupService>();
     services.registerFactoryBuilt<SettingsPageCubit, SettingsPageCubit, UpdateService>();
+    services.registerFactoryBuilt<SilentUpdateCheckCubit, SilentUpdateCheckCubit, UpdateService>();
 }

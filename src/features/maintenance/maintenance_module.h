@@ -9,5 +9,5 @@ class ServiceLocator;
 // their own backup folders.
 void registerMaintenanceCoreServices(ServiceLocator& services,
                                      BackupLocations backupLocations = BackupLocations::system());
-// The backup and settings pages' holders, factories.
+// The backup and settings pages' holders and the overview's silent update check, factories.
 void registerMaintenanceModule(ServiceLocator& services);

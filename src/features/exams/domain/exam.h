@@ -34,6 +34,8 @@ struct Exam {
     std::optional<QString> collegeName;        // looked up
     std::optional<QString> creatorName;        // looked up
 
+    // The seats the exam takes: its students and its extra seats.
+    [[nodiscard]] int seatCount() const { return studentCount.raw() + extraSeats.value_or(0); }
     // Values valid, ids present, and a slot of 30 minutes to 8 hours.
     [[nodiscard]] bool isValid() const;
     [[nodiscard]] QString toString() const;

@@ -36,8 +36,7 @@ PrintablePage ReportExporter::reportPage(const QString& title, const QStringList
             .webFonts = u"family=Inter:wght@400;600;700"_s,
             .styleSheet = printStyleSheet(u"report"),
             .heading = buildBrandingHeader(title, branding),
-            .body = u"<table>\n<thead><tr>%1</tr></thead>\n<tbody>\n%2</tbody>\n</table>"_s.arg(
-                htmlHeaderCells(headers), rowsHtml),
+            .body = htmlTable(headers, rowsHtml),
             .footer = buildReportFooterText(branding)};
 }
 

@@ -227,17 +227,8 @@ QString longDate(const QDate& date)
 
 QString formatTime12h(const QString& time)
 {
-    const QStringList parts = time.split(u':');
-    if (parts.size() < 2)
-        return time;
-    bool whole = false;
-    const int hour = parts[0].toInt(&whole);
-    if (!whole)
-        return time;
-    int hour12 = hour >= 13 ? hour - 12 : hour;
-    if (hour12 == 0)
-        hour12 = 12;
-    return QString::number(hour12) + u':' + parts[1] + u' ' + (hour < 12 ? u"ص"_s : u"م"_s);
+    const QTime clock = QTime::fromString(time, u"HH:mm"_s);
+    return clock.isValid() ? formatClockTime(clock) : time;
 }
 
 QString periodOrdinal(int number)

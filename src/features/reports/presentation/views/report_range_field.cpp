@@ -13,13 +13,6 @@ namespace {
 
 const QString dayFormat = u"yyyy-MM-dd"_s;
 
-// The dialog's last day moves with time: never earlier than five years from today.
-QDateTime lastChoosableDay()
-{
-    const QDate fixedLimit(2030, 1, 1);
-    return std::max(fixedLimit, QDate::currentDate().addYears(5)).startOfDay();
-}
-
 } // namespace
 
 ReportRangeField::ReportRangeField(QWidget* parent)
@@ -51,6 +44,7 @@ void ReportRangeField::pick(std::function<void(std::optional<DateRange>)> onClos
 {
     const QDate today = QDate::currentDate();
     const DateRange initial = m_range.value_or(DateRange{QDateTime::currentDateTime().addDays(-30).date(), today});
-    DateDialogs::showDateRangeEntryDialog(this, initial, QDate(2020, 1, 1).startOfDay(), lastChoosableDay(),
-                                          u"اختر يدوياً أو من التقويم"_s, std::move(onClosed));
+    DateDialogs::showDateRangeEntryDialog(this, initial, QDate(2020, 1, 1).startOfDay(),
+                                          DateDialogs::lastChoosableDay(), u"اختر يدوياً أو من التقويم"_s,
+                                          std::move(onClosed));
 }
