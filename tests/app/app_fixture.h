@@ -16,6 +16,7 @@
 #include "features/accounts/auth_fixture.h"
 #include "platform/external_launcher.h"
 #include "platform/process_exit.h"
+#include "support/local_update_manifest.h"
 #include "support/recording_file_picker.h"
 
 // Runs the deletions that the router and the dialogs leave for the event loop.
@@ -43,7 +44,8 @@ public:
 };
 
 // The window as start-up builds it, over a real database and preferences file: the service
-// locator filled by the composition root, with a recording launcher and process exit.
+// locator filled by the composition root, with a recording launcher and process exit and the
+// update manifest on 127.0.0.1.
 class AppFixture : public AuthFixture {
 protected:
     static void wireProgram(ServiceLocator& services, const TempFolder& folder)
@@ -96,5 +98,6 @@ protected:
     std::shared_ptr<RecordingLauncher> m_launcher = std::make_shared<RecordingLauncher>();
     std::shared_ptr<RecordingExit> m_exit = std::make_shared<RecordingExit>();
     std::shared_ptr<RecordingFilePicker> m_filePicker = std::make_shared<RecordingFilePicker>();
+    LocalUpdateManifest m_updateManifest{locator()};
     std::unique_ptr<AppView> m_view;
 };

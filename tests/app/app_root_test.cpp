@@ -14,6 +14,7 @@
 #include "core/account_settings.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 #include "features/accounts/presentation/views/login_page.h"
+#include "support/local_update_manifest.h"
 #include "support/test_services.h"
 
 namespace {
@@ -28,6 +29,7 @@ protected:
         configureDependencies(locator(), testPreferences(m_folder), testDatabase(m_folder));
         locator().registerInstance<ExternalLauncher>(std::make_shared<RecordingLauncher>());
         locator().registerInstance<ProcessExit>(std::make_shared<RecordingExit>());
+        m_updateManifest = std::make_unique<LocalUpdateManifest>(locator());
         m_root.reset(AppRoot::create());
         m_root->resize(1280, 800);
         m_root->show();
@@ -44,6 +46,7 @@ protected:
     [[nodiscard]] LoginPage* loginPage() const { return qobject_cast<LoginPage*>(m_root->router().currentPage()); }
 
     TempFolder m_folder;
+    std::unique_ptr<LocalUpdateManifest> m_updateManifest;
     std::unique_ptr<AppView> m_root;
 };
 

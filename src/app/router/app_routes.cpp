@@ -10,9 +10,12 @@
 #include "features/accounts/presentation/views/users_page.h"
 #include "features/exams/presentation/state/daily_exams_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
+#include "features/exams/presentation/state/exam_management_cubit.h"
+#include "features/exams/presentation/views/overview_page.h"
 #include "features/exams/presentation/views/schedule_exam_page.h"
 #include "features/maintenance/presentation/state/backup_page_cubit.h"
 #include "features/maintenance/presentation/state/settings_page_cubit.h"
+#include "features/maintenance/presentation/state/silent_update_check_cubit.h"
 #include "features/maintenance/presentation/views/backup_page.h"
 #include "features/maintenance/presentation/views/settings_page.h"
 #include "features/records/colleges/domain/college_repository.h"
@@ -53,6 +56,12 @@ QWidget* coursesPage(RouteContext& context)
 QWidget* collegesPage(RouteContext& context)
 {
     return new CollegeManagementPage(context.app().navigator(), context.app().windowHolder<CollegeManagementCubit>());
+}
+
+QWidget* overviewPage(RouteContext& context)
+{
+    return new OverviewPage(context.app().authCubit(), context.routeHolder<ExamManagementCubit>(),
+                            context.routeHolder<SilentUpdateCheckCubit>());
 }
 
 QWidget* scheduleExamPage(RouteContext& context)
@@ -127,7 +136,7 @@ const std::vector<Route>& appRoutes()
     static const std::vector<Route> routes{
         {RoutePaths::login, QStringLiteral("login"), false, {&RouteGuards::redirectIfSignedIn}, &loginPage},
         {RoutePaths::about, QStringLiteral("about"), false, {}, {}},
-        shellRoute(RoutePaths::overview, QStringLiteral("overview"), {&RouteGuards::requireSignedIn}),
+        shellRoute(RoutePaths::overview, QStringLiteral("overview"), {&RouteGuards::requireSignedIn}, &overviewPage),
         shellRoute(RoutePaths::scheduleExam, QStringLiteral("schedule-exam"), {&RouteGuards::requireScheduler},
                    &scheduleExamPage),
         shellRoute(RoutePaths::admin, QStringLiteral("admin-dashboard"), {&RouteGuards::requireAdmin}),

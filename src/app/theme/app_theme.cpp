@@ -340,5 +340,17 @@ QPushButton[buttonKind="menuCard"]:hover { background: #F8FBFF; border-color: #2
 QPushButton[buttonKind="menuCard"] QLabel { background: transparent; }
 QLabel[surfaceRole="iconTile"] { background: #F1F5FB; border-radius: 12px; padding: 10px; }
 QToolTip { color: white; background: #323232; border: none; padding: 4px 8px; }
+QPushButton[buttonKind="chip"] {
+    background: white; color: #2196F3; border: 1px solid #E0E0E0; border-radius: 8px; padding: 8px 16px;
+}
+QPushButton[buttonKind="chip"]:hover { background: #F5F9FF; }
+QPushButton[buttonKind="chip"][selected="true"] { background: #2196F3; color: white; border-color: #2196F3; }
+QPushButton[buttonKind="periodPicker"] { background: #F5F5F5; border: 1px solid #E0E0E0; border-radius: 8px; padding: 0; }
+QPushButton[buttonKind="periodPicker"]:hover { background: #EEEEEE; }
+QPushButton[buttonKind="periodPicker"] QLabel { background: transparent; color: #1C1B1F; }
+QFrame[surfaceRole="summary"] { background: #E3F2FD; border: 1px solid #BBDEFB; border-radius: 12px; }
+QFrame[surfaceRole="summary"] QLabel { background: transparent; border: none; }
+QLabel[textRole="statLabel"] { color: #757575; font-size: 11px; }
+QLabel[textRole="statValue"] { color: #1C1B1F; font-size: 18px; font-weight: bold; }
 )");
 }

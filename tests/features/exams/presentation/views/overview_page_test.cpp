@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/date_time/date_range_entry_dialog.h"
+#include "app/startup/composition_root.h"
+#include "app/widgets/busy_button.h"
+#include "app/widgets/form_dialog_frame.h"
+#include "app/widgets/snack_bar.h"
+#include "core/account_settings.h"
+#include "features/accounts/auth_fixture.h"
+#include "features/accounts/presentation/views/change_password_dialog.h"
+#include "features/exams/domain/exam_repository.h"
+#include "features/exams/presentation/state/exam_list_period.h"
+#include "features/exams/presentation/state/exam_management_cubit.h"
+#include "features/exams/presentation/state/overview_period.h"
+#include "features/exams/presentation/views/exams_table.h"
+#include "features/exams/presentation/views/overview_page.h"
+#include "features/maintenance/presentation/state/silent_update_check_cubit.h"
+#include "features/maintenance/presentation/views/update_dialog.h"
+#include "platform/external_launcher.h"
+#include "support/local_update_manifest.h"
+#include "support/qt_printers.h"
+#include "support/recording_launcher.h"
+#include "support/wait_until.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString password = u"Secret#2024"_s;
+
+// The page over the program's own wiring and a real database, with the browser, the downloads'
+// opening and the update manifest faked.
+class OverviewPageTest : public AuthFixture {
+protected:
+    static void wireProgram(ServiceLocator& services, const TempFolder& folder)
+    {
+        configureDependencies(services, testPreferences(folder), testDatabase(folder));
+    }
+
+    OverviewPageTest() : AuthFixture(&wireProgram)
+    {
+        locator().registerInstance<ExternalLauncher>(launcher);
+        m_services.database->db().customStatement(
+            u"INSERT INTO halls (id, name, total_seats, priority) VALUES ('a', 'القاعة الكبرى', 300, 1)"_s);
+    }
+    ~OverviewPageTest() override
+    {
+        m_page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void signIn(const QString& role = u"exam_officer"_s)
+    {
+        m_userId = addProfile(u"user@depot.org"_s, password, role);
+        m_services.cubit->login(u"user@depot.org"_s, password);
+    }
+    void book(const QString& subject, int daysAhead, const QString& start, const QString& end, int students,
+              int extraSeats = 0) const
+    {
+        ScheduleExamRequest request;
+        request.subjectName = subject;
+        request.studentCount = students;
+        request.extraSeats = extraSeats;
+        request.examDate = QDate::currentDate().addDays(daysAhead).startOfDay();
+        request.startTime = start;
+        request.endTime = end;
+        request.collegeId = QString::fromLatin1(collegeId);
+        request.studyGroup = u"الأولى"_s;
+        request.createdBy = m_userId;
+        ASSERT_TRUE(locator().get<ExamRepository>()->scheduleExam(request).has_value()) << subject.toStdString();
+    }
+    OverviewPage& openPage()
+    {
+        m_page = std::make_unique<OverviewPage>(*m_services.cubit, locator().get<ExamManagementCubit>(),
+                                                locator().get<SilentUpdateCheckCubit>());
+        m_page->resize(1280, 800);
+        m_page->show();
+        return *m_page;
+    }
+    template <class T = QWidget> [[nodiscard]] T* find(const QString& name) const
+    {
+        T* found = m_page->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << qPrintable(name);
+        return found;
+    }
+    void click(const QString& name) const { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    [[nodiscard]] bool chipSelected(const QString& name) const
+    {
+        return find<QPushButton>(name)->property("selected").toBool();
+    }
+    [[nodiscard]] QString text(const QString& name) const { return find<QLabel>(name)->text(); }
+    [[nodiscard]] QString snackText() const
+    {
+        const SnackBar* bar = SnackBar::shownIn(m_page.get());
+        return bar ? bar->text() : QString();
+    }
+    [[nodiscard]] QStringList totals() const
+    {
+        return {text(u"totalExams"_s), text(u"totalStudents"_s), text(u"totalSeats"_s)};
+    }
+    [[nodiscard]] static QString periodText(const DateRange& range)
+    {
+        return u"الفترة: "_s + range.start.toString(u"yyyy/MM/dd"_s) + u" — "_s + range.end.toString(u"yyyy/MM/dd"_s);
+    }
+    [[nodiscard]] FormDialogFrame* periodNameDialog() const
+    {
+        return m_page->findChild<FormDialogFrame*>(u"periodNameDialog"_s);
+    }
+    [[nodiscard]] QString lastOpenedFile() const
+    {
+        if (launcher->opened.isEmpty())
+            return {};
+        QFile file(launcher->opened.last().toLocalFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // The two exams of the period around today: tomorrow and the day after.
+    void bookTwoExams() const
+    {
+        book(u"رياضيات"_s, 1, u"09:00"_s, u"11:00"_s, 120, 6);
+        book(u"فيزياء"_s, 2, u"12:00"_s, u"13:30"_s, 40);
+    }
+
+    LocalUpdateManifest manifest{locator()};
+    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    QString m_userId;
+    std::unique_ptr<OverviewPage> m_page;
+};
+
+} // namespace
+
+TEST_F(OverviewPageTest, opensOnThisMonthAndTheChipsShowWhichPeriodIsListed)
+{
+    signIn();
+    openPage();
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(m_page->range(), ExamListPeriod::monthOf(today));
+    EXPECT_EQ(text(u"periodText"_s), periodText(ExamListPeriod::monthOf(today)));
+    EXPECT_TRUE(chipSelected(u"monthChip"_s));
+    EXPECT_FALSE(chipSelected(u"todayChip"_s));
+
+    click(u"todayChip"_s);
+    EXPECT_EQ(m_page->range(), overview_period::today(today));
+    EXPECT_TRUE(chipSelected(u"todayChip"_s));
+    EXPECT_FALSE(chipSelected(u"monthChip"_s));
+
+    click(u"weekChip"_s);
+    EXPECT_EQ(m_page->range(), overview_period::thisWeek(today));
+    EXPECT_EQ(text(u"periodText"_s), periodText(overview_period::thisWeek(today)));
+    EXPECT_FALSE(chipSelected(u"weekChip"_s));
+    EXPECT_FALSE(chipSelected(u"todayChip"_s));
+
+    click(u"monthChip"_s);
+    EXPECT_TRUE(chipSelected(u"monthChip"_s));
+}
+
+TEST_F(OverviewPageTest, theCustomPeriodAndF5ListWhatTheyName)
+{
+    signIn();
+    bookTwoExams();
+    openPage();
+
+    m_page->reloadExamsAroundToday();
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(m_page->range(), (DateRange{today.addDays(-30), today.addDays(30)}));
+    EXPECT_EQ(totals(), (QStringList{u"2"_s, u"160"_s, u"166"_s}));
+
+    click(u"periodButton"_s);
+    auto* dialog = m_page->findChild<DateRangeEntryDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->range(), m_page->range());
+    dialog->modeButton()->click();
+    const QDate tomorrow = today.addDays(1);
+    dialog->startField()->setText(tomorrow.toString(u"yyyy/MM/dd"_s));
+    dialog->endField()->setText(tomorrow.toString(u"yyyy/MM/dd"_s));
+    dialog->okButton()->click();
+    EXPECT_EQ(m_page->range(), (DateRange{tomorrow, tomorrow}));
+    EXPECT_EQ(totals(), (QStringList{u"1"_s, u"120"_s, u"126"_s}));
+}
+
+TEST_F(OverviewPageTest, anEmptyPeriodShowsZeroTotalsAndNoExportButtons)
+{
+    signIn(u"schedule_monitor"_s);
+    bookTwoExams();
+    openPage();
+    click(u"todayChip"_s);
+    EXPECT_EQ(totals(), (QStringList{u"0"_s, u"0"_s, u"0"_s}));
+    EXPECT_FALSE(find(u"copyButton"_s)->isVisible());
+    EXPECT_FALSE(find(u"exportButton"_s)->isVisible());
+
+    m_page->reloadExamsAroundToday();
+    EXPECT_TRUE(find(u"copyButton"_s)->isVisible());
+    EXPECT_TRUE(find(u"printButton"_s)->isVisible());
+    EXPECT_TRUE(find(u"exportButton"_s)->isVisible());
+    // Read-only for every role: neither the actions nor the creator column.
+    const auto* table = m_page->findChild<ExamsTable*>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->model()->rowCount(), 2);
+    EXPECT_EQ(table->model()->columnCount(), 14);
+    EXPECT_EQ(static_cast<const QAbstractItemModel*>(table->model())->headerData(13, Qt::Horizontal).toString(),
+              u"العام الدراسي"_s);
+}
+
+TEST_F(OverviewPageTest, copyAndCsvExportTheListedExams)
+{
+    signIn();
+    bookTwoExams();
+    openPage();
+    m_page->reloadExamsAroundToday();
+
+    click(u"copyButton"_s);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 4); // header, two exams, the empty rest after the last line feed
+    EXPECT_TRUE(lines[0].startsWith(u"#\tاليوم\tالتاريخ\tوقت الامتحان"_s));
+    EXPECT_FALSE(lines[0].contains(u"بواسطة"_s));
+    EXPECT_TRUE(lines[1].contains(u"\tرياضيات\t"_s));
+    EXPECT_EQ(snackText(), u"تم نسخ الجدول إلى الحافظة"_s);
+
+    click(u"exportButton"_s);
+    ASSERT_EQ(launcher->opened.size(), 1);
+    const DateRange range = m_page->range();
+    EXPECT_EQ(launcher->opened.front().fileName(),
+              u"overview_exams_%1_%2.csv"_s.arg(range.start.toString(Qt::ISODate), range.end.toString(Qt::ISODate)));
+    EXPECT_TRUE(lastOpenedFile().contains(u"\"فيزياء\""_s));
+    EXPECT_FALSE(lastOpenedFile().contains(u"بواسطة"_s));
+    EXPECT_EQ(snackText(), u"تم تصدير الجدول بنجاح"_s);
+}
+
+TEST_F(OverviewPageTest, printingAsksForThePeriodNameAndSaysWhenItFails)
+{
+    signIn();
+    bookTwoExams();
+    openPage();
+    m_page->reloadExamsAroundToday();
+
+    click(u"printButton"_s);
+    ASSERT_NE(periodNameDialog(), nullptr);
+    periodNameDialog()->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(launcher->opened.isEmpty());
+
+    click(u"printButton"_s);
+    ASSERT_NE(periodNameDialog(), nullptr);
+    periodNameDialog()->findChild<FormField*>(u"periodNameField"_s)->setText(u"امتحانات <الفصل> الأول"_s);
+    QTest::mouseClick(periodNameDialog()->submitButton(), Qt::LeftButton);
+    ASSERT_EQ(launcher->opened.size(), 1);
+    EXPECT_EQ(launcher->opened.front().fileName(), u"exam_schedule.html"_s);
+    EXPECT_TRUE(lastOpenedFile().contains(u"<h3>نظرة عامة على الاختبارات</h3>"_s));
+    EXPECT_TRUE(lastOpenedFile().contains(u"<h3 class=\"subtitle\">امتحانات &lt;الفصل&gt; الأول</h3>"_s));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // An empty name prints without a subtitle; a page that cannot be opened says so in red.
+    launcher->openResult = false;
+    click(u"printButton"_s);
+    QTest::mouseClick(periodNameDialog()->submitButton(), Qt::LeftButton);
+    EXPECT_FALSE(lastOpenedFile().contains(u"class=\"subtitle\""_s));
+    ASSERT_NE(SnackBar::shownIn(m_page.get()), nullptr);
+    EXPECT_EQ(SnackBar::shownIn(m_page.get())->kind(), SnackBar::Kind::Error);
+    EXPECT_EQ(snackText(), u"تعذر فتح الملف exam_schedule.html"_s);
+}
+
+TEST_F(OverviewPageTest, afterTheFirstFrameTheDefaultPasswordWarningComesFirstThenTheUpdateOffer)
+{
+    manifest.offer(u"2.0.0"_s);
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword(AccountSettings::defaultAdminPassword()));
+    m_services.cubit->login(AccountSettings::adminLogin(), AccountSettings::defaultAdminPassword());
+
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        m_page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_page = std::make_unique<OverviewPage>(*m_services.cubit, locator().get<ExamManagementCubit>(),
+                                                locator().get<SilentUpdateCheckCubit>());
+        EXPECT_EQ(m_page->findChild<ChangePasswordDialog*>(), nullptr);
+        EXPECT_EQ(manifest.checks(), visit - 1);
+        m_page->resize(1280, 800);
+        m_page->show();
+
+        ASSERT_TRUE(waitUntil([&] { return m_page->findChild<ChangePasswordDialog*>() != nullptr; }));
+        EXPECT_TRUE(m_page->findChild<ChangePasswordDialog*>()->isForced());
+        EXPECT_EQ(m_page->findChild<UpdateDialog*>(), nullptr);
+        ASSERT_TRUE(waitUntil([&] { return m_page->findChild<UpdateDialog*>() != nullptr; }));
+        EXPECT_EQ(manifest.checks(), visit);
+    }
+    // Later frames check nothing again.
+    m_page->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(manifest.checks(), 2);
+}
+
+TEST_F(OverviewPageTest, anotherUserMeetsNoWarningAndAnUpToDateProgramNoDialog)
+{
+    signIn(u"admin"_s);
+    openPage();
+    ASSERT_TRUE(waitUntil([&] { return manifest.checks() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_page->findChild<ChangePasswordDialog*>(), nullptr);
+    EXPECT_EQ(m_page->findChild<UpdateDialog*>(), nullptr);
+}
