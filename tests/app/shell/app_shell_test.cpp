@@ -18,6 +18,7 @@
 #include "app/shell/user_avatar.h"
 #include "app/startup/friendly_error_view.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
+#include "features/exams/presentation/views/overview_page.h"
 
 namespace {
 
@@ -211,6 +212,17 @@ TEST_F(AppShellTest, f5ReloadsOnlyAnExamPage)
     const ExamReloadPeriod period = ExamReloadPeriod::around(now);
     EXPECT_EQ(period.start, QDateTime(QDate(2026, 2, 18), QTime(9, 15)));
     EXPECT_EQ(period.end, QDateTime(QDate(2026, 4, 19), QTime(9, 15)));
+}
+
+TEST_F(AppShellTest, f5OnTheOverviewListsAndNamesTheThirtyDaysAroundToday)
+{
+    openWindow();
+    signIn("officer@depot", password);
+    auto* overview = qobject_cast<OverviewPage*>(router().currentPage());
+    ASSERT_NE(overview, nullptr);
+    press(QKeySequence(Qt::Key_F5));
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(overview->range(), (DateRange{today.addDays(-30), today.addDays(30)}));
 }
 
 TEST_F(AppShellTest, signingOutFromTheSideMenuAsksFirst)
