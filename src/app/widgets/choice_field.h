@@ -25,6 +25,7 @@ public:
     void setHint(const QString& hint);
     void setError(const std::optional<QString>& error);
     [[nodiscard]] std::optional<QString> error() const;
+    void setLoading(bool loading) { m_field->setLoading(loading); }
     [[nodiscard]] FormField* field() const { return m_field; }
     [[nodiscard]] QCompleter* completer() const { return m_completer; }
 

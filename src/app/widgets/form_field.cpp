@@ -4,11 +4,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/theme/app_theme.h"
 #include "app/theme/style_role.h"
 #include "app/widgets/field_support_line.h"
+#include "app/widgets/progress_ring.h"
+
+namespace {
+
+constexpr int loadingRingDiameter = 20;
+
+} // namespace
 
 FormField::FormField(const Options& options, QWidget* parent)
     : QWidget(parent), m_edit(new QLineEdit(this)),
@@ -27,9 +35,11 @@ FormField::FormField(const Options& options, QWidget* parent)
     if (options.compact)
         m_edit->setProperty("fieldShape", QStringLiteral("compact"));
     if (options.icon)
-        m_edit->addAction(appIcon(*options.icon, AppTheme::grey), QLineEdit::LeadingPosition);
+        m_icon = appIcon(*options.icon, AppTheme::grey);
     else if (!options.iconName.isEmpty())
-        m_edit->addAction(materialIcon(options.iconName, AppTheme::grey), QLineEdit::LeadingPosition);
+        m_icon = materialIcon(options.iconName, AppTheme::grey);
+    if (!m_icon.isNull())
+        m_leadingIcon = m_edit->addAction(m_icon, QLineEdit::LeadingPosition);
     if (options.maxLength > 0) {
         m_edit->setMaxLength(options.maxLength);
         m_support->setCount(0, options.maxLength);
@@ -48,6 +58,32 @@ FormField::FormField(const Options& options, QWidget* parent)
     layout->addWidget(m_support);
     connect(m_edit, &QLineEdit::textEdited, this, [this] { setError(std::nullopt); });
     connect(m_edit, &QLineEdit::returnPressed, this, &FormField::submitted);
+}
+
+void FormField::setLoading(bool loading)
+{
+    if (!m_leadingIcon || loading == isLoading())
+        return;
+    if (!loading) {
+        m_loadingTimer->stop();
+        m_leadingIcon->setIcon(m_icon);
+        return;
+    }
+    if (!m_loadingTimer) {
+        m_loadingTimer = new QTimer(this);
+        m_loadingTimer->setInterval(progressRingStepMilliseconds);
+        connect(m_loadingTimer, &QTimer::timeout, this, [this] {
+            m_loadingAngle = (m_loadingAngle + progressRingStepDegrees) % 360;
+            m_leadingIcon->setIcon(progressRingIcon(loadingRingDiameter, m_loadingAngle, AppTheme::primary));
+        });
+    }
+    m_leadingIcon->setIcon(progressRingIcon(loadingRingDiameter, m_loadingAngle, AppTheme::primary));
+    m_loadingTimer->start();
+}
+
+bool FormField::isLoading() const
+{
+    return m_loadingTimer && m_loadingTimer->isActive();
 }
 
 QString FormField::text() const

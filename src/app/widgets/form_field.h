@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QIcon>
 #include <QWidget>
 
 #include "app/theme/app_icons.h"
@@ -9,6 +10,7 @@
 class FieldSupportLine;
 class QAction;
 class QLineEdit;
+class QTimer;
 
 // An outlined text field with an optional label above it, an icon in front, an optional button
 // that shows or hides the text, and under it a help line, the error line and a length counter.
@@ -47,6 +49,9 @@ public:
     [[nodiscard]] QAction* visibilityToggle() const { return m_toggle; }
     [[nodiscard]] bool isObscured() const;
     [[nodiscard]] FieldSupportLine* supportLine() const { return m_support; }
+    // While the field's data loads, a turning ring stands in place of its leading icon.
+    void setLoading(bool loading);
+    [[nodiscard]] bool isLoading() const;
 
 signals:
     void submitted();
@@ -58,5 +63,9 @@ private:
     QLineEdit* m_edit;
     FieldSupportLine* m_support;
     QAction* m_toggle = nullptr;
+    QAction* m_leadingIcon = nullptr;
+    QIcon m_icon;
+    QTimer* m_loadingTimer = nullptr;
+    int m_loadingAngle = 0;
     bool m_openEyeWhileHidden;
 };

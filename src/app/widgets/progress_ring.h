@@ -1,7 +1,15 @@
 #pragma once
 
+#include <QIcon>
 #include <QTimer>
 #include <QWidget>
+
+// How far the ring turns on each step, and how often it steps.
+inline constexpr int progressRingStepDegrees = 30;
+inline constexpr int progressRingStepMilliseconds = 80;
+
+// The ring at one angle, as an icon of the given size (for places that show an icon, not a widget).
+[[nodiscard]] QIcon progressRingIcon(int diameter, int angle, const QColor& color);
 
 // The indeterminate circular progress indicator, turning while shown.
 class ProgressRing : public QWidget {

@@ -124,6 +124,21 @@ QStringList ScheduleExamFormState::examTypeChoices() const
     return names;
 }
 
+bool ScheduleExamFormState::programsLoading() const
+{
+    return std::holds_alternative<CourseLoading>(m_courses->state());
+}
+
+bool ScheduleExamFormState::subjectsLoading() const
+{
+    return programsLoading() && m_selectedStudyGroup.has_value() && m_courses->courses().empty();
+}
+
+bool ScheduleExamFormState::examTypesLoading() const
+{
+    return std::holds_alternative<ExamTypeLoading>(m_examTypes->state());
+}
+
 void ScheduleExamFormState::onDateChanged(const std::optional<QDate>& date)
 {
     m_examDate = date;

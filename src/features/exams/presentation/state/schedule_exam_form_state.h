@@ -109,6 +109,11 @@ public:
     [[nodiscard]] QStringList studyGroupChoices() const;
     [[nodiscard]] QStringList subjectChoices() const;
     [[nodiscard]] QStringList examTypeChoices() const;
+    // Whether a field's choices are still being read: the programs while the courses load, the
+    // subjects while the courses of a chosen study group load, the exam types while they load.
+    [[nodiscard]] bool programsLoading() const;
+    [[nodiscard]] bool subjectsLoading() const;
+    [[nodiscard]] bool examTypesLoading() const;
 
     void onDateChanged(const std::optional<QDate>& date);
     void onStartTimeChanged(const std::optional<QTime>& time);

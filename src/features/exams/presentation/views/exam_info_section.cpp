@@ -215,6 +215,7 @@ void ExamInfoSection::syncCascade()
     m_program->setEnabled(collegeChosen);
     m_program->setHint(collegeChosen ? u"اختر أو اكتب البرنامج"_s : u"اختر الكلية أولاً"_s);
     m_program->setChoices(m_form.programChoices());
+    m_program->setLoading(m_form.programsLoading());
     m_program->setText(m_form.programText());
 
     const bool programChosen = m_form.selectedProgram().has_value();
@@ -227,6 +228,7 @@ void ExamInfoSection::syncCascade()
     m_subject->setEnabled(groupChosen);
     m_subject->setHint(groupChosen ? u"اختر أو اكتب المادة"_s : u"اختر الفرقة أولاً"_s);
     m_subject->setChoices(m_form.subjectChoices());
+    m_subject->setLoading(m_form.subjectsLoading());
     m_subject->setText(m_form.subjectText());
 
     {
@@ -234,6 +236,7 @@ void ExamInfoSection::syncCascade()
         m_seating->setCurrentIndex(m_seating->findData(m_form.seatingValue()));
     }
     m_examType->setChoices(m_form.examTypeChoices());
+    m_examType->setLoading(m_form.examTypesLoading());
     m_examType->setText(m_form.examTypeText());
     if (m_studentCount->text() != m_form.studentCountText())
         m_studentCount->setText(m_form.studentCountText());

@@ -157,6 +157,31 @@ TEST_F(ScheduleExamFormStateTest, theCascadeClearsWhatDependsOnAChangedChoice)
     EXPECT_EQ(form.validate().college, u"يرجى اختيار كلية صحيحة من القائمة"_s);
 }
 
+TEST_F(ScheduleExamFormStateTest, aFieldShowsItsChoicesLoadingOnlyWhileTheyAreRead)
+{
+    struct Seen {
+        bool programs = false;
+        bool subjects = false;
+        bool examTypes = false;
+    } seen;
+    QObject::connect(&form, &ScheduleExamFormState::changed, [&] {
+        seen.programs |= form.programsLoading();
+        seen.subjects |= form.subjectsLoading();
+        seen.examTypes |= form.examTypesLoading();
+    });
+    form.onCollegeSelected(u"c1"_s);
+    form.onProgramSelected(u"عام"_s);
+    EXPECT_TRUE(seen.programs);
+    EXPECT_FALSE(seen.subjects) << "no study group is chosen yet";
+    form.onStudyGroupSelected(u"الأولى"_s);
+    EXPECT_TRUE(seen.subjects);
+    examTypes->refreshExamTypes();
+    EXPECT_TRUE(seen.examTypes);
+    EXPECT_FALSE(form.programsLoading());
+    EXPECT_FALSE(form.subjectsLoading());
+    EXPECT_FALSE(form.examTypesLoading());
+}
+
 TEST_F(ScheduleExamFormStateTest, theButtonFollowsTheCheckAndTheSlot)
 {
     fillForm(u"51"_s);
