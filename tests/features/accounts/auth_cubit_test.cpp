@@ -27,8 +27,6 @@ void PrintTo(const AuthState& state, std::ostream* out)
 
 namespace {
 
-const QString officerPassword = "Officer#2024";
-
 class AuthCubitTest : public AuthFixture {
 protected:
     AuthCubitTest() { addProfile("officer@depot", officerPassword); }

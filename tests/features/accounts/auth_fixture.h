@@ -25,6 +25,9 @@
 #include "support/temp_folder.h"
 #include "support/test_services.h"
 
+// The examinations officer's password of the sign-in tests.
+inline const QString officerPassword = QStringLiteral("Officer#2024");
+
 // The accounts services as the program wires them, through the modules, over a real database file
 // and preferences file in a temporary folder. The fixture's own set lives in the process-wide
 // locator; start() wires a fresh set over the same files into a locator of its own, as a restart

@@ -5,8 +5,6 @@
 
 namespace {
 
-const QString officerPassword = "Officer#2024";
-
 class SignInChainTest : public AuthFixture {
 protected:
     SignInChainTest() { m_officerId = addProfile("officer@depot", officerPassword); }

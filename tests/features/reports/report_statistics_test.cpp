@@ -10,8 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate day1 = SmallCentre::day1;
-
 TEST(ReportStatistics, countsEveryFigureOfThePeriodByHand)
 {
     SmallCentre centre;

@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate day1 = SmallCentre::day1;
-
 // Whether each of the five reports is granted to the user; counts the statements they sent.
 std::vector<bool> grantedReports(SmallCentre& centre, const User& user, int& statements)
 {

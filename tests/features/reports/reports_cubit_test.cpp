@@ -10,8 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate day1 = SmallCentre::day1;
-
 // Every state the holder emits, in order.
 struct StateRecorder {
     explicit StateRecorder(ReportsCubit& cubit)

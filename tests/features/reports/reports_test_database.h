@@ -133,3 +133,6 @@ private:
         addSeats(QStringLiteral("e5"), QStringLiteral("hx"), 1, 10);
     }
 };
+
+// The small centre's first day, as the report tests name it.
+inline const QDate day1 = SmallCentre::day1;

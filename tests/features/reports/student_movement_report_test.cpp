@@ -8,8 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate day1 = SmallCentre::day1;
-
 StudentMovementReport movementOf(SmallCentre& centre, const QDate& start, const QDate& end)
 {
     const Result<StudentMovementReport> report = centre.get<ReportsRepository>()->getStudentMovementReport(start, end);

@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int dialogWidth = 720;
+constexpr int sectionsDialogWidth = 720;
 constexpr int bodyHeight = 360;
 
 FormField* seatField(const QString& label, const QString& text, QWidget* parent)
@@ -47,7 +47,7 @@ HallSectionsDialog::HallSectionsDialog(const HallManagement& hall, std::shared_p
       m_rows(new QVBoxLayout)
 {
     setObjectName(u"hallSectionsDialog"_s);
-    setFixedWidth(dialogWidth);
+    setFixedWidth(sectionsDialogWidth);
 
     auto* ringLayout = new QVBoxLayout(m_loading);
     ringLayout->addWidget(new ProgressRing(32, m_loading), 0, Qt::AlignCenter);

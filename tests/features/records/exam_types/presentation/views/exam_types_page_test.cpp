@@ -21,8 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int actionsColumn = 2;
-enum Action { Edit, Delete };
+constexpr int typeActionsColumn = 2;
+enum TypeAction { EditType, DeleteType };
 
 class ExamTypesPageTest : public ::testing::Test {
 protected:
@@ -90,18 +90,18 @@ TEST_F(ExamTypesPageTest, addRenameAndDeleteGoThroughTheirDialogs)
     EXPECT_FALSE(nameDialog());
     EXPECT_EQ(driver->column(), (QStringList{u"Midterm"_s, u"Quiz"_s, u"نهائي"_s}));
 
-    driver->clickAction(u"Quiz"_s, actionsColumn, Edit);
+    driver->clickAction(u"Quiz"_s, typeActionsColumn, EditType);
     ASSERT_TRUE(nameDialog());
     EXPECT_EQ(nameDialog()->title(), u"تعديل نوع الامتحان"_s);
     EXPECT_EQ(nameDialog()->findChild<FormField*>(u"examTypeNameField"_s)->text(), u"Quiz"_s);
     submitName(u"Midterm"_s);
     EXPECT_EQ(driver->snack(), u"اسم نوع الامتحان موجود بالفعل لنوع آخر"_s);
-    driver->clickAction(u"Quiz"_s, actionsColumn, Edit);
+    driver->clickAction(u"Quiz"_s, typeActionsColumn, EditType);
     submitName(u"Oral"_s);
     EXPECT_EQ(driver->column(), (QStringList{u"Midterm"_s, u"Oral"_s, u"نهائي"_s}));
 
     database.addExam(u"e1"_s, {}, 0, 0, 1, u"t1"_s);
-    driver->clickAction(u"نهائي"_s, actionsColumn, Delete);
+    driver->clickAction(u"نهائي"_s, typeActionsColumn, DeleteType);
     auto* confirmation = page->findChild<DeleteConfirmationDialog*>();
     ASSERT_TRUE(confirmation && confirmation->deleteButton());
     EXPECT_EQ(confirmation->findChild<QLabel*>(u"deleteQuestion"_s)->text(),
@@ -112,7 +112,7 @@ TEST_F(ExamTypesPageTest, addRenameAndDeleteGoThroughTheirDialogs)
     EXPECT_EQ(driver->snackKind(), SnackBar::Kind::Error);
     EXPECT_EQ(driver->column(), (QStringList{u"Midterm"_s, u"Oral"_s, u"نهائي"_s}));
 
-    driver->clickAction(u"Oral"_s, actionsColumn, Delete);
+    driver->clickAction(u"Oral"_s, typeActionsColumn, DeleteType);
     QTest::mouseClick(page->findChild<DeleteConfirmationDialog*>()->deleteButton(), Qt::LeftButton);
     driver->settle();
     EXPECT_EQ(driver->column(), (QStringList{u"Midterm"_s, u"نهائي"_s}));

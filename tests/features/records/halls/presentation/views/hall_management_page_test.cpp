@@ -27,8 +27,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int actionsColumn = 5;
-enum Action { Edit, Sections, Delete };
+constexpr int hallActionsColumn = 5;
+enum HallAction { EditHall, HallSections, DeleteHall };
 
 class HallManagementPageTest : public ::testing::Test {
 protected:
@@ -99,16 +99,16 @@ TEST_F(HallManagementPageTest, rowsShowSizeClassUtilizationUseAndSections)
         return driver->frame()
             .table()
             ->model()
-            ->index(row, actionsColumn)
+            ->index(row, hallActionsColumn)
             .data(RowTableModelBase::ActionsRole)
             .value<QList<CellAction>>();
     };
-    EXPECT_EQ(actionsOf(small)[Sections].toolTip, u"إضافة أقسام"_s);
-    EXPECT_EQ(actionsOf(small)[Sections].colorRole, u"muted"_s);
-    EXPECT_EQ(actionsOf(small)[Delete].colorRole, u"danger"_s);
-    EXPECT_EQ(actionsOf(busy)[Sections].toolTip, u"إدارة الأقسام (1)"_s);
-    EXPECT_EQ(actionsOf(busy)[Sections].colorRole, u"teal"_s);
-    EXPECT_EQ(actionsOf(busy)[Delete].colorRole, u"muted"_s);
+    EXPECT_EQ(actionsOf(small)[HallSections].toolTip, u"إضافة أقسام"_s);
+    EXPECT_EQ(actionsOf(small)[HallSections].colorRole, u"muted"_s);
+    EXPECT_EQ(actionsOf(small)[DeleteHall].colorRole, u"danger"_s);
+    EXPECT_EQ(actionsOf(busy)[HallSections].toolTip, u"إدارة الأقسام (1)"_s);
+    EXPECT_EQ(actionsOf(busy)[HallSections].colorRole, u"teal"_s);
+    EXPECT_EQ(actionsOf(busy)[DeleteHall].colorRole, u"muted"_s);
 }
 
 TEST_F(HallManagementPageTest, searchIgnoresCaseKeepsSpacesAndSortButtonsOrderTheList)
@@ -210,10 +210,10 @@ TEST_F(HallManagementPageTest, addingWithTheSectionsWishOpensTheEditorForTheNewH
     const auto actions = driver->frame()
                              .table()
                              ->model()
-                             ->index(0, actionsColumn)
+                             ->index(0, hallActionsColumn)
                              .data(RowTableModelBase::ActionsRole)
                              .value<QList<CellAction>>();
-    EXPECT_EQ(actions[Sections].toolTip, u"إدارة الأقسام (1)"_s);
+    EXPECT_EQ(actions[HallSections].toolTip, u"إدارة الأقسام (1)"_s);
 }
 
 TEST_F(HallManagementPageTest, changingOffersNoSectionsWishAndAShrinkUnderSectionsIsRefused)
@@ -221,7 +221,7 @@ TEST_F(HallManagementPageTest, changingOffersNoSectionsWishAndAShrinkUnderSectio
     database.addHall(u"h1"_s, u"Hall A"_s, 100, 3);
     database.addSection(u"s1"_s, u"h1"_s, 1, 80);
     open();
-    driver->clickAction(u"Hall A"_s, actionsColumn, Edit);
+    driver->clickAction(u"Hall A"_s, hallActionsColumn, EditHall);
     ASSERT_TRUE(formDialog());
     EXPECT_EQ(formDialog()->title(), u"تعديل القاعة"_s);
     EXPECT_EQ(formDialog()->submitButton()->label(), CommonTexts::update);
@@ -240,7 +240,7 @@ TEST_F(HallManagementPageTest, changingOffersNoSectionsWishAndAShrinkUnderSectio
     EXPECT_EQ(driver->view(), ListArea::View::Table);
     EXPECT_EQ(driver->column(), QStringList{u"Hall A"_s});
 
-    driver->clickAction(u"Hall A"_s, actionsColumn, Edit);
+    driver->clickAction(u"Hall A"_s, hallActionsColumn, EditHall);
     fill(u"hallNameField"_s, u"HALL A"_s);
     submitForm();
     driver->settle();
@@ -257,7 +257,7 @@ TEST_F(HallManagementPageTest, deleteIsOfferedOnlyForHallsWithoutAllocations)
     database.addExam(u"e2"_s, u"used"_s, 11, 20);
     open();
 
-    driver->clickAction(u"Used"_s, actionsColumn, Delete);
+    driver->clickAction(u"Used"_s, hallActionsColumn, DeleteHall);
     auto* refused = page->findChild<DeleteConfirmationDialog*>();
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->findChild<QLabel*>(u"deleteQuestion"_s)->text(), u"هل أنت متأكد من حذف قاعة \"Used\"؟"_s);
@@ -266,7 +266,7 @@ TEST_F(HallManagementPageTest, deleteIsOfferedOnlyForHallsWithoutAllocations)
     refused->reject();
     driver->settle();
 
-    driver->clickAction(u"Free"_s, actionsColumn, Delete);
+    driver->clickAction(u"Free"_s, hallActionsColumn, DeleteHall);
     auto* confirmation = page->findChild<DeleteConfirmationDialog*>();
     ASSERT_TRUE(confirmation && confirmation->deleteButton());
     QTest::mouseClick(confirmation->deleteButton(), Qt::LeftButton);
