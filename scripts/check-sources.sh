@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a tracked C++ file is not formatted with the repository's .clang-format, or when the
+# Fails when a tracked C++ file is not formatted with the repository's .clang-format, when two files
+# of one target declare the same file-local name (they are compiled together), or when the
 # committed database types differ from what scripts/generate_database_types.py writes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +11,8 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
   find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0
 fi | xargs -0 clang-format --dry-run --Werror
+
+python3 scripts/check_file_local_names.py
 
 generated=$(mktemp -d)
 trap 'rm -rf "$generated"' EXIT

@@ -23,36 +23,36 @@ QString plainHeader(const QString& title)
                                                                                            extractionLine());
 }
 
-QString logoImage(const std::optional<QString>& logo, QStringView mimeType, QStringView altText)
-{
-    if (!logo || !isValidBase64(*logo))
-        return {};
-    return u"<img class=\"brand-logo\" src=\"data:%1;base64,%2\" alt=\"%3\">"_s.arg(mimeType, *logo, altText);
-}
-
-QString optionalHeading(const std::optional<QString>& text, QStringView tag, QStringView className)
-{
-    if (!text)
-        return {};
-    return u"<%1 class=\"%2\">%3</%1>\n"_s.arg(tag, className, escapeHtml(*text));
-}
-
 QString brandedHeader(const QString& title, const BrandingService& branding)
 {
-    const QString titles = optionalHeading(branding.mainOrgName(), u"h1", u"org-name") +
-                           optionalHeading(branding.deptName(), u"h2", u"dept-name") +
-                           optionalHeading(branding.deptNameEn(), u"h3", u"dept-name-en") +
-                           u"<hr class=\"title-rule\">\n"_s + optionalHeading(title, u"h2", u"report-title") +
-                           extractionLine();
+    const QString titles = optionalHtmlElement(branding.mainOrgName(), u"h1", u" class=\"org-name\"") +
+                           optionalHtmlElement(branding.deptName(), u"h2", u" class=\"dept-name\"") +
+                           optionalHtmlElement(branding.deptNameEn(), u"h3", u" class=\"dept-name-en\"") +
+                           u"<hr class=\"title-rule\">\n"_s +
+                           optionalHtmlElement(title, u"h2", u" class=\"report-title\"") + extractionLine();
     return u"<div class=\"branding-header-container\">\n"
            u"<div class=\"logo-right-box\">%1</div>\n"
            u"<div class=\"header-center-titles\">\n%2\n</div>\n"
            u"<div class=\"logo-left-box\">%3</div>\n</div>"_s.arg(
-               logoImage(branding.mainLogo(), u"image/jpeg", u"شعار المؤسسة"), titles,
-               logoImage(branding.secondaryLogo(), u"image/png", u"شعار الإدارة"));
+               logoImage(branding.mainLogo(), u"image/jpeg", u"شعار المؤسسة", u"brand-logo"), titles,
+               logoImage(branding.secondaryLogo(), u"image/png", u"شعار الإدارة", u"brand-logo"));
 }
 
 } // namespace
+
+QString logoImage(const std::optional<QString>& logo, QStringView mimeType, QStringView altText, QStringView className)
+{
+    if (!logo || !isValidBase64(*logo))
+        return {};
+    return u"<img class=\"%1\" src=\"data:%2;base64,%3\" alt=\"%4\">"_s.arg(className, mimeType, *logo, altText);
+}
+
+QString optionalHtmlElement(const std::optional<QString>& text, QStringView tag, QStringView attributes)
+{
+    if (!text || text->isEmpty())
+        return {};
+    return u"<%1%2>%3</%1>\n"_s.arg(tag, attributes, escapeHtml(*text));
+}
 
 QString escapeHtml(const QString& text)
 {

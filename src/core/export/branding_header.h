@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 class BrandingService;
@@ -17,3 +19,13 @@ class BrandingService;
 
 // True for a non-empty text that decodes as standard Base64.
 [[nodiscard]] bool isValidBase64(const QString& text);
+
+// An image of a stored Base64 logo with the given class, or nothing when the text is absent or
+// not valid Base64.
+[[nodiscard]] QString logoImage(const std::optional<QString>& logo, QStringView mimeType, QStringView altText,
+                                QStringView className);
+
+// The escaped text in a `tag` element with the given attributes (" class=\"x\""), or nothing when
+// the text is absent or empty.
+[[nodiscard]] QString optionalHtmlElement(const std::optional<QString>& text, QStringView tag,
+                                          QStringView attributes = {});

@@ -12,7 +12,7 @@ namespace {
 
 // The program's own auth and validation errors and an unknown stored role pass unchanged (the
 // repository reports each by its kind); any other error becomes a ServerException.
-template <class F> auto withServerErrors(const QString& prefix, F&& body)
+template <class F> auto withAuthServerErrors(const QString& prefix, F&& body)
 {
     return wrapServerErrors<AuthException, ValidationException, std::invalid_argument>(prefix, std::forward<F>(body));
 }
@@ -23,23 +23,23 @@ AuthDataSourceImpl::AuthDataSourceImpl(std::shared_ptr<LocalAuthService> service
 
 UserModel AuthDataSourceImpl::login(const QString& email, const QString& password)
 {
-    return withServerErrors(u"حدث خطأ غير متوقع أثناء تسجيل الدخول: "_s,
-                            [&] { return m_service->signIn(email, password); });
+    return withAuthServerErrors(u"حدث خطأ غير متوقع أثناء تسجيل الدخول: "_s,
+                                [&] { return m_service->signIn(email, password); });
 }
 
 void AuthDataSourceImpl::logout()
 {
-    withServerErrors(u"حدث خطأ أثناء تسجيل الخروج: "_s, [&] { m_service->signOut(); });
+    withAuthServerErrors(u"حدث خطأ أثناء تسجيل الخروج: "_s, [&] { m_service->signOut(); });
 }
 
 std::optional<UserModel> AuthDataSourceImpl::getCurrentUser()
 {
-    return withServerErrors(u"حدث خطأ أثناء جلب بيانات المستخدم: "_s, [&] { return m_service->currentUser(); });
+    return withAuthServerErrors(u"حدث خطأ أثناء جلب بيانات المستخدم: "_s, [&] { return m_service->currentUser(); });
 }
 
 void AuthDataSourceImpl::changePassword(const QString& currentPassword, const QString& newPassword)
 {
-    withServerErrors(u"حدث خطأ أثناء تغيير كلمة المرور: "_s, [&] {
+    withAuthServerErrors(u"حدث خطأ أثناء تغيير كلمة المرور: "_s, [&] {
         const std::optional<UserModel> user = m_service->currentUser();
         if (!user)
             throw AuthException(u"يرجى تسجيل الدخول أولاً"_s);

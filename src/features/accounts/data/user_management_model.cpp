@@ -21,7 +21,7 @@ QString requiredText(const QVariantMap& json, const QString& key)
     return value.toString();
 }
 
-std::optional<QString> optionalText(const QVariantMap& json, const QString& key)
+std::optional<QString> optionalTextAt(const QVariantMap& json, const QString& key)
 {
     const QVariant value = json.value(key);
     if (!value.isValid() || value.isNull())
@@ -61,10 +61,10 @@ UserManagementModel UserManagementModel::fromJson(const QVariantMap& json)
     model.email = requiredText(json, u"email"_s);
     model.fullName = requiredText(json, u"full_name"_s);
     model.role = roleOrCollegeRep(json.value(u"role"_s).toString());
-    model.collegeId = optionalText(json, u"college_id"_s);
-    model.collegeName = optionalText(json, u"college_name"_s);
+    model.collegeId = optionalTextAt(json, u"college_id"_s);
+    model.collegeName = optionalTextAt(json, u"college_name"_s);
     model.createdAt = readTime(requiredText(json, u"created_at"_s));
-    if (const std::optional<QString> lastLogin = optionalText(json, u"last_login"_s))
+    if (const std::optional<QString> lastLogin = optionalTextAt(json, u"last_login"_s))
         model.lastLogin = readTime(*lastLogin);
     return model;
 }

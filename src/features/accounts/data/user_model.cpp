@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QVariant orNull(const std::optional<QString>& text)
+QVariant textOrNull(const std::optional<QString>& text)
 {
     return text ? QVariant(*text) : QVariant();
 }
@@ -28,7 +28,7 @@ QVariantMap UserModel::toJson() const
             {u"full_name"_s, fullName},
             {u"email"_s, email},
             {u"role"_s, role},
-            {u"college_id"_s, orNull(collegeId)},
+            {u"college_id"_s, textOrNull(collegeId)},
             {u"created_at"_s, createdAt.toString(Qt::ISODateWithMs)},
             {u"updated_at"_s, updatedAt ? QVariant(updatedAt->toString(Qt::ISODateWithMs)) : QVariant()}};
 }

@@ -19,7 +19,7 @@ constexpr std::array<RoleTexts, 4> roleTexts{{
     {"scheduleMonitor", "schedule_monitor", "مراقب جدول الامتحان", "مراقب جدول الامتحان"},
 }};
 
-const RoleTexts& textsOf(UserRole role)
+const RoleTexts& roleTextsOf(UserRole role)
 {
     return roleTexts.at(role.value());
 }
@@ -44,17 +44,17 @@ std::optional<UserRole> UserRole::tryFromStorage(const QString& text)
 
 QString UserRole::storedText() const
 {
-    return QString::fromLatin1(textsOf(*this).stored);
+    return QString::fromLatin1(roleTextsOf(*this).stored);
 }
 QString UserRole::label() const
 {
-    return QString::fromUtf8(textsOf(*this).label);
+    return QString::fromUtf8(roleTextsOf(*this).label);
 }
 QString UserRole::adminLabel() const
 {
-    return QString::fromUtf8(textsOf(*this).adminLabel);
+    return QString::fromUtf8(roleTextsOf(*this).adminLabel);
 }
 QString UserRole::toString() const
 {
-    return "UserRole." + QString::fromLatin1(textsOf(*this).name);
+    return "UserRole." + QString::fromLatin1(roleTextsOf(*this).name);
 }

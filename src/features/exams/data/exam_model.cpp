@@ -13,7 +13,7 @@ namespace {
 const QString goneHallName = u"قاعة ؟"_s;
 const QString unknownCreatorName = u"غير معروف"_s;
 
-ExamSeatAllocation allocationOf(const LocalSeatAllocation& row, const QHash<QString, QString>& hallNames)
+ExamSeatAllocation seatAllocationOf(const LocalSeatAllocation& row, const QHash<QString, QString>& hallNames)
 {
     return {row.hallId, int(row.startSeat), int(row.endSeat), SeatPattern::fromStored(row.pattern),
             hallNames.value(row.hallId, goneHallName)};
@@ -99,7 +99,7 @@ ExamModel ExamModel::fromRow(const ExamWithDetails& details, const QHash<QString
     model.academicYear = exam.academicYear;
     model.seatingMode = SeatingMode::fromStored(exam.seatingMode);
     for (const LocalSeatAllocation& allocation : details.allocations)
-        model.seatAllocations.append(allocationOf(allocation, hallNames));
+        model.seatAllocations.append(seatAllocationOf(allocation, hallNames));
     if (details.college)
         model.collegeName = details.college->name;
     model.creatorName = details.creator ? details.creator->fullName : std::optional(unknownCreatorName);

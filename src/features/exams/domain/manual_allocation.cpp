@@ -2,7 +2,7 @@
 
 namespace {
 
-QVariant orNull(const std::optional<int>& value)
+QVariant seatOrNull(const std::optional<int>& value)
 {
     return value ? QVariant(*value) : QVariant();
 }
@@ -11,7 +11,7 @@ QVariant orNull(const std::optional<int>& value)
 
 QVariantMap ManualAllocation::toJson() const
 {
-    QVariantMap json{{"hall_id", hallId}, {"start_seat", orNull(startSeat)}, {"end_seat", orNull(endSeat)}};
+    QVariantMap json{{"hall_id", hallId}, {"start_seat", seatOrNull(startSeat)}, {"end_seat", seatOrNull(endSeat)}};
     if (sectionId)
         json.insert("section_id", *sectionId);
     return json;

@@ -92,32 +92,18 @@ QStringList withCreator(QStringList headers, bool includeCreatedBy)
 
 // The heading: the main logo, the names, the title and subtitle, the secondary logo. A logo is
 // placed only when its stored text is valid Base64; an empty block keeps its width.
-QString logoImage(const std::optional<QString>& logo, QStringView mimeType, QStringView altText)
-{
-    if (!logo || !isValidBase64(*logo))
-        return {};
-    return u"<img class=\"logo\" src=\"data:%1;base64,%2\" alt=\"%3\">"_s.arg(mimeType, *logo, altText);
-}
-
-QString optionalHeading(const std::optional<QString>& text, QStringView tag, QStringView attributes = {})
-{
-    if (!text || text->isEmpty())
-        return {};
-    return u"<%1%2>%3</%1>\n"_s.arg(tag, attributes, escapeHtml(*text));
-}
-
 QString scheduleHeading(const QString& title, const QString& subtitle, const BrandingService& branding)
 {
-    const QString titles = optionalHeading(branding.mainOrgName(), u"h2") +
-                           optionalHeading(branding.deptName(), u"h2") + optionalHeading(branding.deptNameEn(), u"h3") +
-                           u"<hr class=\"title-rule\">\n"_s + optionalHeading(title, u"h3") +
-                           optionalHeading(subtitle, u"h3", u" class=\"subtitle\"");
+    const QString titles =
+        optionalHtmlElement(branding.mainOrgName(), u"h2") + optionalHtmlElement(branding.deptName(), u"h2") +
+        optionalHtmlElement(branding.deptNameEn(), u"h3") + u"<hr class=\"title-rule\">\n"_s +
+        optionalHtmlElement(title, u"h3") + optionalHtmlElement(subtitle, u"h3", u" class=\"subtitle\"");
     return u"<div class=\"header-container\">\n"
            u"<div class=\"logo-box logo-right\">%1</div>\n"
            u"<div class=\"header-titles\">\n%2</div>\n"
            u"<div class=\"logo-box logo-left\">%3</div>\n</div>"_s.arg(
-               logoImage(branding.mainLogo(), u"image/jpeg", u"شعار المؤسسة"), titles,
-               logoImage(branding.secondaryLogo(), u"image/png", u"شعار الإدارة"));
+               logoImage(branding.mainLogo(), u"image/jpeg", u"شعار المؤسسة", u"logo"), titles,
+               logoImage(branding.secondaryLogo(), u"image/png", u"شعار الإدارة", u"logo"));
 }
 
 const QStringList printedHeaders{u"#"_s,      u"اليوم"_s,    u"التاريخ"_s, u"الوقت"_s, u"الكلية"_s,

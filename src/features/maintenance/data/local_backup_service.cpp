@@ -19,7 +19,7 @@ const QString missingDatabaseMessage = u"قاعدة البيانات الحال�
 const QString missingSourceMessage = u"ملف النسخة الاحتياطية المحدد غير موجود"_s;
 const QString invalidFileMessage = u"الملف المستورد ليس ملف قاعدة بيانات صالح أو تالف: "_s;
 
-void ensureFolder(const QString& path)
+void createFolder(const QString& path)
 {
     if (!QDir().mkpath(path))
         throw FileSystemError(u"Creation failed"_s, path, u"the folder cannot be created"_s);
@@ -99,7 +99,7 @@ QString LocalBackupService::databaseFile() const
 QString LocalBackupService::backupDirectory() const
 {
     const QString folder = m_locations.backupsFolder();
-    ensureFolder(folder);
+    createFolder(folder);
     return folder;
 }
 
@@ -122,7 +122,7 @@ QFileInfo LocalBackupService::createBackup()
     if (!QFileInfo(source).isFile())
         throw MaintenanceError(missingDatabaseMessage);
     const QString target = newBackupPath();
-    ensureFolder(QFileInfo(target).absolutePath());
+    createFolder(QFileInfo(target).absolutePath());
     copyFile(source, target);
     // A copy may carry the source's times; the backup's time is the moment it was made.
     QFile copy(target);
@@ -136,7 +136,7 @@ void LocalBackupService::restoreBackup(const QString& sourcePath)
     if (!QFileInfo(sourcePath).isFile())
         throw MaintenanceError(missingSourceMessage);
     const QString target = databaseFile();
-    ensureFolder(QFileInfo(target).absolutePath());
+    createFolder(QFileInfo(target).absolutePath());
     const QString candidate = target + u".restore"_s;
     copyValidated(sourcePath, candidate);
     if (QFileInfo(target).isFile())

@@ -40,7 +40,7 @@ QString orUnknown(const QString& text, const QString& unknown)
     return text.isEmpty() ? unknown : text;
 }
 
-MovementHall hallOf(const QString& hallId, const std::vector<SeatedExam>& seated, const Lookups& lookups)
+MovementHall movementHallOf(const QString& hallId, const std::vector<SeatedExam>& seated, const Lookups& lookups)
 {
     const ReportHallRow* stored = lookups.halls.value(hallId);
     MovementHall hall{hallId,
@@ -65,7 +65,7 @@ MovementPeriod periodOf(const std::vector<const ReportExamRow*>& exams, const Lo
         for (const ReportAllocationRow& allocation : exam->seatAllocations)
             byHall.add(allocation.hallId, {exam, &allocation});
     for (const auto& [hallId, seated] : byHall.groups()) {
-        period.halls.push_back(hallOf(hallId, seated, lookups));
+        period.halls.push_back(movementHallOf(hallId, seated, lookups));
         period.totalStudents += period.halls.back().occupiedSeats;
     }
     std::ranges::stable_sort(period.halls, {}, &MovementHall::hallName);

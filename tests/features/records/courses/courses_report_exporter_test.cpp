@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const std::vector<College> colleges{{u"c1"_s, RequiredText(u"الهندسة"_s), {}}};
-const std::vector<Course> courses{
+const std::vector<College> reportColleges{{u"c1"_s, RequiredText(u"الهندسة"_s), {}}};
+const std::vector<Course> reportCourses{
     {u"i1"_s, u"MS 101"_s, u"<b>Tom & 'Jerry'</b>"_s, u"الأول"_s, u"c1"_s, u"فارم \"دى\""_s},
     {u"i2"_s, u"X 2"_s, u"فيزياء"_s, u"الثاني"_s, u"c-gone"_s, u"P"_s},
 };
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(CoursesReportExporterTest, thePageIsARightToLeftTableUnderTheHeadingThatPrintsItself)
 {
-    const QString html = CoursesReportExporter::page(courses, colleges).html();
+    const QString html = CoursesReportExporter::page(reportCourses, reportColleges).html();
     EXPECT_TRUE(html.startsWith(u"<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">"_s));
     EXPECT_TRUE(html.contains(u"<meta charset=\"UTF-8\">"_s));
     EXPECT_TRUE(html.contains(u"<title>قائمة المقررات الدراسية</title>"_s));
@@ -58,7 +58,7 @@ TEST_F(CoursesReportExporterTest, thePageIsARightToLeftTableUnderTheHeadingThatP
 TEST_F(CoursesReportExporterTest, theBrandedHeadingEscapesTheStoredNames)
 {
     branding->save(u"جامعة <الشرق> & الغرب"_s, u"مركز الاختبارات"_s, u"Exam Centre"_s);
-    const QString html = CoursesReportExporter::page(courses, colleges).html();
+    const QString html = CoursesReportExporter::page(reportCourses, reportColleges).html();
     EXPECT_TRUE(html.contains(u"branding-header-container"_s));
     EXPECT_TRUE(html.contains(u"جامعة &lt;الشرق&gt; &amp; الغرب"_s));
     EXPECT_TRUE(html.contains(u"<h2 class=\"report-title\">قائمة المقررات الدراسية</h2>"_s));
@@ -67,8 +67,8 @@ TEST_F(CoursesReportExporterTest, theBrandedHeadingEscapesTheStoredNames)
 TEST_F(CoursesReportExporterTest, printingWritesCoursesHtmlInTheTemporaryFolderAndOpensIt)
 {
     const QString path = QDir(QDir::tempPath()).filePath(u"courses.html"_s);
-    ASSERT_TRUE(CoursesReportExporter::printCourses(courses, colleges).has_value());
-    ASSERT_TRUE(CoursesReportExporter::printCourses({courses[1]}, colleges).has_value());
+    ASSERT_TRUE(CoursesReportExporter::printCourses(reportCourses, reportColleges).has_value());
+    ASSERT_TRUE(CoursesReportExporter::printCourses({reportCourses[1]}, reportColleges).has_value());
     EXPECT_EQ(launcher->opened, (QList<QUrl>{QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

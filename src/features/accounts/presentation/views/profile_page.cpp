@@ -24,14 +24,14 @@ namespace {
 constexpr int ringDiameter = 40;
 constexpr int rowIconSize = 22;
 
-QLabel* iconLabel(QStringView icon, const QColor& colour, int size, QWidget* parent)
+QLabel* profileIcon(QStringView icon, const QColor& colour, int size, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setPixmap(materialPixmap(icon, colour, size));
     return label;
 }
 
-QFrame* card(const QString& objectName, QWidget* parent)
+QFrame* profileCard(const QString& objectName, QWidget* parent)
 {
     auto* frame = new QFrame(parent);
     frame->setObjectName(objectName);
@@ -45,7 +45,7 @@ QLabel* addInfoRow(QVBoxLayout* column, QStringView icon, const QString& caption
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
-    row->addWidget(iconLabel(icon, AppTheme::primary, rowIconSize, parent), 0, Qt::AlignTop);
+    row->addWidget(profileIcon(icon, AppTheme::primary, rowIconSize, parent), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto* captionLabel = new QLabel(caption, parent);
@@ -98,7 +98,7 @@ QWidget* ProfilePage::buildProfile()
     columnLayout->setSpacing(16);
 
     auto* heading = new QHBoxLayout;
-    heading->addWidget(iconLabel(u"person", AppTheme::primary, 28, column));
+    heading->addWidget(profileIcon(u"person", AppTheme::primary, 28, column));
     auto* title = new QLabel(u"الملف الشخصي"_s, column);
     title->setProperty("textRole", u"pageTitle"_s);
     heading->addWidget(title, 1);
@@ -116,7 +116,7 @@ QWidget* ProfilePage::buildProfile()
 
 QWidget* ProfilePage::buildIdentityCard(QWidget* parent)
 {
-    QFrame* frame = card(u"identityCard"_s, parent);
+    QFrame* frame = profileCard(u"identityCard"_s, parent);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(12);
@@ -143,12 +143,12 @@ QWidget* ProfilePage::buildIdentityCard(QWidget* parent)
 
 QWidget* ProfilePage::buildSecurityCard(QWidget* parent)
 {
-    QFrame* frame = card(u"securityCard"_s, parent);
+    QFrame* frame = profileCard(u"securityCard"_s, parent);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(12);
     auto* heading = new QHBoxLayout;
-    heading->addWidget(iconLabel(u"lock", AppTheme::warning, 24, frame));
+    heading->addWidget(profileIcon(u"lock", AppTheme::warning, 24, frame));
     auto* title = new QLabel(u"الأمان"_s, frame);
     title->setProperty("textRole", u"cardTitle"_s);
     heading->addWidget(title, 1);

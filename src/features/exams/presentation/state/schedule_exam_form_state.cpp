@@ -21,7 +21,7 @@ int countOf(const QString& text)
     return ok ? count : 0;
 }
 
-std::optional<QString> givenText(const QString& text)
+std::optional<QString> trimmedOrNone(const QString& text)
 {
     const QString trimmed = text.trimmed();
     return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
@@ -403,7 +403,7 @@ void ScheduleExamFormState::submit(bool extraValid)
         }
     }
     std::optional<QString> examTypeId;
-    if (const std::optional<QString> typeName = givenText(m_examTypeText)) {
+    if (const std::optional<QString> typeName = trimmedOrNone(m_examTypeText)) {
         if (const std::optional<ExamType> type = m_examTypes->ensureExamType(*typeName))
             examTypeId = type->id;
     }
@@ -421,7 +421,7 @@ void ScheduleExamFormState::submit(bool extraValid)
     params.program = m_selectedProgram;
     params.studyGroup = m_selectedStudyGroup.value_or(QString());
     params.examTypeId = examTypeId;
-    params.academicYear = givenText(m_academicYear);
+    params.academicYear = trimmedOrNone(m_academicYear);
     params.allocationMode = m_allocationMode;
     params.seatingMode = m_seatingMode;
     params.seatPattern = m_seatPattern;

@@ -24,7 +24,8 @@ QLabel* iconLabel(const QString& name, const QString& role, int size, QWidget* p
 }
 
 // One column of the details box: a bold figure above its caption.
-QWidget* figure(const QString& objectName, int value, const QString& kind, const QString& caption, QWidget* parent)
+QWidget* detailFigure(const QString& objectName, int value, const QString& kind, const QString& caption,
+                      QWidget* parent)
 {
     auto* column = new QWidget(parent);
     auto* layout = new QVBoxLayout(column);
@@ -135,10 +136,12 @@ void SeatStatusPanel::showComparison(const SeatCountChecked& checked)
     detailsLayout->addWidget(heading);
     auto* figures = new QHBoxLayout;
     const int difference = checked.available - checked.required;
-    figures->addWidget(figure(u"availableFigure"_s, checked.available, u"primary"_s, u"المقاعد المتاحة"_s, details));
-    figures->addWidget(figure(u"requiredFigure"_s, checked.required, u"warning"_s, u"المقاعد المطلوبة"_s, details));
     figures->addWidget(
-        figure(u"differenceFigure"_s, difference, difference < 0 ? u"danger"_s : u"success"_s, u"الفرق"_s, details));
+        detailFigure(u"availableFigure"_s, checked.available, u"primary"_s, u"المقاعد المتاحة"_s, details));
+    figures->addWidget(
+        detailFigure(u"requiredFigure"_s, checked.required, u"warning"_s, u"المقاعد المطلوبة"_s, details));
+    figures->addWidget(detailFigure(u"differenceFigure"_s, difference, difference < 0 ? u"danger"_s : u"success"_s,
+                                    u"الفرق"_s, details));
     detailsLayout->addLayout(figures);
     layout->addWidget(details);
     replaceBody(body);

@@ -18,14 +18,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel* label(const QString& text, const QString& role, QWidget* parent)
+QLabel* settingsLabel(const QString& text, const QString& role, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setProperty("textRole", role);
-    return label;
+    auto* shown = new QLabel(text, parent);
+    shown->setProperty("textRole", role);
+    return shown;
 }
 
-QFrame* card(QWidget* parent)
+QFrame* settingsCard(QWidget* parent)
 {
     auto* frame = new QFrame(parent);
     frame->setProperty("card", true);
@@ -38,12 +38,12 @@ QWidget* infoRow(const QString& icon, const QString& name, const QString& value,
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->addWidget(iconBadge(icon, row));
-    layout->addWidget(label(name, u"muted"_s, row), 1);
-    layout->addWidget(label(value, u"strong"_s, row));
+    layout->addWidget(settingsLabel(name, u"muted"_s, row), 1);
+    layout->addWidget(settingsLabel(value, u"strong"_s, row));
     return row;
 }
 
-QFrame* divider(QWidget* parent)
+QFrame* settingsDivider(QWidget* parent)
 {
     auto* line = new QFrame(parent);
     line->setProperty("surfaceRole", u"divider"_s);
@@ -62,7 +62,7 @@ SettingsPage::SettingsPage(Navigator& navigator, std::shared_ptr<SettingsPageCub
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(12);
-    layout->addWidget(label(u"إعدادات النظام"_s, u"pageTitle"_s, body));
+    layout->addWidget(settingsLabel(u"إعدادات النظام"_s, u"pageTitle"_s, body));
 
     auto* branding = new NavigationTile(u"palette"_s, u"الهوية البصرية للتقارير"_s,
                                         u"تخصيص اسم المؤسسة والشعارات في كافة التقارير المطبوعة."_s, body);
@@ -98,12 +98,13 @@ SettingsPage::SettingsPage(Navigator& navigator, std::shared_ptr<SettingsPageCub
 
 QWidget* SettingsPage::updateCard()
 {
-    QFrame* frame = card(this);
+    QFrame* frame = settingsCard(this);
     auto* texts = new QVBoxLayout;
-    auto* version = label(u"الإصدار الحالي: "_s + m_cubit->runningVersion(), u"strong"_s, frame);
+    auto* version = settingsLabel(u"الإصدار الحالي: "_s + m_cubit->runningVersion(), u"strong"_s, frame);
     version->setObjectName(u"versionLabel"_s);
     texts->addWidget(version);
-    texts->addWidget(label(u"تحقق من وجود تحديثات جديدة للحصول على آخر التحسينات والأمان."_s, u"caption"_s, frame));
+    texts->addWidget(
+        settingsLabel(u"تحقق من وجود تحديثات جديدة للحصول على آخر التحسينات والأمان."_s, u"caption"_s, frame));
     m_checkButton = new QPushButton(u"فحص التحديثات"_s, frame);
     m_checkButton->setObjectName(u"checkUpdatesButton"_s);
     m_checkRing = new ProgressRing(28, frame);
@@ -121,18 +122,18 @@ QWidget* SettingsPage::updateCard()
 
 QWidget* SettingsPage::systemCard()
 {
-    QFrame* frame = card(this);
+    QFrame* frame = settingsCard(this);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(16, 8, 16, 8);
     layout->addWidget(infoRow(u"computer"_s, u"اسم النظام"_s, u"Tovlira - PC Edition"_s, frame));
-    layout->addWidget(divider(frame));
+    layout->addWidget(settingsDivider(frame));
     layout->addWidget(infoRow(u"dns"_s, u"نوع قاعدة البيانات"_s, u"SQLite (محلية)"_s, frame));
     return frame;
 }
 
 void SettingsPage::addSection(QVBoxLayout* layout, const QString& heading, QWidget* content)
 {
-    auto* title = label(heading, u"boxTitle"_s, content->parentWidget());
+    auto* title = settingsLabel(heading, u"boxTitle"_s, content->parentWidget());
     layout->addSpacing(8);
     layout->addWidget(title);
     layout->addWidget(content);

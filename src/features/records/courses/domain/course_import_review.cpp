@@ -15,30 +15,30 @@ namespace {
 constexpr qsizetype importedFieldCount = 5;
 constexpr qsizetype loggedContentLength = 100;
 
-void log(const QString& line)
+void logReview(const QString& line)
 {
     qDebug().noquote() << line;
 }
 
 void logReceived(const QString& text)
 {
-    log(u"=== Start CSV Processing ==="_s);
-    log(u"CSV String length: %1"_s.arg(text.size()));
+    logReview(u"=== Start CSV Processing ==="_s);
+    logReview(u"CSV String length: %1"_s.arg(text.size()));
     if (text.size() >= loggedContentLength)
-        log(u"Raw CSV Content (First 100 chars): "_s + text.left(loggedContentLength));
+        logReview(u"Raw CSV Content (First 100 chars): "_s + text.left(loggedContentLength));
     else
-        log(u"Raw CSV Content: "_s + text);
+        logReview(u"Raw CSV Content: "_s + text);
 }
 
 void logParsed(const QList<QStringList>& rows)
 {
-    log(u"Parsed rows count: %1"_s.arg(rows.size()));
+    logReview(u"Parsed rows count: %1"_s.arg(rows.size()));
     const std::pair<qsizetype, QString> shown[] = {{0, u"First"_s}, {1, u"Second"_s}};
     for (const auto& [index, ordinal] : shown) {
         if (index < rows.size())
-            log(u"%1 row length: %2, content: [%3]"_s.arg(ordinal)
-                    .arg(rows[index].size())
-                    .arg(rows[index].join(u", ")));
+            logReview(u"%1 row length: %2, content: [%3]"_s.arg(ordinal)
+                          .arg(rows[index].size())
+                          .arg(rows[index].join(u", ")));
     }
 }
 
@@ -103,7 +103,7 @@ CourseImportReview reviewCourseImport(const QString& text, const College& colleg
         return CourseImportEmpty{};
 
     const QString collegeName = college.name.text();
-    log(u"Target college selected in app: "_s + collegeName);
+    logReview(u"Target college selected in app: "_s + collegeName);
     CourseImportReady ready{collegeName, {}};
     CourseImportDuplicates duplicates;
     // Code and program as a pair, so no code or program that holds the joining text can pair up

@@ -14,7 +14,7 @@ constexpr int maximumSeats = 1000;
 constexpr AdminFailureRules hallRules =
     adminFailureRules(QLatin1StringView("duplicate_hall"), QLatin1StringView("hall_not_found"));
 
-std::vector<HallManagement> entitiesOf(const std::vector<HallManagementModel>& models)
+std::vector<HallManagement> hallEntitiesOf(const std::vector<HallManagementModel>& models)
 {
     return {models.begin(), models.end()};
 }
@@ -52,7 +52,7 @@ std::optional<Failure> HallAdminRepositoryImpl::validateHall(const HallManagemen
 
 Result<std::vector<HallManagement>> HallAdminRepositoryImpl::getHalls()
 {
-    return guarded(hallRules.read, [&] { return entitiesOf(m_dataSource->getHalls()); });
+    return guarded(hallRules.read, [&] { return hallEntitiesOf(m_dataSource->getHalls()); });
 }
 
 Result<HallManagement> HallAdminRepositoryImpl::addHall(const HallManagement& hall)

@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int loadingDiameter = 40;
+constexpr int frameLoadingDiameter = 40;
 
 } // namespace
 
@@ -54,7 +54,7 @@ ReportPageFrame::ReportPageFrame(const Texts& texts, QWidget* parent)
     m_message->setWordWrap(true);
     m_body->setObjectName(u"reportBody"_s);
     m_body->addWidget(centred(m_message));
-    m_loading = centred(new ProgressRing(loadingDiameter));
+    m_loading = centred(new ProgressRing(frameLoadingDiameter));
     m_loading->setObjectName(u"loadingView"_s);
     m_body->addWidget(m_loading);
     m_results = buildResults();

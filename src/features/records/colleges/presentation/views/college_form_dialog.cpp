@@ -11,14 +11,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int dialogWidth = 400;
+constexpr int collegeDialogWidth = 400;
 
 } // namespace
 
 CollegeFormDialog::CollegeFormDialog(std::optional<QString> initialName, SaveCallback onSave, QWidget* parent)
     : FormDialogFrame({.title = initialName ? u"تعديل الكلية"_s : u"إضافة كلية جديدة"_s,
                        .submitText = initialName ? CommonTexts::update : CommonTexts::add,
-                       .width = dialogWidth},
+                       .width = collegeDialogWidth},
                       parent),
       m_editing(initialName.has_value()), m_onSave(std::move(onSave))
 {

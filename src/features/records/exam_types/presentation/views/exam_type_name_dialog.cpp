@@ -6,14 +6,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int dialogWidth = 400;
+constexpr int typeDialogWidth = 400;
 
 } // namespace
 
 ExamTypeNameDialog::ExamTypeNameDialog(const std::optional<QString>& currentName, SaveHandler onSave, QWidget* parent)
     : FormDialogFrame({.title = currentName ? u"تعديل نوع الامتحان"_s : u"إضافة نوع امتحان جديد"_s,
                        .submitText = currentName ? CommonTexts::save : CommonTexts::add,
-                       .width = dialogWidth},
+                       .width = typeDialogWidth},
                       parent),
       m_name(addField({.hint = u"اسم نوع الامتحان..."_s, .iconName = u"category"_s})), m_onSave(std::move(onSave))
 {

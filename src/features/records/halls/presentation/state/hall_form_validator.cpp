@@ -9,9 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 maximumSeats = 1000;
+constexpr qint64 maximumHallSeats = 1000;
 
-std::optional<qint64> wholeNumber(const QString& text)
+std::optional<qint64> wholeNumberIn(const QString& text)
 {
     bool ok = false;
     const qint64 number = text.trimmed().toLongLong(&ok);
@@ -50,12 +50,12 @@ std::optional<QString> HallFormValidator::validateCapacity(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return u"سعة القاعة مطلوبة"_s;
-    const std::optional<qint64> seats = wholeNumber(text);
+    const std::optional<qint64> seats = wholeNumberIn(text);
     if (!seats)
         return u"يجب أن تكون السعة رقماً صحيحاً"_s;
     if (*seats < 1)
         return u"سعة القاعة يجب أن تكون أكبر من صفر"_s;
-    if (*seats > maximumSeats)
+    if (*seats > maximumHallSeats)
         return u"سعة القاعة يجب أن تكون أقل من 1000 مقعد"_s;
     return std::nullopt;
 }
@@ -64,14 +64,14 @@ std::optional<QString> HallFormValidator::validatePriority(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return u"الأولوية مطلوبة"_s;
-    if (!wholeNumber(text))
+    if (!wholeNumberIn(text))
         return u"يجب أن تكون الأولوية رقماً صحيحاً"_s;
     return std::nullopt;
 }
 
 std::optional<HallSizeClass> HallFormValidator::sizeClassOf(const QString& capacityText)
 {
-    const std::optional<qint64> seats = wholeNumber(capacityText);
+    const std::optional<qint64> seats = wholeNumberIn(capacityText);
     if (!seats || *seats < 1)
         return std::nullopt;
     return hallSizeClassOf(int(std::min<qint64>(*seats, std::numeric_limits<int>::max())));
@@ -82,15 +82,15 @@ QString HallFormValidator::sizePreviewText(const QString& capacityText)
     const std::optional<HallSizeClass> sizeClass = sizeClassOf(capacityText);
     if (!sizeClass)
         return {};
-    return u"فئة القاعة: %1 (%2 مقعد)"_s.arg(hallSizeClassText(*sizeClass)).arg(*wholeNumber(capacityText));
+    return u"فئة القاعة: %1 (%2 مقعد)"_s.arg(hallSizeClassText(*sizeClass)).arg(*wholeNumberIn(capacityText));
 }
 
 int HallFormValidator::capacityOf(const QString& text)
 {
-    return int(wholeNumber(text).value_or(0));
+    return int(wholeNumberIn(text).value_or(0));
 }
 
 qint64 HallFormValidator::priorityOf(const QString& text)
 {
-    return wholeNumber(text).value_or(0);
+    return wholeNumberIn(text).value_or(0);
 }

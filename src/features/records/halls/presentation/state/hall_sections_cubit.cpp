@@ -23,7 +23,7 @@ struct SeatSpan {
     [[nodiscard]] bool overlaps(const SeatSpan& other) const { return first <= other.last && last >= other.first; }
 };
 
-SectionRowDraft draftOf(const HallSection& section)
+SectionRowDraft sectionDraftOf(const HallSection& section)
 {
     return {section.id, section.name, QString::number(section.startSeat), QString::number(section.endSeat)};
 }
@@ -44,7 +44,7 @@ void HallSectionsCubit::load(const QString& hallId, int totalSeats)
     try {
         next.rows.clear();
         for (const HallSection& section : m_dataSource->getSections(hallId))
-            next.rows.push_back(draftOf(section));
+            next.rows.push_back(sectionDraftOf(section));
         next.loadError.reset();
     } catch (const std::exception& error) {
         next.rows.clear();

@@ -87,7 +87,7 @@ std::vector<TableColumn<HallManagement>> hallColumns()
     };
 }
 
-ListPageFrame::Options frameOptions()
+ListPageFrame::Options hallFrameOptions()
 {
     return {
         .title = u"إدارة القاعات"_s,
@@ -97,7 +97,7 @@ ListPageFrame::Options frameOptions()
         .noData = {.icon = u"meeting_room"_s, .title = u"لا توجد قاعات مضافة"_s, .line = u"ابدأ بإضافة قاعة جديدة"_s}};
 }
 
-DeleteQuestion deleteQuestionFor(const HallManagement& hall)
+DeleteQuestion hallDeleteQuestion(const HallManagement& hall)
 {
     DeleteQuestion question{.question = u"هل أنت متأكد من حذف قاعة \"%1\"؟"_s.arg(hall.name),
                             .blockedHeading = u"لا يمكن حذف هذه القاعة لأنها مرتبطة بـ:"_s};
@@ -128,7 +128,7 @@ HallManagementPage::HallManagementPage(Navigator& navigator, std::shared_ptr<Hal
                                        SectionsEditors sectionsEditors, QWidget* parent)
     : QWidget(parent), m_cubit(std::move(cubit)), m_sectionsEditors(std::move(sectionsEditors)),
       m_model(new RowTableModel<HallManagement>(hallColumns(), this)),
-      m_frame(new ListPageFrame(navigator, frameOptions(), this))
+      m_frame(new ListPageFrame(navigator, hallFrameOptions(), this))
 {
     setObjectName(u"hallManagementPage"_s);
     auto* layout = new QVBoxLayout(this);
@@ -279,7 +279,7 @@ void HallManagementPage::openEditDialog(const HallManagement& hall)
 // The count is the shown row's, not read again.
 void HallManagementPage::confirmDelete(const HallManagement& hall)
 {
-    showDeleteConfirmation(this, deleteQuestionFor(hall), [cubit = m_cubit, id = hall.id] { cubit->deleteHall(id); });
+    showDeleteConfirmation(this, hallDeleteQuestion(hall), [cubit = m_cubit, id = hall.id] { cubit->deleteHall(id); });
 }
 
 void HallManagementPage::openSections(const HallManagement& hall)

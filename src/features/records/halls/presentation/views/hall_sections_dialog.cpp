@@ -27,7 +27,7 @@ namespace {
 constexpr int sectionsDialogWidth = 720;
 constexpr int bodyHeight = 360;
 
-FormField* seatField(const QString& label, const QString& text, QWidget* parent)
+FormField* sectionSeatField(const QString& label, const QString& text, QWidget* parent)
 {
     auto* field = new FormField({.label = label}, parent);
     field->setText(text);
@@ -158,9 +158,9 @@ QWidget* HallSectionsDialog::rowEditor(int index, const SectionRowDraft& row)
     auto* name = new FormField({.label = u"اسم القسم"_s, .hint = u"مثال: A-S1"_s}, editor);
     name->setObjectName(u"sectionName"_s);
     name->setText(row.name);
-    FormField* first = seatField(u"من مقعد"_s, row.firstSeat, editor);
+    FormField* first = sectionSeatField(u"من مقعد"_s, row.firstSeat, editor);
     first->setObjectName(u"sectionFirstSeat"_s);
-    FormField* last = seatField(u"إلى مقعد"_s, row.lastSeat, editor);
+    FormField* last = sectionSeatField(u"إلى مقعد"_s, row.lastSeat, editor);
     last->setObjectName(u"sectionLastSeat"_s);
     layout->addWidget(name, 2);
     layout->addWidget(first, 1);
