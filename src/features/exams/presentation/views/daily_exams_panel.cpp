@@ -15,6 +15,7 @@
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/exams/presentation/state/can_delete_exam.h"
 #include "features/exams/presentation/state/daily_exams_cubit.h"
+#include "features/exams/presentation/views/copy_exam_schedule_to_clipboard.h"
 #include "features/exams/presentation/views/exams_table.h"
 
 using namespace Qt::StringLiterals;
@@ -38,9 +39,6 @@ QFrame* statusBox(QWidget* content, const QString& name, QWidget* parent)
     layout->addWidget(content, 0, Qt::AlignCenter);
     return box;
 }
-
-// Stands in for the exam-schedule exporter's clipboard copy until it is in place.
-void copyExamScheduleToClipboard(QWidget*, const QList<Exam>&, bool) {}
 
 } // namespace
 
