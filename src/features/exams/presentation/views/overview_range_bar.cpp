@@ -36,7 +36,7 @@ void setSelected(QPushButton* chip, bool selected)
     setStyleRole(chip, "selected", selected);
 }
 
-QLabel* iconLabel(QStringView icon, QStringView role, QWidget* parent)
+QLabel* rangeIcon(QStringView icon, QStringView role, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setPixmap(materialPixmap(icon, AppTheme::roleColor(role), chipIconSize));
@@ -60,14 +60,14 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent)
     periodLayout->setSizeConstraint(QLayout::SetMinimumSize);
     periodLayout->setContentsMargins(16, 8, 12, 8);
     periodLayout->setSpacing(8);
-    periodLayout->addWidget(iconLabel(u"date_range", u"primary", period));
+    periodLayout->addWidget(rangeIcon(u"date_range", u"primary", period));
     periodLayout->addSpacing(4);
     m_period = new QLabel(period);
     m_period->setObjectName(u"periodText"_s);
     m_period->setProperty("textRole", u"strong"_s);
     m_period->setAttribute(Qt::WA_TransparentForMouseEvents);
     periodLayout->addWidget(m_period);
-    periodLayout->addWidget(iconLabel(u"arrow_drop_down", u"textVariant", period));
+    periodLayout->addWidget(rangeIcon(u"arrow_drop_down", u"textVariant", period));
 
     // The chips and the period scroll sideways when the window is too narrow for them.
     auto* row = m_row = new QWidget;

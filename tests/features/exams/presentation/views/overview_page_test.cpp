@@ -34,7 +34,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString password = u"Secret#2024"_s;
+const QString userPassword = u"Secret#2024"_s;
 
 // The page over the program's own wiring and a real database, with the browser, the downloads'
 // opening and the update manifest faked.
@@ -59,8 +59,8 @@ protected:
 
     void signIn(const QString& role = u"exam_officer"_s)
     {
-        m_userId = addProfile(u"user@depot.org"_s, password, role);
-        m_services.cubit->login(u"user@depot.org"_s, password);
+        m_userId = addProfile(u"user@depot.org"_s, userPassword, role);
+        m_services.cubit->login(u"user@depot.org"_s, userPassword);
     }
     void book(const QString& subject, int daysAhead, const QString& start, const QString& end, int students,
               int extraSeats = 0) const
