@@ -40,48 +40,33 @@ QString seatRangesJoined(const Exam& exam, const QString& separator)
     return seatRangesText(exam).split(u'\n').join(separator);
 }
 
-QStringList csvRow(const Exam& exam, int position, bool includeCreatedBy)
+// The cells of one exam: the CSV gives the start and the end a cell each and the clipboard one
+// between them, and each joins the seat ranges with its own separator.
+struct RowForm {
+    bool timeInOneCell;
+    QString rangeSeparator;
+};
+
+QStringList exportRow(const Exam& exam, int position, const RowForm& form, bool includeCreatedBy)
 {
-    QStringList row{QString::number(position),
-                    examWeekdayName(exam.examDate.day()),
-                    dateOf(exam),
-                    formatArabicTime(clockOf(exam.startTime)),
-                    formatArabicTime(clockOf(exam.endTime)),
-                    exam.collegeName.value_or(QString()),
-                    textOf(exam.facultyYear),
-                    textOf(exam.program),
-                    exam.subjectName.text(),
-                    exam.examTypeName.value_or(QString()),
-                    seatingPatternLabel(exam),
-                    QString::number(exam.studentCount.raw()),
-                    QString::number(exam.seatCount()),
-                    seatRangesJoined(exam, u" | "_s),
-                    exam.academicYear.value_or(QString())};
+    const QString start = formatArabicTime(clockOf(exam.startTime));
+    const QString end = formatArabicTime(clockOf(exam.endTime));
+    QStringList row{QString::number(position), examWeekdayName(exam.examDate.day()), dateOf(exam)};
+    if (form.timeInOneCell)
+        row << start + u" - "_s + end;
+    else
+        row << start << end;
+    row << exam.collegeName.value_or(QString()) << textOf(exam.facultyYear) << textOf(exam.program)
+        << exam.subjectName.text() << exam.examTypeName.value_or(QString()) << seatingPatternLabel(exam)
+        << QString::number(exam.studentCount.raw()) << QString::number(exam.seatCount())
+        << seatRangesJoined(exam, form.rangeSeparator) << exam.academicYear.value_or(QString());
     if (includeCreatedBy)
         row << exam.creatorName.value_or(QString());
     return row;
 }
 
-QStringList clipboardRow(const Exam& exam, int position, bool includeCreatedBy)
-{
-    QStringList row{QString::number(position),
-                    examWeekdayName(exam.examDate.day()),
-                    dateOf(exam),
-                    formatArabicTime(clockOf(exam.startTime)) + u" - "_s + formatArabicTime(clockOf(exam.endTime)),
-                    exam.collegeName.value_or(QString()),
-                    textOf(exam.facultyYear),
-                    textOf(exam.program),
-                    exam.subjectName.text(),
-                    exam.examTypeName.value_or(QString()),
-                    seatingPatternLabel(exam),
-                    QString::number(exam.studentCount.raw()),
-                    QString::number(exam.seatCount()),
-                    seatRangesJoined(exam, u", "_s),
-                    exam.academicYear.value_or(QString())};
-    if (includeCreatedBy)
-        row << exam.creatorName.value_or(QString());
-    return row;
-}
+const RowForm csvForm{.timeInOneCell = false, .rangeSeparator = u" | "_s};
+const RowForm clipboardForm{.timeInOneCell = true, .rangeSeparator = u", "_s};
 
 QStringList withCreator(QStringList headers, bool includeCreatedBy)
 {
@@ -171,7 +156,7 @@ QList<QStringList> ExamScheduleExporter::buildCsvRows(const QList<Exam>& exams, 
                      u"عدد المقاعد"_s, u"نطاق المقاعد"_s, u"العام الدراسي"_s},
                     includeCreatedBy)};
     for (qsizetype index = 0; index < exams.size(); ++index)
-        rows << csvRow(exams[index], int(index + 1), includeCreatedBy);
+        rows << exportRow(exams[index], int(index + 1), csvForm, includeCreatedBy);
     return rows;
 }
 
@@ -184,7 +169,7 @@ QString ExamScheduleExporter::clipboardText(const QList<Exam>& exams, bool inclu
                        .join(u'\t') +
                    u'\n';
     for (qsizetype index = 0; index < exams.size(); ++index)
-        text += clipboardRow(exams[index], int(index + 1), includeCreatedBy).join(u'\t') + u'\n';
+        text += exportRow(exams[index], int(index + 1), clipboardForm, includeCreatedBy).join(u'\t') + u'\n';
     return text;
 }
 
