@@ -30,6 +30,7 @@
 #include "features/exams/data/seat_allocation_engine.h"
 #include "features/exams/domain/exam_repository.h"
 #include "features/exams/exams_module.h"
+#include "features/exams/presentation/state/exam_management_cubit.h"
 #include "interleaved.h"
 
 using namespace Qt::StringLiterals;
@@ -39,6 +40,8 @@ using namespace centre_data;
 namespace {
 
 constexpr int listDays = 61;
+// The longest period the exam management page lists.
+constexpr int managementDays = 90;
 
 // The generated file, the program's exam services over it (wired by the program's own modules) and
 // a bare connection to it; made once.
@@ -78,6 +81,7 @@ constexpr const char* slotStart = "10:00";
 constexpr const char* slotEnd = "12:00";
 const QDate listFirstDay = QDate::currentDate().addDays(200);
 const QDate listLastDay = listFirstDay.addDays(listDays - 1);
+const QDate managementLastDay = listFirstDay.addDays(managementDays);
 
 // The floor's reads, as the program's statements read them.
 struct FloorReads {
@@ -125,9 +129,9 @@ struct FloorReads {
         heldSeats.bind(4, slotStart);
         heldSeats.drain();
     }
-    void readExamsInRange()
+    void readExamsInRange(const QDate& lastDay = listLastDay)
     {
-        const StoredDaySeconds days = storedSecondsOfDays(listFirstDay, listLastDay);
+        const StoredDaySeconds days = storedSecondsOfDays(listFirstDay, lastDay);
         for (Bare* statement : {&examsInRange, &allocationsInRange}) {
             statement->bind(1, days.from);
             statement->bind(2, days.until);
@@ -264,10 +268,26 @@ void BM_ExamList(benchmark::State& state)
                         {"exam list floor", [] { floorReads().readExamsInRange(); }}});
 }
 
+// The exam management page's list: the period's exams through its state holder, sorted by day and
+// start time, as the page asks for them.
+void BM_ManagementList(benchmark::State& state)
+{
+    const std::shared_ptr<ExamManagementCubit> cubit = Fixture::instance().services.get<ExamManagementCubit>();
+    const QDateTime first = listFirstDay.startOfDay();
+    const QDateTime last = managementLastDay.startOfDay();
+    interleaved(state, {{"90-day management list",
+                         [&] {
+                             cubit->load(first, last);
+                             benchmark::DoNotOptimize(std::get<ExamManagementLoaded>(cubit->state()).allExams.size());
+                         }},
+                        {"90-day management list floor", [] { floorReads().readExamsInRange(managementLastDay); }}});
+}
+
 BENCHMARK(BM_SeatCheck)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HallAvailability)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Booking)->Iterations(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExamList)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManagementList)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -281,7 +301,8 @@ int main(int argc, char** argv)
                  {"hall availability", "hall availability floor"},
                  {"booking", "booking floor"},
                  {"exam list (repository)", "exam list floor"},
-                 {"exam list (dao)", "exam list floor"}});
+                 {"exam list (dao)", "exam list floor"},
+                 {"90-day management list", "90-day management list floor"}});
     benchmark::Shutdown();
     return 0;
 }

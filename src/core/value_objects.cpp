@@ -26,9 +26,31 @@ Result<int> StudentCount::value() const
     return m_count;
 }
 
+namespace {
+
+// A date or a date-time without a zone names its own local day: no clock conversion is needed.
+bool namesLocalDay(QStringView text)
+{
+    if (text.size() == 10)
+        return true;
+    if (text.size() < 11 || text[10] != u'T')
+        return false;
+    const QStringView time = text.mid(11);
+    return !time.contains(u'Z') && !time.contains(u'+') && !time.contains(u'-');
+}
+
+} // namespace
+
 ExamDate ExamDate::parse(const QString& text)
 {
     const QString trimmed = text.trimmed();
+    if (namesLocalDay(trimmed)) {
+        const QDate day = QDate::fromString(QStringView(trimmed).left(10), Qt::ISODate);
+        const bool timeValid =
+            trimmed.size() == 10 || QTime::fromString(QStringView(trimmed).mid(11), Qt::ISODateWithMs).isValid();
+        if (day.isValid() && timeValid)
+            return ExamDate(day);
+    }
     QDateTime moment = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
     if (!moment.isValid())
         moment = QDateTime::fromString(trimmed, Qt::ISODate);
@@ -69,13 +91,16 @@ Result<QString> Email::value() const
 
 ExamTime ExamTime::parse(const QString& text)
 {
-    const QStringList parts = text.split(':');
-    if (parts.size() < 2)
+    // Read in place: every exam of a list parses two clock times.
+    const QStringView whole(text);
+    const qsizetype colon = whole.indexOf(u':');
+    if (colon < 0)
         return {};
+    const QStringView rest = whole.mid(colon + 1);
     bool hourOk = false;
     bool minuteOk = false;
-    const int hour = parts[0].toInt(&hourOk);
-    const int minute = parts[1].toInt(&minuteOk);
+    const int hour = whole.left(colon).toInt(&hourOk);
+    const int minute = rest.left(rest.indexOf(u':')).toInt(&minuteOk);
     if (!hourOk || !minuteOk || hour < 0 || hour > 23 || minute < 0 || minute > 59)
         return {};
     return {hour, minute};

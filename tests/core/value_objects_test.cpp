@@ -61,6 +61,8 @@ TEST(ExamDateTest, textFormAndParsing)
     EXPECT_EQ(ExamDate::parse("2031-03-05").day(), QDate(2031, 3, 5));
     EXPECT_EQ(ExamDate::parse("2031-03-05T10:30:00.000").day(), QDate(2031, 3, 5));
     EXPECT_EQ(ExamDate::parse("not a date").day(), QDate::currentDate());
+    // A zoned moment is read in local time; noon UTC is the same day in every zone within 12 hours.
+    EXPECT_EQ(ExamDate::parse(QStringLiteral("2031-03-05T12:00:00Z")).day(), QDate(2031, 3, 5));
 }
 
 TEST(EmailTest, keepsTrimmedLowerCaseAndChecksThePattern)

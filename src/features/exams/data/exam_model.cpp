@@ -77,7 +77,24 @@ std::optional<FirstAllocationKey> firstAllocationKey(const ExamModel& model)
 
 } // namespace
 
+QString ExamDayTexts::of(const QDateTime& stored)
+{
+    const qint64 seconds = stored.toSecsSinceEpoch();
+    auto found = m_texts.constFind(seconds);
+    if (found == m_texts.constEnd())
+        // The exam's day, as every list and report groups it, even after a time zone change.
+        found = m_texts.insert(seconds, examDayOf(seconds).startOfDay().toString(Qt::ISODateWithMs));
+    return found.value();
+}
+
 ExamModel ExamModel::fromRow(const ExamWithDetails& details, const QHash<QString, QString>& hallNames)
+{
+    ExamDayTexts days;
+    return fromRow(details, hallNames, days);
+}
+
+ExamModel ExamModel::fromRow(const ExamWithDetails& details, const QHash<QString, QString>& hallNames,
+                             ExamDayTexts& days)
 {
     const LocalExam& exam = details.exam;
     ExamModel model;
@@ -85,8 +102,7 @@ ExamModel ExamModel::fromRow(const ExamWithDetails& details, const QHash<QString
     model.subjectName = exam.subjectName;
     model.studentCount = int(exam.studentCount);
     model.extraSeats = optionalInt(exam.extraSeats);
-    // The exam's day, as every list and report groups it, even after a time zone change.
-    model.examDate = examDayOf(exam.examDate).startOfDay().toString(Qt::ISODateWithMs);
+    model.examDate = days.of(exam.examDate);
     model.startTime = exam.startTime;
     model.endTime = exam.endTime;
     model.collegeId = exam.collegeId;

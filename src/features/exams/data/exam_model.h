@@ -15,6 +15,16 @@
 
 struct ExamWithDetails;
 
+// The texts of the exam days of one read by their stored seconds: the exams of one day share
+// theirs, and each costs clock conversions.
+class ExamDayTexts {
+public:
+    [[nodiscard]] QString of(const QDateTime& stored);
+
+private:
+    QHash<qint64, QString> m_texts;
+};
+
 // The stored form of an exam, as the exam maps carry it.
 class ExamModel {
 public:
@@ -42,6 +52,9 @@ public:
     // The model of one joined row, its allocations named from hallNames ("قاعة ؟" for a hall that
     // is gone). An exam without a creator gets the creator "" and the creator name "غير معروف".
     [[nodiscard]] static ExamModel fromRow(const ExamWithDetails& details, const QHash<QString, QString>& hallNames);
+    // The same within a read of many rows, which share the texts of their days.
+    [[nodiscard]] static ExamModel fromRow(const ExamWithDetails& details, const QHash<QString, QString>& hallNames,
+                                           ExamDayTexts& days);
     // Throws std::invalid_argument when a required key is missing or of another type. A null
     // created_by reads as "" so that an exam whose creator is gone still lists.
     [[nodiscard]] static ExamModel fromJson(const QVariantMap& json);

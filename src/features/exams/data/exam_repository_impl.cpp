@@ -57,8 +57,10 @@ Result<void> ExamRepositoryImpl::withdrawBooking(const QString& examId)
 Result<QList<Exam>> ExamRepositoryImpl::getExamsByDateRange(const QDateTime& start, const QDateTime& end)
 {
     return guarded(readRules, [&] {
+        const QList<ExamModel> models = m_dataSource->getExamsByDateRange(bookingDayText(start), bookingDayText(end));
         QList<Exam> exams;
-        for (const ExamModel& model : m_dataSource->getExamsByDateRange(bookingDayText(start), bookingDayText(end)))
+        exams.reserve(models.size());
+        for (const ExamModel& model : models)
             exams.append(model.toEntity());
         return exams;
     });

@@ -73,10 +73,11 @@ QList<ExamModel> LocalDataSource::getExamsByDateRange(const QString& startDay, c
             const auto rows =
                 m_database->db().examsDao().examsInRange(bookingDayFromText(startDay), bookingDayFromText(endDay));
             const QHash<QString, QString> names = hallNames();
+            ExamDayTexts days;
             QList<ExamModel> models;
             models.reserve(qsizetype(rows.size()));
             for (const ExamWithDetails& details : rows)
-                models.append(ExamModel::fromRow(details, names));
+                models.append(ExamModel::fromRow(details, names, days));
             sortExamModels(models);
             return models;
         },

@@ -21,11 +21,14 @@ bool matchesQuery(const Exam& exam, const QString& loweredQuery)
 // By day, then by start time; equal exams keep the data source's order.
 void sortByDayAndStart(QList<Exam>& exams)
 {
-    std::ranges::stable_sort(exams, [](const Exam& a, const Exam& b) {
+    const auto comesBefore = [](const Exam& a, const Exam& b) {
         if (a.examDate.day() != b.examDate.day())
             return a.examDate.day() < b.examDate.day();
         return a.startTime.minutesOfDay() < b.startTime.minutesOfDay();
-    });
+    };
+    // The data source usually delivers them in this order already; a long period is not moved again.
+    if (!std::ranges::is_sorted(exams, comesBefore))
+        std::ranges::stable_sort(exams, comesBefore);
 }
 
 } // namespace
