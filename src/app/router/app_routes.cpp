@@ -11,6 +11,7 @@
 #include "features/exams/presentation/state/daily_exams_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
 #include "features/exams/presentation/state/exam_management_cubit.h"
+#include "features/exams/presentation/views/exam_management_page.h"
 #include "features/exams/presentation/views/overview_page.h"
 #include "features/exams/presentation/views/schedule_exam_page.h"
 #include "features/maintenance/presentation/state/backup_page_cubit.h"
@@ -69,6 +70,12 @@ QWidget* scheduleExamPage(RouteContext& context)
     return new ScheduleExamPage(context.app().authCubit(), context.routeHolder<ExamCubit>(),
                                 context.routeHolder<DailyExamsCubit>(), context.routeHolder<CourseCubit>(),
                                 context.routeHolder<ExamTypeCubit>());
+}
+
+QWidget* examManagementPage(RouteContext& context)
+{
+    return new ExamManagementPage(context.app().authCubit(), context.routeHolder<ExamManagementCubit>(),
+                                  locator().get<CollegeRepository>());
 }
 
 // The halls holder is the window's; each sections editor gets a fresh one.
@@ -146,7 +153,8 @@ const std::vector<Route>& appRoutes()
         adminRoute(RoutePaths::adminExamTypes, QStringLiteral("admin-exam-types"), &examTypesPage),
         adminRoute(RoutePaths::adminBackup, QStringLiteral("admin-backup"), &backupPage),
         adminRoute(RoutePaths::adminBranding, QStringLiteral("admin-branding")),
-        shellRoute(RoutePaths::examManagement, QStringLiteral("exam-management"), {&RouteGuards::requireExamManager}),
+        shellRoute(RoutePaths::examManagement, QStringLiteral("exam-management"), {&RouteGuards::requireExamManager},
+                   &examManagementPage),
         shellRoute(RoutePaths::courses, QStringLiteral("courses"), {&RouteGuards::requireAdminOrExamOfficer},
                    &coursesPage),
         shellRoute(RoutePaths::reports, QStringLiteral("reports"), {&RouteGuards::requireAdminOrExamOfficer},

@@ -81,8 +81,7 @@ std::vector<Column> ExamsTable::columns(const Options& options)
         examColumn(u"نوع الامتحان"_s, [](const Exam& e) { return orDash(e.examTypeName); }),
         examColumn(u"نمط التسكين"_s, [](const Exam& e) { return seatingPatternLabel(e); }),
         examColumn(u"عدد الطلاب"_s, [](const Exam& e) { return QString::number(e.studentCount.raw()); }),
-        examColumn(u"عدد المقاعد"_s,
-                   [](const Exam& e) { return QString::number(e.studentCount.raw() + e.extraSeats.value_or(0)); }),
+        examColumn(u"عدد المقاعد"_s, [](const Exam& e) { return QString::number(e.seatCount()); }),
         examColumn(
             u"نطاق المقاعد"_s, [](const Exam& e) { return seatRangesText(e); }, 3),
         examColumn(u"العام الدراسي"_s, [](const Exam& e) { return orDash(e.academicYear); }),
@@ -148,10 +147,10 @@ bool ExamsTable::showsEmptyView() const
 
 QSize ExamsTable::sizeHint() const
 {
-    return currentWidget()->sizeHint();
+    return currentWidget()->sizeHint().expandedTo(currentWidget()->minimumSize());
 }
 
 QSize ExamsTable::minimumSizeHint() const
 {
-    return currentWidget()->minimumSizeHint();
+    return currentWidget()->minimumSizeHint().expandedTo(currentWidget()->minimumSize());
 }

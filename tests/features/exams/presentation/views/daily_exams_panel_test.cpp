@@ -170,3 +170,19 @@ TEST_F(DailyExamsPanelTest, showsAFailureInRedAndCopiesNothingWhileFailedOrEmpty
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"before"_s);
     EXPECT_EQ(examCount(), 1);
 }
+
+TEST_F(DailyExamsPanelTest, copiesTheDaysExamsWithoutTheCreatorColumn)
+{
+    signIn();
+    (void)book(u"رياضيات"_s, u"09:00"_s, 1);
+    openPanel();
+    m_cubit->loadDay(ExamTestDatabase::day(1));
+
+    QTest::mouseClick(m_panel->findChild<QToolButton*>(u"copyScheduleButton"_s), Qt::LeftButton);
+
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_FALSE(lines.front().contains(u"بواسطة"_s));
+    EXPECT_TRUE(lines.back().contains(u"رياضيات"_s));
+    EXPECT_EQ(snack(), u"تم نسخ الجدول إلى الحافظة"_s);
+}
