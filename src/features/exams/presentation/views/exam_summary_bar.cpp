@@ -6,6 +6,7 @@
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "features/exams/presentation/state/exam_management_state.h"
+#include "features/exams/presentation/state/exam_totals.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,11 +46,9 @@ ExamSummaryBar::ExamSummaryBar(QWidget* parent)
 
 void ExamSummaryBar::showCounts(const ExamManagementLoaded& loaded)
 {
-    int students = 0;
-    for (const Exam& exam : loaded.filteredExams)
-        students += exam.studentCount.raw();
-    m_exams->setText(u"الإجمالي: %1 اختبارات"_s.arg(loaded.filteredExams.size()));
-    m_students->setText(u"%1 طالب"_s.arg(students));
+    const ExamTotals totals = ExamTotals::of(loaded.filteredExams);
+    m_exams->setText(u"الإجمالي: %1 اختبارات"_s.arg(totals.exams));
+    m_students->setText(u"%1 طالب"_s.arg(totals.students));
     m_ofTotal->setText(u"(من أصل %1 اختبار)"_s.arg(loaded.allExams.size()));
     m_ofTotal->setVisible(loaded.filteredExams.size() != loaded.allExams.size());
 }
