@@ -10,6 +10,8 @@
 class FilePicker {
 public:
     virtual ~FilePicker() = default;
-    // The chosen file's path, or none when the user cancelled. Extensions without a dot ("csv").
-    [[nodiscard]] virtual std::optional<QString> pickFile(const QStringList& extensions) = 0;
+    // The chosen file's path, or none when the user cancelled. Extensions without a dot ("csv");
+    // with a filter name they are offered together as one filter ("Images (*.png *.jpg)").
+    [[nodiscard]] virtual std::optional<QString> pickFile(const QStringList& extensions,
+                                                          const QString& filterName = {}) = 0;
 };

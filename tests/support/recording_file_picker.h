@@ -11,12 +11,14 @@
 // Answers every request for a file at once with `answer` (none: the user cancelled).
 class RecordingFilePicker : public FilePicker {
 public:
-    [[nodiscard]] std::optional<QString> pickFile(const QStringList& extensions) override
+    [[nodiscard]] std::optional<QString> pickFile(const QStringList& extensions, const QString& filterName) override
     {
         requests << extensions;
+        filterNames << filterName;
         return answer;
     }
 
     std::optional<QString> answer;
     QList<QStringList> requests;
+    QStringList filterNames;
 };

@@ -15,9 +15,11 @@
 #include "features/exams/presentation/views/overview_page.h"
 #include "features/exams/presentation/views/schedule_exam_page.h"
 #include "features/maintenance/presentation/state/backup_page_cubit.h"
+#include "features/maintenance/presentation/state/branding_page_cubit.h"
 #include "features/maintenance/presentation/state/settings_page_cubit.h"
 #include "features/maintenance/presentation/state/silent_update_check_cubit.h"
 #include "features/maintenance/presentation/views/backup_page.h"
+#include "features/maintenance/presentation/views/branding_page.h"
 #include "features/maintenance/presentation/views/settings_page.h"
 #include "features/records/colleges/domain/college_repository.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
@@ -115,6 +117,12 @@ QWidget* backupPage(RouteContext& context)
                           locator().get<FilePicker>());
 }
 
+QWidget* brandingPage(RouteContext& context)
+{
+    return new BrandingPage(context.app().navigator(), context.routeHolder<BrandingPageCubit>(),
+                            locator().get<FilePicker>());
+}
+
 QWidget* settingsPage(RouteContext& context)
 {
     return new SettingsPage(context.app().navigator(), context.routeHolder<SettingsPageCubit>());
@@ -152,7 +160,7 @@ const std::vector<Route>& appRoutes()
         adminRoute(RoutePaths::adminHalls, QStringLiteral("admin-halls"), &hallsPage),
         adminRoute(RoutePaths::adminExamTypes, QStringLiteral("admin-exam-types"), &examTypesPage),
         adminRoute(RoutePaths::adminBackup, QStringLiteral("admin-backup"), &backupPage),
-        adminRoute(RoutePaths::adminBranding, QStringLiteral("admin-branding")),
+        adminRoute(RoutePaths::adminBranding, QStringLiteral("admin-branding"), &brandingPage),
         shellRoute(RoutePaths::examManagement, QStringLiteral("exam-management"), {&RouteGuards::requireExamManager},
                    &examManagementPage),
         shellRoute(RoutePaths::courses, QStringLiteral("courses"), {&RouteGuards::requireAdminOrExamOfficer},

@@ -355,5 +355,20 @@ QFrame[surfaceRole="summary"] { background: #E3F2FD; border: 1px solid #BBDEFB; 
 QFrame[surfaceRole="summary"] QLabel { background: transparent; border: none; }
 QLabel[textRole="statLabel"] { color: #757575; font-size: 11px; }
 QLabel[textRole="statValue"] { color: #1C1B1F; font-size: 18px; font-weight: bold; }
+QPushButton[buttonKind="dangerOutlined"] { background: transparent; color: #F44336; border: 1px solid #F44336; padding: 8px 16px; }
+QPushButton[buttonKind="dangerOutlined"]:hover { background: rgba(244, 67, 54, 20); }
+QPushButton[buttonKind="dangerOutlined"]:disabled { color: #9E9E9E; border-color: #E0E0E0; background: transparent; }
+QPushButton[buttonKind="uploadArea"] { background: #F5F5F5; border: 1px solid #BDBDBD; border-radius: 12px; padding: 0; }
+QPushButton[buttonKind="uploadArea"]:hover { background: #EEEEEE; border-color: #2196F3; }
+QPushButton[buttonKind="uploadArea"] QLabel { background: transparent; }
+QToolButton[buttonKind="removeLogo"] { background: #F44336; border-radius: 12px; padding: 4px; margin: 6px; }
+QToolButton[buttonKind="removeLogo"]:hover { background: #E53935; }
+QLabel[surfaceRole="logoFrame"] { background: white; border: 1px solid #BDBDBD; border-radius: 12px; }
+QLabel[surfaceRole="logoSlot"] { background: #F5F5F5; border: 1px solid #BDBDBD; border-radius: 8px; }
+QLabel[textRole="brandOrg"] { color: #0D47A1; font-size: 18px; font-weight: bold; }
+QLabel[textRole="brandDept"] { color: #1C1B1F; font-size: 14px; }
+QLabel[textRole="brandDeptEn"] { color: #1C1B1F; font-size: 12px; }
+QLabel[textRole="brandTitle"] { color: #0D47A1; font-weight: bold; }
+QLabel[textRole="brandOrg"][placeholder="true"], QLabel[textRole="brandDept"][placeholder="true"] { color: #9E9E9E; }
 )");
 }

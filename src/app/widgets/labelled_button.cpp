@@ -14,6 +14,8 @@ QColor iconColorOf(const QString& kind)
 {
     if (kind.isEmpty() || kind == u"danger" || kind == u"success" || kind == u"warning" || kind == u"strong")
         return AppTheme::onPrimary;
+    if (kind == u"dangerOutlined")
+        return AppTheme::danger;
     return AppTheme::primary;
 }
 

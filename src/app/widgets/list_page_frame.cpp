@@ -13,25 +13,11 @@
 #include "app/theme/app_theme.h"
 #include "app/widgets/labelled_button.h"
 #include "app/widgets/list_area.h"
+#include "app/widgets/page_bar.h"
 #include "app/widgets/row_filter_proxy.h"
 #include "app/widgets/row_table_view.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QToolButton* iconButton(const QString& icon, const QString& toolTip, const QString& objectName, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    button->setIcon(materialIcon(icon, AppTheme::onSurfaceVariant));
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(toolTip);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-} // namespace
 
 ListPageFrame::ListPageFrame(Navigator& navigator, const Options& options, QWidget* parent)
     : QWidget(parent), m_proxy(new RowFilterProxy(this)), m_layout(new QVBoxLayout(this)), m_area(new ListArea(this))
@@ -55,27 +41,13 @@ ListPageFrame::ListPageFrame(Navigator& navigator, const Options& options, QWidg
 
 QWidget* ListPageFrame::buildTitleBar(Navigator& navigator, const Options& options)
 {
-    auto* bar = new QFrame(this);
-    bar->setObjectName(u"listPageTitleBar"_s);
-    bar->setProperty("surfaceRole", u"pageBar"_s);
-    auto* row = new QHBoxLayout(bar);
-    if (!options.backLocation.isEmpty()) {
-        // Back points to the leading edge: right in a right-to-left window.
-        const QString arrow = layoutDirection() == Qt::RightToLeft ? u"arrow_forward"_s : u"arrow_back"_s;
-        auto* back = iconButton(arrow, {}, u"backButton"_s, bar);
-        connect(back, &QToolButton::clicked, this,
-                [&navigator, location = options.backLocation] { navigator.go(location); });
-        row->addWidget(back);
-    }
-    m_title = new QLabel(options.title, bar);
-    m_title->setObjectName(u"pageTitle"_s);
-    m_title->setProperty("textRole", u"pageTitle"_s);
-    row->addWidget(m_title, 1);
-    m_titleButtons = new QHBoxLayout;
-    row->addLayout(m_titleButtons);
-    auto* refresh = iconButton(u"refresh"_s, options.refreshToolTip, u"refreshButton"_s, bar);
-    connect(refresh, &QToolButton::clicked, this, &ListPageFrame::refreshRequested);
-    row->addWidget(refresh);
+    auto* bar = new PageBar(options.title, this);
+    if (!options.backLocation.isEmpty())
+        bar->addBackButton([&navigator, location = options.backLocation] { navigator.go(location); });
+    m_title = bar->titleLabel();
+    m_titleButtons = bar->trailingLayout();
+    connect(bar->addIconButton(u"refresh"_s, options.refreshToolTip, u"refreshButton"_s), &QToolButton::clicked, this,
+            &ListPageFrame::refreshRequested);
     return bar;
 }
 

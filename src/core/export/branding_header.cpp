@@ -13,8 +13,7 @@ namespace {
 
 QString extractionLine()
 {
-    const QString now = QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s);
-    return u"<p class=\"extraction-time\">تاريخ الاستخراج: %1</p>"_s.arg(now);
+    return u"<p class=\"extraction-time\">%1</p>"_s.arg(extractionTimeText(QDateTime::currentDateTime()));
 }
 
 QString plainHeader(const QString& title)
@@ -52,6 +51,11 @@ QString optionalHtmlElement(const std::optional<QString>& text, QStringView tag,
     if (!text || text->isEmpty())
         return {};
     return u"<%1%2>%3</%1>\n"_s.arg(tag, attributes, escapeHtml(*text));
+}
+
+QString extractionTimeText(const QDateTime& time)
+{
+    return u"تاريخ الاستخراج: "_s + time.toString(u"yyyy-MM-dd HH:mm:ss"_s);
 }
 
 QString escapeHtml(const QString& text)

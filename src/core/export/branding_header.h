@@ -5,6 +5,7 @@
 #include <QString>
 
 class BrandingService;
+class QDateTime;
 
 // The heading block of a printable right-to-left page titled `title`, from the current branding
 // values and the current local time. Every text is HTML-escaped; a logo is placed only when its
@@ -13,6 +14,10 @@ class BrandingService;
 
 // The same with the registered BrandingService.
 [[nodiscard]] QString buildBrandingHeader(const QString& title);
+
+// "تاريخ الاستخراج: " and the time as yyyy-MM-dd HH:mm:ss, under the title of a printed page and
+// of the branding preview.
+[[nodiscard]] QString extractionTimeText(const QDateTime& time);
 
 // & < > " ' escaped, for every stored text placed into a printable page.
 [[nodiscard]] QString escapeHtml(const QString& text);

@@ -9,5 +9,6 @@ class ServiceLocator;
 // their own backup folders.
 void registerMaintenanceCoreServices(ServiceLocator& services,
                                      BackupLocations backupLocations = BackupLocations::system());
-// The backup and settings pages' holders and the overview's silent update check, factories.
+// The backup, settings and branding pages' holders, the overview's silent update check and the
+// health card's holder, factories; the health check's service, a lazy singleton.
 void registerMaintenanceModule(ServiceLocator& services);

@@ -5,11 +5,18 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<QString> DesktopFilePicker::pickFile(const QStringList& extensions)
+std::optional<QString> DesktopFilePicker::pickFile(const QStringList& extensions, const QString& filterName)
 {
     QStringList filters;
-    for (const QString& extension : extensions)
-        filters << u"%1 (*.%2)"_s.arg(extension.toUpper(), extension);
+    if (!filterName.isEmpty()) {
+        QStringList patterns;
+        for (const QString& extension : extensions)
+            patterns << u"*."_s + extension;
+        filters << u"%1 (%2)"_s.arg(filterName, patterns.join(u' '));
+    } else {
+        for (const QString& extension : extensions)
+            filters << u"%1 (*.%2)"_s.arg(extension.toUpper(), extension);
+    }
     const QString path =
         QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filters.join(u";;"));
     if (path.isEmpty())

@@ -5,5 +5,5 @@
 // The native open-file dialog over the active window.
 class DesktopFilePicker : public FilePicker {
 public:
-    [[nodiscard]] std::optional<QString> pickFile(const QStringList& extensions) override;
+    [[nodiscard]] std::optional<QString> pickFile(const QStringList& extensions, const QString& filterName) override;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class PageBar;
+class QScrollArea;
+class QVBoxLayout;
+
+// A page of one column of cards: the page bar over a scrolling body. With a maximum width the
+// column stays that wide and centred on a wide window and takes the whole width of a narrow one.
+class ScrolledPage : public QWidget {
+    Q_OBJECT
+public:
+    ScrolledPage(const QString& title, QWidget* parent);
+
+    [[nodiscard]] PageBar* bar() const { return m_bar; }
+    [[nodiscard]] QVBoxLayout* column() const { return m_column; }
+    [[nodiscard]] QScrollArea* scrollArea() const { return m_scroll; }
+    void setMaximumColumnWidth(int width);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeColumn();
+
+    PageBar* m_bar;
+    QScrollArea* m_scroll;
+    QVBoxLayout* m_column;
+    int m_maximumColumnWidth = 0;
+};

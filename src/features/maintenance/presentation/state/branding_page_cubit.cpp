@@ -1,0 +1,114 @@
+#include "features/maintenance/presentation/state/branding_page_cubit.h"
+
+#include <QFile>
+
+#include "core/exceptions.h"
+#include "core/export/branding_service.h"
+#include "features/maintenance/data/maintenance_error.h"
+
+using namespace Qt::StringLiterals;
+
+QString& BrandingDraft::text(BrandingField field)
+{
+    switch (field) {
+    case BrandingField::MainOrgName:
+        return mainOrgName;
+    case BrandingField::DeptName:
+        return deptName;
+    case BrandingField::DeptNameEn:
+        break;
+    }
+    return deptNameEn;
+}
+
+std::optional<QString>& BrandingDraft::logo(BrandingLogo which)
+{
+    return which == BrandingLogo::Main ? mainLogo : secondaryLogo;
+}
+
+BrandingPageCubit::BrandingPageCubit(std::shared_ptr<BrandingService> branding)
+    : Cubit(BrandingPageState{}), m_branding(std::move(branding))
+{
+    loadFields();
+}
+
+void BrandingPageCubit::loadFields()
+{
+    setDraft({.mainOrgName = m_branding->mainOrgName().value_or(QString()),
+              .deptName = m_branding->deptName().value_or(QString()),
+              .deptNameEn = m_branding->deptNameEn().value_or(QString()),
+              .mainLogo = m_branding->mainLogo(),
+              .secondaryLogo = m_branding->secondaryLogo()});
+}
+
+void BrandingPageCubit::setText(BrandingField field, const QString& text)
+{
+    BrandingDraft draft = state().draft;
+    draft.text(field) = text;
+    setDraft(std::move(draft));
+}
+
+void BrandingPageCubit::loadLogo(BrandingLogo which, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        emit snackRequested(u"فشل تحميل الصورة: "_s +
+                                errorText(FileSystemError(u"Cannot open file"_s, path, file.errorString())),
+                            true);
+        return;
+    }
+    setLogo(which, QString::fromLatin1(file.readAll().toBase64()));
+    emit snackRequested(u"تم تحميل الصورة بنجاح"_s, false);
+}
+
+void BrandingPageCubit::removeLogo(BrandingLogo which)
+{
+    setLogo(which, std::nullopt);
+}
+
+void BrandingPageCubit::save()
+{
+    setBusy(true);
+    const BrandingDraft& draft = state().draft;
+    try {
+        m_branding->save(draft.mainOrgName, draft.deptName, draft.deptNameEn, draft.mainLogo, draft.secondaryLogo);
+        emit snackRequested(u"تم حفظ إعدادات الهوية البصرية بنجاح!"_s, false);
+    } catch (const std::exception& error) {
+        emit snackRequested(u"فشل حفظ الإعدادات: "_s + errorText(error), true);
+    }
+    setBusy(false);
+}
+
+void BrandingPageCubit::reset()
+{
+    setBusy(true);
+    try {
+        m_branding->reset();
+        loadFields();
+        emit snackRequested(u"تم إعادة تعيين الهوية البصرية للمصنع."_s, false);
+    } catch (const std::exception& error) {
+        emit snackRequested(u"فشل إعادة التعيين: "_s + errorText(error), true);
+    }
+    setBusy(false);
+}
+
+void BrandingPageCubit::setLogo(BrandingLogo which, std::optional<QString> logo)
+{
+    BrandingDraft draft = state().draft;
+    draft.logo(which) = std::move(logo);
+    setDraft(std::move(draft));
+}
+
+void BrandingPageCubit::setDraft(BrandingDraft draft)
+{
+    BrandingPageState next = state();
+    next.draft = std::move(draft);
+    emitState(std::move(next));
+}
+
+void BrandingPageCubit::setBusy(bool busy)
+{
+    BrandingPageState next = state();
+    next.isBusy = busy;
+    emitState(std::move(next));
+}

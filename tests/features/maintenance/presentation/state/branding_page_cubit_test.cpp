@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "features/maintenance/branding_fixture.h"
+#include "support/qt_printers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Snack {
+    QString text;
+    bool isError = false;
+};
+
+class BrandingPageCubitTest : public ::testing::Test, public BrandingFixture {
+protected:
+    [[nodiscard]] std::unique_ptr<BrandingPageCubit> openCubit()
+    {
+        auto cubit = std::make_unique<BrandingPageCubit>(branding);
+        QObject::connect(cubit.get(), &BrandingPageCubit::snackRequested, [this](const QString& text, bool isError) {
+            snacks.push_back({text, isError});
+        });
+        QObject::connect(cubit.get(), &StateHolder::stateChanged,
+                         [this, holder = cubit.get()] { busyStates.push_back(holder->state().isBusy); });
+        return cubit;
+    }
+    void type(BrandingPageCubit& cubit, const QString& org, const QString& dept, const QString& deptEn)
+    {
+        cubit.setText(BrandingField::MainOrgName, org);
+        cubit.setText(BrandingField::DeptName, dept);
+        cubit.setText(BrandingField::DeptNameEn, deptEn);
+    }
+
+    std::vector<Snack> snacks;
+    std::vector<bool> busyStates;
+};
+
+} // namespace
+
+TEST_F(BrandingPageCubitTest, TheWorkingCopyStartsFromTheStoredValues)
+{
+    EXPECT_EQ(openCubit()->state().draft, BrandingDraft{});
+
+    branding->save(u"جامعة"_s, u"مركز"_s, u"Center"_s, u"bWFpbg=="_s, std::nullopt);
+    const auto cubit = openCubit();
+    EXPECT_EQ(
+        cubit->state().draft,
+        (BrandingDraft{
+            .mainOrgName = u"جامعة"_s, .deptName = u"مركز"_s, .deptNameEn = u"Center"_s, .mainLogo = u"bWFpbg=="_s}));
+}
+
+TEST_F(BrandingPageCubitTest, ASaveTrimsStoresAndDropsBlankValues)
+{
+    branding->save(u"قديم"_s, u"قديم"_s, u"old"_s, u"bWFpbg=="_s, u"c2Vjb25k"_s);
+    const auto cubit = openCubit();
+    type(*cubit, u"  جامعة المستقبل  "_s, u"   "_s, {});
+    cubit->removeLogo(BrandingLogo::Secondary);
+    cubit->save();
+
+    EXPECT_EQ(cubit->state().draft.deptName, u"   "_s) << "the fields keep their text as typed";
+    EXPECT_EQ(stored(BrandingService::mainOrgNameKey), u"جامعة المستقبل"_s);
+    EXPECT_EQ(stored(BrandingService::deptNameKey), std::nullopt);
+    EXPECT_EQ(stored(BrandingService::deptNameEnKey), std::nullopt);
+    EXPECT_EQ(stored(BrandingService::mainLogoKey), u"bWFpbg=="_s);
+    EXPECT_EQ(stored(BrandingService::secondaryLogoKey), std::nullopt);
+    EXPECT_EQ(branding->deptName(), std::nullopt) << "printed pages read the new values at once";
+    ASSERT_EQ(snacks.size(), 1U);
+    EXPECT_EQ(snacks[0].text, u"تم حفظ إعدادات الهوية البصرية بنجاح!"_s);
+    EXPECT_FALSE(snacks[0].isError);
+    EXPECT_EQ(busyStates.back(), false);
+}
+
+TEST_F(BrandingPageCubitTest, SavingAnEmptyCopyRemovesEveryKey)
+{
+    branding->save(u"جامعة"_s, u"مركز"_s, u"Center"_s, u"bWFpbg=="_s, u"c2Vjb25k"_s);
+    const auto cubit = openCubit();
+    type(*cubit, {}, {}, {});
+    cubit->removeLogo(BrandingLogo::Main);
+    cubit->removeLogo(BrandingLogo::Secondary);
+    cubit->save();
+    EXPECT_FALSE(storesAnyKey());
+    EXPECT_TRUE(branding->isEmpty());
+}
+
+TEST_F(BrandingPageCubitTest, APickedFileBecomesItsBase64AndNothingIsStoredBeforeTheSave)
+{
+    const auto cubit = openCubit();
+    const QByteArray bytes("\x89PNG\r\n\x1a\n\x00\xff some bytes", 22);
+    cubit->loadLogo(BrandingLogo::Main, imageFile(u"logo.png"_s, bytes));
+
+    EXPECT_EQ(cubit->state().draft.mainLogo, QString::fromLatin1(bytes.toBase64()));
+    EXPECT_EQ(cubit->state().draft.secondaryLogo, std::nullopt);
+    EXPECT_EQ(snacks.back().text, u"تم تحميل الصورة بنجاح"_s);
+    EXPECT_FALSE(storesAnyKey());
+}
+
+TEST_F(BrandingPageCubitTest, AnUnreadableFileKeepsTheLogoAndSaysWhy)
+{
+    const auto cubit = openCubit();
+    const QString missing = folder.file(u"gone.png"_s);
+    cubit->loadLogo(BrandingLogo::Secondary, missing);
+
+    EXPECT_EQ(cubit->state().draft.secondaryLogo, std::nullopt);
+    ASSERT_EQ(snacks.size(), 1U);
+    EXPECT_TRUE(snacks[0].isError);
+    EXPECT_TRUE(
+        snacks[0].text.startsWith(u"فشل تحميل الصورة: FileSystemException: Cannot open file, path = '"_s + missing))
+        << snacks[0].text.toStdString();
+}
+
+TEST_F(BrandingPageCubitTest, ARemovedLogoStaysStoredUntilTheSave)
+{
+    branding->save(u"جامعة"_s, {}, {}, u"bWFpbg=="_s);
+    openCubit()->removeLogo(BrandingLogo::Main);
+    EXPECT_EQ(stored(BrandingService::mainLogoKey), u"bWFpbg=="_s);
+    EXPECT_EQ(openCubit()->state().draft.mainLogo, u"bWFpbg=="_s);
+}
+
+TEST_F(BrandingPageCubitTest, AResetEmptiesTheStoreAndTheWorkingCopy)
+{
+    branding->save(u"جامعة"_s, u"مركز"_s, u"Center"_s, u"bWFpbg=="_s, u"c2Vjb25k"_s);
+    const auto cubit = openCubit();
+    cubit->setText(BrandingField::DeptName, u"مسودة"_s);
+    cubit->reset();
+
+    EXPECT_EQ(cubit->state().draft, BrandingDraft{});
+    EXPECT_FALSE(storesAnyKey());
+    EXPECT_TRUE(branding->isEmpty());
+    EXPECT_EQ(snacks.back().text, u"تم إعادة تعيين الهوية البصرية للمصنع."_s);
+    EXPECT_EQ(busyStates, (std::vector<bool>{false, true, true, false})) << "busy around the reset";
+}
+
+TEST_F(BrandingPageCubitTest, AStoreThatCannotBeWrittenEndsInTheFailureSnack)
+{
+    const auto cubit = openCubit();
+    cubit->setText(BrandingField::MainOrgName, u"جامعة"_s);
+    // The preferences file becomes a folder: no write reaches it.
+    ASSERT_TRUE(QDir().mkpath(preferences->filePath()));
+
+    cubit->save();
+    ASSERT_EQ(snacks.size(), 1U);
+    EXPECT_TRUE(snacks[0].isError);
+    EXPECT_TRUE(snacks[0].text.startsWith(u"فشل حفظ الإعدادات: "_s)) << snacks[0].text.toStdString();
+    EXPECT_FALSE(cubit->state().isBusy);
+
+    snacks.clear();
+    cubit->reset();
+    ASSERT_EQ(snacks.size(), 1U);
+    EXPECT_TRUE(snacks[0].text.startsWith(u"فشل إعادة التعيين: "_s)) << snacks[0].text.toStdString();
+    EXPECT_FALSE(cubit->state().isBusy);
+}

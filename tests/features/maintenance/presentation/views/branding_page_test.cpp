@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/dialogs/confirmation_dialog.h"
+#include "app/widgets/form_field.h"
+#include "app/widgets/snack_bar.h"
+#include "features/maintenance/branding_fixture.h"
+#include "features/maintenance/presentation/views/branding_page.h"
+#include "features/maintenance/presentation/views/logo_box.h"
+#include "support/qt_printers.h"
+#include "support/recording_file_picker.h"
+#include "support/recording_navigator.h"
+#include "support/typing.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray pngImage()
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class BrandingPageTest : public ::testing::Test, public BrandingFixture {
+protected:
+    ~BrandingPageTest() override
+    {
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void openPage()
+    {
+        page = std::make_unique<BrandingPage>(navigator, std::make_shared<BrandingPageCubit>(branding), picker);
+        page->resize(1280, 800);
+        page->show();
+    }
+    template <class T = QWidget> [[nodiscard]] T* find(const QString& name, const QWidget* root = nullptr) const
+    {
+        T* found = (root ? root : page.get())->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    [[nodiscard]] QLineEdit* field(const QString& name) const { return find<FormField>(name)->lineEdit(); }
+    [[nodiscard]] QString preview(const QString& name) const { return find<QLabel>(name)->text(); }
+    [[nodiscard]] QString snackText() const
+    {
+        const SnackBar* bar = SnackBar::shownIn(page.get());
+        return bar ? bar->text() : QString();
+    }
+    // Whether the box shows its upload area (no logo) rather than an image.
+    [[nodiscard]] bool offersUpload(const QString& box) const
+    {
+        return find<QPushButton>(u"uploadArea"_s, find<LogoBox>(box))->isVisible();
+    }
+    void answerReset(bool confirm) const
+    {
+        auto* dialog = page->findChild<ConfirmationDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->title(), u"تأكيد إعادة التعيين"_s);
+        confirm ? dialog->confirmButton()->click() : dialog->cancelButton()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    RecordingNavigator navigator;
+    std::shared_ptr<RecordingFilePicker> picker = std::make_shared<RecordingFilePicker>();
+    std::unique_ptr<BrandingPage> page;
+};
+
+} // namespace
+
+TEST_F(BrandingPageTest, ThePreviewFollowsTheTypingAsTyped)
+{
+    openPage();
+    EXPECT_EQ(preview(u"previewOrgName"_s), u"[اسم المؤسسة الرئيسية]"_s);
+    EXPECT_EQ(preview(u"previewDeptName"_s), u"[اسم الإدارة أو المركز]"_s);
+    EXPECT_FALSE(find<QLabel>(u"previewDeptNameEn"_s)->isVisible());
+    EXPECT_TRUE(preview(u"previewTime"_s).startsWith(u"تاريخ الاستخراج: "_s));
+
+    typeText(field(u"mainOrgNameField"_s), u"جامعة النور"_s);
+    typeText(field(u"deptNameField"_s), u"  "_s);
+    typeText(field(u"deptNameEnField"_s), u"Exams Center"_s);
+
+    EXPECT_EQ(preview(u"previewOrgName"_s), u"جامعة النور"_s);
+    EXPECT_EQ(preview(u"previewDeptName"_s), u"  "_s) << "spaces show as typed";
+    EXPECT_EQ(preview(u"previewDeptNameEn"_s), u"Exams Center"_s);
+    EXPECT_TRUE(find<QLabel>(u"previewDeptNameEn"_s)->isVisible());
+    EXPECT_EQ(field(u"deptNameEnField"_s)->layoutDirection(), Qt::LeftToRight);
+    EXPECT_FALSE(storesAnyKey()) << "nothing is stored before the save";
+}
+
+TEST_F(BrandingPageTest, SavedValuesAreStoredAndShownWhenThePageOpensAgain)
+{
+    openPage();
+    typeText(field(u"mainOrgNameField"_s), u" جامعة النور "_s);
+    typeText(field(u"deptNameField"_s), u"   "_s);
+    QTest::mouseClick(find<QPushButton>(u"saveBrandingButton"_s), Qt::LeftButton);
+
+    EXPECT_EQ(snackText(), u"تم حفظ إعدادات الهوية البصرية بنجاح!"_s);
+    EXPECT_EQ(SnackBar::shownIn(page.get())->kind(), SnackBar::Kind::Success);
+    EXPECT_EQ(field(u"mainOrgNameField"_s)->text(), u" جامعة النور "_s) << "fields keep their text";
+    EXPECT_EQ(stored(BrandingService::mainOrgNameKey), u"جامعة النور"_s);
+    EXPECT_EQ(stored(BrandingService::deptNameKey), std::nullopt);
+
+    openPage();
+    EXPECT_EQ(field(u"mainOrgNameField"_s)->text(), u"جامعة النور"_s);
+    EXPECT_EQ(field(u"deptNameField"_s)->text(), QString());
+}
+
+TEST_F(BrandingPageTest, APickedLogoReplacesTheUploadAreaUntilItIsRemoved)
+{
+    openPage();
+    EXPECT_TRUE(offersUpload(u"mainLogoBox"_s));
+    QTest::mouseClick(find<QPushButton>(u"uploadArea"_s, find<LogoBox>(u"mainLogoBox"_s)), Qt::LeftButton);
+    ASSERT_EQ(picker->requests.size(), 1);
+    EXPECT_EQ(picker->requests[0], (QStringList{u"bmp"_s, u"gif"_s, u"jpeg"_s, u"jpg"_s, u"png"_s}));
+    EXPECT_EQ(picker->filterNames[0], u"Images"_s);
+    EXPECT_TRUE(offersUpload(u"mainLogoBox"_s)) << "a cancelled pick changes nothing";
+    EXPECT_TRUE(snackText().isEmpty());
+
+    picker->answer = imageFile(u"logo.png"_s, pngImage());
+    QTest::mouseClick(find<QPushButton>(u"uploadArea"_s, find<LogoBox>(u"mainLogoBox"_s)), Qt::LeftButton);
+    EXPECT_EQ(snackText(), u"تم تحميل الصورة بنجاح"_s);
+    EXPECT_FALSE(offersUpload(u"mainLogoBox"_s)) << "a set logo offers no upload area";
+    EXPECT_TRUE(offersUpload(u"secondaryLogoBox"_s));
+    EXPECT_FALSE(find<QLabel>(u"logoImage"_s, find<LogoBox>(u"mainLogoBox"_s))->pixmap().isNull());
+    EXPECT_EQ(find<QLabel>(u"previewMainLogo"_s)->pixmap().width(), 80) << "the preview shows the unsaved logo";
+
+    QTest::mouseClick(find<QToolButton>(u"removeLogoButton"_s, find<LogoBox>(u"mainLogoBox"_s)), Qt::LeftButton);
+    EXPECT_TRUE(offersUpload(u"mainLogoBox"_s));
+}
+
+TEST_F(BrandingPageTest, ARemovedLogoLeftUnsavedStaysStored)
+{
+    branding->save(u"جامعة"_s, {}, {}, QString::fromLatin1(pngImage().toBase64()));
+    openPage();
+    EXPECT_FALSE(offersUpload(u"mainLogoBox"_s));
+    QTest::mouseClick(find<QToolButton>(u"removeLogoButton"_s, find<LogoBox>(u"mainLogoBox"_s)), Qt::LeftButton);
+    EXPECT_TRUE(offersUpload(u"mainLogoBox"_s));
+
+    page.reset();
+    EXPECT_TRUE(stored(BrandingService::mainLogoKey).has_value());
+    openPage();
+    EXPECT_FALSE(offersUpload(u"mainLogoBox"_s));
+}
+
+TEST_F(BrandingPageTest, AResetAsksFirstThenEmptiesEverything)
+{
+    branding->save(u"جامعة"_s, u"مركز"_s, u"Center"_s, QString::fromLatin1(pngImage().toBase64()),
+                   QString::fromLatin1(pngImage().toBase64()));
+    openPage();
+    QTest::mouseClick(find<QPushButton>(u"resetBrandingButton"_s), Qt::LeftButton);
+    answerReset(false);
+    EXPECT_EQ(field(u"deptNameField"_s)->text(), u"مركز"_s);
+    EXPECT_TRUE(storesAnyKey());
+
+    QTest::mouseClick(find<QPushButton>(u"resetBrandingButton"_s), Qt::LeftButton);
+    answerReset(true);
+    EXPECT_EQ(snackText(), u"تم إعادة تعيين الهوية البصرية للمصنع."_s);
+    EXPECT_FALSE(storesAnyKey());
+    for (const QString& name : {u"mainOrgNameField"_s, u"deptNameField"_s, u"deptNameEnField"_s})
+        EXPECT_TRUE(field(name)->text().isEmpty()) << name.toStdString();
+    EXPECT_TRUE(offersUpload(u"mainLogoBox"_s));
+    EXPECT_TRUE(offersUpload(u"secondaryLogoBox"_s));
+    EXPECT_EQ(preview(u"previewOrgName"_s), u"[اسم المؤسسة الرئيسية]"_s);
+    EXPECT_EQ(preview(u"previewDeptName"_s), u"[اسم الإدارة أو المركز]"_s);
+    EXPECT_TRUE(find<QPushButton>(u"saveBrandingButton"_s)->isEnabled());
+}
+
+TEST_F(BrandingPageTest, TheBackArrowLeadsToTheSettings)
+{
+    openPage();
+    QTest::mouseClick(find<QToolButton>(u"backButton"_s), Qt::LeftButton);
+    EXPECT_EQ(navigator.visited, QStringList{u"go /settings"_s});
+}
