@@ -18,6 +18,9 @@
 #include "features/maintenance/presentation/state/branding_page_cubit.h"
 #include "features/maintenance/presentation/state/settings_page_cubit.h"
 #include "features/maintenance/presentation/state/silent_update_check_cubit.h"
+#include "features/maintenance/presentation/state/system_health_cubit.h"
+#include "features/maintenance/presentation/views/about_page.h"
+#include "features/maintenance/presentation/views/admin_dashboard_page.h"
 #include "features/maintenance/presentation/views/backup_page.h"
 #include "features/maintenance/presentation/views/branding_page.h"
 #include "features/maintenance/presentation/views/settings_page.h"
@@ -117,6 +120,22 @@ QWidget* backupPage(RouteContext& context)
                           locator().get<FilePicker>());
 }
 
+// The counts come from the window's lists; the health card's holder is the route's.
+QWidget* adminDashboardPage(RouteContext& context)
+{
+    AppContext& app = context.app();
+    return new AdminDashboardPage(app.navigator(), {.auth = app.authCubit(),
+                                                    .users = app.windowHolder<UsersCubit>(),
+                                                    .colleges = app.windowHolder<CollegeManagementCubit>(),
+                                                    .halls = app.windowHolder<HallManagementCubit>(),
+                                                    .health = context.routeHolder<SystemHealthCubit>()});
+}
+
+QWidget* aboutPage(RouteContext& context)
+{
+    return new AboutPage(context.app().navigator());
+}
+
 QWidget* brandingPage(RouteContext& context)
 {
     return new BrandingPage(context.app().navigator(), context.routeHolder<BrandingPageCubit>(),
@@ -150,11 +169,12 @@ const std::vector<Route>& appRoutes()
 {
     static const std::vector<Route> routes{
         {RoutePaths::login, QStringLiteral("login"), false, {&RouteGuards::redirectIfSignedIn}, &loginPage},
-        {RoutePaths::about, QStringLiteral("about"), false, {}, {}},
+        {RoutePaths::about, QStringLiteral("about"), false, {}, &aboutPage},
         shellRoute(RoutePaths::overview, QStringLiteral("overview"), {&RouteGuards::requireSignedIn}, &overviewPage),
         shellRoute(RoutePaths::scheduleExam, QStringLiteral("schedule-exam"), {&RouteGuards::requireScheduler},
                    &scheduleExamPage),
-        shellRoute(RoutePaths::admin, QStringLiteral("admin-dashboard"), {&RouteGuards::requireAdmin}),
+        shellRoute(RoutePaths::admin, QStringLiteral("admin-dashboard"), {&RouteGuards::requireAdmin},
+                   &adminDashboardPage),
         adminRoute(RoutePaths::adminColleges, QStringLiteral("admin-colleges"), &collegesPage),
         adminRoute(RoutePaths::adminUsers, QStringLiteral("admin-users"), &usersPage),
         adminRoute(RoutePaths::adminHalls, QStringLiteral("admin-halls"), &hallsPage),

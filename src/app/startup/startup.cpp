@@ -19,8 +19,12 @@
 #include "platform/application_exit.h"
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/gui/desktop_launcher.h"
-#include "platform/key_file_data_protector.h"
 #include "platform/process_installer_starter.h"
+#ifdef Q_OS_WIN
+#include "platform/windows/dpapi_data_protector.h"
+#else
+#include "platform/key_file_data_protector.h"
+#endif
 
 namespace {
 
@@ -112,8 +116,12 @@ std::optional<int> startTovlira(QMainWindow& window)
     locator().registerInstance<FilePicker>(std::make_shared<DesktopFilePicker>());
     locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
     locator().registerInstance<InstallerStarter>(std::make_shared<ProcessInstallerStarter>());
+#ifdef Q_OS_WIN
+    locator().registerInstance<DataProtector>(std::make_shared<DpapiDataProtector>());
+#else
     locator().registerInstance<DataProtector>(std::make_shared<KeyFileDataProtector>(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/drive_credentials.key")));
+#endif
     setUpWindow(window);
     QWidget* root = initializeApp([] { configureDependencies(locator()); }, [] { return AppRoot::create(); });
     if (qobject_cast<StartupErrorApp*>(root))

@@ -107,7 +107,7 @@ QFont AppTheme::font(TextStyle style)
 
 QColor AppTheme::roleColor(QStringView role)
 {
-    static const std::array<std::pair<QStringView, const QColor*>, 13> roles{{
+    static const std::array<std::pair<QStringView, const QColor*>, 14> roles{{
         {u"primary", &primary},
         {u"danger", &danger},
         {u"error", &error},
@@ -116,6 +116,7 @@ QColor AppTheme::roleColor(QStringView role)
         {u"muted", &grey},
         {u"info", &info},
         {u"teal", &teal},
+        {u"purple", &purple},
         {u"text", &onSurface},
         {u"textVariant", &onSurfaceVariant},
         {u"divider", &divider},
@@ -355,6 +356,17 @@ QFrame[surfaceRole="summary"] { background: #E3F2FD; border: 1px solid #BBDEFB; 
 QFrame[surfaceRole="summary"] QLabel { background: transparent; border: none; }
 QLabel[textRole="statLabel"] { color: #757575; font-size: 11px; }
 QLabel[textRole="statValue"] { color: #1C1B1F; font-size: 18px; font-weight: bold; }
+QLabel[surfaceRole="iconTile"][tint="primary"] { background: rgba(33, 150, 243, 30); }
+QLabel[surfaceRole="iconTile"][tint="warning"] { background: rgba(255, 152, 0, 30); }
+QLabel[surfaceRole="iconTile"][tint="success"] { background: rgba(76, 175, 80, 30); }
+QLabel[surfaceRole="iconTile"][tint="purple"] { background: rgba(156, 39, 176, 30); }
+QLabel[surfaceRole="iconTile"][tint="teal"] { background: rgba(0, 150, 136, 30); }
+QLabel[textRole="statCount"] { color: #1C1B1F; font-size: 28px; font-weight: bold; }
+QFrame[surfaceRole="healthBox"] { border-radius: 8px; }
+QFrame[surfaceRole="healthBox"][tint="success"] { background: rgba(76, 175, 80, 25); border: 1px solid #4CAF50; }
+QFrame[surfaceRole="healthBox"][tint="warning"] { background: rgba(255, 152, 0, 25); border: 1px solid #FF9800; }
+QFrame[surfaceRole="healthBox"][tint="danger"] { background: rgba(244, 67, 54, 25); border: 1px solid #F44336; }
+QFrame[surfaceRole="healthBox"] QLabel { background: transparent; border: none; }
 QPushButton[buttonKind="dangerOutlined"] { background: transparent; color: #F44336; border: 1px solid #F44336; padding: 8px 16px; }
 QPushButton[buttonKind="dangerOutlined"]:hover { background: rgba(244, 67, 54, 20); }
 QPushButton[buttonKind="dangerOutlined"]:disabled { color: #9E9E9E; border-color: #E0E0E0; background: transparent; }

@@ -37,6 +37,7 @@ public:
     static inline const QColor grey = QColor(0x9E, 0x9E, 0x9E);
     static inline const QColor info = QColor(0x60, 0x7D, 0x8B);
     static inline const QColor teal = QColor(0x00, 0x96, 0x88);
+    static inline const QColor purple = QColor(0x9C, 0x27, 0xB0);
     static inline const QColor onSurface = QColor(0x1C, 0x1B, 0x1F);
     static inline const QColor onSurfaceVariant = QColor(0x49, 0x45, 0x4F);
     static inline const QColor divider = QColor(0xE0, 0xE0, 0xE0);
@@ -52,7 +53,7 @@ public:
     [[nodiscard]] static QFont font(TextStyle style);
     [[nodiscard]] static QString styleSheet();
     // The colour of a role name as widgets carry it in textRole, buttonKind or a table cell:
-    // "primary", "danger", "error", "warning", "success", "muted", "info", "teal", "text",
+    // "primary", "danger", "error", "warning", "success", "muted", "info", "teal", "purple", "text",
     // "textVariant", "divider", "surface", "onPrimary". An unknown name reads as "text".
     [[nodiscard]] static QColor roleColor(QStringView role);
 

@@ -32,7 +32,19 @@ QLabel* iconBadge(const QString& icon, QWidget* parent)
     return badge;
 }
 
-NavigationTile::NavigationTile(const QString& icon, const QString& title, const QString& line, QWidget* parent)
+QLabel* tintedIconTile(const QString& icon, const QString& tint, int iconSize, QWidget* parent)
+{
+    auto* tile = new QLabel(parent);
+    tile->setProperty("surfaceRole", u"iconTile"_s);
+    tile->setProperty("tint", tint);
+    tile->setAlignment(Qt::AlignCenter);
+    tile->setPixmap(materialPixmap(icon, AppTheme::roleColor(tint), iconSize));
+    tile->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return tile;
+}
+
+NavigationTile::NavigationTile(const QString& icon, const QString& title, const QString& line, QWidget* parent,
+                               const QString& tint)
     : QPushButton(parent)
 {
     setProperty("buttonKind", u"tile"_s);
@@ -49,7 +61,7 @@ NavigationTile::NavigationTile(const QString& icon, const QString& title, const 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(16);
-    layout->addWidget(iconBadge(icon, this));
+    layout->addWidget(tint.isEmpty() ? iconBadge(icon, this) : tintedIconTile(icon, tint, 24, this));
     layout->addLayout(texts, 1);
     layout->addWidget(arrow);
 }

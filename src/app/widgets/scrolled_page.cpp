@@ -1,5 +1,6 @@
 #include "app/widgets/scrolled_page.h"
 
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -10,6 +11,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int pageMargin = 24;
+// Against the stretches beside it, the column takes nearly all of a narrow window.
+constexpr int columnStretch = 1000;
 
 } // namespace
 
@@ -19,9 +22,13 @@ ScrolledPage::ScrolledPage(const QString& title, QWidget* parent)
     auto* body = new QWidget;
     body->setObjectName(u"scrolledPageBody"_s);
     body->setProperty("surfaceRole", u"pageBody"_s);
-    m_column = new QVBoxLayout(body);
-    m_column->setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);
+    m_columnWidget = new QWidget(body);
+    m_column = new QVBoxLayout(m_columnWidget);
+    m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(16);
+    m_bodyRow = new QHBoxLayout(body);
+    m_bodyRow->setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);
+    m_bodyRow->addWidget(m_columnWidget, columnStretch);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidget(body);
@@ -34,22 +41,7 @@ ScrolledPage::ScrolledPage(const QString& title, QWidget* parent)
 
 void ScrolledPage::setMaximumColumnWidth(int width)
 {
-    m_maximumColumnWidth = width;
-    placeColumn();
-}
-
-void ScrolledPage::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    placeColumn();
-}
-
-// The side margins grow with the window so that the column keeps its width in the middle.
-void ScrolledPage::placeColumn()
-{
-    if (m_maximumColumnWidth <= 0)
-        return;
-    const int available = m_scroll->viewport()->width();
-    const int side = std::max(pageMargin, (available - m_maximumColumnWidth) / 2);
-    m_column->setContentsMargins(side, pageMargin, side, pageMargin);
+    m_columnWidget->setMaximumWidth(width);
+    m_bodyRow->insertStretch(0, 1);
+    m_bodyRow->addStretch(1);
 }

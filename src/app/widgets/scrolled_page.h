@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class PageBar;
+class QHBoxLayout;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -16,16 +17,13 @@ public:
     [[nodiscard]] PageBar* bar() const { return m_bar; }
     [[nodiscard]] QVBoxLayout* column() const { return m_column; }
     [[nodiscard]] QScrollArea* scrollArea() const { return m_scroll; }
+    // Once, while the page is built.
     void setMaximumColumnWidth(int width);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void placeColumn();
-
     PageBar* m_bar;
     QScrollArea* m_scroll;
+    QHBoxLayout* m_bodyRow;
+    QWidget* m_columnWidget;
     QVBoxLayout* m_column;
-    int m_maximumColumnWidth = 0;
 };

@@ -105,14 +105,22 @@ QWidget* BackupPage::buildHeader()
     heading->setProperty("textRole", u"boxTitle"_s);
     auto* driveHeading = new QLabel(u"النسخ الاحتياطي السحابي (Google Drive)"_s, header);
     driveHeading->setProperty("textRole", u"boxTitle"_s);
-    layout->addWidget(driveHeading);
-    layout->addWidget(buildDriveCard(header));
-    layout->addWidget(heading);
     m_folderBox =
         new InfoBox({.icon = u"folder"_s, .title = u"مسار مجلد الحفظ المحلي على جهازك:"_s, .kind = u"note"_s}, header);
     m_folderBox->setObjectName(u"folderBox"_s);
     m_folderBox->setLinesSelectable();
-    layout->addWidget(m_folderBox);
+    // The Drive card and the folder stand side by side, so a low window keeps room for the list.
+    auto* drive = new QVBoxLayout;
+    drive->addWidget(driveHeading);
+    drive->addWidget(buildDriveCard(header), 1);
+    auto* local = new QVBoxLayout;
+    local->addWidget(heading);
+    local->addWidget(m_folderBox, 1);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addLayout(drive, 1);
+    row->addLayout(local, 1);
+    layout->addLayout(row);
     return header;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+// A modal dialog with a progress ring and a line of text that the user cannot dismiss: Escape and
+// the close button do nothing; finish() closes it and deletes it later.
+class ProgressDialog : public QDialog {
+    Q_OBJECT
+public:
+    ProgressDialog(const QString& text, QWidget* parent);
+
+    void finish();
+
+public slots:
+    void reject() override;
+
+private:
+    bool m_finished = false;
+};
