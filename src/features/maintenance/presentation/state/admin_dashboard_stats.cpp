@@ -2,7 +2,7 @@
 
 namespace {
 
-template <class Loaded, class State, class Field> int countOf(const State& state, Field field)
+template <class Loaded, class State, class Field> int loadedCount(const State& state, Field field)
 {
     const auto* loaded = std::get_if<Loaded>(&state);
     return loaded ? static_cast<int>((loaded->*field).size()) : 0;
@@ -16,7 +16,7 @@ AdminDashboardStats AdminDashboardStats::of(const HallManagementState& halls, co
     if (std::holds_alternative<HallManagementLoading>(halls) || std::holds_alternative<UsersLoading>(users) ||
         std::holds_alternative<CollegeManagementLoading>(colleges))
         return {.isLoading = true};
-    return {.halls = countOf<HallManagementLoaded>(halls, &HallManagementLoaded::halls),
-            .users = countOf<UsersLoaded>(users, &UsersLoaded::users),
-            .colleges = countOf<CollegeManagementLoaded>(colleges, &CollegeManagementLoaded::colleges)};
+    return {.halls = loadedCount<HallManagementLoaded>(halls, &HallManagementLoaded::halls),
+            .users = loadedCount<UsersLoaded>(users, &UsersLoaded::users),
+            .colleges = loadedCount<CollegeManagementLoaded>(colleges, &CollegeManagementLoaded::colleges)};
 }

@@ -56,7 +56,7 @@ const QList<PrivacySection>& privacySections()
     return sections;
 }
 
-QLabel* label(const QString& text, const QString& role, QWidget* parent)
+QLabel* aboutLabel(const QString& text, const QString& role, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setProperty("textRole", role);
@@ -64,7 +64,7 @@ QLabel* label(const QString& text, const QString& role, QWidget* parent)
     return label;
 }
 
-QLabel* iconLabel(const QString& icon, QWidget* parent)
+QLabel* aboutIcon(const QString& icon, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setPixmap(materialPixmap(icon, AppTheme::primary, 28));
@@ -72,7 +72,7 @@ QLabel* iconLabel(const QString& icon, QWidget* parent)
     return label;
 }
 
-QFrame* card(QWidget* parent)
+QFrame* aboutCard(QWidget* parent)
 {
     auto* frame = new QFrame(parent);
     frame->setProperty("card", true);
@@ -85,8 +85,8 @@ QWidget* sectionView(const PrivacySection& section, QWidget* parent)
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 8, 0, 8);
     layout->setSpacing(8);
-    layout->addWidget(label(section.title, u"roleBadge"_s, view), 0, Qt::AlignLeading);
-    layout->addWidget(label(section.lines.join(u'\n'), u"boxLine"_s, view));
+    layout->addWidget(aboutLabel(section.title, u"roleBadge"_s, view), 0, Qt::AlignLeading);
+    layout->addWidget(aboutLabel(section.lines.join(u'\n'), u"boxLine"_s, view));
     return view;
 }
 
@@ -106,23 +106,24 @@ AboutPage::AboutPage(Navigator& navigator, QWidget* parent) : ScrolledPage(u"ح�
 
 QWidget* AboutPage::buildHeaderCard()
 {
-    QFrame* frame = card(this);
+    QFrame* frame = aboutCard(this);
     auto* logo = new QLabel(frame);
     logo->setPixmap(
         QPixmap(u":/assets/images/logo.png"_s).scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    auto* version = label(u"الإصدار 1.0.0"_s, u"roleBadge"_s, frame);
+    auto* version = aboutLabel(u"الإصدار 1.0.0"_s, u"roleBadge"_s, frame);
     version->setObjectName(u"versionPill"_s);
     version->setWordWrap(false);
-    auto* description = label(u"نظام متكامل لإدارة قاعات الاختبارات، جدولة الامتحانات، وتوزيع الطلاب على القاعات بذكاء "
-                              u"وكفاءة. يوفر أدوات متقدمة لإدارة العملية الامتحانية من البداية إلى النهاية."_s,
-                              u"muted"_s, frame);
+    auto* description =
+        aboutLabel(u"نظام متكامل لإدارة قاعات الاختبارات، جدولة الامتحانات، وتوزيع الطلاب على القاعات بذكاء "
+                   u"وكفاءة. يوفر أدوات متقدمة لإدارة العملية الامتحانية من البداية إلى النهاية."_s,
+                   u"muted"_s, frame);
     description->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(10);
     layout->addWidget(logo, 0, Qt::AlignHCenter);
-    layout->addWidget(label(u"Tovlira - PC Edition"_s, u"profileName"_s, frame), 0, Qt::AlignHCenter);
-    layout->addWidget(label(u"Tovlira - PC Edition"_s, u"muted"_s, frame), 0, Qt::AlignHCenter);
+    layout->addWidget(aboutLabel(u"Tovlira - PC Edition"_s, u"profileName"_s, frame), 0, Qt::AlignHCenter);
+    layout->addWidget(aboutLabel(u"Tovlira - PC Edition"_s, u"muted"_s, frame), 0, Qt::AlignHCenter);
     layout->addWidget(version, 0, Qt::AlignHCenter);
     layout->addWidget(description);
     return frame;
@@ -130,10 +131,10 @@ QWidget* AboutPage::buildHeaderCard()
 
 QWidget* AboutPage::buildGuideCard()
 {
-    QFrame* frame = card(this);
+    QFrame* frame = aboutCard(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(iconLabel(u"menu_book"_s, frame));
-    top->addWidget(label(u"دليل المستخدم"_s, u"cardTitle"_s, frame), 1);
+    top->addWidget(aboutIcon(u"menu_book"_s, frame));
+    top->addWidget(aboutLabel(u"دليل المستخدم"_s, u"cardTitle"_s, frame), 1);
     auto* open = labelledButton(u"فتح دليل المستخدم"_s, u"open_in_new"_s, {}, frame);
     open->setObjectName(u"openGuideButton"_s);
     auto* layout = new QVBoxLayout(frame);
@@ -141,7 +142,7 @@ QWidget* AboutPage::buildGuideCard()
     layout->setSpacing(12);
     layout->addLayout(top);
     layout->addWidget(
-        label(u"دليل مصور شامل يشرح جميع ميزات النظام خطوة بخطوة مع لقطات شاشة حقيقية."_s, u"muted"_s, frame));
+        aboutLabel(u"دليل مصور شامل يشرح جميع ميزات النظام خطوة بخطوة مع لقطات شاشة حقيقية."_s, u"muted"_s, frame));
     layout->addWidget(open);
     connect(open, &QPushButton::clicked, this, [] { openUserGuide(); });
     return frame;
@@ -149,7 +150,7 @@ QWidget* AboutPage::buildGuideCard()
 
 QWidget* AboutPage::buildPrivacyCard()
 {
-    QFrame* frame = card(this);
+    QFrame* frame = aboutCard(this);
     auto* heading = new QPushButton(frame);
     heading->setObjectName(u"privacyHeading"_s);
     heading->setProperty("buttonKind", u"tile"_s);
@@ -157,17 +158,17 @@ QWidget* AboutPage::buildPrivacyCard()
     heading->setCursor(Qt::PointingHandCursor);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* title = label(u"سياسة الخصوصية"_s, u"cardTitle"_s, heading);
-    auto* subtitle = label(u"اضغط لعرض سياسة الخصوصية الكاملة"_s, u"muted"_s, heading);
+    auto* title = aboutLabel(u"سياسة الخصوصية"_s, u"cardTitle"_s, heading);
+    auto* subtitle = aboutLabel(u"اضغط لعرض سياسة الخصوصية الكاملة"_s, u"muted"_s, heading);
     for (QLabel* text : {title, subtitle}) {
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         texts->addWidget(text);
     }
-    auto* arrow = iconLabel(u"expand_more"_s, heading);
+    auto* arrow = aboutIcon(u"expand_more"_s, heading);
     auto* headingLayout = new QHBoxLayout(heading);
     headingLayout->setContentsMargins(16, 12, 16, 12);
     headingLayout->setSpacing(12);
-    headingLayout->addWidget(iconLabel(u"privacy_tip"_s, heading));
+    headingLayout->addWidget(aboutIcon(u"privacy_tip"_s, heading));
     headingLayout->addLayout(texts, 1);
     headingLayout->addWidget(arrow);
     heading->setMinimumHeight(headingLayout->sizeHint().height());

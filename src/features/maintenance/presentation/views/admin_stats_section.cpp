@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel* passiveLabel(const QString& text, const QString& role, QWidget* parent)
+QLabel* statLabel(const QString& text, const QString& role, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setProperty("textRole", role);
@@ -67,14 +67,14 @@ QWidget* AdminStatsSection::buildTile(Navigator& navigator, const QString& name,
     tile->setProperty("buttonKind", u"tile"_s);
     tile->setCursor(Qt::PointingHandCursor);
     tile->setMinimumHeight(150);
-    auto* count = passiveLabel(u"0"_s, u"statCount"_s, tile);
+    auto* count = statLabel(u"0"_s, u"statCount"_s, tile);
     count->setObjectName(name + u"Count"_s);
     auto* layout = new QVBoxLayout(tile);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(6);
     layout->addWidget(tintedIconTile(icon, tint, 28, tile), 0, Qt::AlignHCenter);
     layout->addWidget(count);
-    layout->addWidget(passiveLabel(label, u"muted"_s, tile));
+    layout->addWidget(statLabel(label, u"muted"_s, tile));
     connect(tile, &QPushButton::clicked, this, [&navigator, location] { navigator.go(location); });
     return tile;
 }

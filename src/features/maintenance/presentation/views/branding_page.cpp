@@ -34,7 +34,7 @@ QLabel* heading(const QString& text, QWidget* parent)
     return label;
 }
 
-QFrame* card(QWidget* parent)
+QFrame* brandingCard(QWidget* parent)
 {
     auto* frame = new QFrame(parent);
     frame->setProperty("card", true);
@@ -75,7 +75,7 @@ BrandingPage::BrandingPage(Navigator& navigator, std::shared_ptr<BrandingPageCub
 
 QWidget* BrandingPage::buildTextCard()
 {
-    QFrame* frame = card(this);
+    QFrame* frame = brandingCard(this);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(12);
@@ -94,7 +94,7 @@ QWidget* BrandingPage::buildTextCard()
 
 QWidget* BrandingPage::buildLogoCard()
 {
-    QFrame* frame = card(this);
+    QFrame* frame = brandingCard(this);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(12);

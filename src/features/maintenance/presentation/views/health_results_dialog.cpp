@@ -20,7 +20,7 @@ struct StatusLook {
     QString text;
 };
 
-StatusLook lookOf(HealthStatus status)
+StatusLook healthLookOf(HealthStatus status)
 {
     switch (status) {
     case HealthStatus::Healthy:
@@ -33,16 +33,16 @@ StatusLook lookOf(HealthStatus status)
     return {u"danger"_s, u"error"_s, u"error_outline"_s, u"يوجد مشاكل في النظام"_s};
 }
 
-QLabel* iconLabel(const QString& icon, const QString& tint, int size, QWidget* parent)
+QLabel* healthIcon(const QString& icon, const QString& tint, int size, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setPixmap(materialPixmap(icon, AppTheme::roleColor(tint), size));
     return label;
 }
 
-QWidget* statusBox(const HealthReport& report, QWidget* parent)
+QWidget* healthStatusBox(const HealthReport& report, QWidget* parent)
 {
-    const StatusLook look = lookOf(report.status);
+    const StatusLook look = healthLookOf(report.status);
     auto* box = new QFrame(parent);
     box->setObjectName(u"healthStatusBox"_s);
     box->setProperty("surfaceRole", u"healthBox"_s);
@@ -59,7 +59,7 @@ QWidget* statusBox(const HealthReport& report, QWidget* parent)
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(12);
-    layout->addWidget(iconLabel(look.icon, look.tint, 32, box));
+    layout->addWidget(healthIcon(look.icon, look.tint, 32, box));
     layout->addLayout(texts, 1);
     return box;
 }
@@ -79,7 +79,8 @@ QWidget* checkRow(const HealthCheck& check, QWidget* parent)
     texts->addWidget(message);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 4);
-    layout->addWidget(iconLabel(lookOf(check.status).rowIcon, lookOf(check.status).tint, 22, row), 0, Qt::AlignTop);
+    layout->addWidget(healthIcon(healthLookOf(check.status).rowIcon, healthLookOf(check.status).tint, 22, row), 0,
+                      Qt::AlignTop);
     layout->addLayout(texts, 1);
     return row;
 }
@@ -90,12 +91,12 @@ HealthResultsDialog::HealthResultsDialog(const HealthReport& report, QWidget* pa
     : ResponsiveDialog(u"نتائج فحص الصحة"_s, parent)
 {
     setObjectName(u"healthResultsDialog"_s);
-    const StatusLook look = lookOf(report.status);
+    const StatusLook look = healthLookOf(report.status);
     setTitleIcon(materialPixmap(look.icon, AppTheme::roleColor(look.tint), 24));
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
     layout->setSpacing(12);
-    layout->addWidget(statusBox(report, content));
+    layout->addWidget(healthStatusBox(report, content));
     auto* caption = new QLabel(u"حالة المكونات:"_s, content);
     caption->setProperty("textRole", u"boxTitle"_s);
     layout->addWidget(caption);

@@ -17,7 +17,7 @@ namespace {
 
 const QSize imageSize(280, LogoBox::areaHeight - 16);
 
-QLabel* passiveLabel(QWidget* parent)
+QLabel* logoBoxLabel(QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setAlignment(Qt::AlignCenter);
@@ -47,9 +47,9 @@ QPushButton* LogoBox::buildUploadArea()
     m_upload->setProperty("buttonKind", u"uploadArea"_s);
     m_upload->setCursor(Qt::PointingHandCursor);
     m_upload->setFixedHeight(areaHeight);
-    QLabel* icon = passiveLabel(m_upload);
+    QLabel* icon = logoBoxLabel(m_upload);
     icon->setPixmap(materialPixmap(u"cloud_upload", AppTheme::grey, 40));
-    QLabel* text = passiveLabel(m_upload);
+    QLabel* text = logoBoxLabel(m_upload);
     text->setText(u"انقر لرفع صورة الشعار"_s);
     text->setProperty("textRole", u"muted"_s);
     auto* layout = new QVBoxLayout(m_upload);

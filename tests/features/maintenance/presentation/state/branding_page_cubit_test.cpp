@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Snack {
+struct BrandingSnack {
     QString text;
     bool isError = false;
 };
@@ -33,7 +33,7 @@ protected:
         cubit.setText(BrandingField::DeptNameEn, deptEn);
     }
 
-    std::vector<Snack> snacks;
+    std::vector<BrandingSnack> snacks;
     std::vector<bool> busyStates;
 };
 
