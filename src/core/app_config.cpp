@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QFile>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::optional<QHash<QString, QString>>& loadedSettings()
@@ -15,7 +17,7 @@ std::optional<QHash<QString, QString>>& loadedSettings()
 
 QString unquoted(const QString& value)
 {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
         return value.mid(1, value.size() - 2);
     return value;
 }
@@ -27,10 +29,10 @@ bool AppConfig::loadFromText(const QString& text)
     if (text.trimmed().isEmpty())
         return false;
     QHash<QString, QString> parsed;
-    for (const QString& rawLine : text.split('\n')) {
+    for (const QString& rawLine : text.split(u'\n')) {
         const QString line = rawLine.trimmed();
-        const qsizetype equals = line.indexOf('=');
-        if (line.isEmpty() || line.startsWith('#') || equals <= 0)
+        const qsizetype equals = line.indexOf(u'=');
+        if (line.isEmpty() || line.startsWith(u'#') || equals <= 0)
             continue;
         parsed.insert(line.left(equals).trimmed(), unquoted(line.mid(equals + 1).trimmed()));
     }
@@ -75,11 +77,11 @@ bool AppConfig::flagOnUnlessFalse(const QString& key)
 
 QString AppConfig::appName()
 {
-    return value("APP_NAME", QStringLiteral(" نظام إدارة قاعات الاختبارات || Tovlira"));
+    return value(u"APP_NAME"_s, QStringLiteral(" نظام إدارة قاعات الاختبارات || Tovlira"));
 }
 QString AppConfig::environment()
 {
-    return value("APP_ENV", QStringLiteral("development"));
+    return value(u"APP_ENV"_s, QStringLiteral("development"));
 }
 bool AppConfig::isProduction()
 {
@@ -87,47 +89,47 @@ bool AppConfig::isProduction()
 }
 QString AppConfig::appVersion()
 {
-    return value("APP_VERSION", QStringLiteral("1.0.0"));
+    return value(u"APP_VERSION"_s, QStringLiteral("1.0.0"));
 }
 QString AppConfig::buildNumber()
 {
-    return value("APP_BUILD_NUMBER", QStringLiteral("1"));
+    return value(u"APP_BUILD_NUMBER"_s, QStringLiteral("1"));
 }
 bool AppConfig::isDebugEnabled()
 {
-    return value("ENABLE_DEBUG").toLower() == QLatin1String("true");
+    return value(u"ENABLE_DEBUG"_s).toLower() == QLatin1String("true");
 }
 bool AppConfig::isLoggingEnabled()
 {
-    return flagOnUnlessFalse("ENABLE_LOGGING");
+    return flagOnUnlessFalse(u"ENABLE_LOGGING"_s);
 }
 bool AppConfig::isAnalyticsEnabled()
 {
-    return flagOnUnlessFalse("ENABLE_ANALYTICS");
+    return flagOnUnlessFalse(u"ENABLE_ANALYTICS"_s);
 }
 bool AppConfig::isErrorReportingEnabled()
 {
-    return flagOnUnlessFalse("ENABLE_ERROR_REPORTING");
+    return flagOnUnlessFalse(u"ENABLE_ERROR_REPORTING"_s);
 }
 bool AppConfig::isCachingEnabled()
 {
-    return flagOnUnlessFalse("ENABLE_CACHING");
+    return flagOnUnlessFalse(u"ENABLE_CACHING"_s);
 }
 bool AppConfig::isHttpsForced()
 {
-    return flagOnUnlessFalse("FORCE_HTTPS");
+    return flagOnUnlessFalse(u"FORCE_HTTPS"_s);
 }
 bool AppConfig::isSslEnabled()
 {
-    return flagOnUnlessFalse("ENABLE_SSL");
+    return flagOnUnlessFalse(u"ENABLE_SSL"_s);
 }
 QString AppConfig::googleClientId()
 {
-    return value("GOOGLE_CLIENT_ID");
+    return value(u"GOOGLE_CLIENT_ID"_s);
 }
 QString AppConfig::googleClientSecret()
 {
-    return value("GOOGLE_CLIENT_SECRET");
+    return value(u"GOOGLE_CLIENT_SECRET"_s);
 }
 
 QStringList AppConfig::productionConfigErrors()
@@ -141,14 +143,14 @@ QStringList AppConfig::productionConfigErrors()
 QVariantMap AppConfig::securityStatus()
 {
     return {
-        {"isSecureConnection", true},
-        {"environment", environment()},
-        {"sslEnabled", isSslEnabled()},
-        {"httpsForced", isHttpsForced()},
-        {"errorReportingEnabled", isErrorReportingEnabled()},
-        {"debugMode", isDebugEnabled()},
-        {"configurationErrors", productionConfigErrors()},
-        {"timestamp", QDateTime::currentDateTime().toString(Qt::ISODateWithMs)},
+        {u"isSecureConnection"_s, true},
+        {u"environment"_s, environment()},
+        {u"sslEnabled"_s, isSslEnabled()},
+        {u"httpsForced"_s, isHttpsForced()},
+        {u"errorReportingEnabled"_s, isErrorReportingEnabled()},
+        {u"debugMode"_s, isDebugEnabled()},
+        {u"configurationErrors"_s, productionConfigErrors()},
+        {u"timestamp"_s, QDateTime::currentDateTime().toString(Qt::ISODateWithMs)},
     };
 }
 
@@ -157,7 +159,7 @@ QString SecurityService::productionErrorText(const QStringList& problems)
     QStringList lines;
     for (const QString& problem : problems)
         lines << QStringLiteral("• ") + problem;
-    return QStringLiteral("إعدادات الإنتاج غير صحيحة:\n") + lines.join('\n');
+    return QStringLiteral("إعدادات الإنتاج غير صحيحة:\n") + lines.join(u'\n');
 }
 
 void SecurityService::validateProduction()

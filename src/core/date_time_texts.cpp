@@ -88,8 +88,8 @@ std::optional<QDate> parseFlexibleDate(const QString& text)
     QString normalized = toWesternDigits(text.trimmed());
     if (normalized.isEmpty())
         return std::nullopt;
-    normalized.replace('-', '/').replace('.', '/').replace('\\', '/');
-    QStringList parts = normalized.split('/');
+    normalized.replace(u'-', u'/').replace(u'.', u'/').replace(u'\\', u'/');
+    QStringList parts = normalized.split(u'/');
     if (parts.size() != 3)
         return std::nullopt;
     for (QString& part : parts)
@@ -113,8 +113,8 @@ std::optional<QTime> parseTime(const QString& text)
     if (normalized.isEmpty())
         return std::nullopt;
     const DayHalf half = takeDayHalf(normalized);
-    normalized.replace('.', ':').replace('-', ':').remove(' ');
-    const QStringList parts = normalized.split(':');
+    normalized.replace(u'.', u':').replace(u'-', u':').remove(u' ');
+    const QStringList parts = normalized.split(u':');
     if (parts.size() > 2)
         return std::nullopt;
     const std::optional<int> hour = wholeNumber(parts[0]);
@@ -156,8 +156,8 @@ QString arabicWeekdayName(const QDate& date)
 QString formatTime(const QTime& time)
 {
     return QStringLiteral("%1:%2 %3")
-        .arg(twelveHourClock(time), 2, 10, QChar('0'))
-        .arg(time.minute(), 2, 10, QChar('0'))
+        .arg(twelveHourClock(time), 2, 10, QChar(u'0'))
+        .arg(time.minute(), 2, 10, QChar(u'0'))
         .arg(dayHalfMark(time));
 }
 
@@ -172,6 +172,6 @@ QString formatClockTime(const QTime& time)
 {
     return QStringLiteral("%1:%2 %3")
         .arg(twelveHourClock(time))
-        .arg(time.minute(), 2, 10, QChar('0'))
+        .arg(time.minute(), 2, 10, QChar(u'0'))
         .arg(dayHalfMark(time));
 }

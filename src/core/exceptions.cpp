@@ -1,10 +1,12 @@
 #include "core/exceptions.h"
 
+using namespace Qt::StringLiterals;
+
 AppException::AppException(QString message) : m_message(std::move(message)) {}
 
 QString AppException::toString() const
 {
-    return typeName() + ": " + m_message;
+    return typeName() + u": "_s + m_message;
 }
 
 const char* AppException::what() const noexcept
@@ -20,7 +22,7 @@ ConflictException::ConflictException(QString message, std::optional<QString> cod
 
 QString ConflictException::toString() const
 {
-    return AppException::toString() + " (code: " + m_code.value_or(QStringLiteral("null")) + ")";
+    return AppException::toString() + u" (code: "_s + m_code.value_or(QStringLiteral("null")) + u")"_s;
 }
 
 QString errorText(const std::exception& error)

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct KnownText {
@@ -107,5 +109,5 @@ QString Failure::kindName() const
 
 QString Failure::toString() const
 {
-    return kindName() + "(message: " + m_message + ", code: " + m_code + ")";
+    return kindName() + u"(message: "_s + m_message + u", code: "_s + m_code + u")"_s;
 }

@@ -18,8 +18,8 @@ QString generateUuidV4()
     text.reserve(36);
     for (size_t i = 0; i < bytes.size(); ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10)
-            text += '-';
-        text += QStringLiteral("%1").arg(bytes[i], 2, 16, QChar('0'));
+            text += u'-';
+        text += QStringLiteral("%1").arg(bytes[i], 2, 16, QChar(u'0'));
     }
     return text;
 }

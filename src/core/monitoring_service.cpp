@@ -5,6 +5,8 @@
 
 #include "core/app_config.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString nowText()
@@ -49,10 +51,10 @@ void MonitoringService::initialize()
     if (!AppConfig::isAnalyticsEnabled() && !AppConfig::isErrorReportingEnabled())
         return;
     try {
-        trackAppStart({{"environment", AppConfig::environment()},
-                       {"version", AppConfig::appVersion()},
-                       {"build", AppConfig::buildNumber()},
-                       {"timestamp", nowText()}});
+        trackAppStart({{u"environment"_s, AppConfig::environment()},
+                       {u"version"_s, AppConfig::appVersion()},
+                       {u"build"_s, AppConfig::buildNumber()},
+                       {u"timestamp"_s, nowText()}});
     } catch (...) {
     }
     m_purgeTimer.start();
@@ -61,22 +63,22 @@ void MonitoringService::initialize()
 void MonitoringService::recordError(const QString& error, const std::optional<QString>& stackTrace,
                                     const QVariantMap& context)
 {
-    m_errors << QVariantMap{{"error", error},
-                            {"stackTrace", stackTrace ? QVariant(*stackTrace) : QVariant()},
-                            {"context", context},
-                            {"userId", QVariant()},
-                            {"environment", configValue(&AppConfig::environment)},
-                            {"version", configValue(&AppConfig::appVersion)},
-                            {"timestamp", nowText()}};
+    m_errors << QVariantMap{{u"error"_s, error},
+                            {u"stackTrace"_s, stackTrace ? QVariant(*stackTrace) : QVariant()},
+                            {u"context"_s, context},
+                            {u"userId"_s, QVariant()},
+                            {u"environment"_s, configValue(&AppConfig::environment)},
+                            {u"version"_s, configValue(&AppConfig::appVersion)},
+                            {u"timestamp"_s, nowText()}};
 }
 
 void MonitoringService::trackAppStart(const QVariantMap& properties)
 {
-    m_events << QVariantMap{{"event", QStringLiteral("app_start")},
-                            {"properties", properties},
-                            {"timestamp", nowText()},
-                            {"userId", QVariant()},
-                            {"environment", configValue(&AppConfig::environment)}};
+    m_events << QVariantMap{{u"event"_s, QStringLiteral("app_start")},
+                            {u"properties"_s, properties},
+                            {u"timestamp"_s, nowText()},
+                            {u"userId"_s, QVariant()},
+                            {u"environment"_s, configValue(&AppConfig::environment)}};
 }
 
 void MonitoringService::addPerformanceMetric(const QVariantMap& metric)
@@ -86,12 +88,12 @@ void MonitoringService::addPerformanceMetric(const QVariantMap& metric)
 
 QVariantMap MonitoringService::stats() const
 {
-    return {{"errorCount", m_errors.size()},
-            {"eventCount", m_events.size()},
-            {"performanceMetricCount", m_performanceMetrics.size()},
-            {"recentErrors", firstOf(m_errors)},
-            {"recentEvents", firstOf(m_events)},
-            {"recentMetrics", firstOf(m_performanceMetrics)}};
+    return {{u"errorCount"_s, m_errors.size()},
+            {u"eventCount"_s, m_events.size()},
+            {u"performanceMetricCount"_s, m_performanceMetrics.size()},
+            {u"recentErrors"_s, firstOf(m_errors)},
+            {u"recentEvents"_s, firstOf(m_events)},
+            {u"recentMetrics"_s, firstOf(m_performanceMetrics)}};
 }
 
 void MonitoringService::purgePerformanceMetrics()

@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QStandardPaths>
 
+using namespace Qt::StringLiterals;
+
 std::shared_ptr<PreferencesStore> PreferencesStore::open()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
-    return std::make_shared<PreferencesStore>(QDir(folder).filePath("preferences.ini"));
+    return std::make_shared<PreferencesStore>(QDir(folder).filePath(u"preferences.ini"_s));
 }
 
 PreferencesStore::PreferencesStore(const QString& filePath) : m_settings(filePath, QSettings::IniFormat)

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 RequiredText::RequiredText(const QString& text, std::optional<int> maxLength)
     : m_text(text.trimmed()), m_maxLength(maxLength)
 {
@@ -10,19 +12,19 @@ RequiredText::RequiredText(const QString& text, std::optional<int> maxLength)
 Result<QString> RequiredText::value() const
 {
     if (m_text.isEmpty())
-        return fail(ValidationFailure("هذا الحقل مطلوب", "required_field"));
+        return fail(ValidationFailure(u"هذا الحقل مطلوب"_s, u"required_field"_s));
     if (m_maxLength && m_text.size() > *m_maxLength)
-        return fail(
-            ValidationFailure("النص يجب أن يكون أقل من " + QString::number(*m_maxLength) + " حرف", "text_too_long"));
+        return fail(ValidationFailure(u"النص يجب أن يكون أقل من "_s + QString::number(*m_maxLength) + u" حرف"_s,
+                                      u"text_too_long"_s));
     return m_text;
 }
 
 Result<int> StudentCount::value() const
 {
     if (m_count < 1)
-        return fail(ValidationFailure("عدد الطلاب يجب أن يكون أكبر من صفر", "invalid_student_count"));
+        return fail(ValidationFailure(u"عدد الطلاب يجب أن يكون أكبر من صفر"_s, u"invalid_student_count"_s));
     if (m_count > maximum)
-        return fail(ValidationFailure("عدد الطلاب يجب أن يكون أقل من 10000", "student_count_too_large"));
+        return fail(ValidationFailure(u"عدد الطلاب يجب أن يكون أقل من 10000"_s, u"student_count_too_large"_s));
     return m_count;
 }
 
@@ -66,9 +68,9 @@ Result<QDate> ExamDate::value() const
 {
     const QDate today = QDate::currentDate();
     if (!m_day.isValid() || m_day < today)
-        return fail(ValidationFailure("تاريخ الامتحان يجب أن يكون في المستقبل", "exam_date_in_past"));
+        return fail(ValidationFailure(u"تاريخ الامتحان يجب أن يكون في المستقبل"_s, u"exam_date_in_past"_s));
     if (m_day > today.addDays(maximumDaysAhead))
-        return fail(ValidationFailure("تاريخ الامتحان يجب أن يكون خلال السنتين القادمتين", "exam_date_too_far"));
+        return fail(ValidationFailure(u"تاريخ الامتحان يجب أن يكون خلال السنتين القادمتين"_s, u"exam_date_too_far"_s));
     return m_day;
 }
 
@@ -83,9 +85,9 @@ bool matchesEmailPattern(const QString& text)
 Result<QString> Email::value() const
 {
     if (m_text.isEmpty())
-        return fail(ValidationFailure("البريد الإلكتروني مطلوب", "required_field"));
+        return fail(ValidationFailure(u"البريد الإلكتروني مطلوب"_s, u"required_field"_s));
     if (!matchesEmailPattern(m_text))
-        return fail(ValidationFailure("البريد الإلكتروني غير صحيح", "invalid_email"));
+        return fail(ValidationFailure(u"البريد الإلكتروني غير صحيح"_s, u"invalid_email"_s));
     return m_text;
 }
 
@@ -108,5 +110,5 @@ ExamTime ExamTime::parse(const QString& text)
 
 QString ExamTime::toString() const
 {
-    return QStringLiteral("%1:%2").arg(m_hour, 2, 10, QChar('0')).arg(m_minute, 2, 10, QChar('0'));
+    return QStringLiteral("%1:%2").arg(m_hour, 2, 10, QChar(u'0')).arg(m_minute, 2, 10, QChar(u'0'));
 }

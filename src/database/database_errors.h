@@ -38,20 +38,21 @@ private:
 // A value set refused by its table's check before any statement was sent.
 class InvalidDataError : public DatabaseError {
 public:
-    explicit InvalidDataError(const QString& message) : DatabaseError("InvalidDataError", message) {}
+    explicit InvalidDataError(const QString& message) : DatabaseError(QStringLiteral("InvalidDataError"), message) {}
 };
 
 // A single-row read that found more than one row.
 class TooManyElementsError : public DatabaseError {
 public:
-    TooManyElementsError() : DatabaseError("Bad state", "Too many elements") {}
+    TooManyElementsError() : DatabaseError(QStringLiteral("Bad state"), QStringLiteral("Too many elements")) {}
 };
 
 // A statement on a database object after close().
 class DatabaseClosedError : public DatabaseError {
 public:
     DatabaseClosedError()
-        : DatabaseError("DatabaseClosedError", "The database has been closed and accepts no statement")
+        : DatabaseError(QStringLiteral("DatabaseClosedError"),
+                        QStringLiteral("The database has been closed and accepts no statement"))
     {
     }
 };
@@ -83,5 +84,5 @@ public:
 // date-time out of range).
 class RowReadError : public DatabaseError {
 public:
-    explicit RowReadError(const QString& message) : DatabaseError("RowReadError", message) {}
+    explicit RowReadError(const QString& message) : DatabaseError(QStringLiteral("RowReadError"), message) {}
 };

@@ -14,6 +14,8 @@
 #include "app/widgets/form_field.h"
 #include "core/date_time_texts.h"
 
+using namespace Qt::StringLiterals;
+
 DateDialogFrame::DateDialogFrame(const QString& title, int width, QDateTime firstDate, QDateTime lastDate,
                                  QWidget* parent)
     : QDialog(parent), m_firstDate(std::move(firstDate)), m_lastDate(std::move(lastDate)),
@@ -35,7 +37,7 @@ DateDialogFrame::DateDialogFrame(const QString& title, int width, QDateTime firs
     header->addWidget(heading, 1);
     header->addWidget(m_modeButton);
 
-    m_cancel->setProperty("buttonKind", "text");
+    m_cancel->setProperty("buttonKind", u"text"_s);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addStretch();

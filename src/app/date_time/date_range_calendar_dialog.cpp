@@ -9,6 +9,8 @@
 
 #include "app/date_time/date_texts_view.h"
 
+using namespace Qt::StringLiterals;
+
 DateRangeCalendarDialog::DateRangeCalendarDialog(const DateRange& initialRange, const QDate& firstDate,
                                                  const QDate& lastDate, QWidget* parent)
     : QDialog(parent), m_start(monthCalendar(this)), m_end(monthCalendar(this))
@@ -25,7 +27,7 @@ DateRangeCalendarDialog::DateRangeCalendarDialog(const DateRange& initialRange, 
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("موافق"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("إلغاء"), QDialogButtonBox::RejectRole)->setProperty("buttonKind", "text");
+    buttons->addButton(QStringLiteral("إلغاء"), QDialogButtonBox::RejectRole)->setProperty("buttonKind", u"text"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         m_outcome = DateRange{m_start->selectedDate(), m_end->selectedDate()};
         accept();

@@ -6,6 +6,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TimePickerDialog::TimePickerDialog(const QTime& initialTime, QWidget* parent)
     : QDialog(parent), m_edit(new QTimeEdit(initialTime, this))
 {
@@ -13,7 +15,7 @@ TimePickerDialog::TimePickerDialog(const QTime& initialTime, QWidget* parent)
     m_edit->setDisplayFormat(QStringLiteral("hh:mm AP"));
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("موافق"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("إلغاء"), QDialogButtonBox::RejectRole)->setProperty("buttonKind", "text");
+    buttons->addButton(QStringLiteral("إلغاء"), QDialogButtonBox::RejectRole)->setProperty("buttonKind", u"text"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         m_outcome = m_edit->time();
         accept();

@@ -10,6 +10,8 @@
 #include "app/dialogs/open_modal.h"
 #include "app/theme/app_theme.h"
 
+using namespace Qt::StringLiterals;
+
 CollegeMultiSelectDialog::CollegeMultiSelectDialog(std::vector<College> colleges, const QStringList& selectedIds,
                                                    QWidget* parent)
     : QDialog(parent), m_selected(selectedIds)
@@ -38,8 +40,8 @@ CollegeMultiSelectDialog::CollegeMultiSelectDialog(std::vector<College> colleges
     m_clearAll = new QPushButton(QStringLiteral("مسح الكل"), this);
     m_cancel = new QPushButton(QStringLiteral("إلغاء"), this);
     m_ok = new QPushButton(QStringLiteral("موافق"), this);
-    m_clearAll->setProperty("buttonKind", "text");
-    m_cancel->setProperty("buttonKind", "text");
+    m_clearAll->setProperty("buttonKind", u"text"_s);
+    m_cancel->setProperty("buttonKind", u"text"_s);
     connect(m_clearAll, &QPushButton::clicked, this, &CollegeMultiSelectDialog::clearAll);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ok, &QPushButton::clicked, this, [this] {

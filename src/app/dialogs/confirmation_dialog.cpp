@@ -9,6 +9,8 @@
 #include "app/dialogs/responsive_text.h"
 #include "app/theme/app_theme.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QColor tenPercent(QColor color)
@@ -98,7 +100,7 @@ ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& mess
     messageText->setObjectName(QStringLiteral("confirmationMessage"));
 
     m_cancel = buttonWithText(cancelText, content);
-    m_cancel->setProperty("buttonKind", "text");
+    m_cancel->setProperty("buttonKind", u"text"_s);
     m_confirm = buttonWithText(confirmText, content);
     m_confirm->setProperty("buttonKind", style.kind);
     connect(m_cancel, &QPushButton::clicked, this, &ConfirmationDialog::cancel);

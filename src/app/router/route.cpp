@@ -2,8 +2,8 @@
 
 const Route* findRoute(const std::vector<Route>& routes, const QString& location)
 {
-    QString path = location.section('?', 0, 0);
-    while (path.size() > 1 && path.endsWith('/'))
+    QString path = location.section(u'?', 0, 0);
+    while (path.size() > 1 && path.endsWith(u'/'))
         path.chop(1);
     for (const Route& route : routes) {
         if (route.path == path)

@@ -7,9 +7,12 @@
 #include "core/exceptions.h"
 #include "core/monitoring_service.h"
 
+using namespace Qt::StringLiterals;
+
 QWidget* onScreenPartError(const QString& error, const QString& library)
 {
-    MonitoringService::instance().recordError(error, std::nullopt, {{"widget_error", true}, {"library", library}});
+    MonitoringService::instance().recordError(error, std::nullopt,
+                                              {{u"widget_error"_s, true}, {u"library"_s, library}});
     if (AppConfig::isProduction())
         return new FriendlyErrorView();
     auto* box = new QLabel(error);

@@ -26,6 +26,8 @@
 #include "platform/key_file_data_protector.h"
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const char* const windowTitle = "Tovlira - PC Edition";
@@ -46,7 +48,7 @@ int abortStartup(const QString& text)
 void recordInitializationError(const QString& text)
 {
     try {
-        MonitoringService::instance().recordError(text, std::nullopt, {{"phase", "initialization"}});
+        MonitoringService::instance().recordError(text, std::nullopt, {{u"phase"_s, u"initialization"_s}});
     } catch (...) {
     }
 }
@@ -88,9 +90,9 @@ QWidget* initializeApp(const std::function<void()>& configure, const std::functi
         MonitoringService::instance().initialize();
         configure();
         if (AppConfig::isLoggingEnabled()) {
-            MonitoringService::instance().trackAppStart({{"environment", AppConfig::environment()},
-                                                         {"version", AppConfig::appVersion()},
-                                                         {"build", AppConfig::buildNumber()}});
+            MonitoringService::instance().trackAppStart({{u"environment"_s, AppConfig::environment()},
+                                                         {u"version"_s, AppConfig::appVersion()},
+                                                         {u"build"_s, AppConfig::buildNumber()}});
         }
         return buildRoot();
     } catch (const std::exception& error) {
@@ -133,9 +135,9 @@ std::optional<int> startTovlira(QMainWindow& window)
 int runTovlira(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("Tovlira");
-    QApplication::setApplicationName("Tovlira");
-    QApplication::setApplicationVersion("1.0.0");
+    QApplication::setOrganizationName(u"Tovlira"_s);
+    QApplication::setApplicationName(u"Tovlira"_s);
+    QApplication::setApplicationVersion(u"1.0.0"_s);
 
     QMainWindow window;
     if (const std::optional<int> exitCode = startTovlira(window))

@@ -51,7 +51,7 @@ void BrandingService::reset()
     m_deptNameEn.reset();
     m_mainLogo.reset();
     m_secondaryLogo.reset();
-    for (const char* key : {mainOrgNameKey, deptNameKey, deptNameEnKey, mainLogoKey, secondaryLogoKey})
+    for (QLatin1StringView key : {mainOrgNameKey, deptNameKey, deptNameEnKey, mainLogoKey, secondaryLogoKey})
         m_preferences->remove(key);
 }
 
@@ -60,7 +60,7 @@ bool BrandingService::isEmpty() const
     return !m_mainOrgName && !m_deptName && !m_deptNameEn && !m_mainLogo && !m_secondaryLogo;
 }
 
-void BrandingService::store(const char* key, const std::optional<QString>& value)
+void BrandingService::store(QLatin1StringView key, const std::optional<QString>& value)
 {
     if (value)
         m_preferences->setString(key, *value);

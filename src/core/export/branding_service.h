@@ -11,11 +11,11 @@ class PreferencesStore;
 // become none.
 class BrandingService {
 public:
-    static constexpr const char* mainOrgNameKey = "branding_main_org_name";
-    static constexpr const char* deptNameKey = "branding_dept_name";
-    static constexpr const char* deptNameEnKey = "branding_dept_name_en";
-    static constexpr const char* mainLogoKey = "branding_main_logo";
-    static constexpr const char* secondaryLogoKey = "branding_secondary_logo";
+    static constexpr QLatin1StringView mainOrgNameKey{"branding_main_org_name"};
+    static constexpr QLatin1StringView deptNameKey{"branding_dept_name"};
+    static constexpr QLatin1StringView deptNameEnKey{"branding_dept_name_en"};
+    static constexpr QLatin1StringView mainLogoKey{"branding_main_logo"};
+    static constexpr QLatin1StringView secondaryLogoKey{"branding_secondary_logo"};
 
     explicit BrandingService(std::shared_ptr<PreferencesStore> preferences);
 
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] bool isEmpty() const;
 
 private:
-    void store(const char* key, const std::optional<QString>& value);
+    void store(QLatin1StringView key, const std::optional<QString>& value);
 
     std::shared_ptr<PreferencesStore> m_preferences;
     std::optional<QString> m_mainOrgName;

@@ -12,8 +12,8 @@ bool isNumber(const QString& text)
 QString quoted(const QString& field)
 {
     QString escaped = CsvWriter::neutralised(field);
-    escaped.replace('"', QStringLiteral("\"\""));
-    return '"' + escaped + '"';
+    escaped.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + escaped + u'"';
 }
 
 } // namespace
@@ -23,9 +23,9 @@ QString CsvWriter::neutralised(const QString& field)
     if (field.isEmpty())
         return field;
     const QChar first = field.front();
-    const bool formulaStart = first == '=' || first == '+' || first == '@' || first == '\t' || first == '\r';
-    if (formulaStart || (first == '-' && !isNumber(field)))
-        return '\'' + field;
+    const bool formulaStart = first == u'=' || first == u'+' || first == u'@' || first == u'\t' || first == u'\r';
+    if (formulaStart || (first == u'-' && !isNumber(field)))
+        return u'\'' + field;
     return field;
 }
 
@@ -38,7 +38,7 @@ QString CsvWriter::encode(const QList<QStringList>& rows)
         fields.reserve(row.size());
         for (const QString& field : row)
             fields << quoted(field);
-        lines << fields.join(',');
+        lines << fields.join(u',');
     }
     return lines.join(QStringLiteral("\r\n"));
 }

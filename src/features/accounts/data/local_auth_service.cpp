@@ -10,6 +10,8 @@
 #include "features/accounts/data/session_store.h"
 #include "features/accounts/domain/user.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Refuses a profile that makes no valid user before anything is stored; an unknown role text
@@ -67,9 +69,9 @@ UserModel LocalAuthService::signIn(const QString& email, const QString& password
     // Stored e-mails are lower-cased, so the look-up ignores the letter case typed.
     const std::optional<LocalProfile> profile = m_database->db().profilesDao().getByEmail(email.trimmed().toLower());
     if (!profile)
-        throw AuthException("المستخدم غير موجود");
+        throw AuthException(u"المستخدم غير موجود"_s);
     if (!verifyPassword(password, profile->passwordHash, profile->passwordSalt))
-        throw AuthException("كلمة المرور غير صحيحة");
+        throw AuthException(u"كلمة المرور غير صحيحة"_s);
     UserModel model = UserModel::fromRow(*profile);
     requireValidUser(model);
     m_sessionStore->save(model.id);
@@ -88,9 +90,9 @@ void LocalAuthService::changePassword(const QString& userId, const QString& curr
     ProfilesDao& profiles = m_database->db().profilesDao();
     const std::optional<LocalProfile> profile = profiles.getById(userId);
     if (!profile)
-        throw AuthException("المستخدم غير موجود");
+        throw AuthException(u"المستخدم غير موجود"_s);
     if (hasPassword(*profile) && !verifyPassword(currentPassword, profile->passwordHash, profile->passwordSalt))
-        throw AuthException("كلمة المرور الحالية غير صحيحة");
+        throw AuthException(u"كلمة المرور الحالية غير صحيحة"_s);
     const PasswordHash stored = hashPassword(newPassword);
     profiles.updatePassword(profile->id, stored.hash, stored.salt);
 }

@@ -1,5 +1,7 @@
 #include "features/accounts/domain/user.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool hasCollege(const User& user)
@@ -23,8 +25,8 @@ bool User::isValid() const
 
 QString User::toString() const
 {
-    return "User(id: " + id + ", fullName: " + fullName.toString() + ", email: " + email.toString() +
-           ", role: " + role.toString() + ", collegeId: " + collegeId.value_or("null") + ")";
+    return u"User(id: "_s + id + u", fullName: "_s + fullName.toString() + u", email: "_s + email.toString() +
+           u", role: "_s + role.toString() + u", collegeId: "_s + collegeId.value_or(u"null"_s) + u")"_s;
 }
 
 bool canAccessCollege(const User& user, const QString& collegeId)

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct RoleTexts {
@@ -30,7 +32,7 @@ UserRole UserRole::fromStorage(const QString& text)
 {
     if (const std::optional<UserRole> role = tryFromStorage(text))
         return *role;
-    throw std::invalid_argument(("Invalid user role: " + text).toStdString());
+    throw std::invalid_argument((u"Invalid user role: "_s + text).toStdString());
 }
 
 std::optional<UserRole> UserRole::tryFromStorage(const QString& text)
@@ -56,5 +58,5 @@ QString UserRole::adminLabel() const
 }
 QString UserRole::toString() const
 {
-    return "UserRole." + QString::fromLatin1(roleTextsOf(*this).name);
+    return u"UserRole."_s + QString::fromLatin1(roleTextsOf(*this).name);
 }

@@ -6,6 +6,8 @@
 #include "database/exams_dao.h"
 #include "features/exams/domain/seat_allocation.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void checkRequest(const ScheduleExamRequestModel& request)
@@ -14,21 +16,21 @@ void checkRequest(const ScheduleExamRequestModel& request)
                           !request.startTime.isEmpty() && !request.endTime.isEmpty() && !request.collegeId.isEmpty() &&
                           !request.createdBy.isEmpty() && request.studentCount > 0;
     if (!complete)
-        throw ValidationException("الحقول المطلوبة غير مكتملة لجدولة الامتحان");
+        throw ValidationException(u"الحقول المطلوبة غير مكتملة لجدولة الامتحان"_s);
     // Negative extra seats would shrink the booking below its students, down to no seats at all.
     if (request.extraSeats < 0)
-        throw ValidationException("عدد المقاعد الإضافية لا يمكن أن يكون سالباً");
+        throw ValidationException(u"عدد المقاعد الإضافية لا يمكن أن يكون سالباً"_s);
 }
 
 void checkHalls(const QList<HallSeats>& halls)
 {
     if (halls.isEmpty())
-        throw ServerException("لم يتم تعريف أي قاعات في النظام بعد");
+        throw ServerException(u"لم يتم تعريف أي قاعات في النظام بعد"_s);
     int total = 0;
     for (const HallSeats& hall : halls)
         total += hall.totalSeats;
     if (total == 0)
-        throw ServerException("السعة الكلية للقاعات المتاحة تساوي صفر");
+        throw ServerException(u"السعة الكلية للقاعات المتاحة تساوي صفر"_s);
 }
 
 QList<AllocatedSeats> chooseSeats(const ScheduleExamRequestModel& request, const QList<HallSeats>& halls,
@@ -40,8 +42,8 @@ QList<AllocatedSeats> chooseSeats(const ScheduleExamRequestModel& request, const
                                 request.manualAllocations.value_or(QList<ManualAllocation>{}));
     const AutomaticAllocation automatic = allocateAutomatically(halls, held, request.seatPattern, required);
     if (automatic.remainingSeats > 0)
-        throw ValidationException("عدد المقاعد المتاحة غير كافي. المطلوب: " + QString::number(required) +
-                                  "، المتاح: " + QString::number(required - automatic.remainingSeats));
+        throw ValidationException(u"عدد المقاعد المتاحة غير كافي. المطلوب: "_s + QString::number(required) +
+                                  u"، المتاح: "_s + QString::number(required - automatic.remainingSeats));
     return automatic.allocations;
 }
 
@@ -93,7 +95,7 @@ QString SeatAllocationEngine::scheduleExam(const ScheduleExamRequestModel& reque
     checkRequest(request);
     const QDateTime day = bookingDayFromText(request.examDate);
     if (request.endTime <= request.startTime)
-        throw ValidationException("وقت نهاية الامتحان يجب أن يكون بعد وقت البدء");
+        throw ValidationException(u"وقت نهاية الامتحان يجب أن يكون بعد وقت البدء"_s);
 
     LocalDatabase& db = m_database->db();
     return db.transaction([&] {

@@ -2,6 +2,8 @@
 
 #include "features/exams/domain/exam_slot_rules.h"
 
+using namespace Qt::StringLiterals;
+
 bool Exam::isValid() const
 {
     if (!subjectName.isValid() || !studentCount.isValid() || !examDate.isValid())
@@ -15,9 +17,9 @@ bool Exam::isValid() const
 
 QString Exam::toString() const
 {
-    return "Exam(id: " + id + ", subjectName: " + subjectName.toString() +
-           ", studentCount: " + studentCount.toString() + ", examDate: " + examDate.toString() +
-           ", timeRange: " + startTime.toString() + " - " + endTime.toString() + ", collegeId: " + collegeId + ")";
+    return u"Exam(id: "_s + id + u", subjectName: "_s + subjectName.toString() + u", studentCount: "_s +
+           studentCount.toString() + u", examDate: "_s + examDate.toString() + u", timeRange: "_s +
+           startTime.toString() + u" - "_s + endTime.toString() + u", collegeId: "_s + collegeId + u")"_s;
 }
 
 bool Exam::operator==(const Exam& other) const

@@ -2,6 +2,8 @@
 
 #include "core/value_objects.h"
 
+using namespace Qt::StringLiterals;
+
 namespace exam_booking_rules {
 
 std::optional<Failure> checkSubjectCountAndDay(const QString& subjectName, int studentCount, const QDateTime& examDate)
@@ -23,7 +25,7 @@ std::optional<Failure> checkOptionalText(const std::optional<QString>& text, int
 std::optional<Failure> checkRequiredId(const QString& id, const char* message)
 {
     if (id.trimmed().isEmpty())
-        return ValidationFailure(QString::fromUtf8(message), "required_field");
+        return ValidationFailure(QString::fromUtf8(message), u"required_field"_s);
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 
 #include "features/exams/domain/exam.h"
 
+using namespace Qt::StringLiterals;
+
 QString seatingPatternLabel(const Exam& exam)
 {
     if (exam.seatingMode != SeatingMode::OddEven)
@@ -26,9 +28,10 @@ QString seatRangesText(const Exam& exam)
     QStringList lines;
     for (const ExamSeatAllocation& allocation : exam.seatAllocations) {
         const QString hall = allocation.hallName.value_or(QStringLiteral("قاعة ؟"));
-        lines.append(hall + ": " + QString::number(allocation.startSeat) + " - " + QString::number(allocation.endSeat));
+        lines.append(hall + u": "_s + QString::number(allocation.startSeat) + u" - "_s +
+                     QString::number(allocation.endSeat));
     }
-    const QString text = lines.join('\n');
+    const QString text = lines.join(u'\n');
     return text.trimmed().isEmpty() ? QStringLiteral("غير محدد") : text;
 }
 

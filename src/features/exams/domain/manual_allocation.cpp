@@ -1,5 +1,7 @@
 #include "features/exams/domain/manual_allocation.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QVariant seatOrNull(const std::optional<int>& value)
@@ -11,8 +13,9 @@ QVariant seatOrNull(const std::optional<int>& value)
 
 QVariantMap ManualAllocation::toJson() const
 {
-    QVariantMap json{{"hall_id", hallId}, {"start_seat", seatOrNull(startSeat)}, {"end_seat", seatOrNull(endSeat)}};
+    QVariantMap json{
+        {u"hall_id"_s, hallId}, {u"start_seat"_s, seatOrNull(startSeat)}, {u"end_seat"_s, seatOrNull(endSeat)}};
     if (sectionId)
-        json.insert("section_id", *sectionId);
+        json.insert(u"section_id"_s, *sectionId);
     return json;
 }

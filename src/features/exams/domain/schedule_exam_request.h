@@ -16,7 +16,7 @@
 // The day as a booking's map carries it: the date part of the ISO-8601 text.
 [[nodiscard]] inline QString bookingDayText(const QDateTime& day)
 {
-    return day.toString(Qt::ISODate).section('T', 0, 0);
+    return day.toString(Qt::ISODate).section(u'T', 0, 0);
 }
 [[nodiscard]] inline QString bookingDayText(const QString& day)
 {
@@ -67,29 +67,29 @@ template <class Day> struct BasicScheduleExamRequest : BookingFields<Day> {
     [[nodiscard]] QVariantMap toJson() const
     {
         const auto orNull = [](const std::optional<QString>& text) { return text ? QVariant(*text) : QVariant(); };
-        QVariantMap json{{"subject_name", this->subjectName},
-                         {"student_count", this->studentCount},
-                         {"extra_seats", this->extraSeats},
-                         {"exam_date", bookingDayText(this->examDate)},
-                         {"start_time", this->startTime},
-                         {"end_time", this->endTime},
-                         {"college_id", this->collegeId},
-                         {"faculty_year", orNull(this->facultyYear)},
-                         {"program", orNull(this->program)},
-                         {"created_by", createdBy},
-                         {"study_group", this->studyGroup},
-                         {"allocation_mode", this->allocationMode.storedText()},
-                         {"seating_mode", this->seatingMode.storedText()},
-                         {"seat_pattern", this->seatPattern.storedText()}};
+        QVariantMap json{{QStringLiteral("subject_name"), this->subjectName},
+                         {QStringLiteral("student_count"), this->studentCount},
+                         {QStringLiteral("extra_seats"), this->extraSeats},
+                         {QStringLiteral("exam_date"), bookingDayText(this->examDate)},
+                         {QStringLiteral("start_time"), this->startTime},
+                         {QStringLiteral("end_time"), this->endTime},
+                         {QStringLiteral("college_id"), this->collegeId},
+                         {QStringLiteral("faculty_year"), orNull(this->facultyYear)},
+                         {QStringLiteral("program"), orNull(this->program)},
+                         {QStringLiteral("created_by"), createdBy},
+                         {QStringLiteral("study_group"), this->studyGroup},
+                         {QStringLiteral("allocation_mode"), this->allocationMode.storedText()},
+                         {QStringLiteral("seating_mode"), this->seatingMode.storedText()},
+                         {QStringLiteral("seat_pattern"), this->seatPattern.storedText()}};
         if (this->examTypeId)
-            json.insert("exam_type_id", *this->examTypeId);
+            json.insert(QStringLiteral("exam_type_id"), *this->examTypeId);
         if (this->academicYear)
-            json.insert("academic_year", *this->academicYear);
+            json.insert(QStringLiteral("academic_year"), *this->academicYear);
         if (this->manualAllocations) {
             QVariantList rows;
             for (const ManualAllocation& row : *this->manualAllocations)
                 rows.append(row.toJson());
-            json.insert("manual_allocations", rows);
+            json.insert(QStringLiteral("manual_allocations"), rows);
         }
         return json;
     }

@@ -5,6 +5,8 @@
 #include "features/exams/domain/exam_booking_rules.h"
 #include "features/exams/domain/exam_slot_rules.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace exam_booking_rules;
 
 std::optional<Failure> validateBooking(const ScheduleExamParams& params)
@@ -29,9 +31,9 @@ ScheduleExamUseCase::ScheduleExamUseCase(std::shared_ptr<ExamRepository> reposit
 Result<Exam> ScheduleExamUseCase::call(const ScheduleExamParams& params) const
 {
     if (!params.user.isValid())
-        return fail(AuthFailure("المستخدم غير صالح", "invalid_user"));
+        return fail(AuthFailure(u"المستخدم غير صالح"_s, u"invalid_user"_s));
     if (!canAccessCollege(params.user, params.collegeId))
-        return fail(AuthFailure("ليس لديك صلاحية لحجز امتحانات لهذه الكلية", "unauthorized_college_access"));
+        return fail(AuthFailure(u"ليس لديك صلاحية لحجز امتحانات لهذه الكلية"_s, u"unauthorized_college_access"_s));
     if (auto failure = validateBooking(params))
         return fail(*failure);
 
@@ -41,9 +43,10 @@ Result<Exam> ScheduleExamUseCase::call(const ScheduleExamParams& params) const
     if (!free)
         return fail(free.error());
     if (*free < params.requiredSeats())
-        return fail(ValidationFailure("عدد المقاعد المتاحة (" + QString::number(*free) + ") غير كافي للعدد المطلوب (" +
-                                          QString::number(params.requiredSeats()) + ")",
-                                      "seats_not_available"));
+        return fail(ValidationFailure(u"عدد المقاعد المتاحة ("_s + QString::number(*free) +
+                                          u") غير كافي للعدد المطلوب ("_s + QString::number(params.requiredSeats()) +
+                                          u")"_s,
+                                      u"seats_not_available"_s));
 
     const Result<Exam> booked = m_repository->scheduleExam(params.toRequest());
     if (!booked)
@@ -55,9 +58,9 @@ Result<Exam> ScheduleExamUseCase::checkedBooking(const Exam& booked, const QStri
 {
     std::optional<Failure> failure;
     if (!booked.isValid())
-        failure = ServerFailure("الامتحان المُنشأ غير صالح", "invalid_created_exam");
+        failure = ServerFailure(u"الامتحان المُنشأ غير صالح"_s, u"invalid_created_exam"_s);
     else if (booked.collegeId != requestedCollegeId)
-        failure = ServerFailure("خطأ في تخصيص الامتحان للكلية", "exam_college_mismatch");
+        failure = ServerFailure(u"خطأ في تخصيص الامتحان للكلية"_s, u"exam_college_mismatch"_s);
     if (!failure)
         return booked;
     // No exam may stay stored behind a failure message.

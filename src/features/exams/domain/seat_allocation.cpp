@@ -4,6 +4,8 @@
 
 #include "core/exceptions.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Candidate {
@@ -47,7 +49,7 @@ const HallSeats& hallOf(const QList<HallSeats>& halls, const QString& hallId)
     const auto found =
         std::find_if(halls.begin(), halls.end(), [&](const HallSeats& hall) { return hall.id == hallId; });
     if (found == halls.end())
-        throw ValidationException("القاعة " + hallId + " غير موجودة بالنظام");
+        throw ValidationException(u"القاعة "_s + hallId + u" غير موجودة بالنظام"_s);
     return *found;
 }
 
@@ -55,28 +57,28 @@ AllocatedSeats checkedManualRow(const QList<HallSeats>& halls, const QList<HeldS
                                 const QList<AllocatedSeats>& accepted, const ManualAllocation& row)
 {
     if (row.hallId.isEmpty() || !row.startSeat || !row.endSeat)
-        throw ValidationException("تنسيق حجز المقاعد اليدوي غير صالح");
+        throw ValidationException(u"تنسيق حجز المقاعد اليدوي غير صالح"_s);
     const int start = *row.startSeat;
     const int end = *row.endSeat;
     if (end < start || start < 1)
-        throw ValidationException("نطاق المقاعد اليدوي غير صالح (" + number(start) + "-" + number(end) + ")");
+        throw ValidationException(u"نطاق المقاعد اليدوي غير صالح ("_s + number(start) + u"-"_s + number(end) + u")"_s);
     const int count = patternSeatCount(pattern, start, end);
     if (count < 1)
-        throw ValidationException("يجب حجز مقعد واحد على الأقل متطابق مع النمط المختار");
+        throw ValidationException(u"يجب حجز مقعد واحد على الأقل متطابق مع النمط المختار"_s);
     const HallSeats& hall = hallOf(halls, row.hallId);
     if (end > hall.totalSeats)
-        throw ValidationException("القاعة " + hall.name + " تحتوي فقط على " + number(hall.totalSeats) +
-                                  " مقعداً. الحجز المختار " + number(end) + " خارج الحدود");
+        throw ValidationException(u"القاعة "_s + hall.name + u" تحتوي فقط على "_s + number(hall.totalSeats) +
+                                  u" مقعداً. الحجز المختار "_s + number(end) + u" خارج الحدود"_s);
     for (const HeldSeats& seats : held) {
         if (seats.hallId == hall.id && patternsCompete(seats.pattern, pattern) &&
             overlaps(seats.seats.startSeat, seats.seats.endSeat, start, end))
-            throw ConflictException("المقاعد " + number(start) + "-" + number(end) + " في القاعة " + hall.name +
-                                    " تتداخل مع حجز مسبق (" + number(seats.seats.startSeat) + "-" +
-                                    number(seats.seats.endSeat) + ")");
+            throw ConflictException(u"المقاعد "_s + number(start) + u"-"_s + number(end) + u" في القاعة "_s +
+                                    hall.name + u" تتداخل مع حجز مسبق ("_s + number(seats.seats.startSeat) + u"-"_s +
+                                    number(seats.seats.endSeat) + u")"_s);
     }
     for (const AllocatedSeats& earlier : accepted) {
         if (earlier.hallId == hall.id && overlaps(earlier.startSeat, earlier.endSeat, start, end))
-            throw ConflictException("توجد حجوزات يدوية متداخلة لنفس القاعة " + hall.name + " في طلب الجدولة");
+            throw ConflictException(u"توجد حجوزات يدوية متداخلة لنفس القاعة "_s + hall.name + u" في طلب الجدولة"_s);
     }
     return {hall.id, hall.name, start, end, pattern, count};
 }
@@ -113,7 +115,7 @@ QList<AllocatedSeats> allocateManually(const QList<HallSeats>& halls, const QLis
                                        int requiredSeats, const QList<ManualAllocation>& rows)
 {
     if (rows.isEmpty())
-        throw ValidationException("يجب تزويد حجز المقاعد اليدوي في الوضع اليدوي");
+        throw ValidationException(u"يجب تزويد حجز المقاعد اليدوي في الوضع اليدوي"_s);
     QList<AllocatedSeats> accepted;
     int sum = 0;
     for (const ManualAllocation& row : rows) {
@@ -121,7 +123,7 @@ QList<AllocatedSeats> allocateManually(const QList<HallSeats>& halls, const QLis
         sum += accepted.last().count;
     }
     if (sum < requiredSeats)
-        throw ValidationException("إجمالي المقاعد اليدوية المخصصة (" + number(sum) + ") أقل من عدد المقاعد المطلوب (" +
-                                  number(requiredSeats) + ")");
+        throw ValidationException(u"إجمالي المقاعد اليدوية المخصصة ("_s + number(sum) +
+                                  u") أقل من عدد المقاعد المطلوب ("_s + number(requiredSeats) + u")"_s);
     return accepted;
 }

@@ -15,7 +15,7 @@ public:
     // "all", "odd" or "even".
     [[nodiscard]] QString storedText() const;
     // "SeatPattern." followed by the stored text.
-    [[nodiscard]] QString toString() const { return "SeatPattern." + storedText(); }
+    [[nodiscard]] QString toString() const { return QStringLiteral("SeatPattern.") + storedText(); }
 
     constexpr bool operator==(const SeatPattern&) const = default;
 

@@ -15,6 +15,8 @@
 #include "features/accounts/domain/password_rules.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString saveText = QStringLiteral("حفظ وتثبيت");
@@ -84,7 +86,7 @@ ChangePasswordDialog::ChangePasswordDialog(AuthCubit& authCubit, bool force, std
     buttons->addStretch();
     if (!force) {
         m_cancel = new QPushButton(QStringLiteral("إلغاء"), this);
-        m_cancel->setProperty("buttonKind", "text");
+        m_cancel->setProperty("buttonKind", u"text"_s);
         connect(m_cancel, &QPushButton::clicked, this, &ChangePasswordDialog::reject);
         buttons->addWidget(m_cancel);
     }

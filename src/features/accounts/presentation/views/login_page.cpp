@@ -23,12 +23,14 @@
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QPushButton* textButton(const QString& text, AppIcon icon, QWidget* parent)
 {
     auto* button = new QPushButton(appIcon(icon, AppTheme::primary), text, parent);
-    button->setProperty("buttonKind", "text");
+    button->setProperty("buttonKind", u"text"_s);
     return button;
 }
 
