@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QStringView passwordSymbols = u"!@#$%^&*(),.?\":{}|<>";
@@ -11,9 +13,9 @@ constexpr QStringView passwordSymbols = u"!@#$%^&*(),.?\":{}|<>";
 std::optional<Failure> signInPasswordFailure(const QString& password)
 {
     if (password.isEmpty())
-        return ValidationFailure("كلمة المرور مطلوبة", "required_field");
+        return ValidationFailure(u"كلمة المرور مطلوبة"_s, u"required_field"_s);
     if (password.size() < minimumSignInPasswordLength)
-        return ValidationFailure("كلمة المرور يجب أن تكون 6 أحرف على الأقل", "invalid_password");
+        return ValidationFailure(u"كلمة المرور يجب أن تكون 6 أحرف على الأقل"_s, u"invalid_password"_s);
     return std::nullopt;
 }
 
