@@ -155,8 +155,9 @@ void BM_SeatCheck(benchmark::State& state)
 {
     interleaved(state, {{"seat check",
                          [] {
-                             benchmark::DoNotOptimize(dao().availableSeatCount(checkedDay.startOfDay(), slotStart,
-                                                                               slotEnd, SeatPattern::All));
+                             benchmark::DoNotOptimize(
+                                 dao().availableSeatCount(checkedDay.startOfDay(), QString::fromLatin1(slotStart),
+                                                          QString::fromLatin1(slotEnd), SeatPattern::All));
                          }},
                         {"seat check floor", [] {
                              floorReads().hallsByPriority.drain();
@@ -169,7 +170,8 @@ void BM_HallAvailability(benchmark::State& state)
     interleaved(state, {{"hall availability",
                          [] {
                              benchmark::DoNotOptimize(
-                                 dao().hallAvailability(checkedDay.startOfDay(), slotStart, slotEnd, SeatPattern::Odd));
+                                 dao().hallAvailability(checkedDay.startOfDay(), QString::fromLatin1(slotStart),
+                                                        QString::fromLatin1(slotEnd), SeatPattern::Odd));
                          }},
                         {"hall availability floor", [] {
                              floorReads().hallsByName.drain();

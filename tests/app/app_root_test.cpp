@@ -17,6 +17,8 @@
 #include "support/local_update_manifest.h"
 #include "support/test_services.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The program as start-up builds it on a fresh database: the real registration, then the root.
@@ -59,25 +61,25 @@ TEST_F(AppRootTest, aNewcomerSecuresTheAdministratorSignsInAndOut)
     loginPage()->quickLoginButton()->click();
     auto* dialog = m_root->findChild<ChangePasswordDialog*>();
     ASSERT_NE(dialog, nullptr);
-    dialog->newPasswordField()->setText("First#2025");
-    dialog->confirmationField()->setText("First#2025");
+    dialog->newPasswordField()->setText(u"First#2025"_s);
+    dialog->confirmationField()->setText(u"First#2025"_s);
     dialog->saveButton()->click();
     flushDeletions();
     ASSERT_FALSE(loginPage()->isQuickMode());
     EXPECT_EQ(loginPage()->emailField()->text(), AccountSettings::adminLogin());
 
-    loginPage()->passwordField()->setText("First#2025");
+    loginPage()->passwordField()->setText(u"First#2025"_s);
     loginPage()->signInButton()->click();
     flushDeletions();
-    EXPECT_EQ(m_root->router().currentLocation(), "/overview");
+    EXPECT_EQ(m_root->router().currentLocation(), u"/overview"_s);
     ASSERT_NE(m_root->router().shell(), nullptr);
-    EXPECT_TRUE(m_root->router().shell()->sideMenu()->entryPaths().contains("/admin/users"));
+    EXPECT_TRUE(m_root->router().shell()->sideMenu()->entryPaths().contains(u"/admin/users"_s));
 
     m_root->authCubit().logout();
     flushDeletions();
-    EXPECT_EQ(m_root->router().currentLocation(), "/login");
-    m_root->router().go("/admin/halls");
-    EXPECT_EQ(m_root->router().currentLocation(), "/login");
+    EXPECT_EQ(m_root->router().currentLocation(), u"/login"_s);
+    m_root->router().go(u"/admin/halls"_s);
+    EXPECT_EQ(m_root->router().currentLocation(), u"/login"_s);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "support/scoped_time_zone.h"
 #include "support/typing.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QDateTime windowStart = QDate(2024, 1, 1).startOfDay();
@@ -31,27 +33,27 @@ void typeAndSubmit(FormField* field, const QString& text)
 
 TEST(DateEntryDialog, startsOnTheNearerEndOfTheWindow)
 {
-    EXPECT_EQ(DateEntryDialog(QDate(2020, 5, 1), windowStart, windowEnd, "t", nullptr).selectedDate(),
+    EXPECT_EQ(DateEntryDialog(QDate(2020, 5, 1), windowStart, windowEnd, u"t"_s, nullptr).selectedDate(),
               QDate(2024, 1, 1));
-    EXPECT_EQ(DateEntryDialog(QDate(2030, 5, 1), windowStart, windowEnd, "t", nullptr).selectedDate(),
+    EXPECT_EQ(DateEntryDialog(QDate(2030, 5, 1), windowStart, windowEnd, u"t"_s, nullptr).selectedDate(),
               QDate(2024, 12, 31));
 }
 
 TEST(DateEntryDialog, typedDatesAreCheckedOnEnter)
 {
-    DateEntryDialog dialog(QDate(2024, 3, 1), windowStart, windowEnd, "t", nullptr);
+    DateEntryDialog dialog(QDate(2024, 3, 1), windowStart, windowEnd, u"t"_s, nullptr);
     dialog.modeButton()->click();
     ASSERT_TRUE(dialog.isTyping());
-    EXPECT_EQ(dialog.typingField()->text(), "2024/03/01");
+    EXPECT_EQ(dialog.typingField()->text(), u"2024/03/01"_s);
 
     struct Case {
         QString text;
         std::optional<QString> error;
     };
     const Case refused[] = {
-        {"", QStringLiteral("التاريخ مطلوب")},
-        {"31/02/2024", QStringLiteral("تنسيق غير صالح. مثال: 12/05/2024")},
-        {"1/1/2025", QStringLiteral("التاريخ خارج النطاق المسموح به")},
+        {u""_s, QStringLiteral("التاريخ مطلوب")},
+        {u"31/02/2024"_s, QStringLiteral("تنسيق غير صالح. مثال: 12/05/2024")},
+        {u"1/1/2025"_s, QStringLiteral("التاريخ خارج النطاق المسموح به")},
     };
     for (const Case& c : refused) {
         typeAndSubmit(dialog.typingField(), c.text);
@@ -72,18 +74,18 @@ TEST(DateEntryDialog, okChecksTheTypedTextAndCancelGivesNone)
 {
     QWidget window;
     std::optional<std::optional<QDate>> chosen;
-    auto* dialog = DateDialogs::showDateEntryDialog(&window, QDate(2024, 3, 1), windowStart, windowEnd, "t",
+    auto* dialog = DateDialogs::showDateEntryDialog(&window, QDate(2024, 3, 1), windowStart, windowEnd, u"t"_s,
                                                     [&chosen](std::optional<QDate> d) { chosen = d; });
     dialog->modeButton()->click();
-    dialog->typingField()->lineEdit()->setText("nonsense");
+    dialog->typingField()->lineEdit()->setText(u"nonsense"_s);
     dialog->okButton()->click();
     EXPECT_FALSE(chosen.has_value());
-    dialog->typingField()->lineEdit()->setText("2024/06/30");
+    dialog->typingField()->lineEdit()->setText(u"2024/06/30"_s);
     dialog->okButton()->click();
     EXPECT_EQ(chosen, std::optional<QDate>(QDate(2024, 6, 30)));
 
     std::optional<std::optional<QDate>> cancelled;
-    auto* second = DateDialogs::showDateEntryDialog(&window, QDate(2024, 3, 1), windowStart, windowEnd, "t",
+    auto* second = DateDialogs::showDateEntryDialog(&window, QDate(2024, 3, 1), windowStart, windowEnd, u"t"_s,
                                                     [&cancelled](std::optional<QDate> d) { cancelled = d; });
     second->cancelButton()->click();
     ASSERT_TRUE(cancelled.has_value());
@@ -97,11 +99,11 @@ TEST(DateInputField, pickerWindowRefusesItsFirstDayAndAcceptsItsLast)
     EXPECT_EQ(first, QDateTime(QDate(2021, 3, 30), QTime(10, 30)));
     EXPECT_EQ(last, QDateTime(QDate(2031, 3, 28), QTime(10, 30)));
 
-    DateEntryDialog dialog(now.date(), first, last, "t", nullptr);
+    DateEntryDialog dialog(now.date(), first, last, u"t"_s, nullptr);
     dialog.modeButton()->click();
-    typeAndSubmit(dialog.typingField(), "2021/03/30");
+    typeAndSubmit(dialog.typingField(), u"2021/03/30"_s);
     EXPECT_EQ(dialog.typingField()->error(), QStringLiteral("التاريخ خارج النطاق المسموح به"));
-    typeAndSubmit(dialog.typingField(), "2031/03/28");
+    typeAndSubmit(dialog.typingField(), u"2031/03/28"_s);
     EXPECT_EQ(dialog.typingField()->error(), std::nullopt);
     EXPECT_EQ(dialog.selectedDate(), QDate(2031, 3, 28));
 }
@@ -110,7 +112,7 @@ TEST(DateRangeEntryDialog, okInTheSummaryGivesTheInitialRangeEvenOutsideTheWindo
 {
     const DateRange outside{QDate(2020, 1, 1), QDate(2020, 2, 1)};
     std::optional<std::optional<DateRange>> chosen;
-    auto* dialog = DateDialogs::showDateRangeEntryDialog(nullptr, outside, windowStart, windowEnd, "t",
+    auto* dialog = DateDialogs::showDateRangeEntryDialog(nullptr, outside, windowStart, windowEnd, u"t"_s,
                                                          [&chosen](std::optional<DateRange> r) { chosen = r; });
     dialog->okButton()->click();
     EXPECT_EQ(chosen, std::optional<DateRange>(outside));
@@ -119,7 +121,7 @@ TEST(DateRangeEntryDialog, okInTheSummaryGivesTheInitialRangeEvenOutsideTheWindo
 // The summary keeps "من" and "إلى" over their dates instead of stretching to the typing body's height.
 TEST(DateRangeEntryDialog, takesTheHeightOfTheModeShown)
 {
-    DateRangeEntryDialog dialog({QDate(2024, 5, 1), QDate(2024, 5, 9)}, windowStart, windowEnd, "t", nullptr);
+    DateRangeEntryDialog dialog({QDate(2024, 5, 1), QDate(2024, 5, 9)}, windowStart, windowEnd, u"t"_s, nullptr);
     dialog.show();
     const int summaryHeight = dialog.height();
     dialog.modeButton()->click();
@@ -131,10 +133,10 @@ TEST(DateRangeEntryDialog, takesTheHeightOfTheModeShown)
 
 TEST(DateRangeEntryDialog, typedRangesAreCheckedFieldByFieldThenInOrder)
 {
-    DateRangeEntryDialog dialog({QDate(2024, 5, 1), QDate(2024, 5, 9)}, windowStart, windowEnd, "t", nullptr);
+    DateRangeEntryDialog dialog({QDate(2024, 5, 1), QDate(2024, 5, 9)}, windowStart, windowEnd, u"t"_s, nullptr);
     dialog.modeButton()->click();
-    EXPECT_EQ(dialog.startField()->text(), "2024/05/01");
-    EXPECT_EQ(dialog.endField()->text(), "2024/05/09");
+    EXPECT_EQ(dialog.startField()->text(), u"2024/05/01"_s);
+    EXPECT_EQ(dialog.endField()->text(), u"2024/05/09"_s);
 
     struct Case {
         QString start;
@@ -143,10 +145,10 @@ TEST(DateRangeEntryDialog, typedRangesAreCheckedFieldByFieldThenInOrder)
         std::optional<QString> endError;
     };
     const Case refused[] = {
-        {"", "", QStringLiteral("تاريخ البداية مطلوب"), QStringLiteral("تاريخ النهاية مطلوب")},
-        {"x", "2025/01/01", QStringLiteral("تنسيق غير صالح. مثال: 12/05/2024"),
+        {u""_s, u""_s, QStringLiteral("تاريخ البداية مطلوب"), QStringLiteral("تاريخ النهاية مطلوب")},
+        {u"x"_s, u"2025/01/01"_s, QStringLiteral("تنسيق غير صالح. مثال: 12/05/2024"),
          QStringLiteral("خارج النطاق المسموح به")},
-        {"20/05/2024", "12/05/2024", QStringLiteral("يجب أن يكون تاريخ البداية قبل النهاية"),
+        {u"20/05/2024"_s, u"12/05/2024"_s, QStringLiteral("يجب أن يكون تاريخ البداية قبل النهاية"),
          QStringLiteral("يجب أن يكون تاريخ النهاية بعد البداية")},
     };
     for (const Case& c : refused) {
@@ -158,8 +160,8 @@ TEST(DateRangeEntryDialog, typedRangesAreCheckedFieldByFieldThenInOrder)
         EXPECT_TRUE(dialog.isTyping());
         EXPECT_EQ(dialog.outcome(), std::nullopt);
     }
-    dialog.startField()->setText("12/05/2024");
-    dialog.endField()->setText("12.05.24");
+    dialog.startField()->setText(u"12/05/2024"_s);
+    dialog.endField()->setText(u"12.05.24"_s);
     dialog.okButton()->click();
     EXPECT_EQ(dialog.outcome(), std::optional<DateRange>({QDate(2024, 5, 12), QDate(2024, 5, 12)}));
 }
@@ -172,16 +174,16 @@ TEST(DateDialogs, acceptADayWithoutMidnight)
     const QDateTime first = QDate(2026, 1, 1).startOfDay();
     const QDateTime last = QDate(2026, 12, 31).startOfDay();
 
-    DateEntryDialog entry(QDate(2026, 3, 1), first, last, "t", nullptr);
+    DateEntryDialog entry(QDate(2026, 3, 1), first, last, u"t"_s, nullptr);
     entry.modeButton()->click();
-    typeAndSubmit(entry.typingField(), "06/09/2026");
+    typeAndSubmit(entry.typingField(), u"06/09/2026"_s);
     EXPECT_EQ(entry.typingField()->error(), std::nullopt);
     EXPECT_EQ(entry.selectedDate(), day);
 
-    DateRangeEntryDialog range({QDate(2026, 3, 1), QDate(2026, 3, 9)}, first, last, "t", nullptr);
+    DateRangeEntryDialog range({QDate(2026, 3, 1), QDate(2026, 3, 9)}, first, last, u"t"_s, nullptr);
     range.modeButton()->click();
-    range.startField()->setText("06/09/2026");
-    range.endField()->setText("06/09/2026");
+    range.startField()->setText(u"06/09/2026"_s);
+    range.endField()->setText(u"06/09/2026"_s);
     range.okButton()->click();
     EXPECT_EQ(range.startField()->error(), std::nullopt);
     EXPECT_EQ(range.outcome(), std::optional<DateRange>({day, day}));
@@ -189,11 +191,11 @@ TEST(DateDialogs, acceptADayWithoutMidnight)
 
 TEST(DateInputField, reportsNoneUntilTheTextReadsAsADate)
 {
-    DateInputField field("تاريخ الامتحان", "hint");
+    DateInputField field(u"تاريخ الامتحان"_s, u"hint"_s);
     std::vector<std::optional<QDate>> reported;
     QObject::connect(&field, &DateInputField::dateChanged,
                      [&reported](std::optional<QDate> d) { reported.push_back(d); });
-    QTest::keyClicks(field.lineEdit(), "1/5/24");
+    QTest::keyClicks(field.lineEdit(), u"1/5/24"_s);
     ASSERT_EQ(reported.size(), 6u);
     for (size_t i = 0; i + 1 < reported.size(); ++i)
         EXPECT_EQ(reported[i], std::nullopt) << i;
@@ -203,23 +205,23 @@ TEST(DateInputField, reportsNoneUntilTheTextReadsAsADate)
 
 TEST(DateInputField, takesTheOwnersValuesWithoutRewritingAMatchingText)
 {
-    DateInputField field("l", "h", QDate(2024, 5, 12));
-    EXPECT_EQ(field.lineEdit()->text(), "2024/05/12");
-    QTest::keyClicks(field.lineEdit(), "");
-    field.lineEdit()->setText("12/05/2024");
+    DateInputField field(u"l"_s, u"h"_s, QDate(2024, 5, 12));
+    EXPECT_EQ(field.lineEdit()->text(), u"2024/05/12"_s);
+    QTest::keyClicks(field.lineEdit(), u""_s);
+    field.lineEdit()->setText(u"12/05/2024"_s);
     field.setValue(QDate(2024, 5, 13));
-    EXPECT_EQ(field.lineEdit()->text(), "2024/05/13");
-    field.lineEdit()->setText("14-5-2024");
+    EXPECT_EQ(field.lineEdit()->text(), u"2024/05/13"_s);
+    field.lineEdit()->setText(u"14-5-2024"_s);
     field.setValue(QDate(2024, 5, 14));
-    EXPECT_EQ(field.lineEdit()->text(), "14-5-2024") << "a text that already reads as the value stays";
+    EXPECT_EQ(field.lineEdit()->text(), u"14-5-2024"_s) << "a text that already reads as the value stays";
     field.setValue(std::nullopt);
-    EXPECT_EQ(field.lineEdit()->text(), "14-5-2024");
+    EXPECT_EQ(field.lineEdit()->text(), u"14-5-2024"_s);
     EXPECT_EQ(field.currentDate(), std::nullopt);
 }
 
 TEST(DateInputField, aPickedDateFillsTheTextAndIsReported)
 {
-    DateInputField field("l", "h", QDate::currentDate());
+    DateInputField field(u"l"_s, u"h"_s, QDate::currentDate());
     std::optional<QDate> reported;
     QObject::connect(&field, &DateInputField::dateChanged, [&reported](std::optional<QDate> d) { reported = d; });
     field.pickButton()->click();
@@ -229,17 +231,17 @@ TEST(DateInputField, aPickedDateFillsTheTextAndIsReported)
     dialog->calendar()->setSelectedDate(tomorrow);
     dialog->okButton()->click();
     EXPECT_EQ(reported, tomorrow);
-    EXPECT_EQ(field.lineEdit()->text(), tomorrow.toString("yyyy/MM/dd"));
+    EXPECT_EQ(field.lineEdit()->text(), tomorrow.toString(u"yyyy/MM/dd"_s));
 }
 
 TEST(TimeInputField, reportsTypedAndPickedTimes)
 {
-    TimeInputField field("وقت البداية", "hint");
+    TimeInputField field(u"وقت البداية"_s, u"hint"_s);
     std::optional<QTime> reported = QTime(1, 1);
     QObject::connect(&field, &TimeInputField::timeChanged, [&reported](std::optional<QTime> t) { reported = t; });
     typeText(field.lineEdit(), QStringLiteral("9:30 م"));
     EXPECT_EQ(reported, QTime(21, 30));
-    QTest::keyClicks(field.lineEdit(), "x");
+    QTest::keyClicks(field.lineEdit(), u"x"_s);
     EXPECT_EQ(reported, std::nullopt);
 
     field.pickButton()->click();

@@ -15,6 +15,8 @@
 #include "app/dialogs/responsive_helper.h"
 #include "app/dialogs/responsive_text.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(ResponsiveHelper, classifiesWidthsAndScalesTextAndDialogs)
@@ -39,16 +41,16 @@ TEST(ResponsiveHelper, classifiesWidthsAndScalesTextAndDialogs)
         EXPECT_DOUBLE_EQ(helper.fontSize(child, 16), c.font16) << c.width;
         EXPECT_DOUBLE_EQ(helper.dialogWidth(child), c.dialogWidth) << c.width;
     }
-    EXPECT_EQ(toString(ScreenType::LargeDesktop), "ScreenType.largeDesktop");
+    EXPECT_EQ(toString(ScreenType::LargeDesktop), u"ScreenType.largeDesktop"_s);
 }
 
 TEST(ResponsiveHelper, measuresADialogByTheWindowItOpensOver)
 {
     QWidget window;
     window.resize(1280, 800);
-    ConfirmationDialog dialog("t", "m", "c", ConfirmationDialogType::Neutral, std::nullopt, &window);
+    ConfirmationDialog dialog(u"t"_s, u"m"_s, u"c"_s, ConfirmationDialogType::Neutral, std::nullopt, &window);
     EXPECT_EQ(dialog.width(), 640);
-    ResponsiveText text("x", 16, std::nullopt, std::nullopt, &dialog);
+    ResponsiveText text(u"x"_s, 16, std::nullopt, std::nullopt, &dialog);
     EXPECT_DOUBLE_EQ(text.scaledFontSize(), 20.8);
 }
 
@@ -61,7 +63,7 @@ TEST(ResponsiveDialog, growsToTheHeightOfItsWrappedLines)
     // Narrower than the label's own preferred width, so its lines wrap more than its size hint says.
     dialog.setFixedWidth(240);
     auto* content = new QWidget;
-    auto* label = new QLabel(QString(QStringLiteral("سطر طويل يلتف على عرض النافذة ")).repeated(12), content);
+    auto* label = new QLabel(QStringLiteral("سطر طويل يلتف على عرض النافذة ").repeated(12), content);
     label->setWordWrap(true);
     (new QVBoxLayout(content))->addWidget(label);
     dialog.setContent(content);
@@ -83,11 +85,11 @@ TEST(ConfirmationDialog, answersTrueFalseOrNone)
     for (const Case& c : cases) {
         std::optional<std::optional<bool>> answer;
         ConfirmationDialog* dialog =
-            showConfirmationDialog(&window, "title", "message", "confirm", ConfirmationDialogType::Danger,
+            showConfirmationDialog(&window, u"title"_s, u"message"_s, u"confirm"_s, ConfirmationDialogType::Danger,
                                    [&answer](std::optional<bool> a) { answer = a; });
-        if (QString(c.action) == "confirm")
+        if (QLatin1StringView(c.action) == "confirm"_L1)
             QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
-        else if (QString(c.action) == "cancel")
+        else if (QLatin1StringView(c.action) == "cancel"_L1)
             QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         else
             QTest::keyClick(dialog, Qt::Key_Escape);
@@ -102,52 +104,55 @@ TEST(ConfirmationDialogStyle, followsTheKindUnlessAnIconIsGiven)
     EXPECT_EQ(ConfirmationDialogStyle::of(ConfirmationDialogType::Danger).icon, AppIcon::Delete);
     EXPECT_EQ(ConfirmationDialogStyle::of(ConfirmationDialogType::Warning, AppIcon::Logout).icon, AppIcon::Logout);
     EXPECT_NEAR(ConfirmationDialogStyle::of(ConfirmationDialogType::Success).circle.alphaF(), 0.1, 0.01);
-    EXPECT_EQ(toString(ConfirmationDialogType::Information), "ConfirmationDialogType.information");
+    EXPECT_EQ(toString(ConfirmationDialogType::Information), u"ConfirmationDialogType.information"_s);
 }
 
 TEST(CloseCurrentDialog, closesTheDialogHoldingTheContext)
 {
     QWidget window;
-    ConfirmationDialog* dialog = showConfirmationDialog(&window, "t", "m", "c", ConfirmationDialogType::Neutral, {});
+    ConfirmationDialog* dialog =
+        showConfirmationDialog(&window, u"t"_s, u"m"_s, u"c"_s, ConfirmationDialogType::Neutral, {});
     closeCurrentDialog(dialog->confirmButton());
     EXPECT_FALSE(dialog->isVisible());
 }
 
 std::vector<College> threeColleges()
 {
-    return {{"c1", RequiredText("العلوم"), {}}, {"c2", RequiredText("الهندسة"), {}}, {"c3", RequiredText("الطب"), {}}};
+    return {{u"c1"_s, RequiredText(u"العلوم"_s), {}},
+            {u"c2"_s, RequiredText(u"الهندسة"_s), {}},
+            {u"c3"_s, RequiredText(u"الطب"_s), {}}};
 }
 
 TEST(CollegeMultiSelectDialog, givesTheIdsInTheOrderTheyWereChosen)
 {
     QWidget window;
     std::optional<std::optional<QStringList>> result;
-    auto* dialog = CollegeMultiSelectDialog::ask(&window, threeColleges(), {"c2", "gone"},
+    auto* dialog = CollegeMultiSelectDialog::ask(&window, threeColleges(), {u"c2"_s, u"gone"_s},
                                                  [&result](std::optional<QStringList> ids) { result = ids; });
-    EXPECT_TRUE(dialog->checkBoxFor("c2")->isChecked());
-    dialog->checkBoxFor("c1")->click();
-    dialog->checkBoxFor("c3")->click();
-    dialog->checkBoxFor("c3")->click();
-    dialog->checkBoxFor("c3")->click();
+    EXPECT_TRUE(dialog->checkBoxFor(u"c2"_s)->isChecked());
+    dialog->checkBoxFor(u"c1"_s)->click();
+    dialog->checkBoxFor(u"c3"_s)->click();
+    dialog->checkBoxFor(u"c3"_s)->click();
+    dialog->checkBoxFor(u"c3"_s)->click();
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(*result, QStringList({"c2", "gone", "c1", "c3"}));
+    EXPECT_EQ(*result, QStringList({u"c2"_s, u"gone"_s, u"c1"_s, u"c3"_s}));
 }
 
 TEST(CollegeMultiSelectDialog, clearAllThenOkIsAnEmptyListWhileCancelIsNone)
 {
     QWidget window;
     std::optional<std::optional<QStringList>> cleared;
-    auto* first = CollegeMultiSelectDialog::ask(&window, threeColleges(), {"c1"},
+    auto* first = CollegeMultiSelectDialog::ask(&window, threeColleges(), {u"c1"_s},
                                                 [&cleared](std::optional<QStringList> ids) { cleared = ids; });
     QTest::mouseClick(first->clearAllButton(), Qt::LeftButton);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_FALSE(first->checkBoxFor("c1")->isChecked());
+    EXPECT_FALSE(first->checkBoxFor(u"c1"_s)->isChecked());
     QTest::mouseClick(first->okButton(), Qt::LeftButton);
     EXPECT_EQ(cleared, std::optional<QStringList>(QStringList()));
 
     std::optional<std::optional<QStringList>> cancelled;
-    auto* second = CollegeMultiSelectDialog::ask(&window, threeColleges(), {"c1"},
+    auto* second = CollegeMultiSelectDialog::ask(&window, threeColleges(), {u"c1"_s},
                                                  [&cancelled](std::optional<QStringList> ids) { cancelled = ids; });
     QTest::mouseClick(second->cancelButton(), Qt::LeftButton);
     ASSERT_TRUE(cancelled.has_value());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct DateCase {
@@ -13,29 +15,29 @@ TEST(ParseFlexibleDate, readsTypedDatesInEveryAcceptedShape)
 {
     const QDate may12(2024, 5, 12);
     const DateCase cases[] = {
-        {"12/05/2024", may12},
-        {"2024-05-12", may12},
-        {"12-5-2024", may12},
-        {"12.05.24", may12},
-        {"12/5/24", may12},
-        {"12\\05\\2024", may12},
-        {"  2024/05/12  ", may12},
+        {u"12/05/2024"_s, may12},
+        {u"2024-05-12"_s, may12},
+        {u"12-5-2024"_s, may12},
+        {u"12.05.24"_s, may12},
+        {u"12/5/24"_s, may12},
+        {u"12\\05\\2024"_s, may12},
+        {u"  2024/05/12  "_s, may12},
         {QStringLiteral("١٢/٠٥/٢٠٢٤"), may12},
-        {"12345/1/1", QDate(12345, 1, 1)},
-        {"29/02/2024", QDate(2024, 2, 29)},
-        {"12/5/024", std::nullopt},
-        {"12/05", std::nullopt},
-        {"1/13/2024", std::nullopt},
-        {"0/5/2024", std::nullopt},
-        {"", std::nullopt},
-        {"   ", std::nullopt},
-        {"aa/05/2024", std::nullopt},
-        {"+1/05/2024", std::nullopt},
-        {"12/05/2024/1", std::nullopt},
+        {u"12345/1/1"_s, QDate(12345, 1, 1)},
+        {u"29/02/2024"_s, QDate(2024, 2, 29)},
+        {u"12/5/024"_s, std::nullopt},
+        {u"12/05"_s, std::nullopt},
+        {u"1/13/2024"_s, std::nullopt},
+        {u"0/5/2024"_s, std::nullopt},
+        {u""_s, std::nullopt},
+        {u"   "_s, std::nullopt},
+        {u"aa/05/2024"_s, std::nullopt},
+        {u"+1/05/2024"_s, std::nullopt},
+        {u"12/05/2024/1"_s, std::nullopt},
         // A day beyond its month's end is refused, not carried into the next month.
-        {"31/02/2024", std::nullopt},
-        {"31/04/2025", std::nullopt},
-        {"29/02/2023", std::nullopt},
+        {u"31/02/2024"_s, std::nullopt},
+        {u"31/04/2025"_s, std::nullopt},
+        {u"29/02/2023"_s, std::nullopt},
     };
     for (const DateCase& c : cases)
         EXPECT_EQ(parseFlexibleDate(c.text), c.expected) << c.text.toStdString();
@@ -49,33 +51,33 @@ struct TimeCase {
 TEST(ParseTime, readsTypedTimesWithAndWithoutMarks)
 {
     const TimeCase cases[] = {
-        {"9", QTime(9, 0)},
+        {u"9"_s, QTime(9, 0)},
         {QStringLiteral("9:30 م"), QTime(21, 30)},
-        {"9.30", QTime(9, 30)},
-        {"9-30", QTime(9, 30)},
-        {"9 : 30", QTime(9, 30)},
+        {u"9.30"_s, QTime(9, 30)},
+        {u"9-30"_s, QTime(9, 30)},
+        {u"9 : 30"_s, QTime(9, 30)},
         {QStringLiteral("٩:٣٠"), QTime(9, 30)},
         {QStringLiteral("12 ص"), QTime(0, 0)},
         {QStringLiteral("12 م"), QTime(12, 0)},
         {QStringLiteral("0 م"), QTime(12, 0)},
-        {"24", QTime(0, 0)},
+        {u"24"_s, QTime(0, 0)},
         {QStringLiteral("24 م"), QTime(12, 0)},
         {QStringLiteral("13 ص"), QTime(13, 0)},
-        {"3 PM", QTime(15, 0)},
-        {"3 Pm", QTime(15, 0)},
-        {"3pm", QTime(15, 0)},
-        {"11 am", QTime(11, 0)},
-        {"10:", QTime(10, 0)},
-        {"930", std::nullopt},
-        {"25", std::nullopt},
-        {"9:60", std::nullopt},
-        {"1:2:3", std::nullopt},
-        {"", std::nullopt},
-        {"ab", std::nullopt},
+        {u"3 PM"_s, QTime(15, 0)},
+        {u"3 Pm"_s, QTime(15, 0)},
+        {u"3pm"_s, QTime(15, 0)},
+        {u"11 am"_s, QTime(11, 0)},
+        {u"10:"_s, QTime(10, 0)},
+        {u"930"_s, std::nullopt},
+        {u"25"_s, std::nullopt},
+        {u"9:60"_s, std::nullopt},
+        {u"1:2:3"_s, std::nullopt},
+        {u""_s, std::nullopt},
+        {u"ab"_s, std::nullopt},
         // Both marks: the morning mark stays in the text, which then does not read.
         {QStringLiteral("9 ص م"), std::nullopt},
         // A minute part that is typed but is not a number is refused rather than read as zero.
-        {"10:ab", std::nullopt},
+        {u"10:ab"_s, std::nullopt},
     };
     for (const TimeCase& c : cases)
         EXPECT_EQ(parseTime(c.text), c.expected) << c.text.toStdString();
@@ -109,9 +111,9 @@ TEST(TimeTexts, formatOnTheTwelveHourClock)
 
 TEST(DateTexts, showDatesAndTheArabicWeekday)
 {
-    EXPECT_EQ(formatDateText(QDate(2024, 5, 9)), "2024/05/09");
-    EXPECT_EQ(formatShortDate(QDate(2025, 3, 5)), "5/3/2025");
-    EXPECT_EQ(formatShortDate(QDate(2025, 12, 31)), "31/12/2025");
+    EXPECT_EQ(formatDateText(QDate(2024, 5, 9)), u"2024/05/09"_s);
+    EXPECT_EQ(formatShortDate(QDate(2025, 3, 5)), u"5/3/2025"_s);
+    EXPECT_EQ(formatShortDate(QDate(2025, 12, 31)), u"31/12/2025"_s);
     EXPECT_EQ(formatShortDate(QDate()), QString());
     EXPECT_EQ(arabicWeekdayName(QDate(2024, 5, 13)), QStringLiteral("الإثنين"));
     EXPECT_EQ(arabicWeekdayName(QDate(2024, 5, 12)), QStringLiteral("الأحد"));

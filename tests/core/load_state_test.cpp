@@ -5,6 +5,8 @@
 #include "core/failure.h"
 #include "core/load_state.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct ItemsInitial {
@@ -41,9 +43,9 @@ TEST(LoadStateTest, readsTheNamedStatesOfAnyHolder)
         LoadStatus expected;
     };
     const Case cases[] = {
-        {ItemsInitial{}, LoadStatus::idle()},     {ItemsLoading{}, LoadStatus::loading()},
-        {ItemsDeleting{}, LoadStatus::loading()}, {ItemsLoaded{{"a"}}, LoadStatus::loaded()},
-        {ItemsSuccess{"تم"}, LoadStatus::idle()}, {ItemsError{"فشل"}, LoadStatus::failed("فشل")},
+        {ItemsInitial{}, LoadStatus::idle()},        {ItemsLoading{}, LoadStatus::loading()},
+        {ItemsDeleting{}, LoadStatus::loading()},    {ItemsLoaded{{u"a"_s}}, LoadStatus::loaded()},
+        {ItemsSuccess{u"تم"_s}, LoadStatus::idle()}, {ItemsError{u"فشل"_s}, LoadStatus::failed(u"فشل"_s)},
     };
     for (const Case& c : cases)
         EXPECT_EQ((loadStatusOf<AnyOf<ItemsLoading, ItemsDeleting>, ItemsLoaded, ItemsError>(c.state)), c.expected)
@@ -53,11 +55,11 @@ TEST(LoadStateTest, readsTheNamedStatesOfAnyHolder)
 TEST(LoadStateTest, aFailureStateGivesItsFailuresMessageOrWhatTheReaderMakesOfIt)
 {
     const std::variant<ItemsLoading, ItemsLoaded, ItemsFailed> failed =
-        ItemsFailed{ServerFailure("تعذر", "server_error")};
-    EXPECT_EQ((loadStatusOf<ItemsLoading, ItemsLoaded, ItemsFailed>(failed)), LoadStatus::failed("تعذر"));
+        ItemsFailed{ServerFailure(u"تعذر"_s, u"server_error"_s)};
+    EXPECT_EQ((loadStatusOf<ItemsLoading, ItemsLoaded, ItemsFailed>(failed)), LoadStatus::failed(u"تعذر"_s));
     EXPECT_EQ((loadStatusOf<ItemsLoading, ItemsLoaded, ItemsFailed>(
-                  failed, [](const ItemsFailed& f) { return "خطأ: " + f.failure.message(); })),
-              LoadStatus::failed("خطأ: تعذر"));
+                  failed, [](const ItemsFailed& f) { return u"خطأ: "_s + f.failure.message(); })),
+              LoadStatus::failed(u"خطأ: تعذر"_s));
 }
 
 TEST(LoadStateTest, theSharedShapeComparesByValueAndHandsOutItsValue)
@@ -66,15 +68,15 @@ TEST(LoadStateTest, theSharedShapeComparesByValueAndHandsOutItsValue)
     EXPECT_EQ(loadStatusOf(state), LoadStatus::loading());
     EXPECT_EQ(loadedValue(state), nullptr);
 
-    state = Loaded<QStringList>{{"x", "y"}};
+    state = Loaded<QStringList>{{u"x"_s, u"y"_s}};
     EXPECT_EQ(loadStatusOf(state), LoadStatus::loaded());
     ASSERT_NE(loadedValue(state), nullptr);
-    EXPECT_EQ(*loadedValue(state), QStringList({"x", "y"}));
-    EXPECT_EQ(state, (LoadState<QStringList>{Loaded<QStringList>{{"x", "y"}}}));
+    EXPECT_EQ(*loadedValue(state), QStringList({u"x"_s, u"y"_s}));
+    EXPECT_EQ(state, (LoadState<QStringList>{Loaded<QStringList>{{u"x"_s, u"y"_s}}}));
 
-    state = LoadFailed{"تعذر التحميل"};
-    EXPECT_EQ(loadStatusOf(state), LoadStatus::failed("تعذر التحميل"));
-    EXPECT_NE(state, (LoadState<QStringList>{LoadFailed{"آخر"}}));
+    state = LoadFailed{u"تعذر التحميل"_s};
+    EXPECT_EQ(loadStatusOf(state), LoadStatus::failed(u"تعذر التحميل"_s));
+    EXPECT_NE(state, (LoadState<QStringList>{LoadFailed{u"آخر"_s}}));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "core/value_objects.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString codeOf(const std::optional<Failure>& failure)
@@ -14,17 +16,21 @@ TEST(RequiredTextTest, validatesTrimmedTextAndMaximumLength)
     struct Case {
         QString text;
         std::optional<int> max;
-        const char* code; // empty: valid
+        QString code; // empty: valid
     };
     const Case cases[] = {
-        {"   ", std::nullopt, "required_field"},   {"", 5, "required_field"}, {QString(400, 'a'), 400, ""},
-        {QString(401, 'a'), 400, "text_too_long"}, {"  abc  ", 3, ""},        {"abc", std::nullopt, ""},
+        {u"   "_s, std::nullopt, u"required_field"_s},
+        {u""_s, 5, u"required_field"_s},
+        {QString(400, u'a'), 400, u""_s},
+        {QString(401, u'a'), 400, u"text_too_long"_s},
+        {u"  abc  "_s, 3, u""_s},
+        {u"abc"_s, std::nullopt, u""_s},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(codeOf(RequiredText(c.text, c.max).failureOrNull()), QString::fromLatin1(c.code)) << c.text.size();
-    EXPECT_EQ(RequiredText(QString(401, 'a'), 400).failureOrNull()->message(), "النص يجب أن يكون أقل من 400 حرف");
-    EXPECT_EQ(RequiredText("  abc ").getOrCrash(), "abc");
-    EXPECT_THROW((void)RequiredText(" ").getOrCrash(), std::logic_error);
+        EXPECT_EQ(codeOf(RequiredText(c.text, c.max).failureOrNull()), c.code) << c.text.size();
+    EXPECT_EQ(RequiredText(QString(401, u'a'), 400).failureOrNull()->message(), u"النص يجب أن يكون أقل من 400 حرف"_s);
+    EXPECT_EQ(RequiredText(u"  abc "_s).getOrCrash(), u"abc"_s);
+    EXPECT_THROW((void)RequiredText(u" "_s).getOrCrash(), std::logic_error);
 }
 
 TEST(StudentCountTest, acceptsOneToTenThousand)
@@ -36,8 +42,8 @@ TEST(StudentCountTest, acceptsOneToTenThousand)
                                                  {10001, "student_count_too_large"}};
     for (const auto& [count, code] : cases)
         EXPECT_EQ(codeOf(StudentCount(count).failureOrNull()), QString::fromLatin1(code)) << count;
-    EXPECT_EQ(StudentCount(0).failureOrNull()->message(), "عدد الطلاب يجب أن يكون أكبر من صفر");
-    EXPECT_EQ(StudentCount(42).toString(), "42");
+    EXPECT_EQ(StudentCount(0).failureOrNull()->message(), u"عدد الطلاب يجب أن يكون أكبر من صفر"_s);
+    EXPECT_EQ(StudentCount(42).toString(), u"42"_s);
 }
 
 TEST(ExamDateTest, acceptsTodayToSevenHundredThirtyDaysAhead)
@@ -57,10 +63,10 @@ TEST(ExamDateTest, acceptsTodayToSevenHundredThirtyDaysAhead)
 
 TEST(ExamDateTest, textFormAndParsing)
 {
-    EXPECT_EQ(ExamDate(QDate(2031, 3, 5)).toString(), "2031-03-05");
-    EXPECT_EQ(ExamDate::parse("2031-03-05").day(), QDate(2031, 3, 5));
-    EXPECT_EQ(ExamDate::parse("2031-03-05T10:30:00.000").day(), QDate(2031, 3, 5));
-    EXPECT_EQ(ExamDate::parse("not a date").day(), QDate::currentDate());
+    EXPECT_EQ(ExamDate(QDate(2031, 3, 5)).toString(), u"2031-03-05"_s);
+    EXPECT_EQ(ExamDate::parse(u"2031-03-05"_s).day(), QDate(2031, 3, 5));
+    EXPECT_EQ(ExamDate::parse(u"2031-03-05T10:30:00.000"_s).day(), QDate(2031, 3, 5));
+    EXPECT_EQ(ExamDate::parse(u"not a date"_s).day(), QDate::currentDate());
     // A zoned moment is read in local time; noon UTC is the same day in every zone within 12 hours.
     EXPECT_EQ(ExamDate::parse(QStringLiteral("2031-03-05T12:00:00Z")).day(), QDate(2031, 3, 5));
 }
@@ -74,18 +80,18 @@ TEST(EmailTest, keepsTrimmedLowerCaseAndChecksThePattern)
     };
     for (const auto& [text, code] : cases)
         EXPECT_EQ(codeOf(Email(QString::fromUtf8(text)).failureOrNull()), QString::fromLatin1(code)) << text;
-    EXPECT_EQ(Email("  Chief@Depot.COM ").text(), "chief@depot.com");
+    EXPECT_EQ(Email(u"  Chief@Depot.COM "_s).text(), u"chief@depot.com"_s);
 }
 
 TEST(ExamTimeTest, parsesHoursAndMinutesOrFallsBackToMidnight)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"9:5", "09:05"},   {"07:05", "07:05"},    {"24:00", "00:00"}, {"9", "00:00"},
-        {"ab:cd", "00:00"}, {"23:59:30", "23:59"}, {"10:60", "00:00"},
+    const std::pair<QString, QString> cases[] = {
+        {u"9:5"_s, u"09:05"_s},   {u"07:05"_s, u"07:05"_s},    {u"24:00"_s, u"00:00"_s}, {u"9"_s, u"00:00"_s},
+        {u"ab:cd"_s, u"00:00"_s}, {u"23:59:30"_s, u"23:59"_s}, {u"10:60"_s, u"00:00"_s},
     };
     for (const auto& [text, expected] : cases)
-        EXPECT_EQ(ExamTime::parse(text).toString(), expected) << text;
-    EXPECT_EQ(ExamTime(7, 5).toString(), "07:05");
+        EXPECT_EQ(ExamTime::parse(text).toString(), expected) << text.toStdString();
+    EXPECT_EQ(ExamTime(7, 5).toString(), u"07:05"_s);
     EXPECT_EQ(ExamTime(7, 5).minutesOfDay(), 425);
 }
 

@@ -3,6 +3,8 @@
 #include "database/database_errors.h"
 #include "database_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Rows the cases build on.
@@ -136,11 +138,11 @@ TEST(Constraints, leftOutColumnsTakeTheirDefaults)
         "study_group) VALUES ('b', 'S', 1, NULL, 0, '09:00', '10:00', 'c1', 'g')"));
     const auto rows =
         f.db->customSelect(QStringLiteral("SELECT id, extra_seats, seating_mode, created_at FROM exams ORDER BY id"));
-    EXPECT_EQ(rows[0].readString("seating_mode"), QStringLiteral("sequential"));
-    EXPECT_EQ(rows[0].readInt("extra_seats"), 0);
-    EXPECT_TRUE(rows[1].isNull("extra_seats"));
+    EXPECT_EQ(rows[0].readString(u"seating_mode"_s), QStringLiteral("sequential"));
+    EXPECT_EQ(rows[0].readInt(u"extra_seats"_s), 0);
+    EXPECT_TRUE(rows[1].isNull(u"extra_seats"_s));
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    EXPECT_LE(qAbs(rows[0].readInt("created_at") - now), 5);
+    EXPECT_LE(qAbs(rows[0].readInt(u"created_at"_s) - now), 5);
 }
 
 TEST(Constraints, allocationIdsAscendAndAreNeverReused)

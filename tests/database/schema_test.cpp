@@ -5,6 +5,8 @@
 #include "database/local_database.h"
 #include "support/temp_folder.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct StatementCase {
@@ -52,17 +54,17 @@ TEST(Schema, writesTheExtraSeatsColumnDefinition)
 TEST(Schema, aFreshFileStoresExactlyTheEightStatements)
 {
     TempFolder folder;
-    LocalDatabase db(openConnection(folder.file("t.db")));
+    LocalDatabase db(openConnection(folder.file(u"t.db"_s)));
     const auto rows = db.customSelect(QStringLiteral(
         "SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid"));
     ASSERT_EQ(rows.size(), std::size(statementCases));
     for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].readString("name"), QString::fromLatin1(statementCases[i].table));
+        EXPECT_EQ(rows[i].readString(u"name"_s), QString::fromLatin1(statementCases[i].table));
         // SQLite stores the statement without "IF NOT EXISTS" and the final ";".
         QString expected = QString::fromUtf8(statementCases[i].statement);
         expected.replace(QStringLiteral("CREATE TABLE IF NOT EXISTS "), QStringLiteral("CREATE TABLE "));
         expected.chop(1);
-        EXPECT_EQ(rows[i].readString("sql"), expected);
+        EXPECT_EQ(rows[i].readString(u"sql"_s), expected);
     }
     EXPECT_EQ(db.customSelect(QStringLiteral("PRAGMA user_version")).front().value(0).toLongLong(), 2);
     EXPECT_EQ(db.customSelect(QStringLiteral("PRAGMA foreign_keys")).front().value(0).toLongLong(), 1);

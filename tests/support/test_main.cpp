@@ -11,17 +11,19 @@ using TestApplication = QApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + u"/.config"_s).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + u"/.local/share"_s).toUtf8());
     QStandardPaths::setTestModeEnabled(true);
     TestApplication app(argc, argv);
-    TestApplication::setOrganizationName("TovliraTests");
-    TestApplication::setApplicationName("TovliraTests");
+    TestApplication::setOrganizationName(u"TovliraTests"_s);
+    TestApplication::setApplicationName(u"TovliraTests"_s);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -20,9 +20,11 @@
 #include "features/accounts/presentation/views/change_password_dialog.h"
 #include "features/exams/presentation/views/overview_page.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString password = "Secret#2024";
+const QString password = u"Secret#2024"_s;
 
 QStringList entryPathsOf(UserRole role)
 {
@@ -36,20 +38,20 @@ QStringList entryPathsOf(UserRole role)
 
 TEST(SideMenuEntries, followTheRole)
 {
-    const QStringList everyone{"/overview", "/profile"};
+    const QStringList everyone{u"/overview"_s, u"/profile"_s};
     const QStringList admin{
-        "/overview",         "/schedule-exam",  "/profile",        "/exam-management", "/courses",
-        "/reports",          "/admin",          "/admin/colleges", "/admin/users",     "/admin/halls",
-        "/admin/exam-types", "/admin/branding", "/settings"};
+        u"/overview"_s,         u"/schedule-exam"_s,  u"/profile"_s,        u"/exam-management"_s, u"/courses"_s,
+        u"/reports"_s,          u"/admin"_s,          u"/admin/colleges"_s, u"/admin/users"_s,     u"/admin/halls"_s,
+        u"/admin/exam-types"_s, u"/admin/branding"_s, u"/settings"_s};
     struct Case {
         UserRole role;
         QStringList paths;
     };
     const Case cases[] = {
         {UserRole::Admin, admin},
-        {UserRole::CollegeRep, {"/overview", "/schedule-exam", "/profile", "/exam-management"}},
+        {UserRole::CollegeRep, {u"/overview"_s, u"/schedule-exam"_s, u"/profile"_s, u"/exam-management"_s}},
         {UserRole::ExamOfficer,
-         {"/overview", "/schedule-exam", "/profile", "/exam-management", "/courses", "/reports"}},
+         {u"/overview"_s, u"/schedule-exam"_s, u"/profile"_s, u"/exam-management"_s, u"/courses"_s, u"/reports"_s}},
         {UserRole::ScheduleMonitor, everyone},
     };
     for (const Case& c : cases)
@@ -62,19 +64,19 @@ TEST(SideMenuEntries, followTheRole)
 
 TEST(UserAvatar, showsTheUpperCasedInitial)
 {
-    EXPECT_EQ(UserAvatar::initialOf("sara ali"), "S");
+    EXPECT_EQ(UserAvatar::initialOf(u"sara ali"_s), u"S"_s);
     EXPECT_EQ(UserAvatar::initialOf(QStringLiteral("مدير النظام")), QStringLiteral("م"));
-    EXPECT_EQ(UserAvatar::initialOf(""), "?");
+    EXPECT_EQ(UserAvatar::initialOf(u""_s), u"?"_s);
 }
 
 class AppShellTest : public AppFixture {
 protected:
     AppShellTest()
     {
-        addProfile("admin2@depot", password, "admin");
-        addProfile("rep@depot", password, "college_rep", QString(collegeId));
-        addProfile("officer@depot", password, "exam_officer");
-        addProfile("monitor@depot", password, "schedule_monitor");
+        addProfile(u"admin2@depot"_s, password, u"admin"_s);
+        addProfile(u"rep@depot"_s, password, u"college_rep"_s, QString::fromLatin1(collegeId));
+        addProfile(u"officer@depot"_s, password, u"exam_officer"_s);
+        addProfile(u"monitor@depot"_s, password, u"schedule_monitor"_s);
     }
 
     AppShell& shell() const
@@ -95,25 +97,25 @@ protected:
 TEST_F(AppShellTest, signingInShowsTheShellWithTheUserAndTheRolesMenu)
 {
     openWindow();
-    EXPECT_EQ(router().currentLocation(), "/login");
-    signIn("rep@depot", password);
-    EXPECT_EQ(router().currentLocation(), "/overview");
+    EXPECT_EQ(router().currentLocation(), u"/login"_s);
+    signIn(u"rep@depot"_s, password);
+    EXPECT_EQ(router().currentLocation(), u"/overview"_s);
     EXPECT_EQ(shell().topBar()->shownName(), QStringLiteral("سارة علي"));
     EXPECT_EQ(shell().topBar()->shownRole(), QStringLiteral("مسؤول الكلية"));
     EXPECT_EQ(shell().sideMenu()->entryPaths(),
-              QStringList({"/overview", "/schedule-exam", "/profile", "/exam-management"}));
-    EXPECT_EQ(shell().sideMenu()->highlightedPaths(), QStringList({"/overview"}));
+              QStringList({u"/overview"_s, u"/schedule-exam"_s, u"/profile"_s, u"/exam-management"_s}));
+    EXPECT_EQ(shell().sideMenu()->highlightedPaths(), QStringList({u"/overview"_s}));
 }
 
 TEST_F(AppShellTest, aLongNameInTheMenuHeaderWrapsBetweenWordsAndIsShownWhole)
 {
     const QString longName = QStringLiteral("عبدالرحمن بن عبدالعزيز بن محمد بن عبدالله آل إبراهيم الشمري");
-    addProfile("long@depot", password, "exam_officer", std::nullopt, longName);
+    addProfile(u"long@depot"_s, password, u"exam_officer"_s, std::nullopt, longName);
     openWindow();
-    signIn("long@depot", password);
+    signIn(u"long@depot"_s, password);
     shell().openSideMenu();
     QCoreApplication::processEvents();
-    const auto* name = shell().sideMenu()->findChild<QLabel*>("sideMenuUserName");
+    const auto* name = shell().sideMenu()->findChild<QLabel*>(u"sideMenuUserName"_s);
     ASSERT_NE(name, nullptr);
     ASSERT_EQ(name->text(), longName);
     const QRect room = name->contentsRect();
@@ -124,71 +126,71 @@ TEST_F(AppShellTest, aLongNameInTheMenuHeaderWrapsBetweenWordsAndIsShownWhole)
 
 TEST_F(AppShellTest, aStoredSessionOpensOnTheOverviewWithoutAnyAction)
 {
-    m_services.cubit->login("officer@depot", password);
+    m_services.cubit->login(u"officer@depot"_s, password);
     openWindow();
-    EXPECT_EQ(router().currentLocation(), "/overview");
+    EXPECT_EQ(router().currentLocation(), u"/overview"_s);
     EXPECT_EQ(shell().topBar()->shownRole(), QStringLiteral("مسئول امتحانات"));
 }
 
 TEST_F(AppShellTest, guardedRoutesSendEachRoleWhereItMayGo)
 {
     openWindow();
-    signIn("rep@depot", password);
-    for (const QString& path : {"/courses", "/reports", "/admin", "/admin/halls"}) {
+    signIn(u"rep@depot"_s, password);
+    for (const QString& path : {u"/courses"_s, u"/reports"_s, u"/admin"_s, u"/admin/halls"_s}) {
         router().go(path);
-        EXPECT_EQ(router().currentLocation(), "/overview") << path.toStdString();
+        EXPECT_EQ(router().currentLocation(), u"/overview"_s) << path.toStdString();
     }
-    router().go("/profile");
-    EXPECT_EQ(router().currentLocation(), "/profile");
-    router().go("/login");
-    EXPECT_EQ(router().currentLocation(), "/overview");
+    router().go(u"/profile"_s);
+    EXPECT_EQ(router().currentLocation(), u"/profile"_s);
+    router().go(u"/login"_s);
+    EXPECT_EQ(router().currentLocation(), u"/overview"_s);
 }
 
 TEST_F(AppShellTest, anEntryHighlightsOnlyItsOwnPathAndTheShownEntryOnlyClosesTheMenu)
 {
     openWindow();
-    signIn("admin2@depot", password);
-    router().go("/admin/colleges");
-    EXPECT_EQ(shell().sideMenu()->highlightedPaths(), QStringList({"/admin/colleges"}));
+    signIn(u"admin2@depot"_s, password);
+    router().go(u"/admin/colleges"_s);
+    EXPECT_EQ(shell().sideMenu()->highlightedPaths(), QStringList({u"/admin/colleges"_s}));
 
     AppShell* before = &shell();
     shell().openSideMenu();
-    shell().sideMenu()->entryButton("/admin/colleges")->click();
+    shell().sideMenu()->entryButton(u"/admin/colleges"_s)->click();
     flushDeletions();
     EXPECT_FALSE(shell().isSideMenuOpen());
     EXPECT_EQ(&shell(), before) << "the shell stays while moving between its pages";
 
     shell().openSideMenu();
-    shell().sideMenu()->entryButton("/reports")->click();
+    shell().sideMenu()->entryButton(u"/reports"_s)->click();
     flushDeletions();
     EXPECT_FALSE(shell().isSideMenuOpen());
-    EXPECT_EQ(router().currentLocation(), "/reports");
+    EXPECT_EQ(router().currentLocation(), u"/reports"_s);
     EXPECT_EQ(&shell(), before);
 }
 
 TEST_F(AppShellTest, shortcutsNavigateThroughTheGuardsAndCtrlQExitsWithZero)
 {
     openWindow();
-    signIn("monitor@depot", password);
-    router().go("/profile");
-    press(QKeySequence("Ctrl+N"));
-    EXPECT_EQ(router().currentLocation(), "/overview");
-    router().go("/profile");
-    press(QKeySequence("Ctrl+Shift+B"));
-    EXPECT_EQ(router().currentLocation(), "/overview");
-    router().go("/profile");
-    press(QKeySequence("Ctrl+B"));
-    EXPECT_EQ(router().currentLocation(), "/profile") << "each shortcut needs exactly its modifiers";
-    press(QKeySequence("Ctrl+Q"));
+    signIn(u"monitor@depot"_s, password);
+    router().go(u"/profile"_s);
+    press(QKeySequence(u"Ctrl+N"_s));
+    EXPECT_EQ(router().currentLocation(), u"/overview"_s);
+    router().go(u"/profile"_s);
+    press(QKeySequence(u"Ctrl+Shift+B"_s));
+    EXPECT_EQ(router().currentLocation(), u"/overview"_s);
+    router().go(u"/profile"_s);
+    press(QKeySequence(u"Ctrl+B"_s));
+    EXPECT_EQ(router().currentLocation(), u"/profile"_s) << "each shortcut needs exactly its modifiers";
+    press(QKeySequence(u"Ctrl+Q"_s));
     EXPECT_EQ(m_exit->codes, std::vector<int>{0});
 
-    router().go("/login");
+    router().go(u"/login"_s);
     m_view->authCubit().logout();
-    signIn("admin2@depot", password);
-    press(QKeySequence("Ctrl+Shift+B"));
-    EXPECT_EQ(router().currentLocation(), "/admin/backup");
-    press(QKeySequence("Ctrl+N"));
-    EXPECT_EQ(router().currentLocation(), "/schedule-exam");
+    signIn(u"admin2@depot"_s, password);
+    press(QKeySequence(u"Ctrl+Shift+B"_s));
+    EXPECT_EQ(router().currentLocation(), u"/admin/backup"_s);
+    press(QKeySequence(u"Ctrl+N"_s));
+    EXPECT_EQ(router().currentLocation(), u"/schedule-exam"_s);
 }
 
 class RecordingExamPage : public QWidget, public ReloadableExamPage {
@@ -200,12 +202,12 @@ public:
 TEST_F(AppShellTest, f5ReloadsOnlyAnExamPage)
 {
     openWindow();
-    signIn("admin2@depot", password);
+    signIn(u"admin2@depot"_s, password);
     auto* examPage = new RecordingExamPage;
-    shell().setPage(examPage, "/exam-management");
+    shell().setPage(examPage, u"/exam-management"_s);
     press(QKeySequence(Qt::Key_F5));
     EXPECT_EQ(examPage->reloads, 1);
-    router().go("/courses");
+    router().go(u"/courses"_s);
     press(QKeySequence(Qt::Key_F5)); // nothing to reload; nothing happens
 
     const QDateTime now(QDate(2026, 3, 20), QTime(9, 15));
@@ -228,15 +230,15 @@ TEST_F(AppShellTest, f5OnTheOverviewListsAndNamesTheThirtyDaysAroundToday)
 TEST_F(AppShellTest, signingOutFromTheSideMenuAsksFirst)
 {
     openWindow();
-    signIn("officer@depot", password);
+    signIn(u"officer@depot"_s, password);
     shell().openSideMenu();
     shell().sideMenu()->logoutButton()->click();
     answerConfirmation(false);
-    EXPECT_EQ(router().currentLocation(), "/overview");
+    EXPECT_EQ(router().currentLocation(), u"/overview"_s);
 
     shell().sideMenu()->logoutButton()->click();
     answerConfirmation(true);
-    EXPECT_EQ(router().currentLocation(), "/login");
+    EXPECT_EQ(router().currentLocation(), u"/login"_s);
     EXPECT_EQ(router().shell(), nullptr);
     EXPECT_TRUE(std::holds_alternative<Unauthenticated>(m_view->authCubit().state()));
 }
@@ -244,13 +246,13 @@ TEST_F(AppShellTest, signingOutFromTheSideMenuAsksFirst)
 TEST_F(AppShellTest, topBarSignsOutAndOpensTheOrdinaryPasswordChange)
 {
     openWindow();
-    signIn("officer@depot", password);
+    signIn(u"officer@depot"_s, password);
     shell().topBar()->logoutButton()->click();
     answerConfirmation(true);
-    EXPECT_EQ(router().currentLocation(), "/login");
+    EXPECT_EQ(router().currentLocation(), u"/login"_s);
 
     ASSERT_TRUE(m_services.auth->setInitialAdminPassword(password));
-    signIn("officer@depot", password);
+    signIn(u"officer@depot"_s, password);
     shell().topBar()->accountMenu()->actions().at(0)->trigger();
     auto* dialog = m_view->findChild<ChangePasswordDialog*>();
     ASSERT_NE(dialog, nullptr);
@@ -262,19 +264,19 @@ TEST_F(AppShellTest, topBarSignsOutAndOpensTheOrdinaryPasswordChange)
 TEST_F(AppShellTest, aboutOpensOnTopOfTheShellAndTheGuideGoesToTheLauncher)
 {
     openWindow();
-    signIn("officer@depot", password);
-    router().go("/reports");
+    signIn(u"officer@depot"_s, password);
+    router().go(u"/reports"_s);
     shell().openSideMenu();
     shell().sideMenu()->aboutButton()->click();
     EXPECT_FALSE(shell().isSideMenuOpen());
-    EXPECT_EQ(router().currentLocation(), "/about");
+    EXPECT_EQ(router().currentLocation(), u"/about"_s);
     ASSERT_TRUE(router().canPop());
     router().pop();
-    EXPECT_EQ(router().currentLocation(), "/reports");
+    EXPECT_EQ(router().currentLocation(), u"/reports"_s);
 
     shell().sideMenu()->userGuideButton()->click();
     ASSERT_EQ(m_launcher->opened.size(), 1u);
-    EXPECT_EQ(m_launcher->opened.front(), QUrl("https://guide.test/tovlira"));
+    EXPECT_EQ(m_launcher->opened.front(), QUrl(u"https://guide.test/tovlira"_s));
     m_launcher->openable = false;
     shell().sideMenu()->userGuideButton()->click();
     EXPECT_EQ(m_launcher->opened.size(), 1u);
@@ -283,18 +285,18 @@ TEST_F(AppShellTest, aboutOpensOnTopOfTheShellAndTheGuideGoesToTheLauncher)
 TEST_F(AppShellTest, notFoundPageLeadsHomeThroughTheRedirects)
 {
     openWindow();
-    router().go("/nowhere");
+    router().go(u"/nowhere"_s);
     auto* page = qobject_cast<NotFoundPage*>(router().currentPage());
     ASSERT_NE(page, nullptr);
     page->homeButton()->click();
     flushDeletions();
-    EXPECT_EQ(router().currentLocation(), "/login");
+    EXPECT_EQ(router().currentLocation(), u"/login"_s);
 
-    signIn("officer@depot", password);
-    router().go("/nowhere");
+    signIn(u"officer@depot"_s, password);
+    router().go(u"/nowhere"_s);
     qobject_cast<NotFoundPage*>(router().currentPage())->homeButton()->click();
     flushDeletions();
-    EXPECT_EQ(router().currentLocation(), "/overview");
+    EXPECT_EQ(router().currentLocation(), u"/overview"_s);
 }
 
 class ClosingHolder : public StateHolder {};
@@ -303,15 +305,15 @@ TEST_F(AppShellTest, routeHoldersCloseWithTheirPageAndWindowHoldersStay)
 {
     locator().registerFactory<ClosingHolder>([] { return std::make_shared<ClosingHolder>(); });
     openWindow();
-    signIn("officer@depot", password);
-    auto* context = new RouteContext(m_view->context(), "/exam-management");
+    signIn(u"officer@depot"_s, password);
+    auto* context = new RouteContext(m_view->context(), u"/exam-management"_s);
     auto* page = new QWidget;
     context->setParent(page);
     const auto routeHolder = context->routeHolder<ClosingHolder>();
     const auto windowHolder = m_view->context().windowHolder<ClosingHolder>();
     EXPECT_EQ(m_view->context().windowHolder<ClosingHolder>(), windowHolder);
-    shell().setPage(page, "/exam-management");
-    router().go("/reports");
+    shell().setPage(page, u"/exam-management"_s);
+    router().go(u"/reports"_s);
     flushDeletions();
     EXPECT_TRUE(routeHolder->isClosed());
     EXPECT_FALSE(windowHolder->isClosed());
@@ -325,12 +327,12 @@ class FailingPageTest : public AppFixture {};
 
 TEST_F(FailingPageTest, theFriendlyErrorViewReloadsThePageItReplaced)
 {
-    ASSERT_TRUE(AppConfig::loadFromText("APP_ENV=production"));
+    ASSERT_TRUE(AppConfig::loadFromText(u"APP_ENV=production"_s));
     int builds = 0;
-    const std::vector<Route> routes{{"/login", "login", false, {}, [&builds](RouteContext&) -> QWidget* {
+    const std::vector<Route> routes{{u"/login"_s, u"login"_s, false, {}, [&builds](RouteContext&) -> QWidget* {
                                          if (++builds == 1)
                                              throw std::runtime_error("first build fails");
-                                         return new QLabel("built");
+                                         return new QLabel(u"built"_s);
                                      }}};
     AppRouter appRouter(*m_services.cubit, routes);
     AppContext context(*m_services.cubit, appRouter);
@@ -338,13 +340,13 @@ TEST_F(FailingPageTest, theFriendlyErrorViewReloadsThePageItReplaced)
     auto* friendly = qobject_cast<FriendlyErrorView*>(appRouter.currentPage());
     ASSERT_NE(friendly, nullptr);
 
-    friendly->findChild<QPushButton*>("reloadButton")->click();
+    friendly->findChild<QPushButton*>(u"reloadButton"_s)->click();
     flushDeletions();
     EXPECT_EQ(builds, 2);
     auto* page = qobject_cast<QLabel*>(appRouter.currentPage());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->text(), "built");
-    EXPECT_EQ(appRouter.currentLocation(), "/login");
+    EXPECT_EQ(page->text(), u"built"_s);
+    EXPECT_EQ(appRouter.currentLocation(), u"/login"_s);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ protected:
 
     QString writeEnv(const QByteArray& text)
     {
-        QFile file(folder.file("env"));
+        QFile file(folder.file(u"env"_s));
         file.open(QIODevice::WriteOnly);
         file.write(text);
         return file.fileName();
@@ -42,7 +42,7 @@ protected:
     [[nodiscard]] static QList<QVariantMap> events()
     {
         QList<QVariantMap> list;
-        for (const QVariant& event : MonitoringService::instance().stats().value("recentEvents").toList())
+        for (const QVariant& event : MonitoringService::instance().stats().value(u"recentEvents"_s).toList())
             list << event.toMap();
         return list;
     }
@@ -52,10 +52,10 @@ protected:
 
 TEST_F(StartupTest, missingOrEmptyEnvironmentEndsStartupWithAMessage)
 {
-    EXPECT_TRUE(loadEnvironment(folder.file("absent")).has_value());
+    EXPECT_TRUE(loadEnvironment(folder.file(u"absent"_s)).has_value());
     EXPECT_TRUE(loadEnvironment(writeEnv("")).has_value());
     EXPECT_FALSE(AppConfig::isLoaded());
-    EXPECT_EQ(MonitoringService::instance().stats().value("errorCount").toInt(), 0);
+    EXPECT_EQ(MonitoringService::instance().stats().value(u"errorCount"_s).toInt(), 0);
 }
 
 TEST_F(StartupTest, brokenProductionRulesEndStartupWithTheirText)
@@ -70,14 +70,14 @@ TEST_F(StartupTest, bootstrapRecordsBothStartEventsAndBuildsTheRoot)
 {
     ASSERT_FALSE(loadEnvironment(writeEnv("APP_VERSION=2.0.0\n")).has_value());
     bool configured = false;
-    std::unique_ptr<QWidget> root(initializeApp([&] { configured = true; }, [] { return new QLabel("root"); }));
+    std::unique_ptr<QWidget> root(initializeApp([&] { configured = true; }, [] { return new QLabel(u"root"_s); }));
     EXPECT_TRUE(configured);
     EXPECT_TRUE(qobject_cast<QLabel*>(root.get()));
     const QList<QVariantMap> recorded = events();
     ASSERT_EQ(recorded.size(), 2);
-    EXPECT_TRUE(recorded[0].value("properties").toMap().contains("timestamp"));
-    EXPECT_FALSE(recorded[1].value("properties").toMap().contains("timestamp"));
-    EXPECT_EQ(recorded[1].value("properties").toMap().value("version").toString(), "2.0.0");
+    EXPECT_TRUE(recorded[0].value(u"properties"_s).toMap().contains(u"timestamp"_s));
+    EXPECT_FALSE(recorded[1].value(u"properties"_s).toMap().contains(u"timestamp"_s));
+    EXPECT_EQ(recorded[1].value(u"properties"_s).toMap().value(u"version"_s).toString(), u"2.0.0"_s);
 }
 
 TEST_F(StartupTest, monitoringOffLeavesOnlyTheLoggingEvent)
@@ -86,7 +86,8 @@ TEST_F(StartupTest, monitoringOffLeavesOnlyTheLoggingEvent)
     std::unique_ptr<QWidget> root(initializeApp([] {}, [] { return new QWidget(); }));
     const QList<QVariantMap> recorded = events();
     ASSERT_EQ(recorded.size(), 1);
-    EXPECT_EQ(recorded[0].value("properties").toMap().keys(), (QStringList{"build", "environment", "version"}));
+    EXPECT_EQ(recorded[0].value(u"properties"_s).toMap().keys(),
+              (QStringList{u"build"_s, u"environment"_s, u"version"_s}));
     EXPECT_FALSE(MonitoringService::instance().isPurgeTimerActive());
 }
 
@@ -98,11 +99,11 @@ TEST_F(StartupTest, failingRegistrationShowsTheStartupErrorApp)
     auto* errorApp = qobject_cast<StartupErrorApp*>(view.get());
     ASSERT_TRUE(errorApp);
     EXPECT_EQ(errorApp->windowTitle(), QString::fromUtf8("خطأ في التطبيق"));
-    EXPECT_EQ(errorApp->findChild<QLabel*>("details")->text(),
+    EXPECT_EQ(errorApp->findChild<QLabel*>(u"details"_s)->text(),
               QString::fromUtf8("تفاصيل الخطأ: unable to open database file"));
-    const QVariantList errors = MonitoringService::instance().stats().value("recentErrors").toList();
+    const QVariantList errors = MonitoringService::instance().stats().value(u"recentErrors"_s).toList();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0].toMap().value("context").toMap().value("phase").toString(), "initialization");
+    EXPECT_EQ(errors[0].toMap().value(u"context"_s).toMap().value(u"phase"_s).toString(), u"initialization"_s);
 }
 
 TEST_F(StartupTest, windowIsRestoredSizedCentredAndTitled)
@@ -113,7 +114,7 @@ TEST_F(StartupTest, windowIsRestoredSizedCentredAndTitled)
     EXPECT_FALSE(window.isMaximized());
     EXPECT_EQ(window.size(), QSize(1280, 800));
     EXPECT_EQ(window.minimumSize(), QSize(1024, 600));
-    EXPECT_EQ(window.windowTitle(), "Tovlira - PC Edition");
+    EXPECT_EQ(window.windowTitle(), u"Tovlira - PC Edition"_s);
     EXPECT_TRUE(window.isVisible());
     const QPoint offset = window.frameGeometry().center() - window.screen()->availableGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 2);
@@ -122,18 +123,18 @@ TEST_F(StartupTest, windowIsRestoredSizedCentredAndTitled)
 TEST_F(StartupTest, failingScreenPartIsReplacedAndRecordedEachTime)
 {
     const auto failing = []() -> QWidget* { throw std::runtime_error("broken part"); };
-    ASSERT_TRUE(AppConfig::loadFromText("APP_ENV=development"));
-    std::unique_ptr<QWidget> box(buildScreenPart(failing, "features"));
-    EXPECT_EQ(box->objectName(), "screenPartErrorBox");
+    ASSERT_TRUE(AppConfig::loadFromText(u"APP_ENV=development"_s));
+    std::unique_ptr<QWidget> box(buildScreenPart(failing, u"features"_s));
+    EXPECT_EQ(box->objectName(), u"screenPartErrorBox"_s);
 
-    ASSERT_TRUE(AppConfig::loadFromText("APP_ENV=production"));
-    std::unique_ptr<QWidget> friendly(buildScreenPart(failing, "features"));
+    ASSERT_TRUE(AppConfig::loadFromText(u"APP_ENV=production"_s));
+    std::unique_ptr<QWidget> friendly(buildScreenPart(failing, u"features"_s));
     EXPECT_TRUE(qobject_cast<FriendlyErrorView*>(friendly.get()));
 
-    const QVariantList errors = MonitoringService::instance().stats().value("recentErrors").toList();
+    const QVariantList errors = MonitoringService::instance().stats().value(u"recentErrors"_s).toList();
     ASSERT_EQ(errors.size(), 2);
-    EXPECT_TRUE(errors[1].toMap().value("context").toMap().value("widget_error").toBool());
-    EXPECT_EQ(errors[1].toMap().value("context").toMap().value("library").toString(), "features");
+    EXPECT_TRUE(errors[1].toMap().value(u"context"_s).toMap().value(u"widget_error"_s).toBool());
+    EXPECT_EQ(errors[1].toMap().value(u"context"_s).toMap().value(u"library"_s).toString(), u"features"_s);
 }
 
 // The whole start-up as the program runs it, in a home folder of its own.
@@ -165,7 +166,8 @@ TEST_F(ProgramStartTest, theWindowKeepsTheProgramsTitleAndIsArabicRightToLeft)
     EXPECT_EQ(window->windowTitle(), u"Tovlira - PC Edition"_s);
     EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(QLocale().language(), QLocale::Arabic);
-    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel") << "the toolkit's Arabic texts load";
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s)
+        << "the toolkit's Arabic texts load";
 }
 
 TEST_F(ProgramStartTest, aFailedBootstrapShowsTheThemedErrorPageUnderItsOwnTitle)
@@ -177,7 +179,7 @@ TEST_F(ProgramStartTest, aFailedBootstrapShowsTheThemedErrorPageUnderItsOwnTitle
     EXPECT_EQ(window->windowTitle(), u"خطأ في التطبيق"_s);
     EXPECT_EQ(errorApp->layoutDirection(), Qt::RightToLeft);
     EXPECT_FALSE(qApp->styleSheet().isEmpty());
-    EXPECT_TRUE(errorApp->findChild<QLabel*>("details")->text().contains(getDatabaseFile()));
+    EXPECT_TRUE(errorApp->findChild<QLabel*>(u"details"_s)->text().contains(getDatabaseFile()));
 }
 
 } // namespace

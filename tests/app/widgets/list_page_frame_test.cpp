@@ -16,6 +16,8 @@
 #include "support/recording_navigator.h"
 #include "support/typing.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const StatusContent noData{.icon = QStringLiteral("school"), .title = QStringLiteral("لا توجد قاعات مضافة")};
@@ -101,7 +103,7 @@ TEST_F(ListPageFrameTest, barButtonsReachTheNavigatorAndThePage)
     QTest::mouseClick(refresh, Qt::LeftButton);
     QTest::mouseClick(frame.findChild<QToolButton*>(QStringLiteral("backButton")), Qt::LeftButton);
     EXPECT_EQ(refreshed.count(), 1);
-    EXPECT_EQ(navigator.visited, QStringList({"go /admin"}));
+    EXPECT_EQ(navigator.visited, QStringList({u"go /admin"_s}));
 
     frame.showStatus(LoadStatus::failed(QStringLiteral("x")));
     QTest::mouseClick(frame.findChild<QPushButton*>(QStringLiteral("statusButton")), Qt::LeftButton);

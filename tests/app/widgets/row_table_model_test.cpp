@@ -3,6 +3,8 @@
 #include "app/widgets/row_filter_proxy.h"
 #include "kit_rows.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class RowTableModelTest : public ::testing::Test {
@@ -69,14 +71,14 @@ TEST_F(RowTableModelTest, exportsTheExportedColumnsWithTheirExportTexts)
 {
     const QList<QStringList> all = model.csvRows();
     ASSERT_EQ(all.size(), 5);
-    EXPECT_EQ(all[0], QStringList({"الاسم", "المستخدمين", "الاستخدام", "الكلية"}));
-    EXPECT_EQ(all[4], QStringList({"قاعة الشرق", "1", "0%", "—"}));
+    EXPECT_EQ(all[0], QStringList({u"الاسم"_s, u"المستخدمين"_s, u"الاستخدام"_s, u"الكلية"_s}));
+    EXPECT_EQ(all[4], QStringList({u"قاعة الشرق"_s, u"1"_s, u"0%"_s, u"—"_s}));
 
     const QList<QStringList> numbered = model.csvRows({2, 0}, {.positionTitle = QStringLiteral("#")});
     ASSERT_EQ(numbered.size(), 3);
-    EXPECT_EQ(numbered[0].first(), "#");
-    EXPECT_EQ(numbered[1], QStringList({"1", "Alpha", "12", "140%", "c1"}));
-    EXPECT_EQ(numbered[2], QStringList({"2", "Hall A", "3", "25%", "c1"}));
+    EXPECT_EQ(numbered[0].first(), u"#"_s);
+    EXPECT_EQ(numbered[1], QStringList({u"1"_s, u"Alpha"_s, u"12"_s, u"140%"_s, u"c1"_s}));
+    EXPECT_EQ(numbered[2], QStringList({u"2"_s, u"Hall A"_s, u"3"_s, u"25%"_s, u"c1"_s}));
 
     EXPECT_EQ(
         RowTableModelBase::clipboardText(numbered),
@@ -123,18 +125,18 @@ TEST_F(RowFilterProxyTest, theQueryIsReadByThePagesRule)
         QStringList expected;
     };
     const Case cases[] = {
-        {"letter case is ignored", {}, QStringLiteral("HALL"), {"Hall A", "hall b"}},
-        {"an empty query keeps all in order", {}, QString(), {"Hall A", "hall b", "Alpha", "قاعة الشرق"}},
-        {"spaces count", {}, QStringLiteral(" a"), {"Hall A"}},
+        {"letter case is ignored", {}, QStringLiteral("HALL"), {u"Hall A"_s, u"hall b"_s}},
+        {"an empty query keeps all in order", {}, QString(), {u"Hall A"_s, u"hall b"_s, u"Alpha"_s, u"قاعة الشرق"_s}},
+        {"spaces count", {}, QStringLiteral(" a"), {u"Hall A"_s}},
         {"a leading space hides a first word", {}, QStringLiteral(" hall"), {}},
-        {"a blank query is a query", {}, QStringLiteral(" "), {"Hall A", "hall b", "قاعة الشرق"}},
+        {"a blank query is a query", {}, QStringLiteral(" "), {u"Hall A"_s, u"hall b"_s, u"قاعة الشرق"_s}},
         {"a blank query can show all",
          {.blankShowsAll = true},
          QStringLiteral("  "),
-         {"Hall A", "hall b", "Alpha", "قاعة الشرق"}},
-        {"a trimmed query", {.trimmed = true}, QStringLiteral(" alpha "), {"Alpha"}},
-        {"letter case can count", {.caseSensitive = true}, QStringLiteral("hall"), {"hall b"}},
-        {"Arabic text", {}, QStringLiteral("الشرق"), {"قاعة الشرق"}},
+         {u"Hall A"_s, u"hall b"_s, u"Alpha"_s, u"قاعة الشرق"_s}},
+        {"a trimmed query", {.trimmed = true}, QStringLiteral(" alpha "), {u"Alpha"_s}},
+        {"letter case can count", {.caseSensitive = true}, QStringLiteral("hall"), {u"hall b"_s}},
+        {"Arabic text", {}, QStringLiteral("الشرق"), {u"قاعة الشرق"_s}},
     };
     for (const Case& c : cases) {
         proxy.setSearchRule(c.rule);
@@ -148,22 +150,22 @@ TEST_F(RowFilterProxyTest, searchesSeveralColumnsOrThePagesPredicate)
 {
     proxy.setSearchColumns({NameColumn, CodeColumn});
     proxy.setQuery(QStringLiteral("ms 1"));
-    EXPECT_EQ(shownNames(), QStringList({"Hall A"}));
+    EXPECT_EQ(shownNames(), QStringList({u"Hall A"_s}));
     proxy.setQuery(QStringLiteral("ms1"));
-    EXPECT_EQ(shownNames(), QStringList({"Alpha"}));
+    EXPECT_EQ(shownNames(), QStringList({u"Alpha"_s}));
 
     proxy.setSearchPredicate([this](int row, const QString& query) { return model.row(row).college == query; });
     proxy.setQuery(QStringLiteral("C2"));
-    EXPECT_EQ(shownNames(), QStringList({"hall b"})) << "the predicate gets the lower-cased query";
+    EXPECT_EQ(shownNames(), QStringList({u"hall b"_s})) << "the predicate gets the lower-cased query";
 }
 
 TEST_F(RowFilterProxyTest, namedFiltersNarrowTogetherWithTheQuery)
 {
-    proxy.setFilter(QStringLiteral("college"), [this](int row) { return model.row(row).college == "c1"; });
+    proxy.setFilter(QStringLiteral("college"), [this](int row) { return model.row(row).college == "c1"_L1; });
     EXPECT_TRUE(proxy.isNarrowing());
-    EXPECT_EQ(shownNames(), QStringList({"Hall A", "Alpha"}));
+    EXPECT_EQ(shownNames(), QStringList({u"Hall A"_s, u"Alpha"_s}));
     proxy.setQuery(QStringLiteral("hall"));
-    EXPECT_EQ(shownNames(), QStringList({"Hall A"}));
+    EXPECT_EQ(shownNames(), QStringList({u"Hall A"_s}));
     proxy.setFilter(QStringLiteral("busy"), [this](int row) { return model.row(row).users > 5; });
     EXPECT_EQ(shownNames(), QStringList());
 
@@ -177,18 +179,19 @@ TEST_F(RowFilterProxyTest, namedFiltersNarrowTogetherWithTheQuery)
 TEST_F(RowFilterProxyTest, sortsBySortValuesOrByThePagesOrder)
 {
     proxy.sort(UsersColumn, Qt::DescendingOrder);
-    EXPECT_EQ(shownNames(), QStringList({"Alpha", "Hall A", "قاعة الشرق", "hall b"})) << "numbers, not texts";
+    EXPECT_EQ(shownNames(), QStringList({u"Alpha"_s, u"Hall A"_s, u"قاعة الشرق"_s, u"hall b"_s}))
+        << "numbers, not texts";
     proxy.sort(NameColumn, Qt::AscendingOrder);
-    EXPECT_EQ(shownNames(), QStringList({"Alpha", "Hall A", "hall b", "قاعة الشرق"})) << "character codes";
+    EXPECT_EQ(shownNames(), QStringList({u"Alpha"_s, u"Hall A"_s, u"hall b"_s, u"قاعة الشرق"_s})) << "character codes";
 
     proxy.setRowOrder([this](int left, int right) { return model.row(left).rate < model.row(right).rate; });
     proxy.sort(0, Qt::DescendingOrder);
-    EXPECT_EQ(shownNames(), QStringList({"Alpha", "hall b", "Hall A", "قاعة الشرق"}));
+    EXPECT_EQ(shownNames(), QStringList({u"Alpha"_s, u"hall b"_s, u"Hall A"_s, u"قاعة الشرق"_s}));
 
     proxy.setQuery(QStringLiteral("hall"));
-    EXPECT_EQ(shownNames(), QStringList({"hall b", "Hall A"})) << "the search keeps the order";
+    EXPECT_EQ(shownNames(), QStringList({u"hall b"_s, u"Hall A"_s})) << "the search keeps the order";
     model.setRows(kitRows());
-    EXPECT_EQ(shownNames(), QStringList({"hall b", "Hall A"})) << "new rows are searched and sorted again";
+    EXPECT_EQ(shownNames(), QStringList({u"hall b"_s, u"Hall A"_s})) << "new rows are searched and sorted again";
 }
 
 } // namespace

@@ -7,23 +7,25 @@
 #include "core/preferences_store.h"
 #include "support/temp_folder.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class BrandingTest : public ::testing::Test {
 protected:
     TempFolder folder;
-    std::shared_ptr<PreferencesStore> preferences = std::make_shared<PreferencesStore>(folder.file("prefs.ini"));
+    std::shared_ptr<PreferencesStore> preferences = std::make_shared<PreferencesStore>(folder.file(u"prefs.ini"_s));
     BrandingService branding{preferences};
 };
 
 TEST_F(BrandingTest, savesTrimmedValuesAndRemovesBlankOnes)
 {
-    branding.save("  جامعة  ", " ", "Dept", QString("  aGVsbG8=  "), std::nullopt);
+    branding.save(u"  جامعة  "_s, u" "_s, u"Dept"_s, QString(u"  aGVsbG8=  "_s), std::nullopt);
     EXPECT_EQ(branding.mainOrgName(), QString::fromUtf8("جامعة"));
     EXPECT_FALSE(branding.deptName().has_value());
-    EXPECT_EQ(branding.mainLogo(), QString("aGVsbG8="));
+    EXPECT_EQ(branding.mainLogo(), QString(u"aGVsbG8="_s));
     EXPECT_FALSE(preferences->contains(BrandingService::deptNameKey));
-    EXPECT_EQ(preferences->getString(BrandingService::deptNameEnKey), QString("Dept"));
+    EXPECT_EQ(preferences->getString(BrandingService::deptNameEnKey), QString(u"Dept"_s));
 
     BrandingService reloaded(preferences);
     reloaded.load();
@@ -37,8 +39,8 @@ TEST_F(BrandingTest, savesTrimmedValuesAndRemovesBlankOnes)
 
 TEST_F(BrandingTest, withoutBrandingTheHeaderIsThePlainBlock)
 {
-    const QString header = buildBrandingHeader("تقرير", branding);
-    EXPECT_TRUE(header.startsWith("<div class=\"header\""));
+    const QString header = buildBrandingHeader(u"تقرير"_s, branding);
+    EXPECT_TRUE(header.startsWith(u"<div class=\"header\""_s));
     EXPECT_TRUE(header.contains(QString::fromUtf8(">تقرير</h1>")));
     EXPECT_TRUE(header.contains(
         QRegularExpression(QString::fromUtf8("تاريخ الاستخراج: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d</p>"))));
@@ -46,26 +48,27 @@ TEST_F(BrandingTest, withoutBrandingTheHeaderIsThePlainBlock)
 
 TEST_F(BrandingTest, onlyASecondaryLogoGivesTheBrandedBlockWithoutNames)
 {
-    branding.save("", "", "", std::nullopt, QString("aGVsbG8="));
-    const QString header = buildBrandingHeader("Title", branding);
-    EXPECT_TRUE(header.startsWith("<div class=\"branding-header-container\""));
-    EXPECT_FALSE(header.contains("<h1"));
-    EXPECT_TRUE(header.contains("<hr "));
-    EXPECT_TRUE(header.contains(">Title</h2>"));
-    EXPECT_TRUE(header.contains("src=\"data:image/png;base64,aGVsbG8=\""));
-    EXPECT_FALSE(header.contains("image/jpeg"));
+    branding.save(u""_s, u""_s, u""_s, std::nullopt, QString(u"aGVsbG8="_s));
+    const QString header = buildBrandingHeader(u"Title"_s, branding);
+    EXPECT_TRUE(header.startsWith(u"<div class=\"branding-header-container\""_s));
+    EXPECT_FALSE(header.contains(u"<h1"_s));
+    EXPECT_TRUE(header.contains(u"<hr "_s));
+    EXPECT_TRUE(header.contains(u">Title</h2>"_s));
+    EXPECT_TRUE(header.contains(u"src=\"data:image/png;base64,aGVsbG8=\""_s));
+    EXPECT_FALSE(header.contains(u"image/jpeg"_s));
 }
 
 TEST_F(BrandingTest, storedTextsAreEscapedAndInvalidLogosLeftOut)
 {
-    branding.save("<script>alert('x')</script>", "A & B", "\"quoted\"", QString("not base64!\"><img"), std::nullopt);
-    const QString header = buildBrandingHeader("<b>", branding);
-    EXPECT_FALSE(header.contains("<script>"));
-    EXPECT_TRUE(header.contains("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"));
-    EXPECT_TRUE(header.contains("A &amp; B"));
-    EXPECT_TRUE(header.contains("&quot;quoted&quot;"));
-    EXPECT_TRUE(header.contains("&lt;b&gt;"));
-    EXPECT_FALSE(header.contains("<img"));
+    branding.save(u"<script>alert('x')</script>"_s, u"A & B"_s, u"\"quoted\""_s, QString(u"not base64!\"><img"_s),
+                  std::nullopt);
+    const QString header = buildBrandingHeader(u"<b>"_s, branding);
+    EXPECT_FALSE(header.contains(u"<script>"_s));
+    EXPECT_TRUE(header.contains(u"&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"_s));
+    EXPECT_TRUE(header.contains(u"A &amp; B"_s));
+    EXPECT_TRUE(header.contains(u"&quot;quoted&quot;"_s));
+    EXPECT_TRUE(header.contains(u"&lt;b&gt;"_s));
+    EXPECT_FALSE(header.contains(u"<img"_s));
 }
 
 } // namespace

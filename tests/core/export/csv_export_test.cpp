@@ -8,6 +8,8 @@
 #include "core/export/save_csv_file.h"
 #include "support/recording_launcher.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -18,9 +20,10 @@ QByteArray readAll(const QString& path)
 
 TEST(CsvWriterTest, quotesEveryFieldDoublesQuotesAndJoinsRowsWithCrLf)
 {
-    EXPECT_EQ(CsvWriter::encode({{"a \"b\"", "x,y", ""}}), "\"a \"\"b\"\"\",\"x,y\",\"\"");
-    EXPECT_EQ(CsvWriter::encode({{"1", "line\nbreak"}, {"2", "b"}}), "\"1\",\"line\nbreak\"\r\n\"2\",\"b\"");
-    EXPECT_EQ(CsvWriter::encode({}), "");
+    EXPECT_EQ(CsvWriter::encode({{u"a \"b\""_s, u"x,y"_s, u""_s}}), u"\"a \"\"b\"\"\",\"x,y\",\"\""_s);
+    EXPECT_EQ(CsvWriter::encode({{u"1"_s, u"line\nbreak"_s}, {u"2"_s, u"b"_s}}),
+              u"\"1\",\"line\nbreak\"\r\n\"2\",\"b\""_s);
+    EXPECT_EQ(CsvWriter::encode({}), u""_s);
 }
 
 TEST(CsvWriterTest, neutralisesTextsThatASpreadsheetWouldRun)
@@ -37,8 +40,8 @@ TEST(CsvWriterTest, neutralisesTextsThatASpreadsheetWouldRun)
 TEST(SaveCsvFileTest, writesBomAndTextToDownloadsReplacingAndOpensIt)
 {
     RecordingLauncher launcher;
-    const Result<QString> first = saveCsvFile("report", {{"old"}}, launcher);
-    const Result<QString> second = saveCsvFile("report", {{"new", "\"q\""}}, launcher);
+    const Result<QString> first = saveCsvFile(u"report"_s, {{u"old"_s}}, launcher);
+    const Result<QString> second = saveCsvFile(u"report"_s, {{u"new"_s, u"\"q\""_s}}, launcher);
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(*first, *second);
     EXPECT_TRUE(second->startsWith(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)));
@@ -50,7 +53,7 @@ TEST(SaveCsvFileTest, writesBomAndTextToDownloadsReplacingAndOpensIt)
 TEST(SaveCsvFileTest, emptyRowsGiveOnlyTheByteOrderMark)
 {
     RecordingLauncher launcher;
-    const Result<QString> saved = saveCsvFile("empty", {}, launcher);
+    const Result<QString> saved = saveCsvFile(u"empty"_s, {}, launcher);
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(readAll(*saved), QByteArray("\xEF\xBB\xBF"));
 }
@@ -59,22 +62,22 @@ TEST(SaveCsvFileTest, aFileThatCannotBeOpenedIsStillReportedOnceAsWritten)
 {
     RecordingLauncher launcher;
     launcher.openResult = false;
-    const Result<QString> saved = saveCsvFile("unopened", {{"x"}}, launcher);
+    const Result<QString> saved = saveCsvFile(u"unopened"_s, {{u"x"_s}}, launcher);
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(launcher.opened.size(), 1);
-    EXPECT_FALSE(QFile::exists(QDir::temp().filePath("unopened.csv")));
+    EXPECT_FALSE(QFile::exists(QDir::temp().filePath(u"unopened.csv"_s)));
 }
 
 TEST(SaveCsvFileTest, fallsBackToTheTemporaryFolderWhenTheFirstWriteFails)
 {
     RecordingLauncher launcher;
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    QDir().mkpath(downloads + "/blocked.csv"); // a folder where the file should go
-    const Result<QString> saved = saveCsvFile("blocked", {{"x"}}, launcher);
+    QDir().mkpath(downloads + u"/blocked.csv"_s); // a folder where the file should go
+    const Result<QString> saved = saveCsvFile(u"blocked"_s, {{u"x"_s}}, launcher);
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(*saved, QDir(QDir::tempPath()).filePath("blocked.csv"));
+    EXPECT_EQ(*saved, QDir(QDir::tempPath()).filePath(u"blocked.csv"_s));
     QFile::remove(*saved);
-    QDir(downloads + "/blocked.csv").removeRecursively();
+    QDir(downloads + u"/blocked.csv"_s).removeRecursively();
 }
 
 } // namespace

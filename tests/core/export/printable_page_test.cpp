@@ -6,6 +6,8 @@
 #include "core/export/printable_page.h"
 #include "support/recording_launcher.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString readText(const QString& path)
@@ -21,48 +23,48 @@ PrintablePage coursesPage()
             .webFonts = QStringLiteral("family=Inter:wght@400;600;700"),
             .styleSheet = QStringLiteral("th { font-weight: 700; }"),
             .heading = QStringLiteral("<div class=\"header\"></div>"),
-            .body = htmlTable({"#", "اسم المقرر"}, {{"1", "A & <B>"}, {"2", "\"q\" 'x'"}}),
+            .body = htmlTable({u"#"_s, u"اسم المقرر"_s}, {{u"1"_s, u"A & <B>"_s}, {u"2"_s, u"\"q\" 'x'"_s}}),
             .footer = QStringLiteral("تم إنشاء هذا التقرير بواسطة <قسم>")};
 }
 
 TEST(PrintablePageTest, buildsARightToLeftPageWithTheHeadingTheEscapedTableAndTheFooter)
 {
     const QString html = coursesPage().html();
-    EXPECT_TRUE(html.startsWith("<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">"));
-    EXPECT_TRUE(html.contains("<meta charset=\"UTF-8\">"));
-    EXPECT_TRUE(html.contains("<title>قائمة &lt;المقررات&gt;</title>"));
-    EXPECT_TRUE(
-        html.contains("@import url('https://fonts.googleapis.com/css2?family=Inter:wght@400;600;700&display=swap');"));
-    EXPECT_TRUE(html.contains("img.brand-logo { max-height: 75px; max-width: 100%;")) << "the heading's own rules";
-    EXPECT_TRUE(html.contains("th { font-weight: 700; }"));
-    EXPECT_TRUE(html.contains("<thead><tr><th>#</th><th>اسم المقرر</th></tr></thead>"));
-    EXPECT_TRUE(html.contains("<tr><td>1</td><td>A &amp; &lt;B&gt;</td></tr>"));
-    EXPECT_TRUE(html.contains("<td>&quot;q&quot; &#39;x&#39;</td>"));
-    EXPECT_TRUE(html.contains("<div class=\"footer\"><p>تم إنشاء هذا التقرير بواسطة &lt;قسم&gt;</p></div>"));
-    EXPECT_TRUE(html.indexOf("<div class=\"header\">") < html.indexOf("<table>"));
-    EXPECT_TRUE(html.contains("window.onload = function() { window.print(); };"));
+    EXPECT_TRUE(html.startsWith(u"<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">"_s));
+    EXPECT_TRUE(html.contains(u"<meta charset=\"UTF-8\">"_s));
+    EXPECT_TRUE(html.contains(u"<title>قائمة &lt;المقررات&gt;</title>"_s));
+    EXPECT_TRUE(html.contains(
+        u"@import url('https://fonts.googleapis.com/css2?family=Inter:wght@400;600;700&display=swap');"_s));
+    EXPECT_TRUE(html.contains(u"img.brand-logo { max-height: 75px; max-width: 100%;"_s)) << "the heading's own rules";
+    EXPECT_TRUE(html.contains(u"th { font-weight: 700; }"_s));
+    EXPECT_TRUE(html.contains(u"<thead><tr><th>#</th><th>اسم المقرر</th></tr></thead>"_s));
+    EXPECT_TRUE(html.contains(u"<tr><td>1</td><td>A &amp; &lt;B&gt;</td></tr>"_s));
+    EXPECT_TRUE(html.contains(u"<td>&quot;q&quot; &#39;x&#39;</td>"_s));
+    EXPECT_TRUE(html.contains(u"<div class=\"footer\"><p>تم إنشاء هذا التقرير بواسطة &lt;قسم&gt;</p></div>"_s));
+    EXPECT_TRUE(html.indexOf(u"<div class=\"header\">"_s) < html.indexOf(u"<table>"_s));
+    EXPECT_TRUE(html.contains(u"window.onload = function() { window.print(); };"_s));
 }
 
 TEST(PrintablePageTest, printsAtOnceAfterHalfASecondOrNotAtAll)
 {
     struct Case {
         PrintablePage::Print print;
-        const char* script;
+        QString script; // empty: no script
     };
     const Case cases[] = {
-        {PrintablePage::Print::OnLoad, "window.print(); };"},
-        {PrintablePage::Print::AfterDelay, "setTimeout(function() { window.print(); }, 500);"},
-        {PrintablePage::Print::None, nullptr},
+        {PrintablePage::Print::OnLoad, u"window.print(); };"_s},
+        {PrintablePage::Print::AfterDelay, u"setTimeout(function() { window.print(); }, 500);"_s},
+        {PrintablePage::Print::None, QString()},
     };
     for (const Case& c : cases) {
         PrintablePage page = coursesPage();
         page.print = c.print;
         page.footer.clear();
         const QString html = page.html();
-        EXPECT_EQ(html.contains("<script>"), c.script != nullptr);
-        if (c.script)
+        EXPECT_EQ(html.contains(u"<script>"_s), !c.script.isEmpty());
+        if (!c.script.isEmpty())
             EXPECT_TRUE(html.contains(c.script));
-        EXPECT_FALSE(html.contains("class=\"footer\""));
+        EXPECT_FALSE(html.contains(u"class=\"footer\""_s));
     }
 }
 
@@ -74,7 +76,7 @@ TEST(PrintablePageTest, writesTheFileByNameReplacingAnEarlierOneAndOpensIt)
     page.body = QStringLiteral("<p>second</p>");
     const Result<QString> written = openPrintablePage(page, launcher);
     ASSERT_TRUE(written.has_value());
-    EXPECT_EQ(*written, QDir(QDir::tempPath()).filePath("courses.html"));
+    EXPECT_EQ(*written, QDir(QDir::tempPath()).filePath(u"courses.html"_s));
     EXPECT_EQ(readText(*written), page.html());
     ASSERT_EQ(launcher.opened.size(), 2);
     EXPECT_EQ(launcher.opened.last(), QUrl::fromLocalFile(*written));
@@ -91,7 +93,7 @@ TEST(PrintablePageTest, reportsAFileThatCouldNotBeWrittenOrOpened)
     launcher.openResult = false;
     const Result<QString> unopened = openPrintablePage(coursesPage(), launcher);
     ASSERT_FALSE(unopened.has_value());
-    EXPECT_EQ(unopened.error().code(), "file_open_failed");
+    EXPECT_EQ(unopened.error().code(), u"file_open_failed"_s);
     EXPECT_EQ(launcher.opened.size(), 1) << "no second copy is made";
 }
 

@@ -8,6 +8,8 @@
 
 #include "core/account_settings.h"
 
+using namespace Qt::StringLiterals;
+
 // Readable states in failure output; found by argument-dependent look-up on the variant.
 void PrintTo(const AuthState& state, std::ostream* out)
 {
@@ -15,9 +17,9 @@ void PrintTo(const AuthState& state, std::ostream* out)
         [](const auto& s) -> QString {
             using S = std::decay_t<decltype(s)>;
             if constexpr (std::is_same_v<S, Authenticated>)
-                return "Authenticated(" + s.user.toString() + ")";
+                return u"Authenticated("_s + s.user.toString() + u")"_s;
             else if constexpr (std::is_same_v<S, AuthError>)
-                return "AuthError(" + s.message + ", " + s.code + ")";
+                return u"AuthError("_s + s.message + u", "_s + s.code + u")"_s;
             else
                 return QString::fromLatin1(typeid(S).name());
         },
@@ -29,7 +31,7 @@ namespace {
 
 class AuthCubitTest : public AuthFixture {
 protected:
-    AuthCubitTest() { addProfile("officer@depot", officerPassword); }
+    AuthCubitTest() { addProfile(u"officer@depot"_s, officerPassword); }
 
     // Records every state the cubit emits from now on.
     void record(AuthCubit& cubit)
@@ -59,7 +61,7 @@ TEST_F(AuthCubitTest, startsInitialAndFindsNobodyWithoutASession)
 TEST_F(AuthCubitTest, signsInRestoresAfterRestartAndSignsOut)
 {
     record(*m_services.cubit);
-    m_services.cubit->login("officer@depot", officerPassword);
+    m_services.cubit->login(u"officer@depot"_s, officerPassword);
     const User user = signedIn(m_services);
     EXPECT_EQ(m_states, (std::vector<AuthState>{AuthLoading{}, Authenticated{user}}));
 
@@ -85,9 +87,9 @@ TEST_F(AuthCubitTest, failedSignInShowsTheUserMessageAndCode)
         AuthError expected;
     };
     const std::vector<Case> cases{
-        {"officer@depot", "Wrong#2024", {"كلمة المرور غير صحيحة", "auth_error"}},
-        {"officer@depot", "123", {"كلمة المرور يجب أن تكون 6 أحرف على الأقل.", "invalid_password"}},
-        {"", officerPassword, {"هذا الحقل مطلوب.", "required_field"}},
+        {u"officer@depot"_s, u"Wrong#2024"_s, {u"كلمة المرور غير صحيحة"_s, u"auth_error"_s}},
+        {u"officer@depot"_s, u"123"_s, {u"كلمة المرور يجب أن تكون 6 أحرف على الأقل."_s, u"invalid_password"_s}},
+        {u""_s, officerPassword, {u"هذا الحقل مطلوب."_s, u"required_field"_s}},
     };
     for (const Case& c : cases) {
         record(*m_services.cubit);
@@ -98,26 +100,26 @@ TEST_F(AuthCubitTest, failedSignInShowsTheUserMessageAndCode)
 
 TEST_F(AuthCubitTest, passwordChangeAnswersWithoutChangingTheState)
 {
-    m_services.cubit->login("officer@depot", officerPassword);
+    m_services.cubit->login(u"officer@depot"_s, officerPassword);
     const AuthState before = m_services.cubit->state();
     record(*m_services.cubit);
-    EXPECT_FALSE(m_services.cubit->changePassword("Wrong#2024", "Newer#2026"));
-    EXPECT_TRUE(m_services.cubit->changePassword(officerPassword, "Newer#2026"));
+    EXPECT_FALSE(m_services.cubit->changePassword(u"Wrong#2024"_s, u"Newer#2026"_s));
+    EXPECT_TRUE(m_services.cubit->changePassword(officerPassword, u"Newer#2026"_s));
     EXPECT_TRUE(m_states.empty());
     EXPECT_EQ(m_services.cubit->state(), before);
 }
 
 TEST_F(AuthCubitTest, failedSignOutShowsAnError)
 {
-    m_services.cubit->login("officer@depot", officerPassword);
+    m_services.cubit->login(u"officer@depot"_s, officerPassword);
     // A folder in place of the preferences file makes clearing the session fail.
     const QString preferencesFile = m_services.preferences->filePath();
     ASSERT_TRUE(QFile::remove(preferencesFile));
     ASSERT_TRUE(QDir().mkdir(preferencesFile));
     record(*m_services.cubit);
     m_services.cubit->logout();
-    EXPECT_EQ(m_states, (std::vector<AuthState>{AuthLoading{},
-                                                AuthError{"حدث خطأ في الخادم. يرجى المحاولة لاحقاً.", "server_error"}}));
+    EXPECT_EQ(m_states, (std::vector<AuthState>{AuthLoading{}, AuthError{u"حدث خطأ في الخادم. يرجى المحاولة لاحقاً."_s,
+                                                                         u"server_error"_s}}));
 }
 
 TEST_F(AuthCubitTest, answersTheFirstPasswordQuestionsWithoutEmittingAState)
@@ -127,22 +129,22 @@ TEST_F(AuthCubitTest, answersTheFirstPasswordQuestionsWithoutEmittingAState)
     EXPECT_FALSE(cubit.isAdminPasswordSet());
     EXPECT_TRUE(cubit.canSetInitialAdminPassword());
 
-    EXPECT_TRUE(cubit.setInitialAdminPassword("Admin#2024"));
+    EXPECT_TRUE(cubit.setInitialAdminPassword(u"Admin#2024"_s));
     EXPECT_TRUE(cubit.isAdminPasswordSet());
     EXPECT_FALSE(cubit.canSetInitialAdminPassword());
-    EXPECT_FALSE(cubit.setInitialAdminPassword("Other#2024")) << "the first password is set once";
+    EXPECT_FALSE(cubit.setInitialAdminPassword(u"Other#2024"_s)) << "the first password is set once";
     EXPECT_TRUE(m_states.empty());
 
-    cubit.login("chief@depot", "Admin#2024");
+    cubit.login(u"chief@depot"_s, u"Admin#2024"_s);
     EXPECT_TRUE(std::holds_alternative<Authenticated>(cubit.state())) << "the first password stayed";
 }
 
 TEST_F(AuthCubitTest, aSignedInOfficerMayNotSetTheAdministratorsFirstPassword)
 {
     AuthCubit& cubit = *m_services.cubit;
-    cubit.login("officer@depot", officerPassword);
+    cubit.login(u"officer@depot"_s, officerPassword);
     EXPECT_FALSE(cubit.canSetInitialAdminPassword());
-    EXPECT_FALSE(cubit.setInitialAdminPassword("Admin#2024"));
+    EXPECT_FALSE(cubit.setInitialAdminPassword(u"Admin#2024"_s));
     EXPECT_FALSE(cubit.isAdminPasswordSet());
 }
 
@@ -152,13 +154,13 @@ TEST_F(AuthCubitTest, onlyTheMainAdministratorOnTheDefaultPasswordIsWarned)
     ASSERT_TRUE(cubit.setInitialAdminPassword(AccountSettings::defaultAdminPassword()));
     EXPECT_FALSE(cubit.signedInWithDefaultAdminPassword()) << "nobody is signed in";
 
-    cubit.login("officer@depot", officerPassword);
+    cubit.login(u"officer@depot"_s, officerPassword);
     EXPECT_FALSE(cubit.signedInWithDefaultAdminPassword());
 
     cubit.login(AccountSettings::adminLogin().toUpper(), AccountSettings::defaultAdminPassword());
     EXPECT_TRUE(cubit.signedInWithDefaultAdminPassword());
 
-    ASSERT_TRUE(cubit.changePassword(AccountSettings::defaultAdminPassword(), "Fresh#2025"));
+    ASSERT_TRUE(cubit.changePassword(AccountSettings::defaultAdminPassword(), u"Fresh#2025"_s));
     EXPECT_FALSE(cubit.signedInWithDefaultAdminPassword());
 }
 
@@ -169,9 +171,9 @@ TEST_F(AuthCubitTest, aFailedPasswordQuestionReadsAsTheSafeAnswer)
     cubit.login(AccountSettings::adminLogin(), AccountSettings::defaultAdminPassword());
     ASSERT_TRUE(cubit.signedInWithDefaultAdminPassword());
 
-    m_services.database->db().customStatement("DROP TABLE profiles");
+    m_services.database->db().customStatement(u"DROP TABLE profiles"_s);
     EXPECT_FALSE(cubit.isAdminPasswordSet());
     EXPECT_FALSE(cubit.canSetInitialAdminPassword());
-    EXPECT_FALSE(cubit.setInitialAdminPassword("Admin#2024"));
+    EXPECT_FALSE(cubit.setInitialAdminPassword(u"Admin#2024"_s));
     EXPECT_FALSE(cubit.signedInWithDefaultAdminPassword());
 }

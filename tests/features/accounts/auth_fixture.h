@@ -77,11 +77,12 @@ protected:
     }
 
     // Stores a profile with the password (none when empty) and gives its id.
-    QString addProfile(const QString& email, const QString& password, const QString& role = "exam_officer",
+    QString addProfile(const QString& email, const QString& password,
+                       const QString& role = QStringLiteral("exam_officer"),
                        std::optional<QString> college = std::nullopt,
-                       std::optional<QString> fullName = QString("سارة علي")) const
+                       std::optional<QString> fullName = QStringLiteral("سارة علي")) const
     {
-        const QString id = "id-" + email;
+        const QString id = QStringLiteral("id-") + email;
         const PasswordHash stored = password.isEmpty() ? PasswordHash{} : hashPassword(password);
         LocalProfilesCompanion profile;
         profile.id = id;
@@ -102,7 +103,7 @@ protected:
                m_services.preferences->contains(SessionStore::sessionTimeKey);
     }
 
-    [[nodiscard]] QString databasePath() const { return m_folder.file("tovlira.db"); }
+    [[nodiscard]] QString databasePath() const { return m_folder.file(QStringLiteral("tovlira.db")); }
 
     TempFolder m_folder;
     Wiring m_wiring;
@@ -128,8 +129,8 @@ private:
     {
         LocalDatabase& db = m_services.database->db();
         LocalCollegesCompanion college;
-        college.id = QString(collegeId);
-        college.name = QString("كلية الهندسة");
+        college.id = QString::fromLatin1(collegeId);
+        college.name = QStringLiteral("كلية الهندسة");
         db.insert(db.colleges(), college);
     }
 };

@@ -2,6 +2,8 @@
 
 #include "features/accounts/domain/password_rules.h"
 
+using namespace Qt::StringLiterals;
+
 TEST(PasswordRulesTest, reportsTheFirstBrokenRuleInOrder)
 {
     struct Case {
@@ -9,17 +11,17 @@ TEST(PasswordRulesTest, reportsTheFirstBrokenRuleInOrder)
         std::optional<NewPasswordProblem> problem;
     };
     const std::vector<Case> cases{
-        {"", NewPasswordProblem::Empty},
-        {"a1@", NewPasswordProblem::TooShort},
-        {"abcdef@", NewPasswordProblem::TooShort}, // 7 characters: length before digit
-        {"abcdefg@", NewPasswordProblem::NoDigit},
+        {u""_s, NewPasswordProblem::Empty},
+        {u"a1@"_s, NewPasswordProblem::TooShort},
+        {u"abcdef@"_s, NewPasswordProblem::TooShort}, // 7 characters: length before digit
+        {u"abcdefg@"_s, NewPasswordProblem::NoDigit},
         {QString::fromUtf8("abcdefg\u0661@"), NewPasswordProblem::NoDigit}, // Arabic-Indic digit is no ASCII digit
-        {"abcdefg1", NewPasswordProblem::NoSymbol},
-        {"abcdef1-", NewPasswordProblem::NoSymbol},
-        {"abc_+=1x", NewPasswordProblem::NoSymbol},
-        {"abcdef1@", std::nullopt},
-        {"abcdef1\"", std::nullopt},
-        {"        1>", std::nullopt}, // never trimmed
+        {u"abcdefg1"_s, NewPasswordProblem::NoSymbol},
+        {u"abcdef1-"_s, NewPasswordProblem::NoSymbol},
+        {u"abc_+=1x"_s, NewPasswordProblem::NoSymbol},
+        {u"abcdef1@"_s, std::nullopt},
+        {u"abcdef1\""_s, std::nullopt},
+        {u"        1>"_s, std::nullopt}, // never trimmed
     };
     for (const Case& c : cases)
         EXPECT_EQ(newPasswordProblem(c.password), c.problem) << c.password.toStdString();
@@ -27,7 +29,7 @@ TEST(PasswordRulesTest, reportsTheFirstBrokenRuleInOrder)
 
 TEST(PasswordRulesTest, acceptsEveryOneOfTheTwentySymbols)
 {
-    const QString symbols = "!@#$%^&*(),.?\":{}|<>";
+    const QString symbols = u"!@#$%^&*(),.?\":{}|<>"_s;
     ASSERT_EQ(symbols.size(), 20);
     for (const QChar symbol : symbols)
         EXPECT_TRUE(containsPasswordSymbol(QString(symbol))) << QString(symbol).toStdString();
@@ -35,9 +37,9 @@ TEST(PasswordRulesTest, acceptsEveryOneOfTheTwentySymbols)
 
 TEST(PasswordRulesTest, givesTheFormTexts)
 {
-    EXPECT_EQ(newPasswordError(""), "كلمة المرور مطلوبة");
-    EXPECT_EQ(newPasswordError("a1@"), "كلمة المرور يجب أن تكون 8 أحرف على الأقل");
-    EXPECT_EQ(newPasswordError("abcdefg@"), "كلمة المرور يجب أن تحتوي على رقم واحد على الأقل");
-    EXPECT_EQ(newPasswordError("abcdefg1"), "كلمة المرور يجب أن تحتوي على رمز واحد على الأقل");
-    EXPECT_EQ(newPasswordError("abcdef1@"), std::nullopt);
+    EXPECT_EQ(newPasswordError(u""_s), u"كلمة المرور مطلوبة"_s);
+    EXPECT_EQ(newPasswordError(u"a1@"_s), u"كلمة المرور يجب أن تكون 8 أحرف على الأقل"_s);
+    EXPECT_EQ(newPasswordError(u"abcdefg@"_s), u"كلمة المرور يجب أن تحتوي على رقم واحد على الأقل"_s);
+    EXPECT_EQ(newPasswordError(u"abcdefg1"_s), u"كلمة المرور يجب أن تحتوي على رمز واحد على الأقل"_s);
+    EXPECT_EQ(newPasswordError(u"abcdef1@"_s), std::nullopt);
 }

@@ -7,6 +7,8 @@
 #include "features/accounts/data/session_store.h"
 #include "support/temp_folder.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr qint64 minuteMs = 60LL * 1000;
@@ -15,14 +17,14 @@ constexpr qint64 hourMs = 60 * minuteMs;
 class SessionStoreTest : public ::testing::Test {
 protected:
     SessionStoreTest()
-        : m_preferences(std::make_shared<PreferencesStore>(m_folder.file("preferences.ini"))),
+        : m_preferences(std::make_shared<PreferencesStore>(m_folder.file(u"preferences.ini"_s))),
           m_store(m_preferences, [this] { return m_now; })
     {
     }
 
     void storeSessionSignedInAt(qint64 msFromNow)
     {
-        m_preferences->setString(SessionStore::userIdKey, "user-1");
+        m_preferences->setString(SessionStore::userIdKey, u"user-1"_s);
         m_preferences->setInt(SessionStore::sessionTimeKey, m_now.toMSecsSinceEpoch() + msFromNow);
     }
 
@@ -42,10 +44,10 @@ protected:
 
 TEST_F(SessionStoreTest, savesTheIdAndTheSignInMoment)
 {
-    m_store.save("user-1");
-    EXPECT_EQ(m_preferences->getString("auth_user_id"), "user-1");
+    m_store.save(u"user-1"_s);
+    EXPECT_EQ(m_preferences->getString(u"auth_user_id"_s), u"user-1"_s);
     EXPECT_EQ(m_store.sessionTime(), m_now.toMSecsSinceEpoch());
-    EXPECT_EQ(m_store.validUserId(), "user-1");
+    EXPECT_EQ(m_store.validUserId(), u"user-1"_s);
     EXPECT_TRUE(m_store.hasValidSession());
 
     m_store.clear();
@@ -79,22 +81,22 @@ TEST_F(SessionStoreTest, sessionAgeDecidesValidity)
 
 TEST_F(SessionStoreTest, partialOrTamperedSessionReadsAsNone)
 {
-    m_preferences->setString(SessionStore::userIdKey, "user-1");
+    m_preferences->setString(SessionStore::userIdKey, u"user-1"_s);
     EXPECT_FALSE(m_store.validUserId());
     EXPECT_TRUE(m_preferences->contains(SessionStore::userIdKey));
 
-    m_preferences->setString(SessionStore::sessionTimeKey, "yesterday");
+    m_preferences->setString(SessionStore::sessionTimeKey, u"yesterday"_s);
     EXPECT_FALSE(m_store.validUserId());
     EXPECT_FALSE(m_store.sessionTime());
 
-    m_preferences->setString(SessionStore::sessionTimeKey, "-9223372036854775808");
+    m_preferences->setString(SessionStore::sessionTimeKey, u"-9223372036854775808"_s);
     EXPECT_FALSE(m_store.validUserId());
 
     m_preferences->remove(SessionStore::userIdKey);
     m_preferences->setInt(SessionStore::sessionTimeKey, m_now.toMSecsSinceEpoch());
     EXPECT_FALSE(m_store.validUserId());
 
-    m_preferences->setString(SessionStore::userIdKey, "");
+    m_preferences->setString(SessionStore::userIdKey, u""_s);
     EXPECT_FALSE(m_store.validUserId());
 }
 
@@ -109,8 +111,8 @@ TEST_F(SessionStoreTest, expiredSessionReadsAsNoneWhenTheStoreCannotBeWritten)
 
 TEST_F(SessionStoreTest, sessionSurvivesANewStoreOverTheSameFile)
 {
-    m_store.save("user-1");
-    SessionStore reopened(std::make_shared<PreferencesStore>(m_folder.file("preferences.ini")),
+    m_store.save(u"user-1"_s);
+    SessionStore reopened(std::make_shared<PreferencesStore>(m_folder.file(u"preferences.ini"_s)),
                           [this] { return m_now.addSecs(3600); });
-    EXPECT_EQ(reopened.validUserId(), "user-1");
+    EXPECT_EQ(reopened.validUserId(), u"user-1"_s);
 }

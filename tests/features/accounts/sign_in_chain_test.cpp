@@ -3,19 +3,21 @@
 #include "core/account_settings.h"
 #include "core/app_config.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class SignInChainTest : public AuthFixture {
 protected:
-    SignInChainTest() { m_officerId = addProfile("officer@depot", officerPassword); }
+    SignInChainTest() { m_officerId = addProfile(u"officer@depot"_s, officerPassword); }
 
     // The table's check keeps unknown roles out; an edited file may still hold one.
     void storeUnknownRole(const QString& id) const
     {
         LocalDatabase& db = m_services.database->db();
-        db.customStatement("PRAGMA ignore_check_constraints = ON");
-        db.customStatement("UPDATE profiles SET role = ? WHERE id = ?", {"superuser", id});
-        db.customStatement("PRAGMA ignore_check_constraints = OFF");
+        db.customStatement(u"PRAGMA ignore_check_constraints = ON"_s);
+        db.customStatement(u"UPDATE profiles SET role = ? WHERE id = ?"_s, {u"superuser"_s, id});
+        db.customStatement(u"PRAGMA ignore_check_constraints = OFF"_s);
     }
 
     QString m_officerId;
@@ -25,10 +27,10 @@ protected:
 
 TEST_F(SignInChainTest, refusedSignInsGiveTheirFailureAndLeaveNothingBehind)
 {
-    addProfile("noname@depot", officerPassword, "exam_officer", std::nullopt, std::nullopt);
-    addProfile("rep@depot", officerPassword, "college_rep");
-    addProfile("monitor@depot", officerPassword, "schedule_monitor", QString(collegeId));
-    storeUnknownRole(addProfile("odd@depot", officerPassword));
+    addProfile(u"noname@depot"_s, officerPassword, u"exam_officer"_s, std::nullopt, std::nullopt);
+    addProfile(u"rep@depot"_s, officerPassword, u"college_rep"_s);
+    addProfile(u"monitor@depot"_s, officerPassword, u"schedule_monitor"_s, QString::fromLatin1(collegeId));
+    storeUnknownRole(addProfile(u"odd@depot"_s, officerPassword));
 
     struct Case {
         const char* what;
@@ -37,26 +39,28 @@ TEST_F(SignInChainTest, refusedSignInsGiveTheirFailureAndLeaveNothingBehind)
         Failure expected;
     };
     const std::vector<Case> cases{
-        {"empty e-mail", "  ", officerPassword, ValidationFailure("البريد الإلكتروني مطلوب", "required_field")},
-        {"malformed e-mail", "officer at depot", officerPassword,
-         ValidationFailure("البريد الإلكتروني غير صحيح", "invalid_email")},
-        {"empty password", "officer@depot", "", ValidationFailure("كلمة المرور مطلوبة", "required_field")},
-        {"short password", "officer@depot", "12345",
-         ValidationFailure("كلمة المرور يجب أن تكون 6 أحرف على الأقل", "invalid_password")},
-        {"unknown e-mail", "nobody@depot", officerPassword, AuthFailure("المستخدم غير موجود", "auth_error")},
-        {"wrong password", "officer@depot", "Officer#2025", AuthFailure("كلمة المرور غير صحيحة", "auth_error")},
-        {"password with a leading space", "officer@depot", " " + officerPassword,
-         AuthFailure("كلمة المرور غير صحيحة", "auth_error")},
-        {"administrator without a password", AccountSettings::adminLogin(), "anything6",
-         AuthFailure("كلمة المرور غير صحيحة", "auth_error")},
-        {"profile without a name", "noname@depot", officerPassword,
-         ValidationFailure("بيانات المستخدم غير صحيحة", "invalid_user_data")},
-        {"representative without a college", "rep@depot", officerPassword,
-         ValidationFailure("بيانات المستخدم غير صحيحة", "invalid_user_data")},
-        {"monitor with a college", "monitor@depot", officerPassword,
-         ValidationFailure("بيانات المستخدم غير صحيحة", "invalid_user_data")},
-        {"unknown stored role", "odd@depot", officerPassword,
-         UnknownFailure("Invalid user role: superuser", "unknown_error")},
+        {"empty e-mail", u"  "_s, officerPassword,
+         ValidationFailure(u"البريد الإلكتروني مطلوب"_s, u"required_field"_s)},
+        {"malformed e-mail", u"officer at depot"_s, officerPassword,
+         ValidationFailure(u"البريد الإلكتروني غير صحيح"_s, u"invalid_email"_s)},
+        {"empty password", u"officer@depot"_s, u""_s, ValidationFailure(u"كلمة المرور مطلوبة"_s, u"required_field"_s)},
+        {"short password", u"officer@depot"_s, u"12345"_s,
+         ValidationFailure(u"كلمة المرور يجب أن تكون 6 أحرف على الأقل"_s, u"invalid_password"_s)},
+        {"unknown e-mail", u"nobody@depot"_s, officerPassword, AuthFailure(u"المستخدم غير موجود"_s, u"auth_error"_s)},
+        {"wrong password", u"officer@depot"_s, u"Officer#2025"_s,
+         AuthFailure(u"كلمة المرور غير صحيحة"_s, u"auth_error"_s)},
+        {"password with a leading space", u"officer@depot"_s, u" "_s + officerPassword,
+         AuthFailure(u"كلمة المرور غير صحيحة"_s, u"auth_error"_s)},
+        {"administrator without a password", AccountSettings::adminLogin(), u"anything6"_s,
+         AuthFailure(u"كلمة المرور غير صحيحة"_s, u"auth_error"_s)},
+        {"profile without a name", u"noname@depot"_s, officerPassword,
+         ValidationFailure(u"بيانات المستخدم غير صحيحة"_s, u"invalid_user_data"_s)},
+        {"representative without a college", u"rep@depot"_s, officerPassword,
+         ValidationFailure(u"بيانات المستخدم غير صحيحة"_s, u"invalid_user_data"_s)},
+        {"monitor with a college", u"monitor@depot"_s, officerPassword,
+         ValidationFailure(u"بيانات المستخدم غير صحيحة"_s, u"invalid_user_data"_s)},
+        {"unknown stored role", u"odd@depot"_s, officerPassword,
+         UnknownFailure(u"Invalid user role: superuser"_s, u"unknown_error"_s)},
     };
     for (const Case& c : cases) {
         const Result<User> result = m_services.login->call({c.email, c.password});
@@ -69,10 +73,10 @@ TEST_F(SignInChainTest, refusedSignInsGiveTheirFailureAndLeaveNothingBehind)
 
 TEST_F(SignInChainTest, signsInWithTheEmailTrimmedAndInAnyLetterCase)
 {
-    const Result<User> user = m_services.login->call({"  Officer@DEPOT ", officerPassword});
+    const Result<User> user = m_services.login->call({u"  Officer@DEPOT "_s, officerPassword});
     ASSERT_TRUE(user) << user.error().toString().toStdString();
     EXPECT_EQ(user->id, m_officerId);
-    EXPECT_EQ(user->email.text(), "officer@depot");
+    EXPECT_EQ(user->email.text(), u"officer@depot"_s);
     EXPECT_EQ(user->role, UserRole::ExamOfficer);
     EXPECT_EQ(m_services.sessions->validUserId(), m_officerId);
     EXPECT_EQ(m_services.auth->currentUser()->id, m_officerId);
@@ -81,18 +85,18 @@ TEST_F(SignInChainTest, signsInWithTheEmailTrimmedAndInAnyLetterCase)
 TEST_F(SignInChainTest, aDatabaseErrorBecomesAServerFailure)
 {
     m_services.database->db().close();
-    const Result<User> user = m_services.login->call({"officer@depot", officerPassword});
+    const Result<User> user = m_services.login->call({u"officer@depot"_s, officerPassword});
     ASSERT_FALSE(user);
     EXPECT_EQ(user.error().kind(), Failure::Kind::Server);
-    EXPECT_EQ(user.error().code(), "server_error");
-    EXPECT_TRUE(user.error().message().startsWith("حدث خطأ غير متوقع أثناء تسجيل الدخول: DatabaseClosedError"))
+    EXPECT_EQ(user.error().code(), u"server_error"_s);
+    EXPECT_TRUE(user.error().message().startsWith(u"حدث خطأ غير متوقع أثناء تسجيل الدخول: DatabaseClosedError"_s))
         << user.error().message().toStdString();
-    EXPECT_EQ(user.error().userMessage(), "حدث خطأ في الخادم. يرجى المحاولة لاحقاً.");
+    EXPECT_EQ(user.error().userMessage(), u"حدث خطأ في الخادم. يرجى المحاولة لاحقاً."_s);
 }
 
 TEST_F(SignInChainTest, sessionIsRestoredAfterARestartAndEndsWithSignOut)
 {
-    ASSERT_TRUE(m_services.login->call({"officer@depot", officerPassword}));
+    ASSERT_TRUE(m_services.login->call({u"officer@depot"_s, officerPassword}));
 
     Services restarted = start();
     ASSERT_TRUE(restarted.auth->currentUser());
@@ -107,13 +111,13 @@ TEST_F(SignInChainTest, sessionIsRestoredAfterARestartAndEndsWithSignOut)
 
 TEST_F(SignInChainTest, restoreDropsASessionWhoseProfileIsGoneOrExpired)
 {
-    ASSERT_TRUE(m_services.login->call({"officer@depot", officerPassword}));
+    ASSERT_TRUE(m_services.login->call({u"officer@depot"_s, officerPassword}));
     m_services.preferences->setInt(SessionStore::sessionTimeKey,
                                    QDateTime::currentDateTime().addSecs(-24 * 3600).toMSecsSinceEpoch());
     EXPECT_FALSE(start().auth->currentUser());
     EXPECT_FALSE(sessionStored());
 
-    ASSERT_TRUE(m_services.login->call({"officer@depot", officerPassword}));
+    ASSERT_TRUE(m_services.login->call({u"officer@depot"_s, officerPassword}));
     m_services.profiles().deleteById(m_officerId);
     EXPECT_FALSE(start().auth->currentUser());
     EXPECT_FALSE(sessionStored());
@@ -123,19 +127,19 @@ TEST_F(SignInChainTest, currentUserFailsWhenNobodyIsSignedIn)
 {
     const Result<User> user = m_services.getCurrentUser->call();
     ASSERT_FALSE(user);
-    EXPECT_EQ(user.error(), AuthFailure("لا يوجد مستخدم مسجل دخول", "no_user"));
+    EXPECT_EQ(user.error(), AuthFailure(u"لا يوجد مستخدم مسجل دخول"_s, u"no_user"_s));
 }
 
 TEST_F(SignInChainTest, restoredUserThatIsNoLongerValidIsRefused)
 {
-    ASSERT_TRUE(m_services.login->call({"officer@depot", officerPassword}));
+    ASSERT_TRUE(m_services.login->call({u"officer@depot"_s, officerPassword}));
     LocalProfile profile = *m_services.profiles().getById(m_officerId);
-    profile.collegeId = QString(collegeId);
+    profile.collegeId = QString::fromLatin1(collegeId);
     m_services.profiles().update(profile);
 
     const Result<User> user = start().getCurrentUser->call();
     ASSERT_FALSE(user);
-    EXPECT_EQ(user.error(), ValidationFailure("بيانات المستخدم غير صحيحة", "invalid_user_data"));
+    EXPECT_EQ(user.error(), ValidationFailure(u"بيانات المستخدم غير صحيحة"_s, u"invalid_user_data"_s));
 }
 
 TEST_F(SignInChainTest, broadcastsTheSignedInProfileOnEveryChange)
@@ -144,7 +148,7 @@ TEST_F(SignInChainTest, broadcastsTheSignedInProfileOnEveryChange)
     QObject::connect(
         m_services.auth.get(), &LocalAuthService::currentUserChanged,
         [&](const std::optional<UserModel>& user) { seen.push_back(user ? std::optional(user->id) : std::nullopt); });
-    (void)m_services.auth->signIn("officer@depot", officerPassword);
+    (void)m_services.auth->signIn(u"officer@depot"_s, officerPassword);
     m_services.auth->restoreSession();
     m_services.auth->signOut();
     EXPECT_EQ(seen, (std::vector<std::optional<QString>>{m_officerId, m_officerId, std::nullopt}));
@@ -152,20 +156,20 @@ TEST_F(SignInChainTest, broadcastsTheSignedInProfileOnEveryChange)
 
 TEST_F(SignInChainTest, changesTheSignedInUsersPassword)
 {
-    const ChangePasswordParams wrongCurrent{"Officer#2025", "Newer#2026"};
+    const ChangePasswordParams wrongCurrent{u"Officer#2025"_s, u"Newer#2026"_s};
     EXPECT_EQ(m_services.changePassword->call(wrongCurrent).error(),
-              AuthFailure("يرجى تسجيل الدخول أولاً", "auth_error"));
+              AuthFailure(u"يرجى تسجيل الدخول أولاً"_s, u"auth_error"_s));
 
-    ASSERT_TRUE(m_services.login->call({"officer@depot", officerPassword}));
+    ASSERT_TRUE(m_services.login->call({u"officer@depot"_s, officerPassword}));
     EXPECT_EQ(m_services.changePassword->call(wrongCurrent).error(),
-              AuthFailure("كلمة المرور الحالية غير صحيحة", "auth_error"));
+              AuthFailure(u"كلمة المرور الحالية غير صحيحة"_s, u"auth_error"_s));
     LocalProfile stored = *m_services.profiles().getById(m_officerId);
     EXPECT_TRUE(verifyPassword(officerPassword, stored.passwordHash, stored.passwordSalt));
 
-    ASSERT_TRUE(m_services.changePassword->call({officerPassword, "Newer#2026"}));
+    ASSERT_TRUE(m_services.changePassword->call({officerPassword, u"Newer#2026"_s}));
     stored = *m_services.profiles().getById(m_officerId);
     EXPECT_FALSE(verifyPassword(officerPassword, stored.passwordHash, stored.passwordSalt));
-    EXPECT_TRUE(verifyPassword("Newer#2026", stored.passwordHash, stored.passwordSalt));
+    EXPECT_TRUE(verifyPassword(u"Newer#2026"_s, stored.passwordHash, stored.passwordSalt));
     EXPECT_TRUE(stored.updatedAt.has_value());
     EXPECT_EQ(m_services.auth->currentUser()->id, m_officerId);
     EXPECT_TRUE(m_services.auth->hasActiveSession());
@@ -173,31 +177,31 @@ TEST_F(SignInChainTest, changesTheSignedInUsersPassword)
 
 TEST_F(SignInChainTest, changingThePasswordOfAVanishedProfileFails)
 {
-    ASSERT_TRUE(m_services.login->call({"officer@depot", officerPassword}));
+    ASSERT_TRUE(m_services.login->call({u"officer@depot"_s, officerPassword}));
     m_services.profiles().deleteById(m_officerId);
-    EXPECT_EQ(m_services.changePassword->call({officerPassword, "Newer#2026"}).error(),
-              AuthFailure("المستخدم غير موجود", "auth_error"));
+    EXPECT_EQ(m_services.changePassword->call({officerPassword, u"Newer#2026"_s}).error(),
+              AuthFailure(u"المستخدم غير موجود"_s, u"auth_error"_s));
 }
 
 TEST_F(SignInChainTest, setsTheAdministratorsFirstPasswordOnce)
 {
     EXPECT_FALSE(m_services.auth->isAdminPasswordSet());
-    EXPECT_TRUE(m_services.auth->setInitialAdminPassword("First#Pass1"));
+    EXPECT_TRUE(m_services.auth->setInitialAdminPassword(u"First#Pass1"_s));
     EXPECT_TRUE(m_services.auth->isAdminPasswordSet());
     EXPECT_FALSE(m_services.auth->hasActiveSession());
 
-    EXPECT_FALSE(m_services.auth->setInitialAdminPassword("Second#Pass2"));
-    const Result<User> admin = m_services.login->call({AccountSettings::adminLogin(), "First#Pass1"});
+    EXPECT_FALSE(m_services.auth->setInitialAdminPassword(u"Second#Pass2"_s));
+    const Result<User> admin = m_services.login->call({AccountSettings::adminLogin(), u"First#Pass1"_s});
     ASSERT_TRUE(admin);
     EXPECT_EQ(admin->role, UserRole::Admin);
 }
 
 TEST_F(SignInChainTest, anotherSignedInAccountCannotSetTheAdministratorsFirstPassword)
 {
-    addProfile("second.officer@depot", "Officer#Pass1");
-    ASSERT_TRUE(m_services.login->call({"second.officer@depot", "Officer#Pass1"}));
+    addProfile(u"second.officer@depot"_s, u"Officer#Pass1"_s);
+    ASSERT_TRUE(m_services.login->call({u"second.officer@depot"_s, u"Officer#Pass1"_s}));
     EXPECT_FALSE(m_services.auth->canSetInitialAdminPassword());
-    EXPECT_FALSE(m_services.auth->setInitialAdminPassword("Taken#Over1"));
+    EXPECT_FALSE(m_services.auth->setInitialAdminPassword(u"Taken#Over1"_s));
     EXPECT_FALSE(m_services.auth->isAdminPasswordSet());
 
     m_services.auth->signOut();
@@ -206,10 +210,10 @@ TEST_F(SignInChainTest, anotherSignedInAccountCannotSetTheAdministratorsFirstPas
 
 TEST_F(SignInChainTest, findsTheAdministratorByItsLoginInAnyLetterCase)
 {
-    ASSERT_TRUE(AppConfig::loadFromText("ADMIN_LOGIN=Head@Depot"));
-    addProfile("head@depot", "", "admin");
+    ASSERT_TRUE(AppConfig::loadFromText(u"ADMIN_LOGIN=Head@Depot"_s));
+    addProfile(u"head@depot"_s, u""_s, u"admin"_s);
     EXPECT_FALSE(m_services.auth->isAdminPasswordSet());
-    EXPECT_TRUE(m_services.auth->setInitialAdminPassword("First#Pass1"));
+    EXPECT_TRUE(m_services.auth->setInitialAdminPassword(u"First#Pass1"_s));
     EXPECT_TRUE(m_services.auth->isAdminPasswordSet());
     AppConfig::unloadForTests();
 }
@@ -219,5 +223,5 @@ TEST_F(SignInChainTest, noAdministratorProfileMeansNoPasswordAndNothingStored)
     const LocalProfile admin = *m_services.profiles().getByEmail(AccountSettings::adminLogin());
     m_services.profiles().deleteById(admin.id);
     EXPECT_FALSE(m_services.auth->isAdminPasswordSet());
-    EXPECT_FALSE(m_services.auth->setInitialAdminPassword("First#Pass1"));
+    EXPECT_FALSE(m_services.auth->setInitialAdminPassword(u"First#Pass1"_s));
 }

@@ -10,10 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-UserModel modelWith(const QString& role, std::optional<QString> collegeId, const QString& name = "سارة علي",
-                    const QString& email = "sara@depot")
+UserModel modelWith(const QString& role, std::optional<QString> collegeId, const QString& name = u"سارة علي"_s,
+                    const QString& email = u"sara@depot"_s)
 {
-    return {"0b7d9f4e-1111-4222-8333-444455556666",     name,        email, role, std::move(collegeId),
+    return {u"0b7d9f4e-1111-4222-8333-444455556666"_s,  name,        email, role, std::move(collegeId),
             QDateTime(QDate(2025, 3, 1), QTime(9, 30)), std::nullopt};
 }
 
@@ -21,17 +21,17 @@ UserModel modelWith(const QString& role, std::optional<QString> collegeId, const
 
 TEST(UserTest, theModelGivesATrimmedNameAndNormalisedEmail)
 {
-    const User user = modelWith("exam_officer", std::nullopt, "  سارة علي ", " Sara@Depot ").toEntity();
-    EXPECT_EQ(user.fullName.text(), "سارة علي");
-    EXPECT_EQ(user.email.text(), "sara@depot");
+    const User user = modelWith(u"exam_officer"_s, std::nullopt, u"  سارة علي "_s, u" Sara@Depot "_s).toEntity();
+    EXPECT_EQ(user.fullName.text(), u"سارة علي"_s);
+    EXPECT_EQ(user.email.text(), u"sara@depot"_s);
     EXPECT_EQ(user.role, UserRole::ExamOfficer);
-    EXPECT_EQ(user.toString(), "User(id: 0b7d9f4e-1111-4222-8333-444455556666, fullName: سارة علي, email: sara@depot, "
-                               "role: UserRole.examOfficer, collegeId: null)");
+    EXPECT_EQ(user.toString(), u"User(id: 0b7d9f4e-1111-4222-8333-444455556666, fullName: سارة علي, email: sara@depot, "
+                               u"role: UserRole.examOfficer, collegeId: null)"_s);
 }
 
 TEST(UserTest, theModelPassesOnAnUnknownRole)
 {
-    EXPECT_THROW((void)modelWith("superuser", std::nullopt).toEntity(), std::invalid_argument);
+    EXPECT_THROW((void)modelWith(u"superuser"_s, std::nullopt).toEntity(), std::invalid_argument);
 }
 
 TEST(UserTest, validityFollowsNameEmailAndCollegeRules)
@@ -42,16 +42,16 @@ TEST(UserTest, validityFollowsNameEmailAndCollegeRules)
         bool valid;
     };
     const std::vector<Case> cases{
-        {"admin without college", modelWith("admin", std::nullopt), true},
-        {"admin with college", modelWith("admin", "c1"), false},
-        {"admin with empty college", modelWith("admin", ""), false},
-        {"officer with college", modelWith("exam_officer", "c1"), false},
-        {"monitor with empty college", modelWith("schedule_monitor", ""), false},
-        {"representative with college", modelWith("college_rep", "c1"), true},
-        {"representative without college", modelWith("college_rep", std::nullopt), false},
-        {"representative with empty college", modelWith("college_rep", ""), false},
-        {"blank name", modelWith("admin", std::nullopt, "   "), false},
-        {"malformed e-mail", modelWith("admin", std::nullopt, "سارة", "sara at depot"), false},
+        {"admin without college", modelWith(u"admin"_s, std::nullopt), true},
+        {"admin with college", modelWith(u"admin"_s, u"c1"_s), false},
+        {"admin with empty college", modelWith(u"admin"_s, u""_s), false},
+        {"officer with college", modelWith(u"exam_officer"_s, u"c1"_s), false},
+        {"monitor with empty college", modelWith(u"schedule_monitor"_s, u""_s), false},
+        {"representative with college", modelWith(u"college_rep"_s, u"c1"_s), true},
+        {"representative without college", modelWith(u"college_rep"_s, std::nullopt), false},
+        {"representative with empty college", modelWith(u"college_rep"_s, u""_s), false},
+        {"blank name", modelWith(u"admin"_s, std::nullopt, u"   "_s), false},
+        {"malformed e-mail", modelWith(u"admin"_s, std::nullopt, u"سارة"_s, u"sara at depot"_s), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.model.toEntity().isValid(), c.valid) << c.what;
@@ -66,12 +66,12 @@ TEST(UserTest, collegeAccessDependsOnRole)
         bool allowed;
     };
     const std::vector<Case> cases{
-        {"admin anywhere", modelWith("admin", std::nullopt), "any", true},
-        {"officer on unknown college", modelWith("exam_officer", std::nullopt), "no-such-college", true},
-        {"representative on own college", modelWith("college_rep", "c1"), "c1", true},
-        {"representative on another college", modelWith("college_rep", "c1"), "c2", false},
-        {"representative without college on empty id", modelWith("college_rep", ""), "", false},
-        {"monitor on any college", modelWith("schedule_monitor", std::nullopt), "c1", false},
+        {"admin anywhere", modelWith(u"admin"_s, std::nullopt), u"any"_s, true},
+        {"officer on unknown college", modelWith(u"exam_officer"_s, std::nullopt), u"no-such-college"_s, true},
+        {"representative on own college", modelWith(u"college_rep"_s, u"c1"_s), u"c1"_s, true},
+        {"representative on another college", modelWith(u"college_rep"_s, u"c1"_s), u"c2"_s, false},
+        {"representative without college on empty id", modelWith(u"college_rep"_s, u""_s), u""_s, false},
+        {"monitor on any college", modelWith(u"schedule_monitor"_s, std::nullopt), u"c1"_s, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(canAccessCollege(c.model.toEntity(), c.college), c.allowed) << c.what;
@@ -79,38 +79,38 @@ TEST(UserTest, collegeAccessDependsOnRole)
 
 TEST(UserModelTest, jsonRoundTripKeepsOptionalFields)
 {
-    UserModel model = modelWith("college_rep", "c1");
+    UserModel model = modelWith(u"college_rep"_s, u"c1"_s);
     model.updatedAt = QDateTime(QDate(2025, 4, 2), QTime(10, 0, 5));
     EXPECT_EQ(UserModel::fromJson(model.toJson()), model);
 
-    const UserModel bare = modelWith("admin", std::nullopt);
+    const UserModel bare = modelWith(u"admin"_s, std::nullopt);
     const QVariantMap json = bare.toJson();
-    EXPECT_FALSE(json.value("college_id").isValid());
-    EXPECT_FALSE(json.value("updated_at").isValid());
+    EXPECT_FALSE(json.value(u"college_id"_s).isValid());
+    EXPECT_FALSE(json.value(u"updated_at"_s).isValid());
     EXPECT_EQ(UserModel::fromJson(json), bare);
 }
 
 TEST(UserModelTest, fromJsonRefusesMissingOrNonTextRequiredKeys)
 {
-    const QVariantMap complete = modelWith("admin", std::nullopt).toJson();
+    const QVariantMap complete = modelWith(u"admin"_s, std::nullopt).toJson();
     for (const char* key : {"id", "full_name", "email", "role", "created_at"}) {
         QVariantMap missing = complete;
-        missing.remove(key);
+        missing.remove(QString::fromLatin1(key));
         EXPECT_THROW((void)UserModel::fromJson(missing), std::invalid_argument) << key;
         QVariantMap number = complete;
-        number.insert(key, 7);
+        number.insert(QString::fromLatin1(key), 7);
         EXPECT_THROW((void)UserModel::fromJson(number), std::invalid_argument) << key;
     }
     QVariantMap badTime = complete;
-    badTime.insert("created_at", "yesterday");
+    badTime.insert(u"created_at"_s, u"yesterday"_s);
     EXPECT_THROW((void)UserModel::fromJson(badTime), std::invalid_argument);
 }
 
 TEST(UserModelTest, textFormNamesTheFields)
 {
-    EXPECT_EQ(modelWith("college_rep", "c1").toString(),
-              "UserModel(id: 0b7d9f4e-1111-4222-8333-444455556666, fullName: سارة علي, email: sara@depot, "
-              "role: college_rep, collegeId: c1)");
+    EXPECT_EQ(modelWith(u"college_rep"_s, u"c1"_s).toString(),
+              u"UserModel(id: 0b7d9f4e-1111-4222-8333-444455556666, fullName: سارة علي, email: sara@depot, "
+              u"role: college_rep, collegeId: c1)"_s);
 }
 
 TEST(UserModelTest, theProfileRowAndItsMapGiveTheSameModel)

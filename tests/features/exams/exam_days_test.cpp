@@ -5,10 +5,12 @@
 #include "features/exams/domain/exam_texts.h"
 #include "support/scoped_time_zone.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A booking on the day, for the repository.
-ScheduleExamRequest bookingOn(const QDate& day, const QString& start = "09:00", const QString& end = "11:00",
+ScheduleExamRequest bookingOn(const QDate& day, const QString& start = u"09:00"_s, const QString& end = u"11:00"_s,
                               int students = 20)
 {
     const ScheduleExamRequestModel model = ExamTestDatabase::booking(start, end, students);
@@ -17,7 +19,9 @@ ScheduleExamRequest bookingOn(const QDate& day, const QString& start = "09:00", 
 
 int freeSeats(const ExamTestDatabase& database, const QDate& day)
 {
-    return database.repository()->countAvailableSeats(day.startOfDay(), "09:00", "11:00", SeatPattern::All).value();
+    return database.repository()
+        ->countAvailableSeats(day.startOfDay(), u"09:00"_s, u"11:00"_s, SeatPattern::All)
+        .value();
 }
 
 QList<Exam> examsOf(const ExamTestDatabase& database, const QDate& day)
@@ -31,16 +35,16 @@ TEST(ExamDays, aDayWithoutMidnightIsCheckedBookedAndListed)
     const ScopedTimeZone zone("Africa/Cairo");
     const QDate day(2027, 4, 30);
     ExamTestDatabase database;
-    database.addHall("a", "أ", 30);
+    database.addHall(u"a"_s, u"أ"_s, 30);
     EXPECT_EQ(freeSeats(database, day), 30);
 
     const Result<Exam> exam = database.repository()->scheduleExam(bookingOn(day));
     ASSERT_TRUE(exam) << exam.error().toString().toStdString();
     EXPECT_EQ(exam->examDate.day(), day);
-    EXPECT_EQ(seatRangesText(*exam), "أ: 1 - 20");
+    EXPECT_EQ(seatRangesText(*exam), u"أ: 1 - 20"_s);
     EXPECT_EQ(freeSeats(database, day), 10);
     const Result<QList<HallAvailability>> halls =
-        database.repository()->getHallAvailability(day.startOfDay(), "10:00", "12:00", SeatPattern::All);
+        database.repository()->getHallAvailability(day.startOfDay(), u"10:00"_s, u"12:00"_s, SeatPattern::All);
     ASSERT_TRUE(halls);
     EXPECT_EQ(halls->front().freeRanges.size(), 1);
     const QList<Exam> listed = examsOf(database, day);
@@ -65,7 +69,7 @@ TEST(ExamDays, anExamBookedUnderOneZoneKeepsItsDayAndSeatsUnderAnother)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.bookedUnder) + " then " + c.checkedUnder);
         ExamTestDatabase database;
-        database.addHall("a", "أ", 30);
+        database.addHall(u"a"_s, u"أ"_s, 30);
         QString firstId;
         {
             const ScopedTimeZone zone(c.bookedUnder);
@@ -83,9 +87,9 @@ TEST(ExamDays, anExamBookedUnderOneZoneKeepsItsDayAndSeatsUnderAnother)
         EXPECT_EQ(listed.front().examDate.day(), day);
         EXPECT_TRUE(examsOf(database, day.addDays(1)).isEmpty());
 
-        const Result<Exam> second = database.repository()->scheduleExam(bookingOn(day, "10:00", "12:00", 10));
+        const Result<Exam> second = database.repository()->scheduleExam(bookingOn(day, u"10:00"_s, u"12:00"_s, 10));
         ASSERT_TRUE(second) << second.error().toString().toStdString();
-        EXPECT_EQ(seatRangesText(*second), "أ: 21 - 30") << "never the first exam's seats";
+        EXPECT_EQ(seatRangesText(*second), u"أ: 21 - 30"_s) << "never the first exam's seats";
     }
 }
 

@@ -14,30 +14,30 @@ namespace {
 
 QVariantMap examMap()
 {
-    return {{"id", "e1"},
-            {"subject_name", "رياضيات"},
-            {"student_count", 40},
-            {"exam_date", QDate::currentDate().addDays(1).startOfDay().toString(Qt::ISODateWithMs)},
-            {"start_time", "09:00"},
-            {"end_time", "11:00"},
-            {"college_id", "c1"},
-            {"faculty_year", QVariant()},
-            {"program", QVariant()},
-            {"created_by", "u1"},
-            {"created_at", "2026-01-01T10:00:00.000"},
-            {"study_group", "الأولى"}};
+    return {{u"id"_s, u"e1"_s},
+            {u"subject_name"_s, u"رياضيات"_s},
+            {u"student_count"_s, 40},
+            {u"exam_date"_s, QDate::currentDate().addDays(1).startOfDay().toString(Qt::ISODateWithMs)},
+            {u"start_time"_s, u"09:00"_s},
+            {u"end_time"_s, u"11:00"_s},
+            {u"college_id"_s, u"c1"_s},
+            {u"faculty_year"_s, QVariant()},
+            {u"program"_s, QVariant()},
+            {u"created_by"_s, u"u1"_s},
+            {u"created_at"_s, u"2026-01-01T10:00:00.000"_s},
+            {u"study_group"_s, u"الأولى"_s}};
 }
 
-QVariantMap allocationMap(const QString& hallName, int start, const QString& pattern = "all")
+QVariantMap allocationMap(const QString& hallName, int start, const QString& pattern = u"all"_s)
 {
-    return ExamSeatAllocation{"h", start, start + 9, SeatPattern::fromStored(pattern), hallName}.toJson();
+    return ExamSeatAllocation{u"h"_s, start, start + 9, SeatPattern::fromStored(pattern), hallName}.toJson();
 }
 
 ExamModel modelWith(const QString& start, const QVariantList& allocations)
 {
     QVariantMap map = examMap();
-    map["start_time"] = start;
-    map["seat_allocations"] = allocations;
+    map[u"start_time"_s] = start;
+    map[u"seat_allocations"_s] = allocations;
     return ExamModel::fromJson(map);
 }
 
@@ -46,17 +46,17 @@ ExamModel modelWith(const QString& start, const QVariantList& allocations)
 TEST(ExamModel, readsTheExamMapWithItsLookedUpNames)
 {
     QVariantMap map = examMap();
-    map["colleges"] = QVariantMap{{"name", "الهندسة"}};
-    map["profiles"] = QVariantMap{{"full_name", "أحمد"}};
-    map["exam_types"] = QVariant();
-    map["seat_allocations"] = QVariantList{allocationMap("أ", 1), QString("not a map")};
+    map[u"colleges"_s] = QVariantMap{{u"name"_s, u"الهندسة"_s}};
+    map[u"profiles"_s] = QVariantMap{{u"full_name"_s, u"أحمد"_s}};
+    map[u"exam_types"_s] = QVariant();
+    map[u"seat_allocations"_s] = QVariantList{allocationMap(u"أ"_s, 1), QString(u"not a map"_s)};
     const ExamModel model = ExamModel::fromJson(map);
-    EXPECT_EQ(model.collegeName, "الهندسة");
-    EXPECT_EQ(model.creatorName, "أحمد");
+    EXPECT_EQ(model.collegeName, u"الهندسة"_s);
+    EXPECT_EQ(model.creatorName, u"أحمد"_s);
     EXPECT_EQ(model.examTypeName, std::nullopt);
     EXPECT_EQ(model.seatingMode, SeatingMode::Sequential);
     ASSERT_EQ(model.seatAllocations.size(), 1);
-    EXPECT_EQ(model.seatAllocations.first().hallName, "أ");
+    EXPECT_EQ(model.seatAllocations.first().hallName, u"أ"_s);
     EXPECT_EQ(ExamModel::fromJson(model.toJson()), model);
 }
 
@@ -110,8 +110,8 @@ TEST(ExamModel, theRowAndItsExamMapGiveTheSameModel)
 TEST(ExamModel, aMissingCreatorReadsAsEmpty)
 {
     QVariantMap map = examMap();
-    map["created_by"] = QVariant();
-    EXPECT_EQ(ExamModel::fromJson(map).createdBy, "");
+    map[u"created_by"_s] = QVariant();
+    EXPECT_EQ(ExamModel::fromJson(map).createdBy, u""_s);
 }
 
 TEST(ExamModel, refusesMissingOrMistypedRequiredKeys)
@@ -119,25 +119,25 @@ TEST(ExamModel, refusesMissingOrMistypedRequiredKeys)
     for (const char* key :
          {"id", "subject_name", "student_count", "exam_date", "college_id", "created_at", "study_group"}) {
         QVariantMap map = examMap();
-        map.remove(key);
+        map.remove(QString::fromLatin1(key));
         EXPECT_THROW((void)ExamModel::fromJson(map), std::invalid_argument) << key;
     }
     QVariantMap map = examMap();
-    map["student_count"] = "40";
+    map[u"student_count"_s] = u"40"_s;
     EXPECT_THROW((void)ExamModel::fromJson(map), std::invalid_argument);
 }
 
 TEST(ExamModel, textFormKeepsItsSpacing)
 {
     const ExamModel model = ExamModel::fromJson(examMap());
-    EXPECT_EQ(model.toString(), "ExamModel(id: e1, subjectName: رياضيات, studentCount: 40, examDate: " +
-                                    model.examDate + ", timeRange: 09:00-11:00, collegeId: c1,studyGroup: الأولى )");
+    EXPECT_EQ(model.toString(), u"ExamModel(id: e1, subjectName: رياضيات, studentCount: 40, examDate: "_s +
+                                    model.examDate + u", timeRange: 09:00-11:00, collegeId: c1,studyGroup: الأولى )"_s);
 }
 
 TEST(Exam, theModelReadsUnparsableTimesAsMidnight)
 {
     QVariantMap map = examMap();
-    map["start_time"] = "nine";
+    map[u"start_time"_s] = u"nine"_s;
     const Exam exam = ExamModel::fromJson(map).toEntity();
     EXPECT_EQ(exam.startTime, ExamTime(0, 0));
     EXPECT_EQ(exam.examDate.day(), QDate::currentDate().addDays(1));
@@ -149,10 +149,11 @@ TEST(Exam, isValidAtTheDurationEdges)
         QString end;
         bool valid;
     };
-    const Case cases[] = {{"09:30", true}, {"09:29", false}, {"17:00", true}, {"17:01", false}, {"08:00", false}};
+    const Case cases[] = {
+        {u"09:30"_s, true}, {u"09:29"_s, false}, {u"17:00"_s, true}, {u"17:01"_s, false}, {u"08:00"_s, false}};
     for (const Case& c : cases) {
         QVariantMap map = examMap();
-        map["end_time"] = c.end;
+        map[u"end_time"_s] = c.end;
         EXPECT_EQ(ExamModel::fromJson(map).toEntity().isValid(), c.valid) << c.end.toStdString();
     }
 }
@@ -164,7 +165,7 @@ TEST(Exam, isInvalidWithoutIdsOrWithAnEmptyOptionalText)
     Exam noCreator = valid;
     noCreator.createdBy.clear();
     Exam emptyProgram = valid;
-    emptyProgram.program = RequiredText("  ");
+    emptyProgram.program = RequiredText(u"  "_s);
     Exam pastDay = valid;
     pastDay.examDate = ExamDate(QDate::currentDate().addDays(-1));
     for (const Exam& exam : {noCreator, emptyProgram, pastDay})
@@ -175,39 +176,40 @@ TEST(Exam, equalityIgnoresLookedUpFields)
 {
     const Exam exam = ExamModel::fromJson(examMap()).toEntity();
     Exam named = exam;
-    named.collegeName = "x";
-    named.seatAllocations = {ExamSeatAllocation{"h", 1, 2, SeatPattern::All, {}}};
+    named.collegeName = u"x"_s;
+    named.seatAllocations = {ExamSeatAllocation{u"h"_s, 1, 2, SeatPattern::All, {}}};
     EXPECT_EQ(named, exam);
-    named.studyGroup = "other";
+    named.studyGroup = u"other"_s;
     EXPECT_NE(named, exam);
 }
 
 TEST(ExamTexts, seatingLabelAndSeatRanges)
 {
-    Exam exam = modelWith("09:00", {allocationMap("ب", 1, "even")}).toEntity();
-    EXPECT_EQ(seatingPatternLabel(exam), "متسلسل");
+    Exam exam = modelWith(u"09:00"_s, {allocationMap(u"ب"_s, 1, u"even"_s)}).toEntity();
+    EXPECT_EQ(seatingPatternLabel(exam), u"متسلسل"_s);
     exam.seatingMode = SeatingMode::OddEven;
-    EXPECT_EQ(seatingPatternLabel(exam), "زوجي");
+    EXPECT_EQ(seatingPatternLabel(exam), u"زوجي"_s);
     exam.seatAllocations.first().pattern = SeatPattern::Odd;
-    EXPECT_EQ(seatingPatternLabel(exam), "فردي");
-    exam.seatAllocations.append(ExamSeatAllocation{"gone", 5, 9, SeatPattern::Odd, std::nullopt});
-    EXPECT_EQ(seatRangesText(exam), "ب: 1 - 10\nقاعة ؟: 5 - 9");
+    EXPECT_EQ(seatingPatternLabel(exam), u"فردي"_s);
+    exam.seatAllocations.append(ExamSeatAllocation{u"gone"_s, 5, 9, SeatPattern::Odd, std::nullopt});
+    EXPECT_EQ(seatRangesText(exam), u"ب: 1 - 10\nقاعة ؟: 5 - 9"_s);
     exam.seatAllocations.clear();
-    EXPECT_EQ(seatingPatternLabel(exam), "فردي/زوجي");
-    EXPECT_EQ(seatRangesText(exam), "غير محدد");
+    EXPECT_EQ(seatingPatternLabel(exam), u"فردي/زوجي"_s);
+    EXPECT_EQ(seatRangesText(exam), u"غير محدد"_s);
 }
 
 TEST(SortExamModels, ordersByStartThenFirstAllocationAndPutsUnallocatedLast)
 {
-    QList<ExamModel> models{modelWith("09:00", {}), modelWith("09:00", {allocationMap("ب", 1), allocationMap("أ", 5)}),
-                            modelWith("09:00", {allocationMap("أ", 3)}), modelWith("08:30", {})};
+    QList<ExamModel> models{modelWith(u"09:00"_s, {}),
+                            modelWith(u"09:00"_s, {allocationMap(u"ب"_s, 1), allocationMap(u"أ"_s, 5)}),
+                            modelWith(u"09:00"_s, {allocationMap(u"أ"_s, 3)}), modelWith(u"08:30"_s, {})};
     for (int i = 0; i < models.size(); ++i)
         models[i].id = QString::number(i);
     sortExamModels(models);
     QStringList order;
     for (const ExamModel& model : models)
         order.append(model.id);
-    EXPECT_EQ(order, (QStringList{"3", "2", "1", "0"}));
+    EXPECT_EQ(order, (QStringList{u"3"_s, u"2"_s, u"1"_s, u"0"_s}));
 }
 
 TEST(ScheduleExamRequest, mapCarriesTheDayAndOnlyPresentOptionalKeys)
@@ -216,13 +218,13 @@ TEST(ScheduleExamRequest, mapCarriesTheDayAndOnlyPresentOptionalKeys)
     request.examDate = QDate(2026, 12, 20).startOfDay();
     request.seatPattern = SeatPattern::Odd;
     request.allocationMode = AllocationMode::Manual;
-    request.manualAllocations = QList<ManualAllocation>{{"h", 1, 9, std::nullopt}};
+    request.manualAllocations = QList<ManualAllocation>{{u"h"_s, 1, 9, std::nullopt}};
     const QVariantMap json = request.toJson();
-    EXPECT_EQ(json.value("exam_date"), "2026-12-20");
-    EXPECT_EQ(json.value("seat_pattern"), "odd");
-    EXPECT_EQ(json.value("allocation_mode"), "manual");
-    EXPECT_FALSE(json.contains("exam_type_id"));
-    EXPECT_TRUE(json.contains("faculty_year"));
-    EXPECT_EQ(json.value("manual_allocations").toList().size(), 1);
+    EXPECT_EQ(json.value(u"exam_date"_s), u"2026-12-20"_s);
+    EXPECT_EQ(json.value(u"seat_pattern"_s), u"odd"_s);
+    EXPECT_EQ(json.value(u"allocation_mode"_s), u"manual"_s);
+    EXPECT_FALSE(json.contains(u"exam_type_id"_s));
+    EXPECT_TRUE(json.contains(u"faculty_year"_s));
+    EXPECT_EQ(json.value(u"manual_allocations"_s).toList().size(), 1);
     EXPECT_EQ(toRequestModel(request).toJson(), json);
 }

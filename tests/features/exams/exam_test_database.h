@@ -28,9 +28,9 @@ public:
         : m_handle(m_services.get<DatabaseHandle>()), m_engine(m_services.get<SeatAllocationEngine>()),
           m_repository(m_services.get<ExamRepository>())
     {
-        addCollege("c1", "الهندسة");
-        addCollege("c2", "الطب");
-        addProfile("u1", "أحمد");
+        addCollege(QStringLiteral("c1"), QStringLiteral("الهندسة"));
+        addCollege(QStringLiteral("c2"), QStringLiteral("الطب"));
+        addProfile(QStringLiteral("u1"), QStringLiteral("أحمد"));
     }
 
     [[nodiscard]] LocalDatabase& db() const { return m_handle->db(); }
@@ -42,30 +42,35 @@ public:
 
     void addCollege(const QString& id, const QString& name) const
     {
-        db().customStatement("INSERT INTO colleges (id, name) VALUES (?, ?)", {id, name});
+        db().customStatement(QStringLiteral("INSERT INTO colleges (id, name) VALUES (?, ?)"), {id, name});
     }
     void addProfile(const QString& id, const QString& name) const
     {
-        db().customStatement("INSERT INTO profiles (id, email, password_hash, password_salt, full_name, role) "
-                             "VALUES (?, ?, '', '', ?, 'exam_officer')",
-                             {id, id + "@depot", name});
+        db().customStatement(
+            QStringLiteral("INSERT INTO profiles (id, email, password_hash, password_salt, full_name, role) "
+                           "VALUES (?, ?, '', '', ?, 'exam_officer')"),
+            {id, id + QStringLiteral("@depot"), name});
     }
     void addHall(const QString& id, const QString& name, int seats, int priority = 0) const
     {
-        db().customStatement("INSERT INTO halls (id, name, total_seats, priority) VALUES (?, ?, ?, ?)",
+        db().customStatement(QStringLiteral("INSERT INTO halls (id, name, total_seats, priority) VALUES (?, ?, ?, ?)"),
                              {id, name, seats, priority});
     }
     void addCourse(const QString& id, const QString& name, const QString& program, const QString& level,
                    const QString& collegeId = QStringLiteral("c1")) const
     {
-        db().customStatement("INSERT INTO courses (id, course_code, name, level_name, program_name, college_id) "
-                             "VALUES (?, ?, ?, ?, ?, ?)",
-                             {id, id, name, level, program, collegeId});
+        db().customStatement(
+            QStringLiteral("INSERT INTO courses (id, course_code, name, level_name, program_name, college_id) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            {id, id, name, level, program, collegeId});
     }
     [[nodiscard]] qint64 rowCount(const QString& table) const
     {
         // The table name comes from the test's own constants.
-        return db().customSelect("SELECT COUNT(*) AS n FROM " + table).front().readInt("n");
+        return db()
+            .customSelect(QStringLiteral("SELECT COUNT(*) AS n FROM ") + table)
+            .front()
+            .readInt(QStringLiteral("n"));
     }
 
     // A booking of tomorrow (or `daysAhead`) for college c1 by user u1.
@@ -73,14 +78,14 @@ public:
                                                           SeatPattern pattern = SeatPattern::All, int daysAhead = 1)
     {
         ScheduleExamRequestModel request;
-        request.subjectName = "رياضيات";
+        request.subjectName = QStringLiteral("رياضيات");
         request.studentCount = students;
         request.examDate = dayText(daysAhead);
         request.startTime = start;
         request.endTime = end;
-        request.collegeId = "c1";
-        request.createdBy = "u1";
-        request.studyGroup = "الأولى";
+        request.collegeId = QStringLiteral("c1");
+        request.createdBy = QStringLiteral("u1");
+        request.studyGroup = QStringLiteral("الأولى");
         request.seatPattern = pattern;
         request.seatingMode = pattern == SeatPattern::All ? SeatingMode::Sequential : SeatingMode::OddEven;
         return request;

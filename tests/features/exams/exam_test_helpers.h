@@ -11,8 +11,12 @@
 // A signed-in user "u1" of the role.
 [[nodiscard]] inline User userOf(UserRole role, std::optional<QString> collegeId = std::nullopt)
 {
-    return {"u1",        RequiredText("أحمد"), Email("u1@depot.org"),
-            role,        std::move(collegeId), QDateTime::currentDateTime(),
+    return {QStringLiteral("u1"),
+            RequiredText(QStringLiteral("أحمد")),
+            Email(QStringLiteral("u1@depot.org")),
+            role,
+            std::move(collegeId),
+            QDateTime::currentDateTime(),
             std::nullopt};
 }
 
@@ -24,5 +28,5 @@ template <class Exception> [[nodiscard]] QString messageOf(const std::function<v
     } catch (const Exception& error) {
         return error.message();
     }
-    return "(no exception)";
+    return QStringLiteral("(no exception)");
 }

@@ -2,6 +2,8 @@
 
 #include "features/exams/domain/seat_gaps.h"
 
+using namespace Qt::StringLiterals;
+
 TEST(SeatPatternSeats, countsAndFirstSeatsFollowThePattern)
 {
     struct Case {
@@ -38,9 +40,9 @@ TEST(SeatPatternSeats, storedTextsReadBackAndUnknownTextsReadAsAll)
 {
     for (SeatPattern pattern : {SeatPattern::All, SeatPattern::Odd, SeatPattern::Even})
         EXPECT_EQ(SeatPattern::fromStored(pattern.storedText()), pattern);
-    EXPECT_EQ(SeatPattern::fromStored("ODD"), SeatPattern::Odd);
-    EXPECT_EQ(SeatPattern::fromStored("both"), SeatPattern::All);
-    EXPECT_EQ(SeatPattern(SeatPattern::Even).toString(), "SeatPattern.even");
+    EXPECT_EQ(SeatPattern::fromStored(u"ODD"_s), SeatPattern::Odd);
+    EXPECT_EQ(SeatPattern::fromStored(u"both"_s), SeatPattern::All);
+    EXPECT_EQ(SeatPattern(SeatPattern::Even).toString(), u"SeatPattern.even"_s);
 }
 
 TEST(FreeSeatRuns, mergeOccupiedRangesAndCutAtTheCapacity)
@@ -76,7 +78,7 @@ TEST(FreeGaps, dropRunsWithoutASeatOfThePattern)
 
 TEST(FreeSeatCount, countsOnlyCompetingHoldingsAndEachSeatOnce)
 {
-    const QList<HallSeats> halls{{"a", "A", 40}};
+    const QList<HallSeats> halls{{u"a"_s, u"A"_s, 40}};
     struct Case {
         const char* name;
         QList<HeldSeats> held;
@@ -86,17 +88,17 @@ TEST(FreeSeatCount, countsOnlyCompetingHoldingsAndEachSeatOnce)
     const Case cases[] = {
         {"empty, all", {}, SeatPattern::All, 40},
         {"empty, odd", {}, SeatPattern::Odd, 20},
-        {"all-held 1-10, all", {{"a", {1, 10}, SeatPattern::All}}, SeatPattern::All, 30},
-        {"all-held 1-10, odd", {{"a", {1, 10}, SeatPattern::All}}, SeatPattern::Odd, 15},
-        {"all-held 1-10, even", {{"a", {1, 10}, SeatPattern::All}}, SeatPattern::Even, 15},
-        {"odd-held 1-10, even", {{"a", {1, 10}, SeatPattern::Odd}}, SeatPattern::Even, 20},
-        {"odd-held 1-10, all", {{"a", {1, 10}, SeatPattern::Odd}}, SeatPattern::All, 30},
+        {"all-held 1-10, all", {{u"a"_s, {1, 10}, SeatPattern::All}}, SeatPattern::All, 30},
+        {"all-held 1-10, odd", {{u"a"_s, {1, 10}, SeatPattern::All}}, SeatPattern::Odd, 15},
+        {"all-held 1-10, even", {{u"a"_s, {1, 10}, SeatPattern::All}}, SeatPattern::Even, 15},
+        {"odd-held 1-10, even", {{u"a"_s, {1, 10}, SeatPattern::Odd}}, SeatPattern::Even, 20},
+        {"odd-held 1-10, all", {{u"a"_s, {1, 10}, SeatPattern::Odd}}, SeatPattern::All, 30},
         {"two exams on the same seats",
-         {{"a", {1, 10}, SeatPattern::All}, {"a", {1, 10}, SeatPattern::All}},
+         {{u"a"_s, {1, 10}, SeatPattern::All}, {u"a"_s, {1, 10}, SeatPattern::All}},
          SeatPattern::All,
          30},
-        {"other hall's holding", {{"b", {1, 10}, SeatPattern::All}}, SeatPattern::All, 40},
-        {"held beyond the seats", {{"a", {30, 90}, SeatPattern::All}}, SeatPattern::All, 29},
+        {"other hall's holding", {{u"b"_s, {1, 10}, SeatPattern::All}}, SeatPattern::All, 40},
+        {"held beyond the seats", {{u"a"_s, {30, 90}, SeatPattern::All}}, SeatPattern::All, 29},
     };
     for (const Case& c : cases)
         EXPECT_EQ(freeSeatCount(halls, c.held, c.pattern), c.free) << c.name;

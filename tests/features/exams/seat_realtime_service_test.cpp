@@ -8,13 +8,15 @@
 #include "exam_test_database.h"
 #include "features/exams/data/seat_realtime_service.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class SeatRealtimeServiceTest : public ::testing::Test {
 protected:
     SeatRealtimeServiceTest() : service(database.handle())
     {
-        database.addHall("a", "A", 30);
+        database.addHall(u"a"_s, u"A"_s, 30);
         QObject::connect(&service, &SeatRealtimeService::seatsChanged, [this] { ++events; });
     }
 
@@ -28,7 +30,7 @@ protected:
     }
     void book(int students = 10) const
     {
-        (void)database.engine().scheduleExam(ExamTestDatabase::booking("09:00", "11:00", students));
+        (void)database.engine().scheduleExam(ExamTestDatabase::booking(u"09:00"_s, u"11:00"_s, students));
     }
 
     ExamTestDatabase database;
@@ -55,11 +57,12 @@ TEST_F(SeatRealtimeServiceTest, committedChangesOfTheTwoTablesGiveOneEventPerTab
     const Case cases[] = {
         {"booking", [this] { book(); }, 2},
         {"refused booking", [this] { EXPECT_ANY_THROW(book(500)); }, 0},
-        {"hall edit", [this] { database.db().customUpdate("UPDATE halls SET total_seats = 40", {}, {"halls"}); }, 0},
+        {"hall edit", [this] { database.db().customUpdate(u"UPDATE halls SET total_seats = 40"_s, {}, {u"halls"_s}); },
+         0},
         {"deletion",
          [this] {
              database.db().examsDao().deleteExamWithAllocations(
-                 database.db().customSelect("SELECT id FROM exams").front().readString("id"));
+                 database.db().customSelect(u"SELECT id FROM exams"_s).front().readString(u"id"_s));
          },
          2},
     };

@@ -44,15 +44,15 @@ TEST_F(CollegeLookupTest, emptyTableGivesAnEmptyList)
 
 TEST_F(CollegeLookupTest, listsByNameInCodePointOrderWithTrimmedNames)
 {
-    addCollege("c1", QString::fromUtf8("  هندسة "));
-    addCollege("c2", "Arts");
-    addCollege("c3", QString::fromUtf8("آداب"));
+    addCollege(u"c1"_s, QString::fromUtf8("  هندسة "));
+    addCollege(u"c2"_s, u"Arts"_s);
+    addCollege(u"c3"_s, QString::fromUtf8("آداب"));
     const auto colleges = repository->getColleges();
     ASSERT_TRUE(colleges.has_value());
     ASSERT_EQ(colleges->size(), 3u);
-    EXPECT_EQ((*colleges)[0].id, "c1"); // a leading blank sorts first by code point
+    EXPECT_EQ((*colleges)[0].id, u"c1"_s); // a leading blank sorts first by code point
     EXPECT_EQ((*colleges)[0].name.getOrCrash(), QString::fromUtf8("هندسة"));
-    EXPECT_EQ((*colleges)[1].name.getOrCrash(), "Arts");
+    EXPECT_EQ((*colleges)[1].name.getOrCrash(), u"Arts"_s);
     EXPECT_EQ((*colleges)[2].name.getOrCrash(), QString::fromUtf8("آداب"));
     EXPECT_TRUE((*colleges)[1].createdAt.isValid());
 }
@@ -62,7 +62,7 @@ TEST_F(CollegeLookupTest, storageErrorsBecomeServerFailures)
     handle->db().close();
     const auto colleges = repository->getColleges();
     ASSERT_FALSE(colleges.has_value());
-    EXPECT_EQ(colleges.error().code(), "server_error");
+    EXPECT_EQ(colleges.error().code(), u"server_error"_s);
     EXPECT_TRUE(colleges.error().message().startsWith(QString::fromUtf8("حدث خطأ أثناء جلب الكليات محلياً: ")));
     EXPECT_EQ(colleges.error().userMessage(), QString::fromUtf8("حدث خطأ في الخادم. يرجى المحاولة لاحقاً."));
 }

@@ -10,13 +10,15 @@
 #include "core/account_settings.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString officerPassword = "Officer#2024";
+const QString officerPassword = u"Officer#2024"_s;
 
 class ChangePasswordDialogTest : public AppFixture {
 protected:
-    ChangePasswordDialogTest() { addProfile("officer@depot", officerPassword); }
+    ChangePasswordDialogTest() { addProfile(u"officer@depot"_s, officerPassword); }
 
     std::unique_ptr<ChangePasswordDialog> changeDialog(bool force = false)
     {
@@ -39,8 +41,8 @@ protected:
 
 TEST_F(ChangePasswordDialogTest, checksTheNewPasswordRulesInOrder)
 {
-    ASSERT_TRUE(m_services.auth->setInitialAdminPassword("Admin#2024"));
-    m_services.cubit->login("officer@depot", officerPassword);
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword(u"Admin#2024"_s));
+    m_services.cubit->login(u"officer@depot"_s, officerPassword);
     auto dialog = changeDialog();
     ASSERT_FALSE(dialog->isSetUpMode());
     struct Case {
@@ -52,15 +54,16 @@ TEST_F(ChangePasswordDialogTest, checksTheNewPasswordRulesInOrder)
         std::optional<QString> confirmationError;
     };
     const Case cases[] = {
-        {"", "", "", QStringLiteral("يرجى إدخال كلمة المرور الحالية"), QStringLiteral("كلمة المرور مطلوبة"),
+        {u""_s, u""_s, u""_s, QStringLiteral("يرجى إدخال كلمة المرور الحالية"), QStringLiteral("كلمة المرور مطلوبة"),
          QStringLiteral("يرجى تأكيد كلمة المرور")},
-        {"x", "Ab#1234", "Ab#1234", std::nullopt, QStringLiteral("كلمة المرور يجب أن تكون 8 أحرف على الأقل"),
+        {u"x"_s, u"Ab#1234"_s, u"Ab#1234"_s, std::nullopt, QStringLiteral("كلمة المرور يجب أن تكون 8 أحرف على الأقل"),
          std::nullopt},
-        {"x", "Abcdefg#", "Abcdefg#", std::nullopt, QStringLiteral("كلمة المرور يجب أن تحتوي على رقم واحد على الأقل"),
-         std::nullopt},
-        {"x", "Abcdef-1", "Abcdef-1", std::nullopt, QStringLiteral("كلمة المرور يجب أن تحتوي على رمز واحد على الأقل"),
-         std::nullopt},
-        {"x", "Abcdef@1", "Abcdef@2", std::nullopt, std::nullopt, QStringLiteral("كلمتا المرور غير متطابقتين")},
+        {u"x"_s, u"Abcdefg#"_s, u"Abcdefg#"_s, std::nullopt,
+         QStringLiteral("كلمة المرور يجب أن تحتوي على رقم واحد على الأقل"), std::nullopt},
+        {u"x"_s, u"Abcdef-1"_s, u"Abcdef-1"_s, std::nullopt,
+         QStringLiteral("كلمة المرور يجب أن تحتوي على رمز واحد على الأقل"), std::nullopt},
+        {u"x"_s, u"Abcdef@1"_s, u"Abcdef@2"_s, std::nullopt, std::nullopt,
+         QStringLiteral("كلمتا المرور غير متطابقتين")},
     };
     for (const Case& c : cases) {
         fill(*dialog, c.current, c.fresh, c.again);
@@ -82,11 +85,11 @@ TEST_F(ChangePasswordDialogTest, theSetUpFieldsKeepTheirHeightAsErrorLinesComeAn
                                 dialog->confirmationField()->height()};
     };
     const std::vector<int> before = heights();
-    fill(*dialog, {}, "", "");
+    fill(*dialog, {}, u""_s, u""_s);
     QCoreApplication::processEvents();
     ASSERT_TRUE(dialog->newPasswordField()->error().has_value());
     EXPECT_EQ(heights(), before) << "with error lines";
-    fill(*dialog, {}, "Abcdef@1", "Abcdef@2");
+    fill(*dialog, {}, u"Abcdef@1"_s, u"Abcdef@2"_s);
     QCoreApplication::processEvents();
     ASSERT_FALSE(dialog->newPasswordField()->error().has_value());
     EXPECT_EQ(heights(), before) << "with one error line";
@@ -94,17 +97,17 @@ TEST_F(ChangePasswordDialogTest, theSetUpFieldsKeepTheirHeightAsErrorLinesComeAn
 
 TEST_F(ChangePasswordDialogTest, aWrongCurrentPasswordKeepsTheDialogOpenWithARedMessage)
 {
-    ASSERT_TRUE(m_services.auth->setInitialAdminPassword("Admin#2024"));
-    m_services.cubit->login("officer@depot", officerPassword);
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword(u"Admin#2024"_s));
+    m_services.cubit->login(u"officer@depot"_s, officerPassword);
     auto dialog = changeDialog();
-    fill(*dialog, "Wrong#2024", "Abcdef@1", "Abcdef@1");
+    fill(*dialog, u"Wrong#2024"_s, u"Abcdef@1"_s, u"Abcdef@1"_s);
     EXPECT_FALSE(dialog->outcome());
     ASSERT_NE(SnackBar::shownIn(dialog.get()), nullptr);
     EXPECT_EQ(SnackBar::shownIn(dialog.get())->text(),
               QStringLiteral("حدث خطأ أثناء تغيير كلمة المرور. يرجى التحقق من صحة البيانات."));
-    EXPECT_EQ(dialog->newPasswordField()->text(), "Abcdef@1");
+    EXPECT_EQ(dialog->newPasswordField()->text(), u"Abcdef@1"_s);
 
-    fill(*dialog, officerPassword, "Abcdef@1", "Abcdef@1");
+    fill(*dialog, officerPassword, u"Abcdef@1"_s, u"Abcdef@1"_s);
     EXPECT_TRUE(dialog->outcome());
     EXPECT_EQ(m_successes, 1);
     ASSERT_NE(SnackBar::shownIn(&m_window), nullptr);
@@ -114,7 +117,7 @@ TEST_F(ChangePasswordDialogTest, aWrongCurrentPasswordKeepsTheDialogOpenWithARed
 
 TEST_F(ChangePasswordDialogTest, theForcedFormCannotBeClosedBeforeASave)
 {
-    ASSERT_TRUE(m_services.auth->setInitialAdminPassword("Admin#2024"));
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword(u"Admin#2024"_s));
     auto dialog = changeDialog(true);
     dialog->show();
     EXPECT_EQ(dialog->cancelButton(), nullptr);
@@ -128,7 +131,7 @@ TEST_F(ChangePasswordDialogTest, theDefaultPasswordWarningComesOnlyForTheMainAdm
 {
     ASSERT_TRUE(m_services.auth->setInitialAdminPassword(AccountSettings::defaultAdminPassword()));
     QWidget page;
-    m_services.cubit->login("officer@depot", officerPassword);
+    m_services.cubit->login(u"officer@depot"_s, officerPassword);
     EXPECT_EQ(warnIfDefaultAdminPassword(&page, *m_services.cubit), nullptr);
 
     m_services.cubit->login(AccountSettings::adminLogin(), AccountSettings::defaultAdminPassword());
@@ -142,7 +145,7 @@ TEST_F(ChangePasswordDialogTest, theDefaultPasswordWarningComesOnlyForTheMainAdm
     flushDeletions();
     ChangePasswordDialog* again = warnIfDefaultAdminPassword(&page, *m_services.cubit);
     ASSERT_NE(again, nullptr);
-    fill(*again, AccountSettings::defaultAdminPassword(), "Fresh#2025", "Fresh#2025");
+    fill(*again, AccountSettings::defaultAdminPassword(), u"Fresh#2025"_s, u"Fresh#2025"_s);
     flushDeletions();
     EXPECT_EQ(warnIfDefaultAdminPassword(&page, *m_services.cubit), nullptr);
 }

@@ -17,9 +17,11 @@
 #include "features/accounts/presentation/views/login_page.h"
 #include "support/typing.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString adminPassword = "Strong#2024";
+const QString adminPassword = u"Strong#2024"_s;
 
 class LoginPageTest : public AppFixture {
 protected:
@@ -67,17 +69,17 @@ TEST_F(LoginPageTest, aNewcomerSetsTheFirstPasswordThenSignsInAndOut)
     EXPECT_FALSE(loginPage().isQuickMode());
     EXPECT_FALSE(loginPage().backToQuickButton()->isVisibleTo(&loginPage()));
     EXPECT_EQ(loginPage().emailField()->text(), AccountSettings::adminLogin());
-    EXPECT_EQ(router().currentLocation(), "/login") << "nobody is signed in by setting the password";
+    EXPECT_EQ(router().currentLocation(), u"/login"_s) << "nobody is signed in by setting the password";
 
     fill(loginPage().passwordField(), adminPassword);
     loginPage().signInButton()->click();
     flushDeletions();
-    EXPECT_EQ(router().currentLocation(), "/overview");
+    EXPECT_EQ(router().currentLocation(), u"/overview"_s);
     EXPECT_EQ(router().shell()->sideMenu()->entryPaths().size(), 13);
 
     m_view->authCubit().logout();
     flushDeletions();
-    EXPECT_EQ(router().currentLocation(), "/login");
+    EXPECT_EQ(router().currentLocation(), u"/login"_s);
     EXPECT_FALSE(loginPage().isQuickMode()) << "the quick mode never shows again";
 }
 
@@ -85,7 +87,7 @@ TEST_F(LoginPageTest, aPasswordTypedForARefusedSignInIsGoneOnceTheFirstPasswordI
 {
     openWindow();
     loginPage().otherUserButton()->click();
-    signInThroughTheForm("chief@depot", "Wrong#2024");
+    signInThroughTheForm(u"chief@depot"_s, u"Wrong#2024"_s);
     ASSERT_TRUE(std::holds_alternative<AuthError>(m_view->authCubit().state()));
     loginPage().backToQuickButton()->click();
 
@@ -119,7 +121,7 @@ TEST_F(LoginPageTest, theSetUpDialogGoesWithThePageThatOpenedIt)
     loginPage().quickLoginButton()->click();
     const QPointer<ChangePasswordDialog> dialog = passwordDialog();
     ASSERT_FALSE(dialog.isNull());
-    router().go("/nowhere");
+    router().go(u"/nowhere"_s);
     flushDeletions();
     EXPECT_TRUE(dialog.isNull()) << "its success would reach a page that is gone";
 }
@@ -135,10 +137,10 @@ TEST_F(LoginPageTest, theFormChecksItsFieldsBeforeSigningIn)
         std::optional<QString> passwordError;
     };
     const Case cases[] = {
-        {"", "", QStringLiteral("البريد الإلكتروني مطلوب"), QStringLiteral("كلمة المرور مطلوبة")},
-        {"no-at-sign", "12345", QStringLiteral("البريد الإلكتروني غير صحيح"),
+        {u""_s, u""_s, QStringLiteral("البريد الإلكتروني مطلوب"), QStringLiteral("كلمة المرور مطلوبة")},
+        {u"no-at-sign"_s, u"12345"_s, QStringLiteral("البريد الإلكتروني غير صحيح"),
          QStringLiteral("كلمة المرور يجب أن تكون 6 أحرف على الأقل")},
-        {"@depot", "123456", QStringLiteral("البريد الإلكتروني غير صحيح"), std::nullopt},
+        {u"@depot"_s, u"123456"_s, QStringLiteral("البريد الإلكتروني غير صحيح"), std::nullopt},
     };
     for (const Case& c : cases) {
         signInThroughTheForm(c.email, c.password);
@@ -157,13 +159,13 @@ TEST_F(LoginPageTest, refusedSignInsShowInARedSnackBarAndKeepTheTypedValues)
         QString message;
     };
     const Case cases[] = {
-        {"chief@depot", QStringLiteral("كلمة المرور غير صحيحة")},
-        {"nobody@depot", QStringLiteral("المستخدم غير موجود")},
+        {u"chief@depot"_s, QStringLiteral("كلمة المرور غير صحيحة")},
+        {u"nobody@depot"_s, QStringLiteral("المستخدم غير موجود")},
         // Passes the form's looser check, then the sign-in's stricter e-mail rule refuses it.
         {QStringLiteral("مدير@depot"), QStringLiteral("البريد الإلكتروني غير صحيح.")},
     };
     for (const Case& c : cases) {
-        signInThroughTheForm(c.email, "Wrong#2024");
+        signInThroughTheForm(c.email, u"Wrong#2024"_s);
         SnackBar* bar = SnackBar::shownIn(m_view.get());
         ASSERT_NE(bar, nullptr) << c.email.toStdString();
         EXPECT_EQ(bar->text(), c.message);
@@ -178,15 +180,15 @@ TEST_F(LoginPageTest, aNewSignInPageDoesNotRepeatAnEarlierRefusal)
 {
     ASSERT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
     openWindow();
-    signInThroughTheForm("chief@depot", "Wrong#2024");
+    signInThroughTheForm(u"chief@depot"_s, u"Wrong#2024"_s);
     ASSERT_NE(SnackBar::shownIn(m_view.get()), nullptr);
     SnackBar::shownIn(m_view.get())->dismiss();
 
-    router().go("/nowhere");
+    router().go(u"/nowhere"_s);
     flushDeletions();
-    router().go("/overview");
+    router().go(u"/overview"_s);
     flushDeletions();
-    ASSERT_EQ(router().currentLocation(), "/login");
+    ASSERT_EQ(router().currentLocation(), u"/login"_s);
     EXPECT_EQ(SnackBar::shownIn(m_view.get()), nullptr);
     EXPECT_EQ(loginPage().findChild<SnackBar*>(), nullptr);
 }
@@ -195,23 +197,23 @@ TEST_F(LoginPageTest, anEmailWithSpacesIsTrimmedAndTheGuideLinkOpensTheGuide)
 {
     ASSERT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
     openWindow();
-    signInThroughTheForm("  chief@depot  ", adminPassword);
-    EXPECT_EQ(router().currentLocation(), "/overview");
+    signInThroughTheForm(u"  chief@depot  "_s, adminPassword);
+    EXPECT_EQ(router().currentLocation(), u"/overview"_s);
 
     m_view->authCubit().logout();
     flushDeletions();
     loginPage().userGuideLink()->click();
     ASSERT_EQ(m_launcher->opened.size(), 1u);
-    EXPECT_EQ(m_launcher->opened.front(), QUrl("https://guide.test/tovlira"));
+    EXPECT_EQ(m_launcher->opened.front(), QUrl(u"https://guide.test/tovlira"_s));
 }
 
 TEST_F(LoginPageTest, theInstitutionNameShowsOnlyWhenSet)
 {
-    LoginPage without(*m_services.cubit, "  ");
-    EXPECT_EQ(without.findChild<QLabel*>("institutionName"), nullptr);
+    LoginPage without(*m_services.cubit, u"  "_s);
+    EXPECT_EQ(without.findChild<QLabel*>(u"institutionName"_s), nullptr);
     LoginPage with(*m_services.cubit, QStringLiteral("جامعة المستقبل"));
-    ASSERT_NE(with.findChild<QLabel*>("institutionName"), nullptr);
-    EXPECT_EQ(with.findChild<QLabel*>("institutionName")->text(), QStringLiteral("جامعة المستقبل"));
+    ASSERT_NE(with.findChild<QLabel*>(u"institutionName"_s), nullptr);
+    EXPECT_EQ(with.findChild<QLabel*>(u"institutionName"_s)->text(), QStringLiteral("جامعة المستقبل"));
 }
 
 TEST_F(LoginPageTest, theGuideLinkStaysWholeOnTheSmallestWindowWithEveryLineShown)

@@ -51,7 +51,7 @@ TEST_F(ProfilePageTest, showsTheSignedInUserWithTheRoleLabelOfTheMenu)
         QString initial;
     };
     const Case cases[] = {
-        {u"rep@depot.edu"_s, u"college_rep"_s, QString(collegeId), u" ليلى حسن "_s, u"rep@depot.edu"_s,
+        {u"rep@depot.edu"_s, u"college_rep"_s, QString::fromLatin1(collegeId), u" ليلى حسن "_s, u"rep@depot.edu"_s,
          u"مسؤول الكلية"_s, u"ل"_s},
         {u"officer@depot.edu"_s, u"exam_officer"_s, std::nullopt, u"omar saleh"_s, u"officer@depot.edu"_s,
          u"مسئول امتحانات"_s, u"O"_s},

@@ -40,7 +40,7 @@ class UsersPageTest : public UsersFixture {
 protected:
     UsersPageTest()
     {
-        m_rep = added(newUser(u"rep@depot.edu"_s, UserRole::CollegeRep, QString(collegeId), u"ليلى حسن"_s));
+        m_rep = added(newUser(u"rep@depot.edu"_s, UserRole::CollegeRep, QString::fromLatin1(collegeId), u"ليلى حسن"_s));
         m_officer = added(newUser(u"officer@depot.edu"_s, UserRole::ExamOfficer, std::nullopt, u"Omar Saleh"_s));
         m_monitor = added(newUser(u"monitor@depot.edu"_s, UserRole::ScheduleMonitor, std::nullopt, u"منى"_s));
         m_colleges = locator().get<CollegeManagementCubit>();
