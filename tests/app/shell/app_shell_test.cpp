@@ -219,7 +219,7 @@ TEST_F(AppShellTest, f5ReloadsOnlyAnExamPage)
 TEST_F(AppShellTest, f5OnTheOverviewListsAndNamesTheThirtyDaysAroundToday)
 {
     openWindow();
-    signIn("officer@depot", password);
+    signIn(u"officer@depot"_s, password);
     auto* overview = qobject_cast<OverviewPage*>(router().currentPage());
     ASSERT_NE(overview, nullptr);
     press(QKeySequence(Qt::Key_F5));
