@@ -24,18 +24,15 @@ struct BrandingFixture {
     }
     [[nodiscard]] bool storesAnyKey() const
     {
-        for (const char* key :
+        for (QLatin1StringView key :
              {BrandingService::mainOrgNameKey, BrandingService::deptNameKey, BrandingService::deptNameEnKey,
               BrandingService::mainLogoKey, BrandingService::secondaryLogoKey}) {
-            if (preferences->contains(QString::fromLatin1(key)))
+            if (preferences->contains(key))
                 return true;
         }
         return false;
     }
-    [[nodiscard]] std::optional<QString> stored(const char* key) const
-    {
-        return preferences->getString(QString::fromLatin1(key));
-    }
+    [[nodiscard]] std::optional<QString> stored(QLatin1StringView key) const { return preferences->getString(key); }
 
     TempFolder folder;
     std::shared_ptr<PreferencesStore> preferences =
