@@ -62,8 +62,9 @@ TEST(PrintablePageTest, printsAtOnceAfterHalfASecondOrNotAtAll)
         page.footer.clear();
         const QString html = page.html();
         EXPECT_EQ(html.contains(u"<script>"_s), !c.script.isEmpty());
-        if (!c.script.isEmpty())
+        if (!c.script.isEmpty()) {
             EXPECT_TRUE(html.contains(c.script));
+        }
         EXPECT_FALSE(html.contains(u"class=\"footer\""_s));
     }
 }

@@ -83,7 +83,7 @@ struct BackupServices {
     {
         const QString path = folder.file(QStringLiteral("foreign.db"));
         SqliteConnection connection(path, SqliteConnection::Mode::ReadWriteCreate);
-        SqliteStatement(connection.raw(), QStringLiteral("CREATE TABLE notes (text TEXT)")).step();
+        EXPECT_FALSE(SqliteStatement(connection.raw(), QStringLiteral("CREATE TABLE notes (text TEXT)")).step());
         return path;
     }
 

@@ -129,8 +129,9 @@ TEST_F(BackupFixture, RefusedFilesLeaveTheLiveDatabaseAsItWas)
         EXPECT_EQ(collegeIds(), QStringList{u"live"_s});
         EXPECT_TRUE(backups->listBackups().empty());
         EXPECT_FALSE(QFile::exists(liveFile() + u".restore"_s));
-        if (original.open(QIODevice::ReadOnly))
+        if (original.open(QIODevice::ReadOnly)) {
             EXPECT_EQ(original.readAll(), before);
+        }
     }
 }
 

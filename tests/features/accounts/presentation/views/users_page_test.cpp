@@ -198,8 +198,9 @@ TEST_F(UsersPageTest, searchRoleAndCollegeFiltersNarrowTheList)
         chooseFilter(u"roleFilter"_s, c.role);
         chooseFilter(u"collegeFilter"_s, c.college);
         EXPECT_EQ(shownEmails(), c.emails) << c.query.toStdString() << c.role.toStdString();
-        if (c.emails.isEmpty())
+        if (c.emails.isEmpty()) {
             EXPECT_EQ(area()->statusContent().title, u"لا توجد نتائج للبحث أو الفلترة"_s);
+        }
     }
 }
 

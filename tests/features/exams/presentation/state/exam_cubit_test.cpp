@@ -183,8 +183,9 @@ TEST_F(ExamCubitTest, refusedBookingsStoreNothingAndDraftFailuresSkipTheSubmitti
         cubit().scheduleExam(c.params);
 
         ASSERT_TRUE(std::holds_alternative<ExamFailure>(recorder.last())) << c.name;
-        if (!c.code.isEmpty())
+        if (!c.code.isEmpty()) {
             EXPECT_EQ(std::get<ExamFailure>(recorder.last()).failure.code(), c.code) << c.name;
+        }
         EXPECT_EQ(recorder.saw<ExamSubmitting>(), c.submitted) << c.name;
         EXPECT_EQ(database.rowCount(u"exams"_s), 0) << c.name;
         // An equal failure state would be dropped: move on so the next case is seen.
