@@ -13,17 +13,10 @@
 #include "app/shell/user_avatar.h"
 #include "app/theme/app_theme.h"
 #include "app/theme/style_role.h"
+#include "app/widgets/divider_line.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 
 namespace {
-
-QFrame* dividerLine(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFixedHeight(1);
-    line->setProperty("surfaceRole", QStringLiteral("divider"));
-    return line;
-}
 
 QPushButton* menuButton(const QString& text, const QIcon& icon, QWidget* parent)
 {

@@ -6,21 +6,9 @@
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/role_label.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QLabel* passiveLabel(const QString& text, const QString& role, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setProperty("textRole", role);
-    label->setWordWrap(true);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
-} // namespace
 
 QLabel* iconBadge(const QString& icon, QWidget* parent)
 {
@@ -51,8 +39,8 @@ NavigationTile::NavigationTile(const QString& icon, const QString& title, const 
     setCursor(Qt::PointingHandCursor);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(passiveLabel(title, u"strong"_s, this));
-    texts->addWidget(passiveLabel(line, u"muted"_s, this));
+    texts->addWidget(passiveRoleLabel(title, u"strong"_s, this));
+    texts->addWidget(passiveRoleLabel(line, u"muted"_s, this));
     auto* arrow = new QLabel(this);
     // The forward arrow points left in a right-to-left layout.
     arrow->setPixmap(materialPixmap(layoutDirection() == Qt::RightToLeft ? u"arrow_back_ios" : u"arrow_forward_ios",

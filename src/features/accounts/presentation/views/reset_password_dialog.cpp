@@ -12,6 +12,7 @@
 #include "app/widgets/common_texts.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/leading_label.h"
+#include "app/widgets/role_label.h"
 #include "features/accounts/presentation/state/users_cubit.h"
 
 using namespace Qt::StringLiterals;
@@ -21,14 +22,6 @@ namespace {
 constexpr int titleIconSize = 24;
 constexpr int avatarSize = 48;
 constexpr int sentIconSize = 48;
-
-QLabel* label(const QString& text, const QString& role, QWidget* parent)
-{
-    auto* shown = new QLabel(text, parent);
-    shown->setProperty("textRole", role);
-    shown->setWordWrap(true);
-    return shown;
-}
 
 // The account's avatar, name, e-mail and role, red for an administrator.
 QWidget* accountBox(const UserManagement& user, QWidget* parent)
@@ -46,11 +39,11 @@ QWidget* accountBox(const UserManagement& user, QWidget* parent)
                             : materialPixmap(u"person", AppTheme::primary));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(label(user.fullName, u"accountName"_s, box));
-    QLabel* email = label(user.email, u"accountEmail"_s, box);
+    texts->addWidget(roleLabel(user.fullName, u"accountName"_s, box));
+    QLabel* email = roleLabel(user.email, u"accountEmail"_s, box);
     alignToLeadingEdge(email);
     texts->addWidget(email);
-    texts->addWidget(label(user.roleLabel(), admin ? u"danger"_s : u"primary"_s, box));
+    texts->addWidget(roleLabel(user.roleLabel(), admin ? u"danger"_s : u"primary"_s, box));
     auto* row = new QHBoxLayout(box);
     row->addWidget(avatar, 0, Qt::AlignTop);
     row->addLayout(texts, 1);
@@ -79,7 +72,7 @@ QWidget* ResetPasswordDialog::buildQuestion()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     column->addWidget(accountBox(m_user, view));
-    column->addWidget(label(u"هل تريد إرسال رابط إعادة تعيين كلمة المرور لهذا المستخدم؟"_s, u"fieldLabel"_s, view));
+    column->addWidget(roleLabel(u"هل تريد إرسال رابط إعادة تعيين كلمة المرور لهذا المستخدم؟"_s, u"fieldLabel"_s, view));
     column->addWidget(
         new InfoBox({.title = u"معلومات العملية"_s,
                      .lines = {u"• سيتم إرسال رابط إعادة التعيين إلى: "_s + m_user.email,
@@ -120,8 +113,8 @@ QWidget* ResetPasswordDialog::buildSentView()
     auto* icon = new QLabel(done);
     icon->setPixmap(materialPixmap(u"mark_email_read", AppTheme::success, sentIconSize));
     icon->setAlignment(Qt::AlignCenter);
-    QLabel* title = label(u"تم إرسال رابط إعادة تعيين كلمة المرور بنجاح"_s, u"successTitle"_s, done);
-    QLabel* line = label(u"تم إرسال الرابط إلى البريد الإلكتروني:\n"_s + m_user.email, u"boxLine"_s, done);
+    QLabel* title = roleLabel(u"تم إرسال رابط إعادة تعيين كلمة المرور بنجاح"_s, u"successTitle"_s, done);
+    QLabel* line = roleLabel(u"تم إرسال الرابط إلى البريد الإلكتروني:\n"_s + m_user.email, u"boxLine"_s, done);
     title->setAlignment(Qt::AlignCenter);
     line->setAlignment(Qt::AlignCenter);
     doneColumn->addWidget(icon);

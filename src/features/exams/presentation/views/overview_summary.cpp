@@ -6,6 +6,7 @@
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/divider_line.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,11 +39,8 @@ QLabel* addStatCard(QHBoxLayout* row, const QString& label, const QString& icon,
 
 void addDivider(QHBoxLayout* row, QWidget* parent)
 {
-    auto* divider = new QFrame(parent);
-    divider->setProperty("surfaceRole", u"divider"_s);
-    divider->setFixedWidth(1);
     row->addSpacing(12);
-    row->addWidget(divider);
+    row->addWidget(dividerLine(parent, Qt::Vertical));
     row->addSpacing(12);
 }
 

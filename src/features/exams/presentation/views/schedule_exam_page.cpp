@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/widgets/divider_line.h"
 #include "app/widgets/progress_ring.h"
 #include "app/widgets/snack_bar.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
@@ -128,10 +129,7 @@ QWidget* ScheduleExamPage::buildBody()
     secondRow->addLayout(m_availabilitySlot, 1);
     layout->addLayout(secondRow);
     layout->addSpacing(16);
-    auto* divider = new QFrame(body);
-    divider->setProperty("surfaceRole", u"divider"_s);
-    divider->setFixedHeight(1);
-    layout->addWidget(divider);
+    layout->addWidget(dividerLine(body));
     layout->addWidget(new DailyExamsPanel(m_form->dailyExamsCubit(), m_auth, body));
     layout->addSpacing(16);
     layout->addStretch(1);

@@ -11,6 +11,7 @@
 #include "app/theme/app_theme.h"
 #include "app/widgets/labelled_button.h"
 #include "app/widgets/page_bar.h"
+#include "app/widgets/role_label.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,14 +57,6 @@ const QList<PrivacySection>& privacySections()
     return sections;
 }
 
-QLabel* aboutLabel(const QString& text, const QString& role, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setProperty("textRole", role);
-    label->setWordWrap(true);
-    return label;
-}
-
 QLabel* aboutIcon(const QString& icon, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -85,8 +78,8 @@ QWidget* sectionView(const PrivacySection& section, QWidget* parent)
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 8, 0, 8);
     layout->setSpacing(8);
-    layout->addWidget(aboutLabel(section.title, u"roleBadge"_s, view), 0, Qt::AlignLeading);
-    layout->addWidget(aboutLabel(section.lines.join(u'\n'), u"boxLine"_s, view));
+    layout->addWidget(roleLabel(section.title, u"roleBadge"_s, view), 0, Qt::AlignLeading);
+    layout->addWidget(roleLabel(section.lines.join(u'\n'), u"boxLine"_s, view));
     return view;
 }
 
@@ -110,20 +103,20 @@ QWidget* AboutPage::buildHeaderCard()
     auto* logo = new QLabel(frame);
     logo->setPixmap(
         QPixmap(u":/assets/images/logo.png"_s).scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    auto* version = aboutLabel(u"الإصدار 1.0.0"_s, u"roleBadge"_s, frame);
+    auto* version = roleLabel(u"الإصدار 1.0.0"_s, u"roleBadge"_s, frame);
     version->setObjectName(u"versionPill"_s);
     version->setWordWrap(false);
     auto* description =
-        aboutLabel(u"نظام متكامل لإدارة قاعات الاختبارات، جدولة الامتحانات، وتوزيع الطلاب على القاعات بذكاء "
-                   u"وكفاءة. يوفر أدوات متقدمة لإدارة العملية الامتحانية من البداية إلى النهاية."_s,
-                   u"muted"_s, frame);
+        roleLabel(u"نظام متكامل لإدارة قاعات الاختبارات، جدولة الامتحانات، وتوزيع الطلاب على القاعات بذكاء "
+                  u"وكفاءة. يوفر أدوات متقدمة لإدارة العملية الامتحانية من البداية إلى النهاية."_s,
+                  u"muted"_s, frame);
     description->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(10);
     layout->addWidget(logo, 0, Qt::AlignHCenter);
-    layout->addWidget(aboutLabel(u"Tovlira - PC Edition"_s, u"profileName"_s, frame), 0, Qt::AlignHCenter);
-    layout->addWidget(aboutLabel(u"Tovlira - PC Edition"_s, u"muted"_s, frame), 0, Qt::AlignHCenter);
+    layout->addWidget(roleLabel(u"Tovlira - PC Edition"_s, u"profileName"_s, frame), 0, Qt::AlignHCenter);
+    layout->addWidget(roleLabel(u"Tovlira - PC Edition"_s, u"muted"_s, frame), 0, Qt::AlignHCenter);
     layout->addWidget(version, 0, Qt::AlignHCenter);
     layout->addWidget(description);
     return frame;
@@ -134,7 +127,7 @@ QWidget* AboutPage::buildGuideCard()
     QFrame* frame = aboutCard(this);
     auto* top = new QHBoxLayout;
     top->addWidget(aboutIcon(u"menu_book"_s, frame));
-    top->addWidget(aboutLabel(u"دليل المستخدم"_s, u"cardTitle"_s, frame), 1);
+    top->addWidget(roleLabel(u"دليل المستخدم"_s, u"cardTitle"_s, frame), 1);
     auto* open = labelledButton(u"فتح دليل المستخدم"_s, u"open_in_new"_s, {}, frame);
     open->setObjectName(u"openGuideButton"_s);
     auto* layout = new QVBoxLayout(frame);
@@ -142,7 +135,7 @@ QWidget* AboutPage::buildGuideCard()
     layout->setSpacing(12);
     layout->addLayout(top);
     layout->addWidget(
-        aboutLabel(u"دليل مصور شامل يشرح جميع ميزات النظام خطوة بخطوة مع لقطات شاشة حقيقية."_s, u"muted"_s, frame));
+        roleLabel(u"دليل مصور شامل يشرح جميع ميزات النظام خطوة بخطوة مع لقطات شاشة حقيقية."_s, u"muted"_s, frame));
     layout->addWidget(open);
     connect(open, &QPushButton::clicked, this, [] { openUserGuide(); });
     return frame;
@@ -158,8 +151,8 @@ QWidget* AboutPage::buildPrivacyCard()
     heading->setCursor(Qt::PointingHandCursor);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* title = aboutLabel(u"سياسة الخصوصية"_s, u"cardTitle"_s, heading);
-    auto* subtitle = aboutLabel(u"اضغط لعرض سياسة الخصوصية الكاملة"_s, u"muted"_s, heading);
+    auto* title = roleLabel(u"سياسة الخصوصية"_s, u"cardTitle"_s, heading);
+    auto* subtitle = roleLabel(u"اضغط لعرض سياسة الخصوصية الكاملة"_s, u"muted"_s, heading);
     for (QLabel* text : {title, subtitle}) {
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         texts->addWidget(text);

@@ -11,6 +11,7 @@
 #include "app/router/route_paths.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/common_texts.h"
+#include "app/widgets/divider_line.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/labelled_button.h"
@@ -100,10 +101,7 @@ QWidget* BrandingPage::buildLogoCard()
     layout->setSpacing(12);
     layout->addWidget(heading(u"شعارات التقارير"_s, frame));
     m_mainLogo = addLogoBox(layout, BrandingLogo::Main, u"mainLogoBox"_s, u"شعار المؤسسة الرئيسي (يمين)"_s);
-    auto* divider = new QFrame(frame);
-    divider->setProperty("surfaceRole", u"divider"_s);
-    divider->setFixedHeight(1);
-    layout->addWidget(divider);
+    layout->addWidget(dividerLine(frame));
     m_secondaryLogo =
         addLogoBox(layout, BrandingLogo::Secondary, u"secondaryLogoBox"_s, u"شعار الإدارة أو المركز (يسار)"_s);
     layout->addStretch(1);

@@ -8,6 +8,7 @@
 
 #include "app/navigation/navigator.h"
 #include "app/router/route_paths.h"
+#include "app/widgets/divider_line.h"
 #include "app/widgets/navigation_tile.h"
 #include "app/widgets/progress_ring.h"
 #include "app/widgets/snack_bar.h"
@@ -41,14 +42,6 @@ QWidget* infoRow(const QString& icon, const QString& name, const QString& value,
     layout->addWidget(settingsLabel(name, u"muted"_s, row), 1);
     layout->addWidget(settingsLabel(value, u"strong"_s, row));
     return row;
-}
-
-QFrame* settingsDivider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setProperty("surfaceRole", u"divider"_s);
-    line->setFixedHeight(1);
-    return line;
 }
 
 } // namespace
@@ -126,7 +119,7 @@ QWidget* SettingsPage::systemCard()
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(16, 8, 16, 8);
     layout->addWidget(infoRow(u"computer"_s, u"اسم النظام"_s, u"Tovlira - PC Edition"_s, frame));
-    layout->addWidget(settingsDivider(frame));
+    layout->addWidget(dividerLine(frame));
     layout->addWidget(infoRow(u"dns"_s, u"نوع قاعدة البيانات"_s, u"SQLite (محلية)"_s, frame));
     return frame;
 }

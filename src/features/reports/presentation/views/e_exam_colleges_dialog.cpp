@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/common_texts.h"
+#include "app/widgets/divider_line.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,10 +24,7 @@ EExamCollegesDialog::EExamCollegesDialog(const std::vector<College>& colleges, Q
     m_all->setObjectName(u"allCollegesBox"_s);
     m_all->setProperty("textRole", u"strong"_s);
     layout->addWidget(m_all);
-    auto* divider = new QFrame(this);
-    divider->setProperty("surfaceRole", u"divider"_s);
-    divider->setFixedHeight(1);
-    layout->addWidget(divider);
+    layout->addWidget(dividerLine(this));
 
     auto* list = new QWidget;
     auto* listLayout = new QVBoxLayout(list);

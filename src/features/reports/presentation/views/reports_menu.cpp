@@ -11,6 +11,7 @@
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/role_label.h"
 #include "features/reports/presentation/state/report_catalog.h"
 
 using namespace Qt::StringLiterals;
@@ -19,15 +20,6 @@ namespace {
 
 constexpr int iconSize = 28;
 constexpr int helpIconSize = 20;
-
-QLabel* textLabel(const QString& text, const QString& role, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setProperty("textRole", role);
-    label->setWordWrap(true);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
 
 QPushButton* cardOf(const report_catalog::MenuEntry& entry, ReportsMenu* menu)
 {
@@ -53,11 +45,11 @@ QPushButton* cardOf(const report_catalog::MenuEntry& entry, ReportsMenu* menu)
                      [menu, index = entry.index] { emit menu->explanationRequested(index); });
     top->addWidget(help);
     layout->addLayout(top);
-    layout->addWidget(textLabel(entry.title, u"cardTitle"_s, card));
-    QLabel* subtitle = textLabel(entry.subtitle, u"muted"_s, card);
+    layout->addWidget(passiveRoleLabel(entry.title, u"cardTitle"_s, card));
+    QLabel* subtitle = passiveRoleLabel(entry.subtitle, u"muted"_s, card);
     subtitle->setMaximumHeight(subtitle->fontMetrics().lineSpacing() * 4);
     layout->addWidget(subtitle, 1);
-    layout->addWidget(textLabel(u"استعرض التقرير ←"_s, u"primary"_s, card));
+    layout->addWidget(passiveRoleLabel(u"استعرض التقرير ←"_s, u"primary"_s, card));
     QObject::connect(card, &QPushButton::clicked, menu,
                      [menu, index = entry.index] { emit menu->reportSelected(index); });
     return card;

@@ -12,6 +12,7 @@
 #include "app/theme/style_role.h"
 #include "app/widgets/labelled_button.h"
 #include "app/widgets/progress_ring.h"
+#include "app/widgets/role_label.h"
 #include "app/widgets/snack_bar.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/reports/export/student_movement_html.h"
@@ -21,14 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QLabel* movementLabel(const QString& text, const QString& role, QWidget* parent = nullptr)
-{
-    auto* shown = new QLabel(text, parent);
-    shown->setProperty("textRole", role);
-    shown->setWordWrap(true);
-    return shown;
-}
 
 QFrame* card(const QString& role, QWidget* parent = nullptr)
 {
@@ -41,9 +34,9 @@ QWidget* figure(int value, const QString& caption)
 {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
-    QLabel* number = movementLabel(QString::number(value), u"figure"_s);
+    QLabel* number = roleLabel(QString::number(value), u"figure"_s);
     number->setAlignment(Qt::AlignCenter);
-    QLabel* text = movementLabel(caption, u"muted"_s);
+    QLabel* text = roleLabel(caption, u"muted"_s);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(number);
     layout->addWidget(text);
@@ -55,13 +48,12 @@ QWidget* hallCard(const MovementHall& hall)
     QFrame* frame = card(u"hallCard"_s);
     auto* layout = new QVBoxLayout(frame);
     auto* top = new QHBoxLayout;
-    top->addWidget(movementLabel(hall.hallName, u"strong"_s), 1);
+    top->addWidget(roleLabel(hall.hallName, u"strong"_s), 1);
     const double share = movement_range::occupancyShare(hall);
-    top->addWidget(movementLabel(QString::number(share, 'f', 1) + u"% إشغال"_s, movement_range::shareRole(share)));
+    top->addWidget(roleLabel(QString::number(share, 'f', 1) + u"% إشغال"_s, movement_range::shareRole(share)));
     layout->addLayout(top);
-    layout->addWidget(
-        movementLabel(u"السعة: %1 | المشغول: %2"_s.arg(hall.capacity).arg(hall.occupiedSeats), u"muted"_s));
-    layout->addWidget(movementLabel(u"عدد الامتحانات: "_s + QString::number(hall.examCount()), u"muted"_s));
+    layout->addWidget(roleLabel(u"السعة: %1 | المشغول: %2"_s.arg(hall.capacity).arg(hall.occupiedSeats), u"muted"_s));
+    layout->addWidget(roleLabel(u"عدد الامتحانات: "_s + QString::number(hall.examCount()), u"muted"_s));
     return frame;
 }
 
@@ -69,9 +61,9 @@ QWidget* periodCard(const MovementPeriod& period)
 {
     QFrame* frame = card(u"note"_s);
     auto* layout = new QVBoxLayout(frame);
-    layout->addWidget(movementLabel(u"الفترة: "_s + period.startTime + u" - "_s + period.endTime, u"strong"_s));
-    layout->addWidget(movementLabel(u"إجمالي الطلاب: %1"_s.arg(period.totalStudents), u"muted"_s));
-    layout->addWidget(movementLabel(u"عدد القاعات: %1"_s.arg(period.halls.size()), u"muted"_s));
+    layout->addWidget(roleLabel(u"الفترة: "_s + period.startTime + u" - "_s + period.endTime, u"strong"_s));
+    layout->addWidget(roleLabel(u"إجمالي الطلاب: %1"_s.arg(period.totalStudents), u"muted"_s));
+    layout->addWidget(roleLabel(u"عدد القاعات: %1"_s.arg(period.halls.size()), u"muted"_s));
     auto* halls = new QHBoxLayout;
     for (const MovementHall& hall : period.halls)
         halls->addWidget(hallCard(hall));
@@ -141,7 +133,7 @@ QWidget* StudentMovementReportPage::buildRangeCard()
 {
     QFrame* frame = card(u"filterCard"_s);
     auto* layout = new QVBoxLayout(frame);
-    layout->addWidget(movementLabel(u"اختر النطاق الزمني"_s, u"boxTitle"_s));
+    layout->addWidget(roleLabel(u"اختر النطاق الزمني"_s, u"boxTitle"_s));
     auto* dates = new QHBoxLayout;
     auto* from = new DateInputField(u"من تاريخ *"_s, u"مثال: 15/6/2026"_s, std::nullopt, frame);
     from->setObjectName(u"fromDate"_s);
@@ -150,7 +142,7 @@ QWidget* StudentMovementReportPage::buildRangeCard()
     dates->addWidget(from);
     dates->addWidget(to);
     layout->addLayout(dates);
-    m_notice = movementLabel({}, u"note"_s, frame);
+    m_notice = roleLabel({}, u"note"_s, frame);
     m_notice->setObjectName(u"rangeNotice"_s);
     layout->addWidget(m_notice);
     connect(from, &DateInputField::dateChanged, this, [this](std::optional<QDate> date) {
@@ -184,7 +176,7 @@ void StudentMovementReportPage::showState()
         m_body = new QWidget;
         auto* layout = new QVBoxLayout(m_body);
         layout->addWidget(new ProgressRing(40), 0, Qt::AlignCenter);
-        layout->addWidget(movementLabel(u"جاري تحميل البيانات..."_s, u"muted"_s), 0, Qt::AlignCenter);
+        layout->addWidget(roleLabel(u"جاري تحميل البيانات..."_s, u"muted"_s), 0, Qt::AlignCenter);
     } else if (const auto* loaded = std::get_if<StudentMovementLoaded>(&state)) {
         m_body = buildReport(loaded->report);
     }
@@ -203,7 +195,7 @@ QWidget* StudentMovementReportPage::buildReport(const StudentMovementReport& rep
     QFrame* summary = card(u"info"_s, view);
     summary->setObjectName(u"movementSummary"_s);
     auto* summaryLayout = new QVBoxLayout(summary);
-    summaryLayout->addWidget(movementLabel(u"ملخص التقرير"_s, u"boxTitle"_s));
+    summaryLayout->addWidget(roleLabel(u"ملخص التقرير"_s, u"boxTitle"_s));
     auto* figures = new QHBoxLayout;
     figures->addWidget(figure(report.summary.daysCount, u"عدد الأيام"_s));
     figures->addWidget(figure(report.summary.totalExams, u"إجمالي الامتحانات"_s));
