@@ -1,5 +1,7 @@
 #include "app/widgets/snack_bar.h"
+
 #include "app/theme/style_role.h"
+#include "app/widgets/common_texts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -44,6 +46,14 @@ SnackBar* SnackBar::show(QWidget* anchor, const QString& text, Kind kind, std::c
         bar = new SnackBar(window);
     bar->present(text, kind, duration);
     return bar;
+}
+
+void SnackBar::showExportOutcome(QWidget* anchor, const Result<QString>& written)
+{
+    if (written)
+        show(anchor, CommonTexts::exportDone, Kind::Success);
+    else
+        show(anchor, written.error().userMessage(), Kind::Error);
 }
 
 SnackBar* SnackBar::shownIn(const QWidget* anchor)

@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QTimer>
 
+#include "core/result.h"
+
 class QLabel;
 
 // The one floating message of the program, shown at the bottom of the window it is given:
@@ -18,6 +20,8 @@ public:
     // Shows the text in the window of the anchor, replacing a message shown there.
     static SnackBar* show(QWidget* anchor, const QString& text, Kind kind,
                           std::chrono::milliseconds duration = defaultDuration);
+    // A written export's outcome: the shared export text in green, or the failure's message in red.
+    static void showExportOutcome(QWidget* anchor, const Result<QString>& written);
     // The message shown in the anchor's window, or none.
     [[nodiscard]] static SnackBar* shownIn(const QWidget* anchor);
 

@@ -253,8 +253,5 @@ void ExamManagementPage::exportCsv()
 {
     const QString name = ExamListPeriod::csvFileName(u"exams_"_s, {m_start.date(), m_end.date()});
     const Result<QString> saved = saveCsvFile(name, ExamScheduleExporter::buildCsvRows(shownExams(), true));
-    if (saved)
-        SnackBar::show(this, CommonTexts::exportDone, SnackBar::Kind::Success);
-    else
-        SnackBar::show(this, saved.error().userMessage(), SnackBar::Kind::Error);
+    SnackBar::showExportOutcome(this, saved);
 }

@@ -227,8 +227,5 @@ void OverviewPage::exportCsv()
 {
     const Result<QString> saved = saveCsvFile(ExamListPeriod::csvFileName(u"overview_exams_"_s, m_range),
                                               ExamScheduleExporter::buildCsvRows(shownExams()));
-    if (saved)
-        SnackBar::show(this, CommonTexts::exportDone, SnackBar::Kind::Success);
-    else
-        SnackBar::show(this, saved.error().userMessage(), SnackBar::Kind::Error);
+    SnackBar::showExportOutcome(this, saved);
 }

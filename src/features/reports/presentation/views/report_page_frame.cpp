@@ -11,7 +11,6 @@
 
 #include "app/theme/style_role.h"
 #include "app/widgets/centred.h"
-#include "app/widgets/common_texts.h"
 #include "app/widgets/labelled_button.h"
 #include "app/widgets/progress_ring.h"
 #include "app/widgets/row_table_view.h"
@@ -160,8 +159,5 @@ void ReportPageFrame::printReport()
 void ReportPageFrame::exportCsv()
 {
     const Result<QString> saved = ReportExporter::exportCsv(m_table.csvRows(), m_fileName);
-    if (saved)
-        SnackBar::show(this, CommonTexts::exportDone, SnackBar::Kind::Success);
-    else
-        SnackBar::show(this, saved.error().userMessage(), SnackBar::Kind::Error);
+    SnackBar::showExportOutcome(this, saved);
 }

@@ -235,10 +235,7 @@ void CoursesPage::exportCsv()
     if (courses.empty())
         return;
     const Result<QString> saved = CourseCsvExporter::exportCsv(courses, m_colleges);
-    if (saved)
-        SnackBar::show(this, CommonTexts::exportDone, SnackBar::Kind::Success);
-    else
-        SnackBar::show(this, saved.error().userMessage(), SnackBar::Kind::Error);
+    SnackBar::showExportOutcome(this, saved);
 }
 
 void CoursesPage::printCourses()
