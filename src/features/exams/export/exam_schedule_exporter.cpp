@@ -5,6 +5,7 @@
 #include "core/date_time_texts.h"
 #include "core/export/branding_header.h"
 #include "core/export/branding_service.h"
+#include "core/export/tab_separated_text.h"
 #include "core/service_locator.h"
 #include "features/exams/domain/exam_texts.h"
 #include "platform/external_launcher.h"
@@ -162,15 +163,13 @@ QList<QStringList> ExamScheduleExporter::buildCsvRows(const QList<Exam>& exams, 
 
 QString ExamScheduleExporter::clipboardText(const QList<Exam>& exams, bool includeCreatedBy)
 {
-    QString text = withCreator({u"#"_s, u"اليوم"_s, u"التاريخ"_s, u"وقت الامتحان"_s, u"الكلية"_s, u"الفرقة"_s,
-                                u"البرنامج"_s, u"المادة"_s, u"نوع الامتحان"_s, u"نمط التسكين"_s, u"عدد الطلاب"_s,
-                                u"عدد المقاعد"_s, u"نطاق المقاعد"_s, u"العام الدراسي"_s},
-                               includeCreatedBy)
-                       .join(u'\t') +
-                   u'\n';
+    QList<QStringList> rows{withCreator({u"#"_s, u"اليوم"_s, u"التاريخ"_s, u"وقت الامتحان"_s, u"الكلية"_s, u"الفرقة"_s,
+                                         u"البرنامج"_s, u"المادة"_s, u"نوع الامتحان"_s, u"نمط التسكين"_s,
+                                         u"عدد الطلاب"_s, u"عدد المقاعد"_s, u"نطاق المقاعد"_s, u"العام الدراسي"_s},
+                                        includeCreatedBy)};
     for (qsizetype index = 0; index < exams.size(); ++index)
-        text += exportRow(exams[index], int(index + 1), clipboardForm, includeCreatedBy).join(u'\t') + u'\n';
-    return text;
+        rows << exportRow(exams[index], int(index + 1), clipboardForm, includeCreatedBy);
+    return tabSeparatedText(rows);
 }
 
 ExamScheduleExporter::ScheduleRow ExamScheduleExporter::rowData(const Exam& exam)
