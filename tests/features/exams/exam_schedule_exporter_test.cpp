@@ -209,7 +209,7 @@ TEST_F(ExamSchedulePageTest, theHeadingCarriesTheBrandingTitleAndSubtitle)
         u"<div class=\"logo-box logo-right\"><img class=\"logo\" src=\"data:image/jpeg;base64,%1\" "
         u"alt=\"شعار المؤسسة\"></div>\n"
         u"<div class=\"header-titles\">\n<h2>جامعة &lt;النيل&gt;</h2>\n<h2>مركز &#39;الاختبارات&#39;</h2>\n"
-        u"<h3>Exams &amp; Tests</h3>\n<hr class=\"title-rule\">\n<h3>نظرة عامة على الاختبارات</h3>\n"
+        u"<h3 dir=\"ltr\">Exams &amp; Tests</h3>\n<hr class=\"title-rule\">\n<h3>نظرة عامة على الاختبارات</h3>\n"
         u"<h3 class=\"subtitle\">امتحانات &lt;الفصل&gt; الأول</h3>\n</div>\n"
         u"<div class=\"logo-box logo-left\"></div>\n</div>"_s.arg(logo);
     EXPECT_EQ(page.mid(heading, expected.size()), expected);

@@ -82,7 +82,7 @@ QString scheduleHeading(const QString& title, const QString& subtitle, const Bra
 {
     const QString titles =
         optionalHtmlElement(branding.mainOrgName(), u"h2") + optionalHtmlElement(branding.deptName(), u"h2") +
-        optionalHtmlElement(branding.deptNameEn(), u"h3") + u"<hr class=\"title-rule\">\n"_s +
+        leftToRightHtmlElement(branding.deptNameEn(), u"h3") + u"<hr class=\"title-rule\">\n"_s +
         optionalHtmlElement(title, u"h3") + optionalHtmlElement(subtitle, u"h3", u" class=\"subtitle\"");
     return u"<div class=\"header-container\">\n"
            u"<div class=\"logo-box logo-right\">%1</div>\n"
