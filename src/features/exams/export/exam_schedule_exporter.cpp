@@ -95,6 +95,11 @@ QString scheduleHeading(const QString& title, const QString& subtitle, const Bra
 const QStringList printedHeaders{u"#"_s,      u"اليوم"_s,    u"التاريخ"_s, u"الوقت"_s, u"الكلية"_s,
                                  u"الفرقة"_s, u"البرنامج"_s, u"المادة"_s,  u"نوع "_s,  u"طلاب "_s,
                                  u"مقاعد "_s, u"المقاعد"_s,  u"العام "_s};
+// One class per printed column, named by the schedule's style sheet with its width.
+const QStringList printedColumnClasses{u"col-position"_s,     u"col-day"_s,      u"col-date"_s,    u"col-time"_s,
+                                       u"col-college"_s,      u"col-year"_s,     u"col-program"_s, u"col-subject"_s,
+                                       u"col-type"_s,         u"col-students"_s, u"col-seats"_s,   u"col-ranges"_s,
+                                       u"col-academic-year"_s};
 
 bool sameSlot(const ExamScheduleExporter::ScheduleRow& a, const ExamScheduleExporter::ScheduleRow& b)
 {
@@ -140,7 +145,7 @@ QString bodyRows(const QList<ExamScheduleExporter::ScheduleRow>& rows)
                 cell(wrap, escapeHtml(exam.subjectName.text())) +
                 cell(wrap, escapeHtml(textOr(exam.examTypeName.value_or(QString()), u"-"_s))) +
                 cell(nowrap, QString::number(exam.studentCount.raw())) +
-                cell(nowrap, QString::number(exam.seatCount())) + cell(nowrap, escapedLines(seatRangesText(exam))) +
+                cell(nowrap, QString::number(exam.seatCount())) + cell(wrap, escapedLines(seatRangesText(exam))) +
                 cell(wrap + u" box-left"_s, escapeHtml(textOr(exam.academicYear.value_or(QString()), u"-"_s)));
         html += u"</tr>\n"_s;
     }
@@ -192,7 +197,7 @@ PrintablePage ExamScheduleExporter::page(const QList<Exam>& exams, const QString
             .webFonts = u"family=Tajawal:wght@400;500;700;800"_s,
             .styleSheet = printStyleSheet(u"exam_schedule"),
             .heading = scheduleHeading(title, subtitle, branding),
-            .body = htmlTable(printedHeaders, bodyRows(rows)),
+            .body = htmlTable(printedHeaders, bodyRows(rows), printedColumnClasses),
             .print = PrintablePage::Print::AfterDelay};
 }
 
