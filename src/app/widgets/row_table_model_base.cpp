@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "core/export/tab_separated_text.h"
+
 using namespace Qt::StringLiterals;
 
 int RowTableModelBase::columnCount(const QModelIndex& parent) const
@@ -68,10 +70,7 @@ QList<QStringList> RowTableModelBase::csvRows(const std::vector<int>& rows, cons
 
 QString RowTableModelBase::clipboardText(const QList<QStringList>& rows)
 {
-    QString text;
-    for (const QStringList& fields : rows)
-        text += fields.join(u'\t') + u'\n';
-    return text;
+    return tabSeparatedText(rows);
 }
 
 void RowTableModelBase::setLayout(std::vector<ColumnLayout> columns)

@@ -53,7 +53,7 @@ public:
     [[nodiscard]] QList<QStringList> csvRows(const std::vector<int>& order, const ExportOptions& options = {}) const;
     // The same over every row in model order.
     [[nodiscard]] QList<QStringList> csvRows(const ExportOptions& options = {}) const;
-    // CSV rows as text: fields joined by TAB, every line ended by LF, nothing quoted.
+    // CSV rows as the clipboard's tab-separated text (tabSeparatedText).
     [[nodiscard]] static QString clipboardText(const QList<QStringList>& rows);
 
 protected:

@@ -26,7 +26,7 @@ QString brandedHeader(const QString& title, const BrandingService& branding)
 {
     const QString titles = optionalHtmlElement(branding.mainOrgName(), u"h1", u" class=\"org-name\"") +
                            optionalHtmlElement(branding.deptName(), u"h2", u" class=\"dept-name\"") +
-                           optionalHtmlElement(branding.deptNameEn(), u"h3", u" class=\"dept-name-en\"") +
+                           leftToRightHtmlElement(branding.deptNameEn(), u"h3", u" class=\"dept-name-en\"") +
                            u"<hr class=\"title-rule\">\n"_s +
                            optionalHtmlElement(title, u"h2", u" class=\"report-title\"") + extractionLine();
     return u"<div class=\"branding-header-container\">\n"
@@ -51,6 +51,11 @@ QString optionalHtmlElement(const std::optional<QString>& text, QStringView tag,
     if (!text || text->isEmpty())
         return {};
     return u"<%1%2>%3</%1>\n"_s.arg(tag, attributes, escapeHtml(*text));
+}
+
+QString leftToRightHtmlElement(const std::optional<QString>& text, QStringView tag, QStringView attributes)
+{
+    return optionalHtmlElement(text, tag, attributes.toString() + u" dir=\"ltr\""_s);
 }
 
 QString extractionTimeText(const QDateTime& time)

@@ -34,3 +34,7 @@ class QDateTime;
 // the text is absent or empty.
 [[nodiscard]] QString optionalHtmlElement(const std::optional<QString>& text, QStringView tag,
                                           QStringView attributes = {});
+// The same for a Latin text, such as the English department name, marked left to right so that
+// the right-to-left page keeps its punctuation where it was typed.
+[[nodiscard]] QString leftToRightHtmlElement(const std::optional<QString>& text, QStringView tag,
+                                             QStringView attributes = {});

@@ -62,9 +62,9 @@ QString cells(const QStringList& texts, QStringView tag)
 QString PrintablePage::html() const
 {
     return u"<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">\n<head>\n<meta charset=\"UTF-8\">\n"
-           u"<title>%1</title>\n<style>\n%2%3\n%4\n</style>\n</head>\n<body>\n%5\n%6\n%7%8</body>\n</html>\n"_s.arg(
-               escapeHtml(title), webFontsImport(webFonts), printStyleSheet(u"branding_header"), styleSheet, heading,
-               body, footerBlock(footer), printScript(print));
+           u"<title>%1</title>\n<style>\n%2%3\n%4\n%5\n</style>\n</head>\n<body>\n%6\n%7\n%8%9</body>\n</html>\n"_s.arg(
+               escapeHtml(title), webFontsImport(webFonts), printStyleSheet(u"branding_header"),
+               printStyleSheet(u"paged_table"), styleSheet, heading, body, footerBlock(footer), printScript(print));
 }
 
 Result<QString> openPrintablePage(const PrintablePage& page, ExternalLauncher& launcher)
@@ -95,15 +95,25 @@ QString htmlRows(const QList<QStringList>& rows)
     return html;
 }
 
-QString htmlTable(const QStringList& headers, const QList<QStringList>& rows)
+QString htmlTable(const QStringList& headers, const QList<QStringList>& rows, const QStringList& columnClasses)
 {
-    return htmlTable(headers, htmlRows(rows));
+    return htmlTable(headers, htmlRows(rows), columnClasses);
 }
 
-QString htmlTable(const QStringList& headers, const QString& rowsHtml)
+QString htmlTable(const QStringList& headers, const QString& rowsHtml, const QStringList& columnClasses)
 {
-    return u"<table>\n<thead><tr>%1</tr></thead>\n<tbody>\n%2</tbody>\n</table>"_s.arg(htmlHeaderCells(headers),
-                                                                                       rowsHtml);
+    return u"<table>\n%1<thead><tr>%2</tr></thead>\n<tbody>\n%3</tbody>\n</table>"_s.arg(
+        htmlColumnGroup(columnClasses), htmlHeaderCells(headers), rowsHtml);
+}
+
+QString htmlColumnGroup(const QStringList& columnClasses)
+{
+    if (columnClasses.isEmpty())
+        return {};
+    QString html = u"<colgroup>"_s;
+    for (const QString& name : columnClasses)
+        html += name.isEmpty() ? u"<col>"_s : u"<col class=\"%1\">"_s.arg(name);
+    return html + u"</colgroup>\n"_s;
 }
 
 QString printStyleSheet(QStringView name)

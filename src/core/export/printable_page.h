@@ -9,8 +9,8 @@
 class ExternalLauncher;
 
 // A printable right-to-left page: the heading, the page's body and an optional footer, with the
-// heading's print style sheet, the page's own rules and, unless told otherwise, a script that
-// prints the page once it has loaded:
+// heading's and the tables' print style sheets, the page's own rules and, unless told otherwise, a
+// script that prints the page once it has loaded:
 //
 //   PrintablePage page{.fileName = u"courses.html"_s, .title = title,
 //                      .webFonts = u"family=Inter:wght@400;600;700"_s,
@@ -55,9 +55,15 @@ struct PrintablePage {
 [[nodiscard]] QString htmlHeaderCells(const QStringList& headers);
 // One "<tr>" of escaped "<td>" cells per row.
 [[nodiscard]] QString htmlRows(const QList<QStringList>& rows);
-// A table of the header cells and the rows.
-[[nodiscard]] QString htmlTable(const QStringList& headers, const QList<QStringList>& rows);
+// A table of the header cells and the rows. `columnClasses` holds one class per column, whose width
+// the page's style sheet sets (a column without a width shares what the others leave); the shared
+// table rules lay the columns out by these widths, not by their texts.
+[[nodiscard]] QString htmlTable(const QStringList& headers, const QList<QStringList>& rows,
+                                const QStringList& columnClasses = {});
 // A table of the header cells and ready body rows, whose cells the caller has escaped.
-[[nodiscard]] QString htmlTable(const QStringList& headers, const QString& rowsHtml);
+[[nodiscard]] QString htmlTable(const QStringList& headers, const QString& rowsHtml,
+                                const QStringList& columnClasses = {});
+// The "<colgroup>" of one "<col>" per class, or nothing without classes.
+[[nodiscard]] QString htmlColumnGroup(const QStringList& columnClasses);
 // A print style sheet of the resources (assets/print/<name>.css); empty when there is none.
 [[nodiscard]] QString printStyleSheet(QStringView name);

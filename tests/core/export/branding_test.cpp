@@ -66,7 +66,8 @@ TEST_F(BrandingTest, storedTextsAreEscapedAndInvalidLogosLeftOut)
     EXPECT_FALSE(header.contains(u"<script>"_s));
     EXPECT_TRUE(header.contains(u"&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"_s));
     EXPECT_TRUE(header.contains(u"A &amp; B"_s));
-    EXPECT_TRUE(header.contains(u"&quot;quoted&quot;"_s));
+    EXPECT_TRUE(header.contains(u"<h3 class=\"dept-name-en\" dir=\"ltr\">&quot;quoted&quot;</h3>"_s))
+        << "the English name keeps its punctuation where it was typed";
     EXPECT_TRUE(header.contains(u"&lt;b&gt;"_s));
     EXPECT_FALSE(header.contains(u"<img"_s));
 }

@@ -69,6 +69,22 @@ TEST(PrintablePageTest, printsAtOnceAfterHalfASecondOrNotAtAll)
     }
 }
 
+TEST(PrintablePageTest, aTableNamesItsColumnsWidthsAndCarriesTheRulesThatKeepItOnThePage)
+{
+    EXPECT_EQ(
+        htmlTable({u"#"_s, u"القاعة"_s, u"السعة"_s}, u"<tr></tr>\n"_s, {u"col-position"_s, {}, u"col-number"_s}),
+        u"<table>\n<colgroup><col class=\"col-position\"><col><col class=\"col-number\"></colgroup>\n"
+        u"<thead><tr><th>#</th><th>القاعة</th><th>السعة</th></tr></thead>\n<tbody>\n<tr></tr>\n</tbody>\n</table>"_s);
+    EXPECT_FALSE(htmlTable({u"#"_s}, QString()).contains(u"colgroup"_s));
+    // Every page carries the shared table rules before its own, which may only add to them.
+    const QString html = coursesPage().html();
+    const qsizetype shared = html.indexOf(u"table { width: 100%; table-layout: fixed; }"_s);
+    ASSERT_GE(shared, 0);
+    EXPECT_LT(shared, html.indexOf(u"th { font-weight: 700; }"_s));
+    EXPECT_TRUE(html.contains(u"thead { display: table-header-group; }"_s));
+    EXPECT_TRUE(html.contains(u"tr { break-inside: avoid; page-break-inside: avoid; }"_s));
+}
+
 TEST(PrintablePageTest, writesTheFileByNameReplacingAnEarlierOneAndOpensIt)
 {
     RecordingLauncher launcher;

@@ -5,6 +5,7 @@
 
 #include "core/export/branding_service.h"
 #include "features/exams/export/exam_schedule_exporter.h"
+#include "support/printed_pages.h"
 #include "support/recording_launcher.h"
 #include "support/temp_folder.h"
 #include "support/test_services.h"
@@ -120,6 +121,26 @@ TEST(ExamScheduleExporter, clipboardTextIsTabSeparatedLinesEachEndingInALineFeed
     EXPECT_EQ(ExamScheduleExporter::clipboardText({}), header + u'\n');
 }
 
+TEST(ExamScheduleExporter, copiedRowsStayOneLineOfTheirCellsWhateverTheNamesHold)
+{
+    QList<Exam> exams = busyExamSchedule();
+    exams[0].subjectName = RequiredText(u"=HYPERLINK(\"http://x\";\"y\")"_s);
+    exams[1].collegeName = u"كلية\nالهندسة"_s;
+    exams[2].program = RequiredText(u"نظم\tالمعلومات\r\nالإدارية"_s);
+    exams[3].seatAllocations[0].hallName = u"@قاعة\t3"_s;
+    exams[4].creatorName = u"+20 100 123"_s;
+
+    const QString text = ExamScheduleExporter::clipboardText(exams, true);
+    expectClipboardGrid(text, exams.size(), 15);
+    const QList<QStringList> grid = clipboardGrid(text);
+    EXPECT_EQ(grid[1][7], u"'=HYPERLINK(\"http://x\";\"y\")"_s);
+    EXPECT_EQ(grid[2][4], u"كلية الهندسة"_s);
+    EXPECT_EQ(grid[3][6], u"نظم المعلومات  الإدارية"_s);
+    EXPECT_EQ(grid[4][12], u"'@قاعة 3: 1 - 100"_s);
+    EXPECT_EQ(grid[5][14], u"'+20 100 123"_s);
+    EXPECT_EQ(grid[4][0], u"4"_s);
+}
+
 TEST(ExamScheduleExporter, rowDataGivesThePrintedDayDateAndTwelveHourRange)
 {
     const QList<Exam> exams = fixture();
@@ -188,7 +209,7 @@ TEST_F(ExamSchedulePageTest, cellsShowTheExamWithStoredTextEscaped)
                               u"<th>الفرقة</th><th>البرنامج</th><th>المادة</th><th>نوع </th><th>طلاب </th>"
                               u"<th>مقاعد </th><th>المقاعد</th><th>العام </th></tr></thead>"_s));
     EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\">رياضيات &lt;1&gt; &amp; &quot;جبر&quot;</td>"_s));
-    EXPECT_TRUE(page.contains(u"<td class=\"col-nowrap box-top\">قاعة &lt;أ&gt;: 1 - 100<br>قاعة ب: 1 - 26</td>"_s));
+    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\">قاعة &lt;أ&gt;: 1 - 100<br>قاعة ب: 1 - 26</td>"_s));
     EXPECT_TRUE(page.contains(u">120</td><td class=\"col-nowrap box-top\">126</td>"_s));
     EXPECT_FALSE(page.contains(u"<1>"_s));
     EXPECT_FALSE(page.contains(u"<أ>"_s));
@@ -209,12 +230,26 @@ TEST_F(ExamSchedulePageTest, theHeadingCarriesTheBrandingTitleAndSubtitle)
         u"<div class=\"logo-box logo-right\"><img class=\"logo\" src=\"data:image/jpeg;base64,%1\" "
         u"alt=\"شعار المؤسسة\"></div>\n"
         u"<div class=\"header-titles\">\n<h2>جامعة &lt;النيل&gt;</h2>\n<h2>مركز &#39;الاختبارات&#39;</h2>\n"
-        u"<h3>Exams &amp; Tests</h3>\n<hr class=\"title-rule\">\n<h3>نظرة عامة على الاختبارات</h3>\n"
+        u"<h3 dir=\"ltr\">Exams &amp; Tests</h3>\n<hr class=\"title-rule\">\n<h3>نظرة عامة على الاختبارات</h3>\n"
         u"<h3 class=\"subtitle\">امتحانات &lt;الفصل&gt; الأول</h3>\n</div>\n"
         u"<div class=\"logo-box logo-left\"></div>\n</div>"_s.arg(logo);
     EXPECT_EQ(page.mid(heading, expected.size()), expected);
     EXPECT_TRUE(page.contains(u"<title>نظرة عامة على الاختبارات</title>"_s));
     EXPECT_LT(heading, page.indexOf(u"<table>"_s));
+}
+
+TEST_F(ExamSchedulePageTest, aLongScheduleOfLongNamesFitsTheLandscapePaper)
+{
+    const QString page = html(busyExamSchedule());
+    expectTableFitsItsPaper(page, u"A4 landscape"_s);
+    EXPECT_TRUE(page.contains(u"<colgroup><col class=\"col-position\"><col class=\"col-day\"><col class=\"col-date\">"
+                              u"<col class=\"col-time\"><col class=\"col-college\"><col class=\"col-year\">"
+                              u"<col class=\"col-program\"><col class=\"col-subject\"><col class=\"col-type\">"
+                              u"<col class=\"col-students\"><col class=\"col-seats\"><col class=\"col-ranges\">"
+                              u"<col class=\"col-academic-year\"></colgroup>\n<thead>"_s));
+    EXPECT_EQ(page.count(u"<tr class=\"row-bg-"_s), 200);
+    // The seat ranges of the 100-character hall wrap inside their column like every other name.
+    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\">"_s + longHallName + u": 1 - 100<br>"_s));
 }
 
 TEST_F(ExamSchedulePageTest, withoutBrandingOrListTheHeadingAndHeaderRowStand)
@@ -227,7 +262,6 @@ TEST_F(ExamSchedulePageTest, withoutBrandingOrListTheHeadingAndHeaderRowStand)
     EXPECT_TRUE(page.contains(u"</tr></thead>\n<tbody>\n</tbody>"_s));
     EXPECT_TRUE(page.startsWith(u"<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">"_s));
     EXPECT_TRUE(page.contains(u"family=Tajawal:wght@400;500;700;800"_s));
-    EXPECT_TRUE(page.contains(u"size: landscape; margin: 10mm;"_s));
     EXPECT_TRUE(page.contains(u"setTimeout(function() { window.print(); }, 500)"_s));
 }
 

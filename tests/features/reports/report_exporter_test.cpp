@@ -4,6 +4,8 @@
 
 #include "core/export/branding_service.h"
 #include "features/reports/export/report_exporter.h"
+#include "features/reports/export/report_table.h"
+#include "support/printed_pages.h"
 #include "support/qt_printers.h"
 #include "support/recording_launcher.h"
 #include "support/temp_folder.h"
@@ -51,7 +53,7 @@ TEST_F(ReportExporterTest, thePrintedPageEscapesStoredTextAndKeepsItsParts)
     branding.save(u"جامعة <النيل> & \"الشرق\""_s, {}, {});
     const QString rows = u"<tr><td>1</td><td>قاعة &lt;أ&gt;</td></tr>"_s;
     const Result<QString> written =
-        ReportExporter::printHtml(u"تقرير الإشغال"_s, {u"#"_s, u"القاعة"_s}, rows, branding, launcher);
+        ReportExporter::printHtml(u"تقرير الإشغال"_s, {u"#"_s, u"القاعة"_s}, rows, {}, branding, launcher);
     ASSERT_TRUE(written.has_value());
     EXPECT_TRUE(written->endsWith(u"/report.html"_s));
     ASSERT_EQ(launcher.opened.size(), 1);
@@ -62,7 +64,7 @@ TEST_F(ReportExporterTest, thePrintedPageEscapesStoredTextAndKeepsItsParts)
     EXPECT_TRUE(html.contains(u"<title>تقرير الإشغال</title>"_s));
     EXPECT_TRUE(
         html.contains(u"<thead><tr><th>#</th><th>القاعة</th></tr></thead>\n<tbody>\n"_s + rows + u"</tbody>"_s));
-    EXPECT_TRUE(html.contains(u"size: A4; margin: 15mm;"_s));
+    EXPECT_TRUE(html.contains(u"size: A4 portrait; margin: 15mm;"_s));
     EXPECT_TRUE(html.contains(u"window.print()"_s));
     // The institution's name, in the heading and in the footer, never as markup.
     EXPECT_FALSE(html.contains(u"<النيل>"_s));
@@ -72,9 +74,64 @@ TEST_F(ReportExporterTest, thePrintedPageEscapesStoredTextAndKeepsItsParts)
     EXPECT_LT(html.indexOf(u"</table>"_s), html.indexOf(u"class=\"footer\""_s));
 }
 
+// A day's hall occupancy: halls of long names, their current exam and college, two figures.
+ReportTable busyOccupancy()
+{
+    ReportTable table{{u"#"_s, u"القاعة"_s, u"السعة"_s, u"المقاعد المحجوزة"_s, u"الامتحان الحالي"_s, u"الكلية"_s}, {}};
+    for (int index = 0; index < 200; ++index)
+        table.cells << QStringList{index % 3 == 0 ? longHallName : u"قاعة %1"_s.arg(index), u"120"_s, u"90"_s,
+                                   longSubjectName, longCollegeName};
+    return table;
+}
+
+TEST_F(ReportExporterTest, aReportOfLongNamesFitsItsA4PageWithTheNamesSharingTheWidth)
+{
+    const ReportTable table = busyOccupancy();
+    EXPECT_EQ(table.columnClasses(), (QStringList{u"col-position"_s, u"col-text"_s, u"col-number"_s, u"col-number"_s,
+                                                  u"col-text"_s, u"col-text"_s}));
+    const QString html =
+        ReportExporter::reportPage(u"تقرير"_s, table.headers, table.htmlRows(), table.columnClasses(), branding).html();
+    expectTableFitsItsPaper(html, u"A4 portrait"_s);
+    EXPECT_EQ(html.count(u"<tr>"_s), 201);
+}
+
+TEST(ReportTableColumns, figuresTakeANarrowColumnAndNamesTheRest)
+{
+    struct Case {
+        const char* name;
+        QList<QStringList> cells;
+        QString second;
+    };
+    const Case cases[] = {
+        {"counts", {{u"12"_s}, {u"0"_s}}, u"col-number"_s},
+        {"percentages", {{u"12.50%"_s}, {u"100.00%"_s}}, u"col-number"_s},
+        {"a name among figures", {{u"12"_s}, {u"قاعة 4"_s}}, u"col-text"_s},
+        {"a dash for a missing name", {{u"-"_s}}, u"col-text"_s},
+        {"no rows", {}, u"col-text"_s},
+    };
+    for (const Case& c : cases) {
+        const ReportTable table{{u"#"_s, u"العمود"_s}, c.cells};
+        EXPECT_EQ(table.columnClasses(), (QStringList{u"col-position"_s, c.second})) << c.name;
+    }
+}
+
+TEST(ReportTableColumns, copiedRowsKeepTheirGridWhateverTheNamesHold)
+{
+    ReportTable table = busyOccupancy();
+    table.cells[0][0] = u"قاعة\tالمؤتمرات\nالكبرى"_s;
+    table.cells[1][3] = u"=HYPERLINK(\"http://x\";\"y\")"_s;
+    table.cells[2][4] = u"-كلية\r\nالطب"_s;
+    const QString text = table.clipboardText();
+    expectClipboardGrid(text, 200, 6);
+    const QList<QStringList> grid = clipboardGrid(text);
+    EXPECT_EQ(grid[1][1], u"قاعة المؤتمرات الكبرى"_s);
+    EXPECT_EQ(grid[2][4], u"'=HYPERLINK(\"http://x\";\"y\")"_s);
+    EXPECT_EQ(grid[3][5], u"'-كلية  الطب"_s);
+}
+
 TEST_F(ReportExporterTest, anEmptyReportStillPrintsItsHeadingHeadersAndFooter)
 {
-    const PrintablePage page = ReportExporter::reportPage(u"تقرير"_s, {u"#"_s, u"الكلية"_s}, {}, branding);
+    const PrintablePage page = ReportExporter::reportPage(u"تقرير"_s, {u"#"_s, u"الكلية"_s}, {}, {}, branding);
     const QString html = page.html();
     EXPECT_FALSE(page.heading.isEmpty());
     EXPECT_TRUE(html.contains(page.heading));
@@ -85,7 +142,7 @@ TEST_F(ReportExporterTest, anEmptyReportStillPrintsItsHeadingHeadersAndFooter)
 TEST_F(ReportExporterTest, aFailedOpeningIsReportedAsAFailure)
 {
     launcher.openResult = false;
-    const Result<QString> printed = ReportExporter::printHtml(u"تقرير"_s, {u"#"_s}, {}, branding, launcher);
+    const Result<QString> printed = ReportExporter::printHtml(u"تقرير"_s, {u"#"_s}, {}, {}, branding, launcher);
     ASSERT_FALSE(printed.has_value());
     EXPECT_EQ(printed.error().code(), u"file_open_failed"_s);
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "core/export/branding_service.h"
 #include "features/reports/export/student_movement_html.h"
+#include "support/printed_pages.h"
 #include "support/qt_printers.h"
 #include "support/recording_launcher.h"
 #include "support/temp_folder.h"
@@ -73,7 +76,7 @@ TEST(StudentMovementHtml, everyDayIsAPageWithItsPartsAndEscapedNames)
     EXPECT_TRUE(html.contains(u"<div class=\"report-title\">جامعة &quot;النيل&quot; — مركز &amp; الاختبارات</div>"_s));
     EXPECT_TRUE(html.contains(u"قاعة &lt;أ&gt;"_s));
     EXPECT_FALSE(html.contains(u"قاعة <أ>"_s));
-    EXPECT_TRUE(html.contains(u"applyScalingAndPrint"_s));
+    EXPECT_TRUE(html.contains(u"setTimeout(function() { window.print(); }, 500)"_s));
     // A day without periods has no timeline.
     EXPECT_EQ(html.count(u"الشريط الزمني لليوم"_s), 1);
     EXPECT_TRUE(html.contains(u"pat-lines"_s));
@@ -90,6 +93,47 @@ TEST(StudentMovementHtml, everyDayIsAPageWithItsPartsAndEscapedNames)
     EXPECT_TRUE(card.contains(u"ف2: مقاعد 1-12"_s));
     EXPECT_TRUE(card.contains(u"ف3: مقاعد 1-30"_s));
     EXPECT_FALSE(card.contains(u"ف1:"_s));
+}
+
+TEST(StudentMovementHtml, aBusyDayFlowsOntoFurtherA3PagesAtAReadableSize)
+{
+    TempFolder folder;
+    BrandingService branding(testPreferences(folder));
+    const PrintablePage printed = page({{busyMovementDay()}, {1, 168, 7560, 12, 7}}, branding);
+    const QString html = printed.html();
+    // Every period, every hall and the seat maps are in the page, none left to a hidden overflow.
+    EXPECT_EQ(html.count(u"<div class=\"period-card\">"_s), 7);
+    EXPECT_EQ(html.count(u"<div class=\"hall-col\">"_s), 7 * 12);
+    EXPECT_EQ(html.count(u"<div class=\"map-card\">"_s), 12);
+    EXPECT_EQ(html.count(u"<div class=\"footer\">"_s), 1);
+    EXPECT_TRUE(html.contains(longHallName));
+    // Nothing scales the day to its window: the page prints as laid out.
+    for (const char* scaling : {"zoom", "scrollHeight", "transform: scale", "innerWidth"})
+        EXPECT_FALSE(html.contains(QLatin1String(scaling))) << scaling;
+
+    const QString& sheet = printed.styleSheet;
+    EXPECT_TRUE(html.contains(sheet));
+    EXPECT_TRUE(sheet.contains(u"@page { size: A3 portrait; margin: 10mm 14mm; }"_s));
+    // A day starts a new page and may run on over the next; a period stays whole on one.
+    EXPECT_TRUE(sheet.contains(u".page { page-break-after: always; break-after: page; }"_s));
+    EXPECT_TRUE(sheet.contains(u".period-card { border: 0.25mm solid #1a1a1a; border-radius: 1mm; "
+                               u"page-break-inside: avoid; break-inside: avoid; }"_s));
+    for (const char* clipping : {"overflow: hidden", "height: 400mm", "vw", "vh;"})
+        EXPECT_FALSE(sheet.contains(QLatin1String(clipping))) << clipping;
+    // Lengths are print lengths, so any window lays the page out alike; no text under 7pt.
+    EXPECT_FALSE(sheet.contains(QRegularExpression(u"[0-9]px"_s)));
+    const QRegularExpression fontSize(u"font-size: ([0-9.]+)([a-z%]*)"_s);
+    qsizetype sizes = 0;
+    for (const QRegularExpressionMatch& size : fontSize.globalMatch(sheet)) {
+        ++sizes;
+        EXPECT_EQ(size.captured(2), u"pt"_s) << size.captured(0).toStdString();
+        EXPECT_GE(size.captured(1).toDouble(), 7.0) << size.captured(0).toStdString();
+    }
+    EXPECT_GT(sizes, 0);
+    // A long hall or college name wraps between its words inside its column.
+    EXPECT_TRUE(
+        sheet.contains(u".hall-col { min-width: 0; border-left: 0.25mm solid #ddd; overflow-wrap: break-word; }"_s));
+    EXPECT_FALSE(sheet.contains(u"break-all"_s));
 }
 
 TEST(StudentMovementHtml, aReportWithoutDaysPrintsNoDayPage)

@@ -5,6 +5,7 @@
 #include "core/date_time_texts.h"
 #include "core/export/branding_header.h"
 #include "core/export/branding_service.h"
+#include "core/export/tab_separated_text.h"
 #include "core/service_locator.h"
 #include "features/exams/domain/exam_texts.h"
 #include "platform/external_launcher.h"
@@ -81,7 +82,7 @@ QString scheduleHeading(const QString& title, const QString& subtitle, const Bra
 {
     const QString titles =
         optionalHtmlElement(branding.mainOrgName(), u"h2") + optionalHtmlElement(branding.deptName(), u"h2") +
-        optionalHtmlElement(branding.deptNameEn(), u"h3") + u"<hr class=\"title-rule\">\n"_s +
+        leftToRightHtmlElement(branding.deptNameEn(), u"h3") + u"<hr class=\"title-rule\">\n"_s +
         optionalHtmlElement(title, u"h3") + optionalHtmlElement(subtitle, u"h3", u" class=\"subtitle\"");
     return u"<div class=\"header-container\">\n"
            u"<div class=\"logo-box logo-right\">%1</div>\n"
@@ -94,6 +95,11 @@ QString scheduleHeading(const QString& title, const QString& subtitle, const Bra
 const QStringList printedHeaders{u"#"_s,      u"اليوم"_s,    u"التاريخ"_s, u"الوقت"_s, u"الكلية"_s,
                                  u"الفرقة"_s, u"البرنامج"_s, u"المادة"_s,  u"نوع "_s,  u"طلاب "_s,
                                  u"مقاعد "_s, u"المقاعد"_s,  u"العام "_s};
+// One class per printed column, named by the schedule's style sheet with its width.
+const QStringList printedColumnClasses{u"col-position"_s,     u"col-day"_s,      u"col-date"_s,    u"col-time"_s,
+                                       u"col-college"_s,      u"col-year"_s,     u"col-program"_s, u"col-subject"_s,
+                                       u"col-type"_s,         u"col-students"_s, u"col-seats"_s,   u"col-ranges"_s,
+                                       u"col-academic-year"_s};
 
 bool sameSlot(const ExamScheduleExporter::ScheduleRow& a, const ExamScheduleExporter::ScheduleRow& b)
 {
@@ -139,7 +145,7 @@ QString bodyRows(const QList<ExamScheduleExporter::ScheduleRow>& rows)
                 cell(wrap, escapeHtml(exam.subjectName.text())) +
                 cell(wrap, escapeHtml(textOr(exam.examTypeName.value_or(QString()), u"-"_s))) +
                 cell(nowrap, QString::number(exam.studentCount.raw())) +
-                cell(nowrap, QString::number(exam.seatCount())) + cell(nowrap, escapedLines(seatRangesText(exam))) +
+                cell(nowrap, QString::number(exam.seatCount())) + cell(wrap, escapedLines(seatRangesText(exam))) +
                 cell(wrap + u" box-left"_s, escapeHtml(textOr(exam.academicYear.value_or(QString()), u"-"_s)));
         html += u"</tr>\n"_s;
     }
@@ -162,15 +168,13 @@ QList<QStringList> ExamScheduleExporter::buildCsvRows(const QList<Exam>& exams, 
 
 QString ExamScheduleExporter::clipboardText(const QList<Exam>& exams, bool includeCreatedBy)
 {
-    QString text = withCreator({u"#"_s, u"اليوم"_s, u"التاريخ"_s, u"وقت الامتحان"_s, u"الكلية"_s, u"الفرقة"_s,
-                                u"البرنامج"_s, u"المادة"_s, u"نوع الامتحان"_s, u"نمط التسكين"_s, u"عدد الطلاب"_s,
-                                u"عدد المقاعد"_s, u"نطاق المقاعد"_s, u"العام الدراسي"_s},
-                               includeCreatedBy)
-                       .join(u'\t') +
-                   u'\n';
+    QList<QStringList> rows{withCreator({u"#"_s, u"اليوم"_s, u"التاريخ"_s, u"وقت الامتحان"_s, u"الكلية"_s, u"الفرقة"_s,
+                                         u"البرنامج"_s, u"المادة"_s, u"نوع الامتحان"_s, u"نمط التسكين"_s,
+                                         u"عدد الطلاب"_s, u"عدد المقاعد"_s, u"نطاق المقاعد"_s, u"العام الدراسي"_s},
+                                        includeCreatedBy)};
     for (qsizetype index = 0; index < exams.size(); ++index)
-        text += exportRow(exams[index], int(index + 1), clipboardForm, includeCreatedBy).join(u'\t') + u'\n';
-    return text;
+        rows << exportRow(exams[index], int(index + 1), clipboardForm, includeCreatedBy);
+    return tabSeparatedText(rows);
 }
 
 ExamScheduleExporter::ScheduleRow ExamScheduleExporter::rowData(const Exam& exam)
@@ -193,7 +197,7 @@ PrintablePage ExamScheduleExporter::page(const QList<Exam>& exams, const QString
             .webFonts = u"family=Tajawal:wght@400;500;700;800"_s,
             .styleSheet = printStyleSheet(u"exam_schedule"),
             .heading = scheduleHeading(title, subtitle, branding),
-            .body = htmlTable(printedHeaders, bodyRows(rows)),
+            .body = htmlTable(printedHeaders, bodyRows(rows), printedColumnClasses),
             .print = PrintablePage::Print::AfterDelay};
 }
 

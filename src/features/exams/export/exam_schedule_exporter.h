@@ -30,7 +30,7 @@ public:
 
     // The header row first; the creator column last when asked for.
     [[nodiscard]] static QList<QStringList> buildCsvRows(const QList<Exam>& exams, bool includeCreatedBy = false);
-    // A header line and one line per exam, cells separated by tabs, each line ending in a line feed.
+    // A header line and one line per exam as the clipboard's tab-separated text (tabSeparatedText).
     [[nodiscard]] static QString clipboardText(const QList<Exam>& exams, bool includeCreatedBy = false);
     [[nodiscard]] static ScheduleRow rowData(const Exam& exam);
 

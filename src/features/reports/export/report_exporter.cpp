@@ -29,26 +29,28 @@ Result<QString> ReportExporter::exportCsv(const QList<QStringList>& rows, const 
 }
 
 PrintablePage ReportExporter::reportPage(const QString& title, const QStringList& headers, const QString& rowsHtml,
-                                         const BrandingService& branding)
+                                         const QStringList& columnClasses, const BrandingService& branding)
 {
     return {.fileName = printFileName,
             .title = title,
             .webFonts = u"family=Inter:wght@400;600;700"_s,
             .styleSheet = printStyleSheet(u"report"),
             .heading = buildBrandingHeader(title, branding),
-            .body = htmlTable(headers, rowsHtml),
+            .body = htmlTable(headers, rowsHtml, columnClasses),
             .footer = buildReportFooterText(branding)};
 }
 
 Result<QString> ReportExporter::printHtml(const QString& title, const QStringList& headers, const QString& rowsHtml,
-                                          const BrandingService& branding, ExternalLauncher& launcher)
+                                          const QStringList& columnClasses, const BrandingService& branding,
+                                          ExternalLauncher& launcher)
 {
-    return openPrintablePage(reportPage(title, headers, rowsHtml, branding), launcher);
+    return openPrintablePage(reportPage(title, headers, rowsHtml, columnClasses, branding), launcher);
 }
 
-Result<QString> ReportExporter::printHtml(const QString& title, const QStringList& headers, const QString& rowsHtml)
+Result<QString> ReportExporter::printHtml(const QString& title, const QStringList& headers, const QString& rowsHtml,
+                                          const QStringList& columnClasses)
 {
-    return printHtml(title, headers, rowsHtml, registeredBranding(), *locator().get<ExternalLauncher>());
+    return printHtml(title, headers, rowsHtml, columnClasses, registeredBranding(), *locator().get<ExternalLauncher>());
 }
 
 QString buildReportFooterText(const BrandingService& branding)

@@ -23,16 +23,18 @@ public:
                                                    ExternalLauncher& launcher);
     [[nodiscard]] static Result<QString> exportCsv(const QList<QStringList>& rows, const QString& fileName);
 
-    // The headers ("#" first) and the ready body rows, whose cells the caller has escaped.
+    // The headers ("#" first), the ready body rows, whose cells the caller has escaped, and the
+    // columns' width classes (ReportTable::columnClasses).
     [[nodiscard]] static Result<QString> printHtml(const QString& title, const QStringList& headers,
-                                                   const QString& rowsHtml, const BrandingService& branding,
-                                                   ExternalLauncher& launcher);
+                                                   const QString& rowsHtml, const QStringList& columnClasses,
+                                                   const BrandingService& branding, ExternalLauncher& launcher);
     [[nodiscard]] static Result<QString> printHtml(const QString& title, const QStringList& headers,
-                                                   const QString& rowsHtml);
+                                                   const QString& rowsHtml, const QStringList& columnClasses);
 
     // The page printHtml writes, headed and footed by the branding values.
     [[nodiscard]] static PrintablePage reportPage(const QString& title, const QStringList& headers,
-                                                  const QString& rowsHtml, const BrandingService& branding);
+                                                  const QString& rowsHtml, const QStringList& columnClasses,
+                                                  const BrandingService& branding);
 };
 
 // The footer line of the printed reports from the institution and department names.

@@ -1,8 +1,24 @@
 #include "features/reports/export/report_table.h"
 
+#include <algorithm>
+
 #include "core/export/printable_page.h"
+#include "core/export/tab_separated_text.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isFigure(QString text)
+{
+    if (text.endsWith(u'%'))
+        text.chop(1);
+    bool number = false;
+    text.toDouble(&number);
+    return number;
+}
+
+} // namespace
 
 QList<QStringList> ReportTable::numberedRows() const
 {
@@ -26,8 +42,17 @@ QString ReportTable::htmlRows() const
 
 QString ReportTable::clipboardText() const
 {
-    QString text;
-    for (const QStringList& row : csvRows())
-        text += row.join(u'\t') + u'\n';
-    return text;
+    return tabSeparatedText(csvRows());
+}
+
+QStringList ReportTable::columnClasses() const
+{
+    QStringList classes{u"col-position"_s};
+    for (qsizetype column = 1; column < headers.size(); ++column) {
+        const bool figures = !cells.isEmpty() && std::ranges::all_of(cells, [column](const QStringList& row) {
+            return column - 1 < row.size() && isFigure(row[column - 1]);
+        });
+        classes << (figures ? u"col-number"_s : u"col-text"_s);
+    }
+    return classes;
 }

@@ -29,7 +29,11 @@ struct ReportTable {
     // One "<tr>" per item with every cell escaped; a closing row, where the report has one, is
     // the caller's to append.
     [[nodiscard]] QString htmlRows() const;
-    // Tab-separated lines, each ended by a line feed, the header line first.
+    // One class per printed column, naming its width in the report's style sheet: "col-position" for
+    // the running number, "col-number" for a column of figures (counts, percentages), "col-text"
+    // for the names, which share the width the others leave.
+    [[nodiscard]] QStringList columnClasses() const;
+    // The clipboard's tab-separated text (tabSeparatedText) of the header and the numbered rows.
     [[nodiscard]] QString clipboardText() const;
 
     bool operator==(const ReportTable&) const = default;

@@ -205,19 +205,6 @@ QString dayHtml(const MovementDay& day, const QString& title, const QString& foo
     return html + u"</div></div>\n"_s;
 }
 
-// Each day's content is zoomed to fit its printed page, then the page prints itself.
-const QString scalingScript = uR"(<script>
-function applyScalingAndPrint() {
-  document.querySelectorAll('.page').forEach(function (page) {
-    var report = page.querySelector('.report');
-    if (report && report.scrollHeight > 1500) { report.style.zoom = 1500 / report.scrollHeight; }
-  });
-  setTimeout(function () { window.print(); }, 500);
-}
-window.onload = applyScalingAndPrint;
-</script>
-)"_s;
-
 } // namespace
 
 QString longDate(const QDate& date)
@@ -275,8 +262,8 @@ PrintablePage page(const StudentMovementReport& report, const BrandingService& b
     return {.fileName = fileName,
             .title = u"تقرير حركة الطلاب داخل المركز"_s,
             .styleSheet = printStyleSheet(u"student_movement"),
-            .body = body + scalingScript,
-            .print = PrintablePage::Print::None};
+            .body = body,
+            .print = PrintablePage::Print::AfterDelay};
 }
 
 Result<QString> print(const StudentMovementReport& report, const BrandingService& branding, ExternalLauncher& launcher)

@@ -43,13 +43,13 @@ TEST(CourseCsvExporterTest, rowsNameTheCollegeElseItsIdElseNothing)
     EXPECT_EQ(rows[3][1], u""_s);
 }
 
-TEST(CourseCsvExporterTest, clipboardTextIsTabSeparatedWithEveryLineEnded)
+TEST(CourseCsvExporterTest, clipboardTextKeepsOneLineOfSixCellsPerCourse)
 {
     const std::vector<Course> two(courses.begin(), courses.begin() + 2);
     EXPECT_EQ(CourseCsvExporter::tabSeparatedText(two, colleges),
               u"#\tالكلية\tالبرنامج\tالمستوى\tكود المقرر\tاسم المقرر\n"
               u"1\tالهندسة\tفارم دى\tالأول\tMS 101\tرياضيات\n"
-              u"2\tc-gone\tP\tL\t=cmd\ta\tb\n"_s);
+              u"2\tc-gone\tP\tL\t'=cmd\ta b\n"_s);
 }
 
 TEST(CourseCsvExporterTest, theExportIsNamedAfterItsDay)

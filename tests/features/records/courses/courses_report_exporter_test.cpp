@@ -7,6 +7,7 @@
 #include "core/preferences_store.h"
 #include "core/service_locator.h"
 #include "features/records/courses/domain/courses_report_exporter.h"
+#include "support/printed_pages.h"
 #include "support/recording_launcher.h"
 #include "support/temp_folder.h"
 
@@ -43,7 +44,6 @@ TEST_F(CoursesReportExporterTest, thePageIsARightToLeftTableUnderTheHeadingThatP
     EXPECT_TRUE(html.contains(u"<title>قائمة المقررات الدراسية</title>"_s));
     EXPECT_TRUE(html.contains(u"family=Inter:wght@400;600;700&display=swap"_s));
     EXPECT_TRUE(html.contains(u"tr:nth-child(even) { background: #fcfcfc; }"_s));
-    EXPECT_TRUE(html.contains(u"@page { size: portrait; margin: 10mm; }"_s));
     EXPECT_TRUE(html.contains(u"<h1 class=\"header-title\">قائمة المقررات الدراسية</h1>"_s));
     EXPECT_TRUE(html.contains(u"<thead><tr><th>#</th><th>الكلية</th><th>البرنامج</th><th>المستوى</th><th>كود "
                               u"المقرر</th><th>اسم المقرر</th></tr></thead>"_s));
@@ -53,6 +53,21 @@ TEST_F(CoursesReportExporterTest, thePageIsARightToLeftTableUnderTheHeadingThatP
     EXPECT_FALSE(html.contains(u"<b>Tom"_s));
     EXPECT_TRUE(html.contains(u"<script>window.onload = function() { window.print(); };</script>"_s));
     EXPECT_LT(html.indexOf(u"class=\"header\""_s), html.indexOf(u"<table>"_s));
+}
+
+TEST_F(CoursesReportExporterTest, aListOfLongNamesFitsItsA4PageInProportionedColumns)
+{
+    const std::vector<College> colleges{{u"c1"_s, RequiredText(longCollegeName), {}}};
+    std::vector<Course> courses;
+    for (int index = 0; index < 200; ++index)
+        courses.push_back({QString::number(index), u"CS %1"_s.arg(index), longSubjectName, u"المستوى الثالث"_s, u"c1"_s,
+                           u"بكالوريوس نظم المعلومات الإدارية"_s});
+    const QString html = CoursesReportExporter::page(courses, colleges).html();
+    expectTableFitsItsPaper(html, u"A4 portrait"_s);
+    EXPECT_TRUE(html.contains(u"<table>\n<colgroup><col class=\"col-position\"><col class=\"col-college\">"
+                              u"<col class=\"col-program\"><col class=\"col-level\"><col class=\"col-code\">"
+                              u"<col class=\"col-name\"></colgroup>\n<thead>"_s));
+    EXPECT_EQ(html.count(u"<tr>"_s), 201);
 }
 
 TEST_F(CoursesReportExporterTest, theBrandedHeadingEscapesTheStoredNames)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/export/save_csv_file.h"
+#include "core/export/tab_separated_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,10 +42,7 @@ QList<QStringList> CourseCsvExporter::buildRows(const std::vector<Course>& cours
 
 QString CourseCsvExporter::tabSeparatedText(const std::vector<Course>& courses, const std::vector<College>& colleges)
 {
-    QString text;
-    for (const QStringList& row : buildRows(courses, colleges))
-        text += row.join(u'\t') + u'\n';
-    return text;
+    return ::tabSeparatedText(buildRows(courses, colleges));
 }
 
 QString CourseCsvExporter::exportFileName(const QDate& day)

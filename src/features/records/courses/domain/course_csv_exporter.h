@@ -23,7 +23,7 @@ public:
     // The header, then one row per course counted from 1.
     [[nodiscard]] static QList<QStringList> buildRows(const std::vector<Course>& courses,
                                                       const std::vector<College>& colleges);
-    // The rows joined by TAB, every line (the last too) ending with LF, fields as they are.
+    // The rows as the clipboard's tab-separated text (tabSeparatedText).
     [[nodiscard]] static QString tabSeparatedText(const std::vector<Course>& courses,
                                                   const std::vector<College>& colleges);
 

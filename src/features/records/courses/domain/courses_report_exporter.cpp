@@ -5,6 +5,14 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// One class per column of the export's rows, named by the course list's style sheet with its width.
+const QStringList columnClasses{u"col-position"_s, u"col-college"_s, u"col-program"_s,
+                                u"col-level"_s,    u"col-code"_s,    u"col-name"_s};
+
+} // namespace
+
 QString CoursesReportExporter::title()
 {
     return u"قائمة المقررات الدراسية"_s;
@@ -19,7 +27,7 @@ PrintablePage CoursesReportExporter::page(const std::vector<Course>& courses, co
             .webFonts = u"family=Inter:wght@400;600;700"_s,
             .styleSheet = printStyleSheet(u"courses"),
             .heading = buildBrandingHeader(title()),
-            .body = htmlTable(header, rows)};
+            .body = htmlTable(header, rows, columnClasses)};
 }
 
 Result<QString> CoursesReportExporter::printCourses(const std::vector<Course>& courses,

@@ -150,8 +150,8 @@ void ReportPageFrame::copyReport()
 
 void ReportPageFrame::printReport()
 {
-    const Result<QString> printed =
-        ReportExporter::printHtml(m_printTitle, m_table.headers, m_table.htmlRows() + m_closingRow);
+    const Result<QString> printed = ReportExporter::printHtml(
+        m_printTitle, m_table.headers, m_table.htmlRows() + m_closingRow, m_table.columnClasses());
     if (!printed)
         SnackBar::show(this, printed.error().userMessage(), SnackBar::Kind::Error);
 }
