@@ -29,7 +29,7 @@ template <ExceptionKind... passing, class Body> auto withServerErrors(const QStr
     }
 }
 
-std::optional<QString> optionalText(const SqliteStatement& row, int column)
+std::optional<QString> textOrNone(const SqliteStatement& row, int column)
 {
     return row.isNull(column) ? std::nullopt : std::optional(row.text(column));
 }
@@ -58,12 +58,12 @@ std::vector<UserManagementModel> UserAdminDataSourceImpl::getUsers()
     db.forEachRow(sql, {}, [&](const SqliteStatement& row) {
         const LocalProfile profile{.id = row.text(0),
                                    .email = row.text(1),
-                                   .fullName = optionalText(row, 2),
+                                   .fullName = textOrNone(row, 2),
                                    .role = row.text(3),
-                                   .collegeId = optionalText(row, 4),
+                                   .collegeId = textOrNone(row, 4),
                                    .createdAt = rowread::dateTimeFromSeconds(row.integer(5), p.createdAt())};
         users.push_back(
-            UserManagementModel::fromProfile(profile, optionalText(row, 6).value_or(UserManagement::noCollegeName)));
+            UserManagementModel::fromProfile(profile, textOrNone(row, 6).value_or(UserManagement::noCollegeName)));
     });
     return users;
 }
