@@ -1,9 +1,10 @@
 #pragma once
 
 // A centre's five years of exams, written with bare SQL into a program's database file: 40 halls
-// of 100 seats, 12 colleges, 25 creators, 10 exam types, and every day from two years back to
-// three ahead 20 to 80 exams of one to three hours, each seated in one to three ranges.
+// of 100 seats, 12 colleges, 25 creators, 10 exam types, and from two years back to three ahead
+// 100,000 exams of one to three hours (25 to 85 a day) seated in 300,000 ranges (one to five each).
 
+#include <algorithm>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <QString>
 
 #include "core/identifiers.h"
 
@@ -22,11 +24,15 @@ inline constexpr int seatsPerHall = 100;
 inline constexpr int collegeCount = 12;
 inline constexpr int creatorCount = 25;
 inline constexpr int examTypeCount = 10;
-// Two years back and three ahead, 20 to 80 exams a day.
+// Two years back and three ahead.
 inline constexpr int firstDay = -2 * 365;
 inline constexpr int dayCount = 5 * 365;
-inline constexpr int fewestExamsADay = 20;
-inline constexpr int mostExamsADay = 80;
+inline constexpr int examCount = 100'000;
+inline constexpr int seatRangeCount = 300'000;
+inline constexpr int fewestExamsADay = 25;
+inline constexpr int mostExamsADay = 85;
+inline constexpr int fewestRangesAnExam = 1;
+inline constexpr int mostRangesAnExam = 5;
 
 inline const char* const clockTimes[] = {"08:00", "09:00", "10:00", "11:00", "12:00", "13:00",
                                          "14:00", "15:00", "16:00", "17:00", "18:00"};
@@ -70,6 +76,15 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
+// A bare connection to the file, opened as the program opens its own: one thread uses it.
+inline sqlite3* openBare(const QString& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    return db;
+}
+
 inline void execute(sqlite3* db, const char* sql)
 {
     sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -82,7 +97,18 @@ inline qint64 dayStart(int daysFromToday)
 
 inline std::string numbered(const char* prefix, quint32 number)
 {
-    return prefix + std::to_string(number);
+    std::string text(prefix);
+    text += std::to_string(number);
+    return text;
+}
+
+// A random count between fewest and most that still lets the draws left after it (each between
+// fewest and most too) bring the total to exactly what remains.
+inline int countTowards(QRandomGenerator& random, int fewest, int most, qint64 remaining, qint64 drawsLeft)
+{
+    const qint64 low = std::max<qint64>(fewest, remaining - (drawsLeft - 1) * most);
+    const qint64 high = std::min<qint64>(most, remaining - (drawsLeft - 1) * fewest);
+    return int(random.bounded(low, high + 1));
 }
 
 inline void generateReferenceRows(sqlite3* db)
@@ -129,8 +155,9 @@ inline void generateReferenceRows(sqlite3* db)
     }
 }
 
-// A centre's exams: every day of five years holds 20 to 80 exams of one to three hours, each
-// seated in one to three ranges, booked some days before the day.
+// A centre's exams: every day of five years holds 25 to 85 exams of one to three hours, each
+// seated in one to five ranges and booked some days before the day; examCount exams and
+// seatRangeCount ranges in all.
 inline void generateExams(sqlite3* db)
 {
     QRandomGenerator random(42);
@@ -142,10 +169,12 @@ inline void generateExams(sqlite3* db)
                         "VALUES (?, ?, ?, ?, ?, ?)");
     const char* const patterns[] = {"all", "all", "odd", "even"};
     constexpr int startChoices = int(std::size(clockTimes));
+    qint64 examsLeft = examCount;
+    qint64 rangesLeft = seatRangeCount;
     for (int day = firstDay; day < firstDay + dayCount; ++day) {
         const qint64 start = dayStart(day);
-        const int exams = int(random.bounded(fewestExamsADay, mostExamsADay + 1));
-        for (int i = 0; i < exams; ++i) {
+        const int exams = countTowards(random, fewestExamsADay, mostExamsADay, examsLeft, firstDay + dayCount - day);
+        for (int i = 0; i < exams; ++i, --examsLeft) {
             const std::string id = generateUuidV4().toStdString();
             const int begins = int(random.bounded(startChoices - 3));
             const qint64 bookedAt = start - qint64(random.bounded(1, 60)) * 86400;
@@ -159,7 +188,8 @@ inline void generateExams(sqlite3* db)
             exam.bind(8, bookedAt);
             exam.bind(9, numbered("type-", random.bounded(examTypeCount)));
             exam.run();
-            const int ranges = int(random.bounded(1, 4));
+            const int ranges = countTowards(random, fewestRangesAnExam, mostRangesAnExam, rangesLeft, examsLeft);
+            rangesLeft -= ranges;
             for (int r = 0; r < ranges; ++r) {
                 const int first = int(random.bounded(1, seatsPerHall - 20));
                 allocation.bind(1, id);

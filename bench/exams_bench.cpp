@@ -1,10 +1,9 @@
-// The exam reads and the booking on a centre's five years of exams, each beside its floor: the
-// same statements as bare SQL on the same file, prepared once and kept as the program keeps its
-// own, the same reads and writes in the same order. The program and its floor run interleaved in
-// one loop, in turns, so that whatever the machine does meanwhile falls on both alike.
+// What the exam pages ask their state holders for, on a centre's five years of exams, each beside
+// its floor: the same statements as bare SQL on the same file, prepared once and kept as the
+// program keeps its own, every row stepped and every column read, in the same order. The program
+// and its floor run interleaved in one loop, in turns, so that whatever the machine does meanwhile
+// falls on both alike.
 
-#include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "centre_data.h"
@@ -27,10 +25,12 @@
 #include "database/database_handle.h"
 #include "database/database_module.h"
 #include "database/exams_dao.h"
-#include "features/exams/data/seat_allocation_engine.h"
-#include "features/exams/domain/exam_repository.h"
 #include "features/exams/exams_module.h"
+#include "features/exams/presentation/state/daily_exams_cubit.h"
+#include "features/exams/presentation/state/exam_cubit.h"
+#include "features/exams/presentation/state/exam_list_period.h"
 #include "features/exams/presentation/state/exam_management_cubit.h"
+#include "features/records/colleges/colleges_module.h"
 #include "interleaved.h"
 
 using namespace Qt::StringLiterals;
@@ -39,7 +39,6 @@ using namespace centre_data;
 
 namespace {
 
-constexpr int listDays = 61;
 // The longest period the exam management page lists.
 constexpr int managementDays = 90;
 
@@ -49,8 +48,6 @@ struct Fixture {
     QTemporaryDir folder;
     ServiceLocator services;
     std::shared_ptr<DatabaseHandle> handle;
-    std::shared_ptr<SeatAllocationEngine> engine;
-    std::shared_ptr<ExamRepository> repository;
     sqlite3* bare = nullptr;
 
     Fixture()
@@ -58,12 +55,11 @@ struct Fixture {
         const QString file = folder.filePath(u"bench.db"_s);
         registerUuidGenerator(services);
         registerDatabase(services, openConnection(file));
+        registerCollegeLookupModule(services);
         registerExamsCoreServices(services);
         registerExamModule(services);
         handle = services.get<DatabaseHandle>();
-        engine = services.get<SeatAllocationEngine>();
-        repository = services.get<ExamRepository>();
-        sqlite3_open(file.toUtf8().constData(), &bare);
+        bare = openBare(file);
         generateCentre(bare);
     }
     ~Fixture() { sqlite3_close(bare); }
@@ -80,10 +76,10 @@ const QDate checkedDay = QDate::currentDate().addDays(100);
 constexpr const char* slotStart = "10:00";
 constexpr const char* slotEnd = "12:00";
 const QDate listFirstDay = QDate::currentDate().addDays(200);
-const QDate listLastDay = listFirstDay.addDays(listDays - 1);
 const QDate managementLastDay = listFirstDay.addDays(managementDays);
+const DateRange thisMonth = ExamListPeriod::monthOf(QDate::currentDate());
 
-// The floor's reads, as the program's statements read them.
+// The floor's statements, as the program's statements read them.
 struct FloorReads {
     Bare hallsByPriority;
     Bare hallsByName;
@@ -91,6 +87,8 @@ struct FloorReads {
     Bare sections;
     Bare examsInRange;
     Bare allocationsInRange;
+    Bare examById;
+    Bare allocationsById;
     Bare insertExam;
     Bare insertAllocation;
 
@@ -110,6 +108,13 @@ struct FloorReads {
           allocationsInRange(db, "SELECT exams.rowid, seat_allocations.* FROM exams JOIN seat_allocations "
                                  "ON seat_allocations.exam_id = exams.id "
                                  "WHERE exams.exam_date >= ? AND exams.exam_date < ?"),
+          examById(db, "SELECT exams.*, colleges.*, profiles.*, exam_types.*, exams.rowid FROM exams "
+                       "LEFT OUTER JOIN colleges ON colleges.id = exams.college_id "
+                       "LEFT OUTER JOIN profiles ON profiles.id = exams.created_by "
+                       "LEFT OUTER JOIN exam_types ON exam_types.id = exams.exam_type_id "
+                       "WHERE exams.id = ? ORDER BY exams.exam_date, exams.start_time"),
+          allocationsById(db, "SELECT exams.rowid, seat_allocations.* FROM exams JOIN seat_allocations "
+                              "ON seat_allocations.exam_id = exams.id WHERE exams.id = ?"),
           insertExam(db, "INSERT INTO exams (id, subject_name, student_count, extra_seats, exam_date, start_time, "
                          "end_time, college_id, faculty_year, program, created_by, created_at, study_group, "
                          "exam_type_id, academic_year, seating_mode) "
@@ -129,14 +134,24 @@ struct FloorReads {
         heldSeats.bind(4, slotStart);
         heldSeats.drain();
     }
-    void readExamsInRange(const QDate& lastDay = listLastDay)
+    // An exam list: the period's exams with their allocations, and the hall names they are shown with.
+    void readExamList(const QDate& firstDay, const QDate& lastDay)
     {
-        const StoredDaySeconds days = storedSecondsOfDays(listFirstDay, lastDay);
+        const StoredDaySeconds days = storedSecondsOfDays(firstDay, lastDay);
         for (Bare* statement : {&examsInRange, &allocationsInRange}) {
             statement->bind(1, days.from);
             statement->bind(2, days.until);
             statement->drain();
         }
+        hallsByName.drain();
+    }
+    void readExam(const std::string& id)
+    {
+        for (Bare* statement : {&examById, &allocationsById}) {
+            statement->bind(1, id);
+            statement->drain();
+        }
+        hallsByName.drain();
     }
 };
 
@@ -146,18 +161,26 @@ FloorReads& floorReads()
     return reads;
 }
 
-ExamsDao& dao()
+template <class State, class Cubit> const State& stateOf(const Cubit& cubit)
 {
-    return Fixture::instance().handle->db().examsDao();
+    return std::get<State>(cubit.state());
+}
+
+// The booking form's holder, as the page makes it.
+std::shared_ptr<ExamCubit> examCubit()
+{
+    static const std::shared_ptr<ExamCubit> cubit = Fixture::instance().services.get<ExamCubit>();
+    return cubit;
 }
 
 void BM_SeatCheck(benchmark::State& state)
 {
+    const QDateTime day = checkedDay.startOfDay();
     interleaved(state, {{"seat check",
-                         [] {
-                             benchmark::DoNotOptimize(
-                                 dao().availableSeatCount(checkedDay.startOfDay(), QString::fromLatin1(slotStart),
-                                                          QString::fromLatin1(slotEnd), SeatPattern::All));
+                         [&] {
+                             examCubit()->checkSeatAvailability(day, QString::fromLatin1(slotStart),
+                                                                QString::fromLatin1(slotEnd), SeatPattern::All, 150);
+                             benchmark::DoNotOptimize(stateOf<SeatCountChecked>(*examCubit()).available);
                          }},
                         {"seat check floor", [] {
                              floorReads().hallsByPriority.drain();
@@ -165,33 +188,44 @@ void BM_SeatCheck(benchmark::State& state)
                          }}});
 }
 
-void BM_HallAvailability(benchmark::State& state)
+void BM_FreeRanges(benchmark::State& state)
 {
-    interleaved(state, {{"hall availability",
-                         [] {
-                             benchmark::DoNotOptimize(
-                                 dao().hallAvailability(checkedDay.startOfDay(), QString::fromLatin1(slotStart),
-                                                        QString::fromLatin1(slotEnd), SeatPattern::Odd));
+    const QDateTime day = checkedDay.startOfDay();
+    interleaved(state, {{"free ranges",
+                         [&] {
+                             examCubit()->getDetailedSeatAvailability(day, QString::fromLatin1(slotStart),
+                                                                      QString::fromLatin1(slotEnd), SeatPattern::Odd);
+                             benchmark::DoNotOptimize(stateOf<HallAvailabilityLoaded>(*examCubit()).halls.size());
                          }},
-                        {"hall availability floor", [] {
+                        {"free ranges floor", [] {
                              floorReads().hallsByName.drain();
                              floorReads().readHeldSeats(checkedDay);
                              floorReads().sections.drain();
                          }}});
 }
 
-ScheduleExamRequestModel benchBooking()
+User bookingOfficer()
 {
-    ScheduleExamRequestModel request;
-    request.subjectName = u"فيزياء"_s;
-    request.studentCount = 150;
-    request.examDate = checkedDay.toString(Qt::ISODate);
-    request.startTime = QString::fromLatin1(slotStart);
-    request.endTime = QString::fromLatin1(slotEnd);
-    request.collegeId = u"college-0"_s;
-    request.createdBy = u"user-0"_s;
-    request.studyGroup = u"الأولى"_s;
-    return request;
+    User user;
+    user.id = u"user-0"_s;
+    user.fullName = RequiredText(u"مسؤول الامتحانات"_s);
+    user.email = Email(u"user0@depot"_s);
+    user.role = UserRole::ExamOfficer;
+    return user;
+}
+
+ScheduleExamParams benchBooking()
+{
+    ScheduleExamParams params;
+    params.subjectName = u"فيزياء"_s;
+    params.studentCount = 150;
+    params.examDate = checkedDay.startOfDay();
+    params.startTime = QString::fromLatin1(slotStart);
+    params.endTime = QString::fromLatin1(slotEnd);
+    params.collegeId = u"college-0"_s;
+    params.studyGroup = u"الأولى"_s;
+    params.user = bookingOfficer();
+    return params;
 }
 
 struct AllocationRow {
@@ -213,83 +247,107 @@ std::vector<AllocationRow> allocationsOf(const QString& examId)
     return rows;
 }
 
+QString bookedId()
+{
+    return stateOf<ExamScheduled>(*examCubit()).exam.id;
+}
+
+// The booking as the form sends it, in wall time with its commit: the use case's check of the
+// free seats, then the engine's reads, the exam and its ranges written in one transaction, and the
+// booked exam read back.
 void BM_Booking(benchmark::State& state)
 {
     Fixture& fixture = Fixture::instance();
-    const ScheduleExamRequestModel request = benchBooking();
-    const QString sample = fixture.engine->scheduleExam(request);
-    const std::vector<AllocationRow> chosen = allocationsOf(sample);
-    fixture.handle->db().examsDao().deleteExamWithAllocations(sample);
-
-    QString examId;
-    std::string floorId;
+    const ScheduleExamParams params = benchBooking();
+    examCubit()->scheduleExam(params);
+    const std::vector<AllocationRow> chosen = allocationsOf(bookedId());
     const auto withdraw = [&fixture](const QString& id) {
         fixture.handle->db().examsDao().deleteExamWithAllocations(id);
     };
-    interleaved(state, {{"booking", [&] { examId = fixture.engine->scheduleExam(request); }, [&] { withdraw(examId); }},
-                        {"booking floor",
-                         [&] {
-                             FloorReads& floor = floorReads();
-                             const qint64 day = checkedDay.startOfDay().toSecsSinceEpoch();
-                             const qint64 now = QDateTime::currentSecsSinceEpoch();
-                             floorId = generateUuidV4().toStdString();
-                             execute(fixture.bare, "BEGIN IMMEDIATE");
-                             floor.hallsByPriority.drain();
-                             floor.readHeldSeats(checkedDay);
-                             floor.insertExam.bind(1, floorId);
-                             floor.insertExam.bind(2, day);
-                             floor.insertExam.bind(3, slotStart);
-                             floor.insertExam.bind(4, slotEnd);
-                             floor.insertExam.bind(5, now);
-                             floor.insertExam.run();
-                             for (const AllocationRow& row : chosen) {
-                                 floor.insertAllocation.bind(1, floorId);
-                                 floor.insertAllocation.bind(2, row.hallId);
-                                 floor.insertAllocation.bind(3, row.startSeat);
-                                 floor.insertAllocation.bind(4, row.endSeat);
-                                 floor.insertAllocation.bind(5, now);
-                                 floor.insertAllocation.bind(6, row.pattern);
-                                 floor.insertAllocation.run();
-                             }
-                             execute(fixture.bare, "COMMIT");
-                         },
-                         [&] { withdraw(QString::fromStdString(floorId)); }}});
+    withdraw(bookedId());
+
+    std::string floorId;
+    const auto floorBooking = [&] {
+        FloorReads& floor = floorReads();
+        const qint64 day = checkedDay.startOfDay().toSecsSinceEpoch();
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        floorId = generateUuidV4().toStdString();
+        floor.hallsByPriority.drain();
+        floor.readHeldSeats(checkedDay);
+        execute(fixture.bare, "BEGIN IMMEDIATE");
+        floor.hallsByPriority.drain();
+        floor.readHeldSeats(checkedDay);
+        floor.insertExam.bind(1, floorId);
+        floor.insertExam.bind(2, day);
+        floor.insertExam.bind(3, slotStart);
+        floor.insertExam.bind(4, slotEnd);
+        floor.insertExam.bind(5, now);
+        floor.insertExam.run();
+        for (const AllocationRow& row : chosen) {
+            floor.insertAllocation.bind(1, floorId);
+            floor.insertAllocation.bind(2, row.hallId);
+            floor.insertAllocation.bind(3, row.startSeat);
+            floor.insertAllocation.bind(4, row.endSeat);
+            floor.insertAllocation.bind(5, now);
+            floor.insertAllocation.bind(6, row.pattern);
+            floor.insertAllocation.run();
+        }
+        execute(fixture.bare, "COMMIT");
+        floor.readExam(floorId);
+    };
+    interleaved(state,
+                {{"booking", [&] { examCubit()->scheduleExam(params); }, [&] { withdraw(bookedId()); }},
+                 {"booking floor", floorBooking, [&] { withdraw(QString::fromStdString(floorId)); }}},
+                Clock::Wall);
 }
 
-void BM_ExamList(benchmark::State& state)
+// The day's schedule: one busy day's exams through its state holder.
+void BM_DayList(benchmark::State& state)
 {
-    const QDateTime first = listFirstDay.startOfDay();
-    const QDateTime last = listLastDay.startOfDay();
-    interleaved(state, {{"exam list (repository)",
+    const std::shared_ptr<DailyExamsCubit> cubit = Fixture::instance().services.get<DailyExamsCubit>();
+    const QDateTime day = checkedDay.startOfDay();
+    interleaved(state, {{"day list",
                          [&] {
-                             const Result<QList<Exam>> exams =
-                                 Fixture::instance().repository->getExamsByDateRange(first, last);
-                             benchmark::DoNotOptimize(exams->size());
+                             cubit->loadDay(day);
+                             benchmark::DoNotOptimize(stateOf<DailyExamsLoaded>(*cubit).exams.size());
                          }},
-                        {"exam list (dao)", [&] { benchmark::DoNotOptimize(dao().examsInRange(first, last).size()); }},
-                        {"exam list floor", [] { floorReads().readExamsInRange(); }}});
+                        {"day list floor", [] { floorReads().readExamList(checkedDay, checkedDay); }}});
 }
 
-// The exam management page's list: the period's exams through its state holder, sorted by day and
-// start time, as the page asks for them.
-void BM_ManagementList(benchmark::State& state)
+// The exam management page's list (by day and start time) and the overview's month, through the
+// state holder both pages share.
+void managementList(benchmark::State& state, const char* name, const char* floorName, const DateRange& period)
 {
     const std::shared_ptr<ExamManagementCubit> cubit = Fixture::instance().services.get<ExamManagementCubit>();
-    const QDateTime first = listFirstDay.startOfDay();
-    const QDateTime last = managementLastDay.startOfDay();
-    interleaved(state, {{"90-day management list",
+    const QDateTime first = period.start.startOfDay();
+    const QDateTime last = period.end.startOfDay();
+    interleaved(state, {{name,
                          [&] {
                              cubit->load(first, last);
-                             benchmark::DoNotOptimize(std::get<ExamManagementLoaded>(cubit->state()).allExams.size());
+                             benchmark::DoNotOptimize(stateOf<ExamManagementLoaded>(*cubit).allExams.size());
                          }},
-                        {"90-day management list floor", [] { floorReads().readExamsInRange(managementLastDay); }}});
+                        {floorName, [&] { floorReads().readExamList(period.start, period.end); }}});
+}
+
+void BM_ManagementList(benchmark::State& state)
+{
+    managementList(state, "90-day list", "90-day list floor", {listFirstDay, managementLastDay});
+}
+
+void BM_MonthOverview(benchmark::State& state)
+{
+    managementList(state, "month overview", "month overview floor", thisMonth);
 }
 
 BENCHMARK(BM_SeatCheck)->Iterations(300)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HallAvailability)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FreeRanges)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Booking)->Iterations(30)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ExamList)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayList)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ManagementList)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthOverview)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The holders log each call; the bench keeps the formatting but not the terminal's output.
+void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 } // namespace
 
@@ -298,13 +356,14 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     (void)Fixture::instance();
+    qInstallMessageHandler(dropMessages);
     benchmark::RunSpecifiedBenchmarks();
     printRatios({{"seat check", "seat check floor"},
-                 {"hall availability", "hall availability floor"},
+                 {"free ranges", "free ranges floor"},
                  {"booking", "booking floor"},
-                 {"exam list (repository)", "exam list floor"},
-                 {"exam list (dao)", "exam list floor"},
-                 {"90-day management list", "90-day management list floor"}});
+                 {"day list", "day list floor"},
+                 {"90-day list", "90-day list floor"},
+                 {"month overview", "month overview floor"}});
     benchmark::Shutdown();
     return 0;
 }

@@ -2,9 +2,14 @@
 
 // Times the program's side of an operation and its floor in turns within one loop, so that
 // whatever the machine does meanwhile falls on both alike, and prints their ratios at the end.
-// The time is the thread's processor time: on a busy machine the wall clock also counts the
-// moments another process ran (time spent waiting for the disk is not counted either way).
+// Each turn's time of every side is kept, over all repetitions: a ratio is the median of the
+// ratios of the pairs measured in the same turn, so one slow moment of the machine moves it little.
+// The time is the thread's processor time unless a benchmark asks for the wall clock (a write
+// that waits for its commit); on a busy machine the wall clock also counts the moments another
+// process ran.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -21,11 +26,20 @@ struct Side {
     std::function<void()> undo = [] {};
 };
 
-// Mean microseconds of each measured side, for the summary.
+enum class Clock { Thread, Wall };
+
+// Mean microseconds of each measured side in its last repetition.
 inline std::map<std::string, double>& meanMicros()
 {
     static std::map<std::string, double> means;
     return means;
+}
+
+// Microseconds of each turn of each side, every repetition after the one before.
+inline std::map<std::string, std::vector<double>>& turnMicros()
+{
+    static std::map<std::string, std::vector<double>> turns;
+    return turns;
 }
 
 inline double threadMicros()
@@ -35,17 +49,25 @@ inline double threadMicros()
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
 }
 
-// Each iteration starts with the next side, so that none always runs first on a warm cache.
-inline void interleaved(benchmark::State& state, const std::vector<Side>& sides)
+inline double wallMicros()
 {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Each iteration starts with the next side, so that none always runs first on a warm cache.
+inline void interleaved(benchmark::State& state, const std::vector<Side>& sides, Clock clock = Clock::Thread)
+{
+    const auto now = clock == Clock::Wall ? &wallMicros : &threadMicros;
     std::vector<double> totals(sides.size(), 0.0);
     size_t turn = 0;
     for (auto _ : state) {
         for (size_t i = 0; i < sides.size(); ++i) {
             const size_t at = (turn + i) % sides.size();
-            const double begin = threadMicros();
+            const double begin = now();
             sides[at].operation();
-            totals[at] += threadMicros() - begin;
+            const double spent = now() - begin;
+            totals[at] += spent;
+            turnMicros()[sides[at].name].push_back(spent);
             sides[at].undo();
         }
         ++turn;
@@ -61,12 +83,34 @@ struct Ratio {
     const char* floor;
 };
 
+inline double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    if (values.size() % 2 == 1)
+        return *middle;
+    return (*middle + *std::max_element(values.begin(), middle)) / 2.0;
+}
+
+// The median time of each side and the median of the pair-by-pair ratios, over every repetition.
 inline void printRatios(const std::vector<Ratio>& ratios)
 {
-    std::printf("\n%-28s %12s %12s %8s\n", "operation", "time (us)", "floor (us)", "ratio");
+    std::printf("\n%-34s %12s %12s %8s %6s\n", "operation", "median (us)", "floor (us)", "ratio", "pairs");
     for (const Ratio& ratio : ratios) {
-        const double time = meanMicros()[ratio.name];
-        const double floor = meanMicros()[ratio.floor];
-        std::printf("%-28s %12.1f %12.1f %8.2f\n", ratio.name, time, floor, floor > 0 ? time / floor : 0.0);
+        const std::vector<double>& times = turnMicros()[ratio.name];
+        const std::vector<double>& floors = turnMicros()[ratio.floor];
+        const size_t pairs = std::min(times.size(), floors.size());
+        if (pairs == 0)
+            continue; // not run (left out by a filter)
+        std::vector<double> quotients;
+        quotients.reserve(pairs);
+        for (size_t i = 0; i < pairs; ++i) {
+            if (floors[i] > 0)
+                quotients.push_back(times[i] / floors[i]);
+        }
+        std::printf("%-34s %12.1f %12.1f %8.2f %6zu\n", ratio.name, median(times), median(floors), median(quotients),
+                    pairs);
     }
 }

@@ -166,9 +166,9 @@ QVariant SqliteStatement::value(int index) const
 SqliteConnection::SqliteConnection(const QString& filePath, Mode mode, std::chrono::milliseconds busyWait)
 {
     const QByteArray path = filePath.toUtf8();
-    const int rc = sqlite3_open_v2(
-        path.constData(), &m_db,
-        mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), nullptr);
+    // One thread uses a connection, so SQLite need not lock it around every call.
+    const int access = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const int rc = sqlite3_open_v2(path.constData(), &m_db, access | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
         const int extended = m_db ? sqlite3_extended_errcode(m_db) : rc;

@@ -83,3 +83,23 @@ TEST_F(UsersCubitTest, addAndUpdateReportThenReload)
     const std::vector<UserManagement>& reloaded = std::get<UsersLoaded>(m_states[3]).users;
     EXPECT_NE(std::ranges::find(reloaded, officer), reloaded.end());
 }
+
+TEST_F(UsersCubitTest, theFilterStaysThroughAReloadAndNarrowsTheLoadedAccounts)
+{
+    const UserManagement officer = added(newUser(u"officer@depot"_s));
+    added(newUser(u"rep@depot"_s, UserRole::CollegeRep, QString::fromLatin1(collegeId)));
+    const UsersFilter officers{UserRole::ExamOfficer, UsersFilter::noCollege};
+    m_cubit->setFilter(officers);
+    m_cubit->loadUsers();
+
+    EXPECT_EQ(m_cubit->filter(), officers);
+    const auto* loaded = std::get_if<UsersLoaded>(&m_cubit->state());
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->users.size(), 3u);
+    std::vector<QString> kept;
+    for (const UserManagement& user : loaded->users) {
+        if (m_cubit->filter().accepts(user))
+            kept.push_back(user.id);
+    }
+    EXPECT_EQ(kept, std::vector<QString>{officer.id});
+}

@@ -7,6 +7,7 @@
 #include "core/exceptions.h"
 #include "database/database_handle.h"
 #include "database/profiles_dao.h"
+#include "database/row_readers.h"
 #include "features/accounts/data/local_user_service.h"
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,11 @@ template <ExceptionKind... passing, class Body> auto withServerErrors(const QStr
     }
 }
 
+std::optional<QString> textOrNone(const SqliteStatement& row, int column)
+{
+    return row.isNull(column) ? std::nullopt : std::optional(row.text(column));
+}
+
 } // namespace
 
 UserAdminDataSourceImpl::UserAdminDataSourceImpl(std::shared_ptr<DatabaseHandle> database,
@@ -39,14 +45,26 @@ UserAdminDataSourceImpl::UserAdminDataSourceImpl(std::shared_ptr<DatabaseHandle>
 std::vector<UserManagementModel> UserAdminDataSourceImpl::getUsers()
 {
     LocalDatabase& db = m_database->db();
+    const LocalProfilesTable& p = db.profiles();
+    const LocalCollegesTable& c = db.colleges();
+    // What the list shows and nothing more: no password hash or salt is read.
+    QStringList columns;
+    for (const ColumnDescriptor* column :
+         {&p.id(), &p.email(), &p.fullName(), &p.role(), &p.collegeId(), &p.createdAt(), &c.name()})
+        columns << column->qualifiedName();
+    const QString sql = u"SELECT "_s + columns.join(u", "_s) + u" FROM "_s + p.quotedName() + u" LEFT OUTER JOIN "_s +
+                        c.quotedName() + u" ON "_s + c.id().qualifiedName() + u" = "_s + p.collegeId().qualifiedName();
     std::vector<UserManagementModel> users;
-    for (const TypedResult& result : db.selectJoined(db.profiles())
-                                         .leftOuterJoin(db.colleges(), db.colleges().id(), db.profiles().collegeId())
-                                         .get()) {
-        const std::optional<LocalCollege> college = result.readTableOrNull(db.colleges());
-        users.push_back(UserManagementModel::fromProfile(result.readTable(db.profiles()),
-                                                         college ? college->name : UserManagement::noCollegeName));
-    }
+    db.forEachRow(sql, {}, [&](const SqliteStatement& row) {
+        const LocalProfile profile{.id = row.text(0),
+                                   .email = row.text(1),
+                                   .fullName = textOrNone(row, 2),
+                                   .role = row.text(3),
+                                   .collegeId = textOrNone(row, 4),
+                                   .createdAt = rowread::dateTimeFromSeconds(row.integer(5), p.createdAt())};
+        users.push_back(
+            UserManagementModel::fromProfile(profile, textOrNone(row, 6).value_or(UserManagement::noCollegeName)));
+    });
     return users;
 }
 

@@ -1,6 +1,7 @@
 #include "features/accounts/data/user_admin_repository_impl.h"
 
 #include <array>
+#include <iterator>
 
 #include "core/guarded.h"
 #include "core/value_objects.h"
@@ -31,9 +32,9 @@ UserManagementModel storedFormOf(const UserManagement& user)
     return model;
 }
 
-std::vector<UserManagement> entitiesOf(const std::vector<UserManagementModel>& models)
+std::vector<UserManagement> entitiesOf(std::vector<UserManagementModel> models)
 {
-    return {models.begin(), models.end()};
+    return {std::make_move_iterator(models.begin()), std::make_move_iterator(models.end())};
 }
 
 } // namespace

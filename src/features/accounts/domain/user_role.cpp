@@ -38,7 +38,7 @@ UserRole UserRole::fromStorage(const QString& text)
 std::optional<UserRole> UserRole::tryFromStorage(const QString& text)
 {
     for (const UserRole role : all()) {
-        if (role.storedText() == text)
+        if (text == QLatin1StringView(roleTextsOf(role).stored))
             return role;
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "features/exams/data/exam_model.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/exam_day.h"
 #include "core/map_reader.h"
@@ -209,20 +210,46 @@ bool ExamModel::operator==(const ExamModel& other) const
     return storedFields() == other.storedFields();
 }
 
+namespace {
+
+// A model with its first allocation worked out once, for sorting.
+struct ExamSortKey {
+    const ExamModel* model;
+    std::optional<FirstAllocationKey> first;
+    qsizetype position = 0;
+};
+
+bool keyComesBefore(const ExamSortKey& a, const ExamSortKey& b)
+{
+    if (a.model->examDate != b.model->examDate)
+        return a.model->examDate < b.model->examDate;
+    if (a.model->startTime != b.model->startTime)
+        return a.model->startTime < b.model->startTime;
+    if (!a.first || !b.first)
+        return a.first.has_value() && !b.first.has_value();
+    return *a.first < *b.first;
+}
+
+} // namespace
+
 bool examModelComesBefore(const ExamModel& a, const ExamModel& b)
 {
-    if (a.examDate != b.examDate)
-        return a.examDate < b.examDate;
-    if (a.startTime != b.startTime)
-        return a.startTime < b.startTime;
-    const std::optional<FirstAllocationKey> first = firstAllocationKey(a);
-    const std::optional<FirstAllocationKey> second = firstAllocationKey(b);
-    if (!first || !second)
-        return first.has_value() && !second.has_value();
-    return *first < *second;
+    return keyComesBefore({&a, firstAllocationKey(a)}, {&b, firstAllocationKey(b)});
 }
 
 void sortExamModels(QList<ExamModel>& models)
 {
-    std::stable_sort(models.begin(), models.end(), examModelComesBefore);
+    std::vector<ExamSortKey> keys;
+    keys.reserve(size_t(models.size()));
+    for (qsizetype i = 0; i < models.size(); ++i)
+        keys.push_back({&models[i], firstAllocationKey(models[i]), i});
+    // The read usually delivers them in this order already.
+    if (std::ranges::is_sorted(keys, keyComesBefore))
+        return;
+    std::ranges::stable_sort(keys, keyComesBefore);
+    QList<ExamModel> sorted;
+    sorted.reserve(models.size());
+    for (const ExamSortKey& key : keys)
+        sorted.append(std::move(models[key.position]));
+    models = std::move(sorted);
 }

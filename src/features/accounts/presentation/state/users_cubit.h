@@ -6,6 +6,7 @@
 
 #include "core/result.h"
 #include "core/state_holder.h"
+#include "features/accounts/presentation/state/users_filter.h"
 #include "features/accounts/presentation/state/users_state.h"
 
 class AddUserUseCase;
@@ -16,7 +17,7 @@ class UpdateUserUseCase;
 
 // The users administration of the window. Every operation emits UsersLoading, then its success
 // state or UsersError with the failure's message; a successful add, update or delete then loads
-// the list again.
+// the list again. It also holds the page's role and college filter, which the page only forwards.
 class UsersCubit : public Cubit<UsersState> {
     Q_OBJECT
 public:
@@ -32,6 +33,9 @@ public:
     // Gives the account of the e-mail the configured reset password; nothing reloads after it.
     void resetPassword(const QString& email);
 
+    void setFilter(const UsersFilter& filter) { m_filter = filter; }
+    [[nodiscard]] const UsersFilter& filter() const { return m_filter; }
+
 private:
     enum class AfterSuccess { Nothing, Reload };
 
@@ -43,4 +47,5 @@ private:
     std::shared_ptr<UpdateUserUseCase> m_updateUser;
     std::shared_ptr<DeleteUserUseCase> m_deleteUser;
     std::shared_ptr<ResetPasswordUseCase> m_resetPassword;
+    UsersFilter m_filter;
 };

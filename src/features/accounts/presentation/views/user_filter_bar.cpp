@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "app/widgets/labelled_combo.h"
+#include "features/accounts/presentation/state/users_filter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +32,7 @@ void UserFilterBar::setColleges(const std::vector<CollegeManagement>& colleges)
     const QSignalBlocker blocker(m_college);
     m_college->clear();
     m_college->addItem(u"جميع الكليات"_s);
-    m_college->addItem(u"بدون كلية (أدمن)"_s, noCollege);
+    m_college->addItem(u"بدون كلية (أدمن)"_s, UsersFilter::noCollege);
     for (const CollegeManagement& college : colleges)
         m_college->addItem(college.name, college.id);
     const int kept = chosen.isValid() ? m_college->findData(chosen) : 0;

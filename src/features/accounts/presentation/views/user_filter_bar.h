@@ -15,15 +15,12 @@ class QComboBox;
 class UserFilterBar : public QWidget {
     Q_OBJECT
 public:
-    // The college filter's value for accounts without a college.
-    static inline const QString noCollege = QStringLiteral("no_college");
-
     explicit UserFilterBar(QWidget* parent = nullptr);
 
     // Keeps the chosen college while it is still offered.
     void setColleges(const std::vector<CollegeManagement>& colleges);
     [[nodiscard]] std::optional<UserRole> role() const;
-    // None for all colleges, noCollege, or a college id.
+    // None for all colleges, UsersFilter::noCollege, or a college id.
     [[nodiscard]] std::optional<QString> college() const;
 
 signals:

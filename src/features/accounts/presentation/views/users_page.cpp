@@ -23,15 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString roleFilterKey = u"role"_s;
-const QString collegeFilterKey = u"college"_s;
-
-bool passesCollegeFilter(const UserManagement& user, const QString& college)
-{
-    if (college == UserFilterBar::noCollege)
-        return !user.collegeId.has_value();
-    return user.collegeId == college;
-}
+const QString usersFilterKey = u"users"_s;
 
 } // namespace
 
@@ -106,17 +98,13 @@ void UsersPage::refresh()
 
 void UsersPage::applyFilters()
 {
+    m_holders.users->setFilter({m_filterBar->role(), m_filterBar->college()});
     RowFilterProxy* proxy = m_frame->proxy();
-    if (const std::optional<UserRole> role = m_filterBar->role())
-        proxy->setFilter(roleFilterKey, [this, role = *role](int row) { return m_model->row(row).role == role; });
+    if (m_holders.users->filter().isNarrowing())
+        proxy->setFilter(usersFilterKey,
+                         [this](int row) { return m_holders.users->filter().accepts(m_model->row(row)); });
     else
-        proxy->clearFilter(roleFilterKey);
-    if (const std::optional<QString> college = m_filterBar->college())
-        proxy->setFilter(collegeFilterKey, [this, college = *college](int row) {
-            return passesCollegeFilter(m_model->row(row), college);
-        });
-    else
-        proxy->clearFilter(collegeFilterKey);
+        proxy->clearFilter(usersFilterKey);
 }
 
 void UsersPage::onAddUser()

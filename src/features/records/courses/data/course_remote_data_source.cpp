@@ -25,19 +25,40 @@ template <class F> auto loggingErrors(QStringView logText, F&& body)
     }
 }
 
-QStringList distinctSorted(QStringList texts)
+// The distinct texts of one column over the matching courses, sorted.
+QStringList distinctTexts(LocalDatabase& db, const ColumnDescriptor& column, const Filter& where)
 {
-    texts.removeDuplicates();
+    QVariantList arguments;
+    where.appendArguments(arguments);
+    QStringList texts;
+    db.forEachRow(u"SELECT DISTINCT "_s + column.qualifiedName() + u" FROM "_s + db.courses().quotedName() +
+                      u" WHERE "_s + where.sql(),
+                  arguments, [&](const SqliteStatement& row) { texts << row.text(0); });
     std::sort(texts.begin(), texts.end());
     return texts;
 }
 
-std::vector<Course> coursesOf(const std::vector<LocalCourse>& rows)
+// The matching courses in the order of the terms, read with the entity's columns only (the
+// creation time is never shown).
+std::vector<Course> coursesWhere(LocalDatabase& db, const Filter& where, const std::vector<OrderingTerm>& order)
 {
+    const LocalCoursesTable& t = db.courses();
+    QStringList columns;
+    for (const ColumnDescriptor* column :
+         {&t.id(), &t.courseCode(), &t.name(), &t.levelName(), &t.collegeId(), &t.programName()})
+        columns << column->qualifiedName();
+    QStringList terms;
+    for (const OrderingTerm& term : order)
+        terms << term.sql();
+    QVariantList arguments;
+    where.appendArguments(arguments);
     std::vector<Course> courses;
-    courses.reserve(rows.size());
-    for (const LocalCourse& row : rows)
-        courses.push_back(CourseModel::fromRow(row).toCourse());
+    db.forEachRow(u"SELECT "_s + columns.join(u", "_s) + u" FROM "_s + t.quotedName() + u" WHERE "_s + where.sql() +
+                      u" ORDER BY "_s + terms.join(u", "_s),
+                  arguments, [&](const SqliteStatement& row) {
+                      courses.push_back({row.text(0), row.text(1), row.text(2), row.text(3),
+                                         row.isNull(4) ? std::nullopt : std::optional(row.text(4)), row.text(5)});
+                  });
     return courses;
 }
 
@@ -71,35 +92,26 @@ QStringList CourseRemoteDataSource::getPrograms(const QString& collegeId) const
 {
     LocalDatabase& db = m_database->db();
     const LocalCoursesTable& courses = db.courses();
-    QStringList programs;
-    for (const LocalCourse& row : db.select(courses).where(equals(courses.collegeId(), collegeId)).get())
-        programs << row.programName;
-    return distinctSorted(std::move(programs));
+    return distinctTexts(db, courses.programName(), equals(courses.collegeId(), collegeId));
 }
 
 QStringList CourseRemoteDataSource::getLevels(const QString& collegeId, const QString& programName) const
 {
     LocalDatabase& db = m_database->db();
     const LocalCoursesTable& courses = db.courses();
-    QStringList levels;
-    for (const LocalCourse& row :
-         db.select(courses)
-             .where(equals(courses.collegeId(), collegeId) && equals(courses.programName(), programName))
-             .get())
-        levels << row.levelName;
-    return distinctSorted(std::move(levels));
+    return distinctTexts(db, courses.levelName(),
+                         equals(courses.collegeId(), collegeId) && equals(courses.programName(), programName));
 }
 
 std::vector<Course> CourseRemoteDataSource::getCourses(const CourseSelection& selection) const
 {
     LocalDatabase& db = m_database->db();
     const LocalCoursesTable& courses = db.courses();
-    return coursesOf(db.select(courses)
-                         .where(equals(courses.collegeId(), selection.collegeId) &&
-                                equals(courses.programName(), selection.programName) &&
-                                equals(courses.levelName(), selection.levelName))
-                         .orderBy({ascending(courses.name())})
-                         .get());
+    return coursesWhere(db,
+                        equals(courses.collegeId(), selection.collegeId) &&
+                            equals(courses.programName(), selection.programName) &&
+                            equals(courses.levelName(), selection.levelName),
+                        {ascending(courses.name())});
 }
 
 std::vector<Course> CourseRemoteDataSource::getCoursesFlexible(const CourseFilter& filter) const
@@ -112,11 +124,8 @@ std::vector<Course> CourseRemoteDataSource::getCoursesFlexible(const CourseFilte
             where &= equals(courses.programName(), *filter.programName);
         if (filter.levelName && !filter.levelName->isEmpty())
             where &= equals(courses.levelName(), *filter.levelName);
-        return coursesOf(
-            db.select(courses)
-                .where(where)
-                .orderBy({ascending(courses.programName()), ascending(courses.levelName()), ascending(courses.name())})
-                .get());
+        return coursesWhere(
+            db, where, {ascending(courses.programName()), ascending(courses.levelName()), ascending(courses.name())});
     });
 }
 

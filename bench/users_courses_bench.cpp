@@ -1,0 +1,184 @@
+// The users page's and the courses page's state holders, each beside its floor: the same
+// statements as bare SQL on the same file, prepared once, every row stepped and every column read.
+// The centre keeps 500 accounts (the main administrator among them) and 600 courses in each of its
+// 12 colleges (4 programs of 5 levels). The program and its floor run in turns within one loop.
+
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include "centre_data.h"
+#include "core/account_settings.h"
+#include "core/core_module.h"
+#include "core/preferences_store.h"
+#include "core/service_locator.h"
+#include "database/database_file.h"
+#include "database/database_handle.h"
+#include "database/database_module.h"
+#include "features/accounts/accounts_module.h"
+#include "features/accounts/data/local_auth_service.h"
+#include "features/accounts/domain/login_use_case.h"
+#include "features/accounts/presentation/state/users_cubit.h"
+#include "features/admin/admin_module.h"
+#include "features/records/courses/courses_module.h"
+#include "features/records/courses/presentation/state/course_cubit.h"
+#include "interleaved.h"
+
+using namespace Qt::StringLiterals;
+
+using namespace centre_data;
+
+namespace {
+
+constexpr int accountCount = 500;
+constexpr int programsACollege = 4;
+constexpr int levelsAProgram = 5;
+constexpr int coursesALevel = 30;
+const QString adminPassword = u"Chief#Pass1"_s;
+
+// The accounts beside the seeded main administrator: college representatives of every college
+// and, every fifth one, an examinations officer.
+void generateAccounts(sqlite3* db)
+{
+    Bare profile(db, "INSERT INTO profiles (id, email, password_hash, password_salt, full_name, role, college_id, "
+                     "created_at) VALUES (?, ?, 'hash', 'salt', ?, ?, ?, ?)");
+    Bare officer(db, "INSERT INTO profiles (id, email, password_hash, password_salt, full_name, role, created_at) "
+                     "VALUES (?, ?, 'hash', 'salt', ?, 'exam_officer', ?)");
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (quint32 i = 0; i < accountCount - 1; ++i) {
+        const Bare& statement = i % 5 == 0 ? officer : profile;
+        statement.bind(1, numbered("account-", i));
+        statement.bind(2, numbered("account", i) + "@centre.example");
+        statement.bind(3, numbered("عضو هيئة التدريس رقم ", i));
+        if (i % 5 == 0) {
+            statement.bind(4, now - i * 3600);
+        } else {
+            statement.bind(4, std::string("college_rep"));
+            statement.bind(5, numbered("college-", i % collegeCount));
+            statement.bind(6, now - i * 3600);
+        }
+        statement.run();
+    }
+}
+
+void generateCourses(sqlite3* db)
+{
+    Bare course(db, "INSERT INTO courses (id, course_code, name, level_name, college_id, program_name, created_at) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    quint32 number = 0;
+    for (quint32 college = 0; college < collegeCount; ++college) {
+        for (quint32 program = 0; program < programsACollege; ++program) {
+            for (quint32 level = 0; level < levelsAProgram; ++level) {
+                for (quint32 i = 0; i < coursesALevel; ++i, ++number) {
+                    course.bind(1, numbered("course-", number));
+                    course.bind(2, numbered("C", number));
+                    course.bind(3, numbered("مقرر دراسي في تخصص البرنامج رقم ", number));
+                    course.bind(4, numbered("المستوى ", level));
+                    course.bind(5, numbered("college-", college));
+                    course.bind(6, numbered("برنامج ", program));
+                    course.bind(7, now);
+                    course.run();
+                }
+            }
+        }
+    }
+}
+
+struct Fixture {
+    QTemporaryDir folder;
+    ServiceLocator services;
+    sqlite3* bare = nullptr;
+
+    Fixture()
+    {
+        const QString file = folder.filePath(u"bench.db"_s);
+        registerPreferences(services, std::make_shared<PreferencesStore>(folder.filePath(u"preferences.ini"_s)));
+        registerUuidGenerator(services);
+        registerDatabase(services, openConnection(file));
+        registerAccountsCoreServices(services);
+        registerAuthModule(services);
+        registerAdminModule(services);
+        registerCoursesModule(services);
+        bare = openBare(file);
+        execute(bare, "BEGIN IMMEDIATE");
+        generateReferenceRows(bare);
+        generateAccounts(bare);
+        generateCourses(bare);
+        execute(bare, "COMMIT");
+        execute(bare, "ANALYZE");
+        (void)services.get<LocalAuthService>()->setInitialAdminPassword(adminPassword);
+        (void)services.get<LoginUseCase>()->call({AccountSettings::adminLogin(), adminPassword});
+    }
+    ~Fixture() { sqlite3_close(bare); }
+
+    static Fixture& instance()
+    {
+        static Fixture fixture;
+        return fixture;
+    }
+};
+
+void BM_Users(benchmark::State& state)
+{
+    const std::shared_ptr<UsersCubit> cubit = Fixture::instance().services.get<UsersCubit>();
+    const Bare users(Fixture::instance().bare,
+                     "SELECT profiles.id, profiles.email, profiles.full_name, profiles.role, profiles.college_id, "
+                     "profiles.created_at, colleges.name FROM profiles "
+                     "LEFT OUTER JOIN colleges ON colleges.id = profiles.college_id");
+    interleaved(state, {{"users (500 accounts)",
+                         [&] {
+                             cubit->loadUsers();
+                             benchmark::DoNotOptimize(std::get<UsersLoaded>(cubit->state()).users.size());
+                         }},
+                        {"users floor", [&] { users.drain(); }}});
+}
+
+// A college chosen on the courses page: its programs, then all its courses.
+void BM_Courses(benchmark::State& state)
+{
+    const std::shared_ptr<CourseCubit> cubit = Fixture::instance().services.get<CourseCubit>();
+    const QString collegeId = u"college-3"_s;
+    const Bare programs(Fixture::instance().bare, "SELECT DISTINCT program_name FROM courses WHERE college_id = ?");
+    const Bare courses(Fixture::instance().bare,
+                       "SELECT id, course_code, name, level_name, college_id, program_name FROM courses "
+                       "WHERE college_id = ? ORDER BY program_name ASC, level_name ASC, name ASC");
+    interleaved(state, {{"courses (600 of a college)",
+                         [&] {
+                             cubit->reset();
+                             cubit->loadPrograms(collegeId);
+                             cubit->loadCoursesFlexible({collegeId});
+                             benchmark::DoNotOptimize(cubit->courses().size());
+                         }},
+                        {"courses floor", [&] {
+                             for (const Bare* statement : {&programs, &courses}) {
+                                 statement->bind(1, collegeId.toStdString());
+                                 statement->drain();
+                             }
+                         }}});
+}
+
+BENCHMARK(BM_Users)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Courses)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    (void)Fixture::instance();
+    qInstallMessageHandler(dropMessages);
+    benchmark::RunSpecifiedBenchmarks();
+    printRatios({{"users (500 accounts)", "users floor"}, {"courses (600 of a college)", "courses floor"}});
+    benchmark::Shutdown();
+    return 0;
+}
