@@ -5,7 +5,7 @@
 
 #include "app/dialogs/confirmation_dialog.h"
 #include "app/navigation/navigator.h"
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 #include "core/app_config.h"
 #include "core/service_locator.h"
 #include "features/accounts/presentation/state/auth_cubit.h"

@@ -5,9 +5,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
+#include "app/navigation/app_context.h"
 #include "app/navigation/navigator.h"
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 #include "app/shell/shell_actions.h"
 #include "app/shell/side_menu_entries.h"
 #include "app/shell/user_avatar.h"

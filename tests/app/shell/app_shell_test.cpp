@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/app_context.h"
 #include "app/app_fixture.h"
+#include "app/navigation/app_context.h"
 #include "app/router/not_found_page.h"
 #include "app/router/route_context.h"
 #include "app/shell/app_shell.h"
@@ -81,7 +81,7 @@ protected:
 
     AppShell& shell() const
     {
-        AppShell* shell = router().shell();
+        auto* shell = qobject_cast<AppShell*>(router().shell());
         EXPECT_NE(shell, nullptr);
         return *shell;
     }
