@@ -4,7 +4,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
+#include "app/navigation/app_context.h"
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
 #include "app/shell/app_shell.h"

@@ -72,8 +72,9 @@ TEST_F(AppRootTest, aNewcomerSecuresTheAdministratorSignsInAndOut)
     loginPage()->signInButton()->click();
     flushDeletions();
     EXPECT_EQ(m_root->router().currentLocation(), u"/overview"_s);
-    ASSERT_NE(m_root->router().shell(), nullptr);
-    EXPECT_TRUE(m_root->router().shell()->sideMenu()->entryPaths().contains(u"/admin/users"_s));
+    const auto* shell = qobject_cast<AppShell*>(m_root->router().shell());
+    ASSERT_NE(shell, nullptr);
+    EXPECT_TRUE(shell->sideMenu()->entryPaths().contains(u"/admin/users"_s));
 
     m_root->authCubit().logout();
     flushDeletions();

@@ -2,10 +2,9 @@
 
 #include <QStackedWidget>
 
+#include "app/navigation/route_paths.h"
 #include "app/router/not_found_page.h"
 #include "app/router/route_context.h"
-#include "app/router/route_paths.h"
-#include "app/shell/app_shell.h"
 #include "app/startup/friendly_error_view.h"
 #include "app/startup/screen_part_error.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
@@ -55,7 +54,7 @@ QString AppRouter::currentLocation() const
     return canPop() ? m_pushedLocation : m_location;
 }
 
-AppShell* AppRouter::shell() const
+PageHost* AppRouter::shell() const
 {
     return m_shell;
 }

@@ -10,10 +10,10 @@
 #include <QString>
 
 #include "app/navigation/navigator.h"
+#include "app/navigation/page_host.h"
 #include "app/router/route.h"
 
 class AppContext;
-class AppShell;
 class AuthCubit;
 class QWidget;
 
@@ -29,15 +29,15 @@ signals:
 
 // Decides which page the window shows. Every navigation runs the global redirect, then the guards
 // of the matched route from the outside in; the first location given starts a new navigation, up
-// to redirectLimit in a row. Shell routes show inside one AppShell, kept while the user moves
-// between them; each navigation to a new location builds its page anew.
+// to redirectLimit in a row. Shell routes show inside one PageHost (the shell), kept while the user
+// moves between them; each navigation to a new location builds its page anew.
 class AppRouter : public QObject, public Navigator {
     Q_OBJECT
 public:
     static constexpr int redirectLimit = 5;
     static inline const QString initialLocation = QStringLiteral("/login");
 
-    using ShellFactory = std::function<AppShell*()>;
+    using ShellFactory = std::function<PageHost*()>;
 
     // Where a navigation ends: the location and its route, or no route for the not-found page.
     struct Resolution {
@@ -56,7 +56,7 @@ public:
     [[nodiscard]] QString currentLocation() const override;
     // The page shown (inside the shell for shell routes).
     [[nodiscard]] QWidget* currentPage() const;
-    [[nodiscard]] AppShell* shell() const;
+    [[nodiscard]] PageHost* shell() const;
 
     void go(const QString& location) override;
     void push(const QString& location) override;
@@ -87,7 +87,7 @@ private:
     AppContext* m_context = nullptr;
     ShellFactory m_shellFactory;
     QPointer<QStackedWidget> m_view;
-    QPointer<AppShell> m_shell;
+    QPointer<PageHost> m_shell;
     QPointer<QWidget> m_page;   // the page outside the shell, when no shell route shows
     QPointer<QWidget> m_pushed; // a page pushed on top
     QString m_location;

@@ -1,7 +1,7 @@
 #include "app/router/app_routes.h"
 
+#include "app/navigation/route_paths.h"
 #include "app/router/route_context.h"
-#include "app/router/route_paths.h"
 #include "core/export/branding_service.h"
 #include "core/service_locator.h"
 #include "features/accounts/presentation/state/users_cubit.h"

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/navigation/navigator.h"
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 

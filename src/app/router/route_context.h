@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "app/app_context.h"
+#include "app/navigation/app_context.h"
 #include "core/holder_scope.h"
 
 // What a route gives its page: the window's context and the route's own state holders, made from

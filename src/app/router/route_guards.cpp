@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 
 namespace {
 

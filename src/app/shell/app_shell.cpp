@@ -5,9 +5,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
+#include "app/navigation/app_context.h"
 #include "app/navigation/navigator.h"
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 #include "app/shell/app_top_bar.h"
 #include "app/shell/reloadable_exam_page.h"
 #include "app/shell/shell_actions.h"
@@ -16,7 +16,7 @@
 #include "platform/process_exit.h"
 
 AppShell::AppShell(AppContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_topBar(new AppTopBar(context, this)), m_content(new QStackedWidget(this)),
+    : PageHost(parent), m_context(context), m_topBar(new AppTopBar(context, this)), m_content(new QStackedWidget(this)),
       m_scrim(new QWidget(this)), m_sideMenu(new SideMenu(context, this))
 {
     setObjectName(QStringLiteral("appShell"));

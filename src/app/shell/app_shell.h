@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
+
+#include "app/navigation/page_host.h"
 
 class AppContext;
 class AppTopBar;
@@ -11,14 +12,13 @@ class SideMenu;
 
 // The frame around every signed-in page: the top bar over the page, the side menu as a drawer
 // from the right edge, and the keyboard shortcuts.
-class AppShell : public QWidget {
+class AppShell : public PageHost {
     Q_OBJECT
 public:
     explicit AppShell(AppContext& context, QWidget* parent = nullptr);
 
-    // Replaces the page shown; the previous page goes with its route's state holders.
-    void setPage(QWidget* page, const QString& location);
-    [[nodiscard]] QWidget* page() const { return m_page; }
+    void setPage(QWidget* page, const QString& location) override;
+    [[nodiscard]] QWidget* page() const override { return m_page; }
     [[nodiscard]] AppTopBar* topBar() const { return m_topBar; }
     [[nodiscard]] SideMenu* sideMenu() const { return m_sideMenu; }
     [[nodiscard]] bool isSideMenuOpen() const;

@@ -6,14 +6,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
 #include "app/dialogs/open_modal.h"
+#include "app/navigation/app_context.h"
 #include "app/navigation/navigator.h"
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 #include "app/shell/shell_actions.h"
-#include "app/shell/user_avatar.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/user_avatar.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 

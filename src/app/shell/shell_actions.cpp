@@ -1,15 +1,11 @@
 #include "app/shell/shell_actions.h"
 
 #include <QPointer>
-#include <QUrl>
 
 #include "app/dialogs/confirmation_dialog.h"
 #include "app/navigation/navigator.h"
-#include "app/router/route_paths.h"
-#include "core/app_config.h"
-#include "core/service_locator.h"
+#include "app/navigation/route_paths.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
-#include "platform/external_launcher.h"
 
 void confirmLogout(QWidget* parent, AuthCubit& authCubit)
 {
@@ -23,14 +19,6 @@ void confirmLogout(QWidget* parent, AuthCubit& authCubit)
                 holder->logout();
         },
         AppIcon::Logout);
-}
-
-void openUserGuide()
-{
-    const QUrl address(AppConfig::value(QStringLiteral("USER_GUIDE_URL"), defaultUserGuideUrl));
-    const auto launcher = locator().get<ExternalLauncher>();
-    if (launcher->canOpen(address))
-        launcher->open(address);
 }
 
 void goToBackupPage(Navigator& navigator)

@@ -5,15 +5,16 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
+#include "app/navigation/app_context.h"
 #include "app/navigation/navigator.h"
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
+#include "app/navigation/user_guide.h"
 #include "app/shell/shell_actions.h"
 #include "app/shell/side_menu_entries.h"
-#include "app/shell/user_avatar.h"
 #include "app/theme/app_theme.h"
 #include "app/theme/style_role.h"
 #include "app/widgets/divider_line.h"
+#include "app/widgets/user_avatar.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/shell/side_menu_entries.h"
 
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 
 namespace {
 

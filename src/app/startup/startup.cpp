@@ -41,6 +41,7 @@ QString missingEnvironmentText()
 int abortStartup(const QString& text)
 {
     std::cerr << text.toStdString() << std::endl;
+    AppTheme::applyStyleSheet(*qApp);
     QMessageBox::critical(nullptr, QString::fromUtf8(StartupErrorApp::title), text);
     return 1;
 }
@@ -109,8 +110,12 @@ QWidget* initializeApp(const std::function<void()>& configure, const std::functi
 std::optional<int> startTovlira(QMainWindow& window)
 {
     // Every window of the program, the start-up's error box and error page included, is Arabic,
-    // right to left and themed.
-    AppTheme::apply(*qApp);
+    // right to left and themed. The style sheet comes last, when the first page is in the window,
+    // so that its widgets are polished by it once.
+    AppTheme::applyAllButStyleSheet(*qApp);
+    // A style sheet applied to widgets that exist takes each one's font from its parent; the
+    // window was made before the theme's font.
+    window.setFont(QApplication::font());
     if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
         return abortStartup(*problem);
 
@@ -129,6 +134,7 @@ std::optional<int> startTovlira(QMainWindow& window)
     if (qobject_cast<StartupErrorApp*>(root))
         window.setWindowTitle(QString::fromUtf8(StartupErrorApp::title));
     window.setCentralWidget(root);
+    AppTheme::applyStyleSheet(*qApp);
     return std::nullopt;
 }
 

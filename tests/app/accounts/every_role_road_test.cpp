@@ -24,7 +24,7 @@ const QString staffPassword = u"Staff#Pass1"_s;
 
 class EveryRoleRoadTest : public AppFixture {
 protected:
-    [[nodiscard]] AppShell& shell() const { return *router().shell(); }
+    [[nodiscard]] AppShell& shell() const { return *qobject_cast<AppShell*>(router().shell()); }
     [[nodiscard]] UsersPage* usersPage() const { return m_view->findChild<UsersPage*>(); }
 
     static void type(const QWidget& form, const QString& fieldName, const QString& text)

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/app_context.h"
 #include "app/app_fixture.h"
+#include "app/navigation/app_context.h"
 #include "app/router/not_found_page.h"
 #include "app/router/route_context.h"
 #include "app/shell/app_shell.h"
@@ -15,8 +15,8 @@
 #include "app/shell/reloadable_exam_page.h"
 #include "app/shell/side_menu.h"
 #include "app/shell/side_menu_entries.h"
-#include "app/shell/user_avatar.h"
 #include "app/startup/friendly_error_view.h"
+#include "app/widgets/user_avatar.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 #include "features/exams/presentation/views/overview_page.h"
 
@@ -81,7 +81,7 @@ protected:
 
     AppShell& shell() const
     {
-        AppShell* shell = router().shell();
+        auto* shell = qobject_cast<AppShell*>(router().shell());
         EXPECT_NE(shell, nullptr);
         return *shell;
     }

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/open_modal.h"
-#include "app/shell/shell_actions.h"
+#include "app/navigation/user_guide.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/after_first_paint.h"

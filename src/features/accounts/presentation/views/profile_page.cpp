@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/open_modal.h"
-#include "app/shell/user_avatar.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/labelled_button.h"
 #include "app/widgets/leading_label.h"
 #include "app/widgets/progress_ring.h"
+#include "app/widgets/user_avatar.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/dialogs/confirmation_dialog.h"
 #include "app/dialogs/open_modal.h"
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/list_page_frame.h"
 #include "app/widgets/row_filter_proxy.h"

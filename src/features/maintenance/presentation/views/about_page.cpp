@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/navigation/navigator.h"
-#include "app/shell/shell_actions.h"
+#include "app/navigation/user_guide.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/labelled_button.h"

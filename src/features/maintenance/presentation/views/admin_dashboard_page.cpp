@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/navigation/navigator.h"
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 #include "app/widgets/common_texts.h"
 #include "app/widgets/page_bar.h"
 #include "app/widgets/snack_bar.h"

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/navigation/navigator.h"
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 #include "app/widgets/navigation_tile.h"
 
 using namespace Qt::StringLiterals;

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/navigation/navigator.h"
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 #include "app/widgets/navigation_tile.h"
 #include "app/widgets/progress_ring.h"
 #include "features/maintenance/presentation/state/admin_dashboard_stats.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/confirmation_dialog.h"
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 #include "app/theme/style_role.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/info_box.h"

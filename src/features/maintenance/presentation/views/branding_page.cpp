@@ -8,7 +8,7 @@
 
 #include "app/dialogs/confirmation_dialog.h"
 #include "app/navigation/navigator.h"
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/common_texts.h"
 #include "app/widgets/divider_line.h"

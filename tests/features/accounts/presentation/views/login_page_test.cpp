@@ -75,7 +75,7 @@ TEST_F(LoginPageTest, aNewcomerSetsTheFirstPasswordThenSignsInAndOut)
     loginPage().signInButton()->click();
     flushDeletions();
     EXPECT_EQ(router().currentLocation(), u"/overview"_s);
-    EXPECT_EQ(router().shell()->sideMenu()->entryPaths().size(), 13);
+    EXPECT_EQ(qobject_cast<AppShell*>(router().shell())->sideMenu()->entryPaths().size(), 13);
 
     m_view->authCubit().logout();
     flushDeletions();

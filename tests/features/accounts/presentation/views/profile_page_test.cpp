@@ -5,9 +5,9 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include "app/shell/user_avatar.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/progress_ring.h"
+#include "app/widgets/user_avatar.h"
 #include "features/accounts/auth_fixture.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/open_modal.h"
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 #include "app/widgets/delete_confirmation_dialog.h"
 #include "app/widgets/list_page_frame.h"
 #include "app/widgets/row_filter_proxy.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/open_modal.h"
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/delete_confirmation_dialog.h"

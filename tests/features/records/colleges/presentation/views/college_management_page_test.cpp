@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/router/route_paths.h"
+#include "app/navigation/route_paths.h"
 #include "app/widgets/busy_button.h"
 #include "app/widgets/delete_confirmation_dialog.h"
 #include "app/widgets/field_support_line.h"

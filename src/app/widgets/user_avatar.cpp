@@ -1,4 +1,4 @@
-#include "app/shell/user_avatar.h"
+#include "app/widgets/user_avatar.h"
 
 namespace {
 
