@@ -18,6 +18,7 @@
 #include "features/reports/export/student_movement_html.h"
 #include "features/reports/presentation/state/movement_range.h"
 #include "features/reports/presentation/state/reports_cubit.h"
+#include "features/reports/presentation/views/movement_day_view.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,36 +44,7 @@ QWidget* figure(int value, const QString& caption)
     return box;
 }
 
-QWidget* hallCard(const MovementHall& hall)
-{
-    QFrame* frame = card(u"hallCard"_s);
-    auto* layout = new QVBoxLayout(frame);
-    auto* top = new QHBoxLayout;
-    top->addWidget(roleLabel(hall.hallName, u"strong"_s), 1);
-    const double share = movement_range::occupancyShare(hall);
-    top->addWidget(roleLabel(QString::number(share, 'f', 1) + u"% إشغال"_s, movement_range::shareRole(share)));
-    layout->addLayout(top);
-    layout->addWidget(roleLabel(u"السعة: %1 | المشغول: %2"_s.arg(hall.capacity).arg(hall.occupiedSeats), u"muted"_s));
-    layout->addWidget(roleLabel(u"عدد الامتحانات: "_s + QString::number(hall.examCount()), u"muted"_s));
-    return frame;
-}
-
-QWidget* periodCard(const MovementPeriod& period)
-{
-    QFrame* frame = card(u"note"_s);
-    auto* layout = new QVBoxLayout(frame);
-    layout->addWidget(roleLabel(u"الفترة: "_s + period.startTime + u" - "_s + period.endTime, u"strong"_s));
-    layout->addWidget(roleLabel(u"إجمالي الطلاب: %1"_s.arg(period.totalStudents), u"muted"_s));
-    layout->addWidget(roleLabel(u"عدد القاعات: %1"_s.arg(period.halls.size()), u"muted"_s));
-    auto* halls = new QHBoxLayout;
-    for (const MovementHall& hall : period.halls)
-        halls->addWidget(hallCard(hall));
-    halls->addStretch();
-    layout->addLayout(halls);
-    return frame;
-}
-
-// A day's card: its title and figures, opened to its periods by a click.
+// A day's card: its title and figures, opened to its painted periods by a click.
 QWidget* dayCard(const MovementDay& day)
 {
     QFrame* frame = card(u"filterCard"_s);
@@ -88,11 +60,7 @@ QWidget* dayCard(const MovementDay& day)
                         .arg(day.summary.periodsCount));
     header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     layout->addWidget(header);
-    auto* periods = new QWidget(frame);
-    auto* periodsLayout = new QVBoxLayout(periods);
-    periodsLayout->setContentsMargins(0, 0, 0, 0);
-    for (const MovementPeriod& period : day.periods)
-        periodsLayout->addWidget(periodCard(period));
+    auto* periods = new MovementDayView(movementDayPicture(day), frame);
     periods->setVisible(false);
     layout->addWidget(periods);
     QObject::connect(header, &QToolButton::toggled, periods, &QWidget::setVisible);
