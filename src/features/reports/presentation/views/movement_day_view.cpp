@@ -15,7 +15,7 @@ constexpr int unboundedHeight = 100000;
 constexpr int leadingText = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 constexpr int trailingText = Qt::AlignRight | Qt::AlignTop;
 
-const AppTheme::PaintedCardMetrics& metrics()
+const AppTheme::PaintedCardMetrics& cardMetrics()
 {
     return AppTheme::paintedCardMetrics();
 }
@@ -23,11 +23,6 @@ const AppTheme::PaintedCardMetrics& metrics()
 int wrappedHeight(const QFontMetrics& font, int width, const QString& text)
 {
     return font.boundingRect(QRect(0, 0, std::max(1, width), unboundedHeight), leadingText, text).height();
-}
-
-QRect shifted(const QRect& rect, int dx, int dy)
-{
-    return rect.translated(dx, dy);
 }
 
 } // namespace
@@ -55,13 +50,13 @@ int MovementDayView::heightForWidth(int width) const
 
 QSize MovementDayView::sizeHint() const
 {
-    const int width = metrics().tileWidth * 3 + metrics().padding * 2;
+    const int width = cardMetrics().tileWidth * 3 + cardMetrics().padding * 2;
     return {width, heightForWidth(width)};
 }
 
 QSize MovementDayView::minimumSizeHint() const
 {
-    return {metrics().tileWidth + metrics().padding * 2, 0};
+    return {cardMetrics().tileWidth + cardMetrics().padding * 2, 0};
 }
 
 const MovementDayView::Geometry& MovementDayView::geometryFor(int width) const
@@ -75,17 +70,17 @@ MovementDayView::TileGeometry MovementDayView::tileGeometry(const MovementHallTi
 {
     const QFontMetrics normal(font());
     const QFontMetrics strong(strongFont());
-    const int pad = metrics().tilePadding;
+    const int pad = cardMetrics().tilePadding;
     const int content = tileWidth - 2 * pad;
     const int shareWidth = normal.horizontalAdvance(tile.share);
-    const int nameWidth = content - shareWidth - metrics().tileGap;
+    const int nameWidth = content - shareWidth - cardMetrics().tileGap;
     const int firstLine = std::max(wrappedHeight(strong, nameWidth, tile.name), normal.height());
     TileGeometry geometry;
     geometry.name = QRect(pad, pad, nameWidth, firstLine);
     geometry.share = QRect(pad + content - shareWidth, pad, shareWidth, normal.height());
-    int y = pad + firstLine + metrics().lineGap;
+    int y = pad + firstLine + cardMetrics().lineGap;
     geometry.seats = QRect(pad, y, content, wrappedHeight(normal, content, tile.seats));
-    y = geometry.seats.bottom() + 1 + metrics().lineGap;
+    y = geometry.seats.bottom() + 1 + cardMetrics().lineGap;
     geometry.exams = QRect(pad, y, content, wrappedHeight(normal, content, tile.exams));
     geometry.frame = QRect(0, 0, tileWidth, geometry.exams.bottom() + 1 + pad);
     return geometry;
@@ -93,7 +88,7 @@ MovementDayView::TileGeometry MovementDayView::tileGeometry(const MovementHallTi
 
 MovementDayView::Geometry MovementDayView::computeGeometry(int width) const
 {
-    const AppTheme::PaintedCardMetrics& m = metrics();
+    const AppTheme::PaintedCardMetrics& m = cardMetrics();
     const QFontMetrics normal(font());
     const QFontMetrics strong(strongFont());
     const int inner = std::max(1, width - 2 * m.padding);
@@ -119,8 +114,8 @@ MovementDayView::Geometry MovementDayView::computeGeometry(int width) const
             for (size_t i = first; i < end; ++i) {
                 TileGeometry tile = tileGeometry(period.tiles[i], tileWidth);
                 const int dx = m.padding + int(i - first) * (tileWidth + m.tileGap);
-                tile = {shifted(tile.frame, dx, line), shifted(tile.name, dx, line), shifted(tile.share, dx, line),
-                        shifted(tile.seats, dx, line), shifted(tile.exams, dx, line)};
+                for (QRect* part : {&tile.frame, &tile.name, &tile.share, &tile.seats, &tile.exams})
+                    part->translate(dx, line);
                 rowHeight = std::max(rowHeight, tile.frame.height());
                 placed.tiles.push_back(tile);
             }
@@ -139,7 +134,7 @@ MovementDayView::Geometry MovementDayView::computeGeometry(int width) const
 
 void MovementDayView::paintEvent(QPaintEvent* event)
 {
-    const AppTheme::PaintedCardMetrics& m = metrics();
+    const AppTheme::PaintedCardMetrics& m = cardMetrics();
     const Geometry& geometry = geometryFor(width());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
