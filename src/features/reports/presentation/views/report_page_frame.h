@@ -98,13 +98,13 @@ public:
     // state; a failure is left to the centre's snack bar.
     template <class Loaded> void followView(ReportsCubit& cubit, std::function<QWidget*(const Loaded&)> build)
     {
-        m_render = [this, &cubit, build = std::move(build)] {
+        auto render = [this, &cubit, build = std::move(build)] {
             const ReportsState& state = cubit.state();
             const auto* loaded = std::get_if<Loaded>(&state);
             showView(loaded ? build(*loaded) : nullptr, std::holds_alternative<ReportsLoading>(state));
         };
-        connect(&cubit, &StateHolder::stateChanged, this, [this] { m_render(); });
-        m_render();
+        connect(&cubit, &StateHolder::stateChanged, this, render);
+        render();
     }
 
 signals:
