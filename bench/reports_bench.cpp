@@ -1,24 +1,30 @@
-// The five reports over a centre's five years of exams, each beside its floor: the same reads as
-// bare SQL on the same file (the matched exams, their seat ranges, the halls and the colleges),
-// prepared once, every row stepped and every column read. The program computes its figures on
-// top of those reads; the two run in turns within one loop.
+// The reports over a centre's five years of exams, each through ReportsCubit beside its floor:
+// the statements the report sends, captured from the program and then run bare on the same file,
+// prepared once, every row stepped and every column read. The year-long and five-year table
+// reports, the daily occupancy and the student movement of 31 days; then the student-movement
+// page built and grabbed (offscreen) beside its report being ready. The sides run in turns.
 
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
 #include <QTemporaryDir>
 
+#include "app/theme/app_theme.h"
 #include "centre_data.h"
 #include "core/core_module.h"
 #include "core/exam_day.h"
 #include "core/service_locator.h"
 #include "database/database_file.h"
+#include "database/database_handle.h"
 #include "database/database_module.h"
-#include "features/reports/domain/reports_repository.h"
+#include "features/accounts/presentation/state/auth_cubit.h"
+#include "features/reports/presentation/state/reports_cubit.h"
+#include "features/reports/presentation/views/student_movement_report_page.h"
 #include "features/reports/reports_module.h"
 #include "interleaved.h"
 
@@ -32,10 +38,17 @@ const QDate yearFirstDay = QDate::currentDate().addDays(-365);
 const QDate yearLastDay = QDate::currentDate().addDays(-1);
 const QDate monthLastDay = yearFirstDay.addDays(30);
 
+const User officer{u"bench-user"_s,
+                   RequiredText(u"مسؤول الاختبارات"_s),
+                   Email(u"bench@depot"_s),
+                   UserRole::ExamOfficer,
+                   std::nullopt,
+                   {},
+                   std::nullopt};
+
 struct Fixture {
     QTemporaryDir folder;
     ServiceLocator services;
-    std::shared_ptr<ReportsRepository> repository;
     sqlite3* bare = nullptr;
 
     Fixture()
@@ -44,7 +57,7 @@ struct Fixture {
         registerUuidGenerator(services);
         registerDatabase(services, openConnection(file));
         registerReportsModule(services);
-        repository = services.get<ReportsRepository>();
+        (void)services.get<DatabaseHandle>()->db().connection();
         sqlite3_open(file.toUtf8().constData(), &bare);
         generateCentre(bare);
     }
@@ -57,104 +70,130 @@ struct Fixture {
     }
 };
 
-// The reads of one report query as bare statements.
-class FloorReads {
+ReportsCubit& cubit()
+{
+    static const std::shared_ptr<ReportsCubit> reports = Fixture::instance().services.get<ReportsCubit>();
+    return *reports;
+}
+
+// A report's floor: the statements it sent, each run bare with the report's day bounds bound to
+// its parameters.
+class Floor {
 public:
-    explicit FloorReads(const char* examOrder)
-        : m_exams(Fixture::instance().bare,
-                  (std::string("SELECT e.id, e.exam_date, e.start_time, e.end_time, e.subject_name, e.student_count, "
-                               "e.college_id FROM exams AS e WHERE e.exam_date >= ? AND e.exam_date < ? ORDER BY ") +
-                   examOrder)
-                      .c_str()),
-          m_allocations(Fixture::instance().bare,
-                        "SELECT a.exam_id, a.id, a.hall_id, a.start_seat, a.end_seat, a.pattern FROM seat_allocations "
-                        "AS a JOIN exams AS e ON e.id = a.exam_id WHERE e.exam_date >= ? AND e.exam_date < ? "
-                        "ORDER BY a.rowid"),
-          m_halls(Fixture::instance().bare, "SELECT id, name, total_seats FROM halls ORDER BY rowid"),
-          m_colleges(Fixture::instance().bare, "SELECT id, name FROM colleges")
+    Floor(const std::function<void()>& report, std::optional<StoredDaySeconds> days) : m_days(days)
     {
+        LocalDatabase& db = Fixture::instance().services.get<DatabaseHandle>()->db();
+        std::vector<QString> texts;
+        db.setStatementObserver([&](const QString& sql) { texts.push_back(sql); });
+        report();
+        db.setStatementObserver({});
+        for (const QString& sql : texts)
+            m_statements.push_back(std::make_unique<Bare>(Fixture::instance().bare, sql.toUtf8().constData()));
     }
 
-    void read(const QDate& first, const QDate& last) const
+    void read() const
     {
-        const StoredDaySeconds days = storedSecondsOfDays(first, last);
-        for (const Bare* statement : {&m_exams, &m_allocations}) {
-            statement->bind(1, days.from);
-            statement->bind(2, days.until);
+        for (const auto& statement : m_statements) {
+            if (m_days) {
+                statement->bind(1, m_days->from);
+                statement->bind(2, m_days->until);
+            }
             statement->drain();
         }
-        m_halls.drain();
-        m_colleges.drain();
     }
 
 private:
-    Bare m_exams;
-    Bare m_allocations;
-    Bare m_halls;
-    Bare m_colleges;
+    std::optional<StoredDaySeconds> m_days;
+    std::vector<std::unique_ptr<Bare>> m_statements;
 };
 
-const FloorReads& statisticsFloor()
+void compare(benchmark::State& state, const char* name, const char* floorName, const std::function<void()>& report,
+             std::optional<StoredDaySeconds> days)
 {
-    static const FloorReads reads("e.rowid");
-    return reads;
-}
-
-const FloorReads& movementFloor()
-{
-    static const FloorReads reads("e.exam_date, e.start_time, e.rowid");
-    return reads;
-}
-
-ReportsRepository& reports()
-{
-    return *Fixture::instance().repository;
+    static std::map<std::string, std::unique_ptr<Floor>> floors;
+    auto& floor = floors[floorName];
+    if (!floor)
+        floor = std::make_unique<Floor>(report, days);
+    interleaved(state, {{name, report}, {floorName, [&] { floor->read(); }}});
 }
 
 void BM_CollegeDistribution(benchmark::State& state)
 {
-    interleaved(
-        state, {{"college distribution",
-                 [] { benchmark::DoNotOptimize(reports().getCollegeDistribution(yearFirstDay, yearLastDay)->size()); }},
-                {"distribution floor", [] { statisticsFloor().read(yearFirstDay, yearLastDay); }}});
+    compare(
+        state, "college distribution", "distribution floor",
+        [] { cubit().loadCollegeDistribution(officer, yearFirstDay, yearLastDay); },
+        storedSecondsOfDays(yearFirstDay, yearLastDay));
 }
 
 void BM_HallAnalytics(benchmark::State& state)
 {
-    interleaved(state, {{"hall analytics",
-                         [] {
-                             benchmark::DoNotOptimize(
-                                 reports().getHallAnalytics(yearFirstDay, yearLastDay, std::nullopt)->size());
-                         }},
-                        {"analytics floor", [] { statisticsFloor().read(yearFirstDay, yearLastDay); }}});
+    compare(
+        state, "hall analytics", "analytics floor",
+        [] { cubit().loadHallAnalytics(officer, yearFirstDay, yearLastDay); },
+        storedSecondsOfDays(yearFirstDay, yearLastDay));
 }
 
 void BM_EExamStats(benchmark::State& state)
 {
-    interleaved(
-        state,
-        {{"e-exam statistics",
-          [] { benchmark::DoNotOptimize(reports().getEExamStats(yearFirstDay, yearLastDay, std::nullopt)->size()); }},
-         {"e-exam floor", [] { statisticsFloor().read(yearFirstDay, yearLastDay); }}});
+    compare(
+        state, "e-exam statistics", "e-exam floor", [] { cubit().loadEExamStats(officer, yearFirstDay, yearLastDay); },
+        storedSecondsOfDays(yearFirstDay, yearLastDay));
 }
 
 void BM_DailyHallUtilization(benchmark::State& state)
 {
-    interleaved(
-        state,
-        {{"daily occupancy",
-          [] { benchmark::DoNotOptimize(reports().getDailyHallUtilization(yearLastDay, std::nullopt)->size()); }},
-         {"statistics floor (day)", [] { statisticsFloor().read(yearLastDay, yearLastDay); }}});
+    compare(
+        state, "daily occupancy", "occupancy floor (day)",
+        [] { cubit().loadDailyHallUtilization(officer, yearLastDay); }, storedSecondsOfDay(yearLastDay));
 }
 
 void BM_StudentMovement(benchmark::State& state)
 {
-    interleaved(state, {{"student movement",
-                         [] {
-                             benchmark::DoNotOptimize(
-                                 reports().getStudentMovementReport(yearFirstDay, monthLastDay)->days.size());
-                         }},
-                        {"movement floor (31 days)", [] { movementFloor().read(yearFirstDay, monthLastDay); }}});
+    compare(
+        state, "student movement", "movement floor (31 days)",
+        [] { cubit().loadStudentMovement(officer, yearFirstDay, monthLastDay); },
+        storedSecondsOfDays(yearFirstDay, monthLastDay));
+}
+
+// The five years whole: no date limit.
+void BM_CollegeDistributionFiveYears(benchmark::State& state)
+{
+    compare(
+        state, "distribution, 5 years", "distribution floor, 5 years",
+        [] { cubit().loadCollegeDistribution(officer, std::nullopt, std::nullopt); }, std::nullopt);
+}
+
+void BM_HallAnalyticsFiveYears(benchmark::State& state)
+{
+    compare(
+        state, "analytics, 5 years", "analytics floor, 5 years",
+        [] { cubit().loadHallAnalytics(officer, std::nullopt, std::nullopt); }, std::nullopt);
+}
+
+void BM_EExamStatsFiveYears(benchmark::State& state)
+{
+    compare(
+        state, "e-exam, 5 years", "e-exam floor, 5 years",
+        [] { cubit().loadEExamStats(officer, std::nullopt, std::nullopt); }, std::nullopt);
+}
+
+// The page as the reports centre shows it at the program's default size, listening to its own
+// state holder; the floor is the same report made ready by a holder that no page listens to.
+void BM_StudentMovementPage(benchmark::State& state)
+{
+    ServiceLocator& services = Fixture::instance().services;
+    const std::shared_ptr<ReportsCubit> shown = services.get<ReportsCubit>();
+    AuthCubit auth(nullptr, nullptr, nullptr, nullptr, nullptr);
+    StudentMovementReportPage page(*shown, auth);
+    page.resize(1280, 800);
+    page.show();
+    interleaved(state,
+                {{"movement page",
+                  [&] {
+                      shown->loadStudentMovement(officer, yearFirstDay, monthLastDay);
+                      benchmark::DoNotOptimize(page.grab());
+                  }},
+                 {"movement report ready", [] { cubit().loadStudentMovement(officer, yearFirstDay, monthLastDay); }}});
 }
 
 BENCHMARK(BM_CollegeDistribution)->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -162,20 +201,31 @@ BENCHMARK(BM_HallAnalytics)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EExamStats)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailyHallUtilization)->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StudentMovement)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollegeDistributionFiveYears)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HallAnalyticsFiveYears)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EExamStatsFiveYears)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StudentMovementPage)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    AppTheme::apply(app);
     benchmark::Initialize(&argc, argv);
     (void)Fixture::instance();
     benchmark::RunSpecifiedBenchmarks();
     printRatios({{"college distribution", "distribution floor"},
                  {"hall analytics", "analytics floor"},
                  {"e-exam statistics", "e-exam floor"},
-                 {"daily occupancy", "statistics floor (day)"},
-                 {"student movement", "movement floor (31 days)"}});
+                 {"daily occupancy", "occupancy floor (day)"},
+                 {"student movement", "movement floor (31 days)"},
+                 {"distribution, 5 years", "distribution floor, 5 years"},
+                 {"analytics, 5 years", "analytics floor, 5 years"},
+                 {"e-exam, 5 years", "e-exam floor, 5 years"},
+                 {"movement page", "movement report ready"}});
     benchmark::Shutdown();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "core/exam_day.h"
+#include "database/read_times.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,79 +38,6 @@ private:
     int m_first;
     QHash<QString, typename T::Row> m_rows;
 };
-
-// Local date-times of one read by their stored seconds: turning seconds into local time is costly,
-// and the allocations of one exam share their creation moment.
-class LocalTimes {
-public:
-    [[nodiscard]] QDateTime at(qint64 seconds)
-    {
-        auto found = m_times.constFind(seconds);
-        if (found == m_times.constEnd())
-            found = m_times.insert(seconds, QDateTime::fromSecsSinceEpoch(seconds));
-        return found.value();
-    }
-
-private:
-    QHash<qint64, QDateTime> m_times;
-};
-
-std::optional<QString> optionalText(const SqliteStatement& row, int column)
-{
-    return row.isNull(column) ? std::nullopt : std::optional(row.text(column));
-}
-
-std::optional<qint64> optionalInteger(const SqliteStatement& row, int column)
-{
-    return row.isNull(column) ? std::nullopt : std::optional(row.integer(column));
-}
-
-// The exams row at the start of the result (the schema's NOT NULL columns are never null). Read
-// here rather than by the descriptor's readRow so that the day and the creation moment share the
-// read's times.
-LocalExam examOf(const SqliteStatement& row, const LocalExamsTable& t, LocalTimes& times)
-{
-    return {row.text(t.id().index),
-            row.text(t.subjectName().index),
-            row.integer(t.studentCount().index),
-            optionalInteger(row, t.extraSeats().index),
-            times.at(row.integer(t.examDate().index)),
-            row.text(t.startTime().index),
-            row.text(t.endTime().index),
-            row.text(t.collegeId().index),
-            optionalText(row, t.facultyYear().index),
-            optionalText(row, t.program().index),
-            optionalText(row, t.createdBy().index),
-            times.at(row.integer(t.createdAt().index)),
-            row.text(t.studyGroup().index),
-            optionalText(row, t.examTypeId().index),
-            optionalText(row, t.academicYear().index),
-            row.text(t.seatingMode().index)};
-}
-
-// The hall_sections row at the start of the result, with the read's times (a hall's sections are
-// saved together and so share their creation moment).
-LocalHallSection sectionOf(const SqliteStatement& row, const LocalHallSectionsTable& t, LocalTimes& times)
-{
-    const std::optional<qint64> createdAt = optionalInteger(row, t.createdAt().index);
-    return {row.text(t.id().index),
-            row.text(t.hallId().index),
-            row.text(t.name().index),
-            row.integer(t.startSeat().index),
-            row.integer(t.endSeat().index),
-            row.integer(t.displayOrder().index),
-            createdAt ? std::optional(times.at(*createdAt)) : std::nullopt};
-}
-
-// The seat_allocations row from column `first` on; the exam id is the listed exam's.
-LocalSeatAllocation allocationOf(const SqliteStatement& row, int first, const LocalSeatAllocationsTable& t,
-                                 const QString& examId, LocalTimes& times)
-{
-    return {row.integer(first + t.id().index),      examId,
-            row.text(first + t.hallId().index),     row.integer(first + t.startSeat().index),
-            row.integer(first + t.endSeat().index), times.at(row.integer(first + t.createdAt().index)),
-            row.text(first + t.pattern().index)};
-}
 
 QString allocationsJoin(const LocalExamsTable& exams, const LocalSeatAllocationsTable& allocations)
 {
@@ -212,9 +140,9 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& examsSql, const
 
     std::vector<ExamWithDetails> found;
     QHash<qint64, size_t> indexByRowid;
-    LocalTimes times;
+    ReadTimes times;
     database().forEachRow(examsSql, arguments, [&](const SqliteStatement& row) {
-        LocalExam exam = examOf(row, exams(), times);
+        LocalExam exam = examRowOf(row, exams(), times);
         std::optional<LocalCollege> college = collegeRows.at(row, exam.collegeId);
         std::optional<LocalProfile> creator = profileRows.at(row, exam.createdBy.value_or(QString()));
         std::optional<LocalExamType> examType = examTypeRows.at(row, exam.examTypeId.value_or(QString()));
@@ -232,7 +160,7 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& examsSql, const
         if (listed == indexByRowid.constEnd())
             return;
         ExamWithDetails& details = found[listed.value()];
-        details.allocations.push_back(allocationOf(row, 1, seatAllocations(), details.exam.id, times));
+        details.allocations.push_back(allocationRowOf(row, 1, seatAllocations(), details.exam.id, times));
     });
     for (ExamWithDetails& details : found)
         std::ranges::sort(details.allocations, {}, &LocalSeatAllocation::id);
@@ -284,9 +212,9 @@ std::vector<HallAvailabilityRow> ExamsDao::hallAvailability(const QDateTime& day
     const QHash<QString, QList<SeatRange>> occupied =
         competingRangesByHall(heldSeats(day, startTime, endTime), pattern);
     QHash<QString, std::vector<LocalHallSection>> sectionsByHall;
-    LocalTimes times;
+    ReadTimes times;
     database().forEachRow(statements().sections, {}, [&](const SqliteStatement& row) {
-        LocalHallSection section = sectionOf(row, hallSections(), times);
+        LocalHallSection section = hallSectionRowOf(row, hallSections(), times);
         sectionsByHall[section.hallId].push_back(std::move(section));
     });
 

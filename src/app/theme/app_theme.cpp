@@ -146,6 +146,12 @@ const AppTheme::TableMetrics& AppTheme::tableMetrics()
     return metrics;
 }
 
+const AppTheme::PaintedCardMetrics& AppTheme::paintedCardMetrics()
+{
+    static const PaintedCardMetrics metrics;
+    return metrics;
+}
+
 // Every colour, font size and padding of the widgets: they carry a role (buttonKind, textRole,
 // surfaceRole, fieldShape, ...) or, for the shell's own parts, an object name that this sheet draws.
 // Buttons are raised unless their buttonKind says otherwise; cards are QFrames marked [card="true"].

@@ -78,4 +78,20 @@ public:
         int chipTintAlpha = 30;
     };
     [[nodiscard]] static const TableMetrics& tableMetrics();
+
+    // The painted cards of a report's many small parts (the movement report's periods and their
+    // hall tiles), drawn as the "note" and "hallCard" surfaces and the strong and muted labels.
+    struct PaintedCardMetrics {
+        int padding = 12;
+        int lineGap = 6;
+        int tilePadding = 10;
+        int tileGap = 8;
+        int tileWidth = 200;
+        int radius = 8;
+        QColor cardFill = QColor(0xF5, 0xF5, 0xF5);
+        QColor tileFill = Qt::white;
+        QColor border = QColor(0xE0, 0xE0, 0xE0);
+        QColor mutedText = QColor(0x75, 0x75, 0x75);
+    };
+    [[nodiscard]] static const PaintedCardMetrics& paintedCardMetrics();
 };

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/exceptions.h"
@@ -10,11 +12,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Every figure of the four table reports over one read of every table.
+struct UsageStatistics {
+    int totalExams = 0;
+    std::vector<HallUtilizationItem> hallUtilization;
+    std::vector<HallAnalyticsItem> hallAnalytics;
+    std::vector<CollegeDistributionItem> collegeDistribution;
+    std::vector<EExamStatItem> eExamStats;
+};
+
+UsageStatistics statisticsOf(ReportsTestDatabase& database, const UsageStatisticsFilter& filter)
+{
+    const ReportSourceRows rows = database.get<ReportsDataSource>()->getUsageStatistics(
+        filter, {.exams = true, .allocations = true, .halls = true, .colleges = true});
+    return {int(rows.exams.size()), hallUtilizationOf(rows), hallAnalyticsOf(rows), collegeDistributionOf(rows),
+            eExamStatsOf(rows)};
+}
+
 TEST(ReportStatistics, countsEveryFigureOfThePeriodByHand)
 {
     SmallCentre centre;
-    const UsageStatistics statistics =
-        centre.get<ReportsDataSource>()->getUsageStatistics({.startDate = day1, .endDate = day1.addDays(3)});
+    const UsageStatistics statistics = statisticsOf(centre, {.startDate = day1, .endDate = day1.addDays(3)});
 
     EXPECT_EQ(statistics.totalExams, 5);
     // The gone hall's range is left out; odd and even ranges count every other seat.
@@ -65,7 +83,7 @@ TEST(ReportStatistics, filtersByDaysAndColleges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const UsageStatistics statistics = centre.get<ReportsDataSource>()->getUsageStatistics(c.filter);
+        const UsageStatistics statistics = statisticsOf(centre, c.filter);
         EXPECT_EQ(statistics.totalExams, c.exams);
         int engineering = 0;
         for (const CollegeDistributionItem& item : statistics.collegeDistribution)
@@ -80,7 +98,7 @@ TEST(ReportStatistics, anEmptyCentreListsEveryHallWithZeros)
 {
     ReportsTestDatabase database;
     database.addHall(u"h1"_s, u"قاعة أ"_s, 50);
-    const UsageStatistics statistics = database.get<ReportsDataSource>()->getUsageStatistics({});
+    const UsageStatistics statistics = statisticsOf(database, {});
     EXPECT_EQ(statistics.totalExams, 0);
     EXPECT_TRUE(statistics.hallUtilization.empty());
     EXPECT_TRUE(statistics.collegeDistribution.empty());
@@ -104,6 +122,45 @@ TEST(ReportStatistics, theRepositoryHandsEachReportItsPart)
     const auto eExams = repository->getEExamStats(std::nullopt, std::nullopt, QStringList{u"c2"_s});
     ASSERT_TRUE(eExams.has_value());
     EXPECT_EQ(*eExams, (std::vector<EExamStatItem>{{u"الطب"_s, 1, 40}}));
+}
+
+// Each report reads only the tables its own figures come from.
+TEST(ReportStatistics, eachReportReadsOnlyTheTablesItShows)
+{
+    SmallCentre centre;
+    const auto repository = centre.get<ReportsRepository>();
+    struct Case {
+        const char* name;
+        std::function<bool()> run;
+        QStringList tablesRead;
+    };
+    const Case cases[] = {
+        {"distribution: exams and colleges",
+         [&] { return repository->getCollegeDistribution(std::nullopt, std::nullopt).has_value(); },
+         {u"exams"_s, u"colleges"_s}},
+        {"e-exams: exams and colleges",
+         [&] { return repository->getEExamStats(std::nullopt, std::nullopt, std::nullopt).has_value(); },
+         {u"exams"_s, u"colleges"_s}},
+        {"hall analytics: the ranges of the matched exams and the halls",
+         [&] { return repository->getHallAnalytics(std::nullopt, std::nullopt, std::nullopt).has_value(); },
+         {u"seat_allocations"_s, u"halls"_s}},
+        {"daily occupancy: all four",
+         [&] { return repository->getDailyHallUtilization(day1, std::nullopt).has_value(); },
+         {u"exams"_s, u"seat_allocations"_s, u"halls"_s, u"colleges"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The table each statement reads first, after its FROM.
+        QStringList read;
+        centre.db().setStatementObserver([&](const QString& sql) {
+            const QString from = sql.section(u" FROM "_s, 1).section(u' ', 0, 0).remove(u'"');
+            if (!from.isEmpty())
+                read << from;
+        });
+        EXPECT_TRUE(c.run());
+        centre.db().setStatementObserver({});
+        EXPECT_EQ(read, c.tablesRead);
+    }
 }
 
 TEST(ReportStatistics, aStorageErrorIsAServerFailure)

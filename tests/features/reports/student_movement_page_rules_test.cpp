@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "features/reports/presentation/state/movement_day_picture.h"
 #include "features/reports/presentation/state/movement_range.h"
 #include "features/reports/presentation/state/report_catalog.h"
 #include "support/qt_printers.h"
@@ -45,6 +46,37 @@ TEST(MovementRange, aHallsShareTakesItsColourAboveEachBound)
     EXPECT_EQ(movement_range::shareRole(75.0), u"warning"_s);
     EXPECT_EQ(movement_range::shareRole(75.1), u"danger"_s);
     EXPECT_EQ(movement_range::shareRole(40.0), u"success"_s);
+}
+
+// What the painted day draws: each period's lines, then per hall its name, its share in the
+// share's colour, its seats and its distinct exams.
+TEST(MovementDayPicture, eachPeriodAndHallShowsItsLinesAndItsShareColour)
+{
+    const MovementExam twoRanges{u"e1"_s, u"الهندسة"_s, u"رياضيات"_s, 60, 1, 45, u"11:00"_s};
+    const MovementExam other{u"e2"_s, u"الطب"_s, u"تشريح"_s, 40, 46, 80, u"12:00"_s};
+    const MovementDay day{QDate(2026, 3, 2),
+                          {{u"09:00"_s,
+                            u"11:00"_s,
+                            {{u"h1"_s, u"قاعة أ"_s, 100, {twoRanges, twoRanges, other}, 81},
+                             {u"h2"_s, u"قاعة ب"_s, 100, {other}, 41},
+                             {u"hx"_s, u"قاعة غير معروفة"_s, 0, {other}, 35}},
+                            157},
+                           {u"13:00"_s, u"14:30"_s, {{u"h2"_s, u"قاعة ب"_s, 50, {other}, 10}}, 10}},
+                          {}};
+    const std::vector<MovementPeriodPicture> expected{
+        {u"الفترة: 09:00 - 11:00"_s,
+         u"إجمالي الطلاب: 157"_s,
+         u"عدد القاعات: 3"_s,
+         {{u"قاعة أ"_s, u"81.0% إشغال"_s, u"danger"_s, u"السعة: 100 | المشغول: 81"_s, u"عدد الامتحانات: 2"_s},
+          {u"قاعة ب"_s, u"41.0% إشغال"_s, u"warning"_s, u"السعة: 100 | المشغول: 41"_s, u"عدد الامتحانات: 1"_s},
+          {u"قاعة غير معروفة"_s, u"0.0% إشغال"_s, u"success"_s, u"السعة: 0 | المشغول: 35"_s, u"عدد الامتحانات: 1"_s}}},
+        {u"الفترة: 13:00 - 14:30"_s,
+         u"إجمالي الطلاب: 10"_s,
+         u"عدد القاعات: 1"_s,
+         {{u"قاعة ب"_s, u"20.0% إشغال"_s, u"success"_s, u"السعة: 50 | المشغول: 10"_s, u"عدد الامتحانات: 1"_s}}},
+    };
+    EXPECT_EQ(movementDayPicture(day), expected);
+    EXPECT_TRUE(movementDayPicture({}).empty());
 }
 
 TEST(ReportCatalog, theCentreNamesTheOpenReport)

@@ -2,52 +2,47 @@
 
 #include <vector>
 
-#include <QDate>
 #include <QHash>
 #include <QString>
 
-#include "features/exams/domain/seat_pattern.h"
+#include "database/rows.h"
 
-// What the report queries read of the stored exams, seat ranges, halls and colleges.
-
-struct ReportAllocationRow {
-    qint64 id = 0;
-    QString hallId;
-    int startSeat = 0;
-    int endSeat = 0;
-    SeatPattern pattern = SeatPattern::All;
-
-    bool operator==(const ReportAllocationRow&) const = default;
+// Which tables a report reads beside the matched exams themselves.
+struct ReportReads {
+    bool exams = false;
+    // The seat ranges of the matched exams.
+    bool allocations = false;
+    bool halls = false;
+    bool colleges = false;
 };
 
-struct ReportExamRow {
-    QString id;
-    // The exam's day: the local day nearest its stored moment.
-    QDate day;
-    QString startTime;
-    QString endTime;
-    QString subjectName;
-    int studentCount = 0;
-    QString collegeId;
-    std::vector<ReportAllocationRow> seatAllocations; // in storage order
-
-    bool operator==(const ReportExamRow&) const = default;
-};
-
-struct ReportHallRow {
-    QString id;
-    QString name;
-    int totalSeats = 0;
-
-    bool operator==(const ReportHallRow&) const = default;
-};
-
-// The rows one report query read: the matched exams with their seat ranges, every hall in
-// storage order, and every college's name by id.
+// The stored rows one report read, each table's only when the report asked for it: the matched
+// exams in the read's order, their seat ranges in storage order, every hall in storage order and
+// every college's name by id.
 struct ReportSourceRows {
-    std::vector<ReportExamRow> exams;
-    std::vector<ReportHallRow> halls;
+    std::vector<LocalExam> exams;
+    std::vector<LocalSeatAllocation> allocations;
+    std::vector<LocalHall> halls;
     QHash<QString, QString> collegeNames;
 
     bool operator==(const ReportSourceRows&) const = default;
+};
+
+// The read seat ranges of each exam, in storage order.
+class AllocationsByExam {
+public:
+    explicit AllocationsByExam(const std::vector<LocalSeatAllocation>& allocations)
+    {
+        for (const LocalSeatAllocation& allocation : allocations)
+            m_byExam[allocation.examId].push_back(&allocation);
+    }
+    [[nodiscard]] const std::vector<const LocalSeatAllocation*>& of(const QString& examId) const
+    {
+        static const std::vector<const LocalSeatAllocation*> none;
+        const auto found = m_byExam.constFind(examId);
+        return found == m_byExam.constEnd() ? none : found.value();
+    }
+
+private:
+    QHash<QString, std::vector<const LocalSeatAllocation*>> m_byExam;
 };

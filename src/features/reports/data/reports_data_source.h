@@ -11,7 +11,9 @@ class ReportsDataSource {
 public:
     virtual ~ReportsDataSource() = default;
 
-    [[nodiscard]] virtual UsageStatistics getUsageStatistics(const UsageStatisticsFilter& filter) = 0;
+    // The tables a statistics report reads, of the exams the filter matches in storage order.
+    [[nodiscard]] virtual ReportSourceRows getUsageStatistics(const UsageStatisticsFilter& filter,
+                                                              const ReportReads& reads) = 0;
     // The exams of the days from start to end (both included) by day and start time, with their
     // seat ranges, every hall and every college.
     [[nodiscard]] virtual ReportSourceRows getStudentMovementData(const QDate& startDate, const QDate& endDate) = 0;

@@ -1,117 +1,104 @@
 #include "features/reports/data/reports_data_source_impl.h"
 
-#include <QHash>
-
 #include "core/exam_day.h"
 #include "core/guarded.h"
 #include "database/database_handle.h"
+#include "database/read_times.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The conditions on the exams (alias "e") of one query, with their bound values.
-struct ExamCondition {
-    QStringList terms;
-    QVariantList arguments;
+// The matched exams of one query and the order they are read in.
+struct ExamQuery {
+    Filter filter;
+    QString order;
 
-    [[nodiscard]] QString whereClause() const
+    [[nodiscard]] QString whereClause() const { return filter.isEmpty() ? QString() : u" WHERE "_s + filter.sql(); }
+    [[nodiscard]] QVariantList arguments() const
     {
-        return terms.isEmpty() ? QString() : u" WHERE "_s + terms.join(u" AND "_s);
+        QVariantList values;
+        filter.appendArguments(values);
+        return values;
     }
 };
 
-ExamCondition conditionOf(const UsageStatisticsFilter& filter)
+QString storageOrder(const TableDescriptor& table)
 {
-    ExamCondition condition;
-    if (filter.collegeIds && !filter.collegeIds->isEmpty()) {
-        QStringList placeholders;
-        for (const QString& id : *filter.collegeIds) {
-            placeholders << u"?"_s;
-            condition.arguments << id;
-        }
-        condition.terms << u"e.college_id IN ("_s + placeholders.join(u", "_s) + u")"_s;
-    } else if (filter.collegeId && !filter.collegeId->isEmpty()) {
-        condition.terms << u"e.college_id = ?"_s;
-        condition.arguments << *filter.collegeId;
-    }
-    // An exam belongs to the day whose start lies within 12 hours of its stored moment.
-    if (filter.startDate) {
-        condition.terms << u"e.exam_date >= ?"_s;
-        condition.arguments << storedSecondsOfDay(*filter.startDate).from;
-    }
-    if (filter.endDate) {
-        condition.terms << u"e.exam_date < ?"_s;
-        condition.arguments << storedSecondsOfDay(*filter.endDate).until;
-    }
-    return condition;
+    return table.quotedName() + u".rowid"_s;
 }
 
-std::vector<ReportExamRow> readExams(LocalDatabase& db, const ExamCondition& condition, const QString& order)
+// An exam belongs to the day whose start lies within 12 hours of its stored moment.
+Filter examFilterOf(const LocalExamsTable& exams, const UsageStatisticsFilter& filter)
 {
-    std::vector<ReportExamRow> exams;
-    db.forEachRow(u"SELECT e.id, e.exam_date, e.start_time, e.end_time, e.subject_name, e.student_count, "
-                  "e.college_id FROM exams AS e"_s +
-                      condition.whereClause() + u" ORDER BY "_s + order,
-                  condition.arguments, [&](const SqliteStatement& row) {
-                      exams.push_back({row.text(0),
-                                       examDayOf(row.integer(1)),
-                                       row.text(2),
-                                       row.text(3),
-                                       row.text(4),
-                                       int(row.integer(5)),
-                                       row.text(6),
-                                       {}});
+    Filter matched;
+    if (filter.collegeIds && !filter.collegeIds->isEmpty())
+        matched &= isIn(exams.collegeId(), QVariantList(filter.collegeIds->begin(), filter.collegeIds->end()));
+    else if (filter.collegeId && !filter.collegeId->isEmpty())
+        matched &= equals(exams.collegeId(), *filter.collegeId);
+    if (filter.startDate)
+        matched &= greaterOrEqual(exams.examDate(), storedSecondsOfDay(*filter.startDate).from);
+    if (filter.endDate)
+        matched &= lessThan(exams.examDate(), storedSecondsOfDay(*filter.endDate).until);
+    return matched;
+}
+
+std::vector<LocalExam> readExams(LocalDatabase& db, const ExamQuery& query, ReadTimes& times)
+{
+    const LocalExamsTable& exams = db.exams();
+    std::vector<LocalExam> rows;
+    db.forEachRow(u"SELECT "_s + exams.selectColumnList() + u" FROM "_s + exams.quotedName() + query.whereClause() +
+                      u" ORDER BY "_s + query.order,
+                  query.arguments(), [&](const SqliteStatement& row) { rows.push_back(examRowOf(row, exams, times)); });
+    return rows;
+}
+
+// The seat ranges of every matched exam in one read, in storage order.
+std::vector<LocalSeatAllocation> readAllocations(LocalDatabase& db, const ExamQuery& query, ReadTimes& times)
+{
+    const LocalExamsTable& exams = db.exams();
+    const LocalSeatAllocationsTable& allocations = db.seatAllocations();
+    std::vector<LocalSeatAllocation> rows;
+    db.forEachRow(u"SELECT "_s + allocations.selectColumnList() + u" FROM "_s + allocations.quotedName() + u" JOIN "_s +
+                      exams.quotedName() + u" ON "_s + exams.id().qualifiedName() + u" = "_s +
+                      allocations.examId().qualifiedName() + query.whereClause() + u" ORDER BY "_s +
+                      storageOrder(allocations),
+                  query.arguments(), [&](const SqliteStatement& row) {
+                      rows.push_back(allocationRowOf(row, 0, allocations, row.text(allocations.examId().index), times));
                   });
-    return exams;
+    return rows;
 }
 
-// The seat ranges of every listed exam in one read, each exam's in storage order.
-void readAllocations(LocalDatabase& db, const ExamCondition& condition, std::vector<ReportExamRow>& exams)
+std::vector<LocalHall> readHalls(LocalDatabase& db)
 {
-    if (exams.empty())
-        return;
-    QHash<QString, ReportExamRow*> byId;
-    byId.reserve(qsizetype(exams.size()));
-    for (ReportExamRow& exam : exams)
-        byId.insert(exam.id, &exam);
-    db.forEachRow(u"SELECT a.exam_id, a.id, a.hall_id, a.start_seat, a.end_seat, a.pattern "
-                  "FROM seat_allocations AS a JOIN exams AS e ON e.id = a.exam_id"_s +
-                      condition.whereClause() + u" ORDER BY a.rowid"_s,
-                  condition.arguments, [&](const SqliteStatement& row) {
-                      // An exam stored between the two reads is not listed, and neither are its seats.
-                      ReportExamRow* exam = byId.value(row.text(0));
-                      if (!exam)
-                          return;
-                      exam->seatAllocations.push_back({row.integer(1), row.text(2), int(row.integer(3)),
-                                                       int(row.integer(4)), SeatPattern::fromStored(row.text(5))});
-                  });
-}
-
-std::vector<ReportHallRow> readHalls(LocalDatabase& db)
-{
-    std::vector<ReportHallRow> halls;
-    db.forEachRow(u"SELECT id, name, total_seats FROM halls ORDER BY rowid"_s, {}, [&](const SqliteStatement& row) {
-        halls.push_back({row.text(0), row.text(1), int(row.integer(2))});
-    });
-    return halls;
+    const LocalHallsTable& halls = db.halls();
+    std::vector<LocalHall> rows;
+    db.forEachRow(u"SELECT "_s + halls.selectColumnList() + u" FROM "_s + halls.quotedName() + u" ORDER BY "_s +
+                      storageOrder(halls),
+                  {}, [&](const SqliteStatement& row) { rows.push_back(halls.readRow(row, 0)); });
+    return rows;
 }
 
 QHash<QString, QString> readCollegeNames(LocalDatabase& db)
 {
     QHash<QString, QString> names;
-    db.forEachRow(u"SELECT id, name FROM colleges"_s, {},
-                  [&](const SqliteStatement& row) { names.insert(row.text(0), row.text(1)); });
+    for (const LocalCollege& college : db.select(db.colleges()).get())
+        names.insert(college.id, college.name);
     return names;
 }
 
-ReportSourceRows readRows(LocalDatabase& db, const ExamCondition& condition, const QString& order)
+ReportSourceRows readRows(LocalDatabase& db, const ExamQuery& query, const ReportReads& reads)
 {
     ReportSourceRows rows;
-    rows.exams = readExams(db, condition, order);
-    readAllocations(db, condition, rows.exams);
-    rows.halls = readHalls(db);
-    rows.collegeNames = readCollegeNames(db);
+    ReadTimes times;
+    if (reads.exams)
+        rows.exams = readExams(db, query, times);
+    if (reads.allocations)
+        rows.allocations = readAllocations(db, query, times);
+    if (reads.halls)
+        rows.halls = readHalls(db);
+    if (reads.colleges)
+        rows.collegeNames = readCollegeNames(db);
     return rows;
 }
 
@@ -119,17 +106,23 @@ ReportSourceRows readRows(LocalDatabase& db, const ExamCondition& condition, con
 
 ReportsDataSourceImpl::ReportsDataSourceImpl(std::shared_ptr<DatabaseHandle> handle) : m_handle(std::move(handle)) {}
 
-UsageStatistics ReportsDataSourceImpl::getUsageStatistics(const UsageStatisticsFilter& filter)
+ReportSourceRows ReportsDataSourceImpl::getUsageStatistics(const UsageStatisticsFilter& filter,
+                                                           const ReportReads& reads)
 {
     return wrapServerErrors(u"حدث خطأ أثناء جلب إحصائيات الاستخدام محلياً: "_s, [&] {
-        return UsageStatistics::of(readRows(m_handle->db(), conditionOf(filter), u"e.rowid"_s));
+        LocalDatabase& db = m_handle->db();
+        return readRows(db, {examFilterOf(db.exams(), filter), storageOrder(db.exams())}, reads);
     });
 }
 
 ReportSourceRows ReportsDataSourceImpl::getStudentMovementData(const QDate& startDate, const QDate& endDate)
 {
     return wrapServerErrors(u"حدث خطأ أثناء جلب بيانات حركة الطلاب محلياً: "_s, [&] {
-        const UsageStatisticsFilter period{.startDate = startDate, .endDate = endDate};
-        return readRows(m_handle->db(), conditionOf(period), u"e.exam_date, e.start_time, e.rowid"_s);
+        LocalDatabase& db = m_handle->db();
+        const LocalExamsTable& exams = db.exams();
+        const ExamQuery query{examFilterOf(exams, {.startDate = startDate, .endDate = endDate}),
+                              exams.examDate().qualifiedName() + u", "_s + exams.startTime().qualifiedName() + u", "_s +
+                                  storageOrder(exams)};
+        return readRows(db, query, {.exams = true, .allocations = true, .halls = true, .colleges = true});
     });
 }

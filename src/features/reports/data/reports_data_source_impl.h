@@ -6,13 +6,15 @@
 
 class DatabaseHandle;
 
-// Reads each query's exams, then the seat ranges of all of them in one read, then the halls and
-// the colleges.
+// Reads a query's exams, then the seat ranges of all of them in one read, then the halls and the
+// colleges, each only when asked for; statements come from the table descriptors and rows are
+// read as the tables' typed rows.
 class ReportsDataSourceImpl : public ReportsDataSource {
 public:
     explicit ReportsDataSourceImpl(std::shared_ptr<DatabaseHandle> handle);
 
-    [[nodiscard]] UsageStatistics getUsageStatistics(const UsageStatisticsFilter& filter) override;
+    [[nodiscard]] ReportSourceRows getUsageStatistics(const UsageStatisticsFilter& filter,
+                                                      const ReportReads& reads) override;
     [[nodiscard]] ReportSourceRows getStudentMovementData(const QDate& startDate, const QDate& endDate) override;
 
 private:

@@ -16,38 +16,36 @@ ReportsRepositoryImpl::ReportsRepositoryImpl(std::shared_ptr<ReportsDataSource> 
 
 template <class Item>
 Result<std::vector<Item>> ReportsRepositoryImpl::statistics(const UsageStatisticsFilter& filter,
-                                                            std::vector<Item> UsageStatistics::*part)
+                                                            const StatisticsReport<Item>& report)
 {
-    return guarded(reportRules, [&] { return m_dataSource->getUsageStatistics(filter).*part; });
+    return guarded(reportRules, [&] { return report.itemsOf(m_dataSource->getUsageStatistics(filter, report.reads)); });
 }
 
 Result<std::vector<HallUtilizationItem>>
 ReportsRepositoryImpl::getDailyHallUtilization(const QDate& date, const std::optional<QString>& collegeId)
 {
-    return statistics({.startDate = date, .endDate = date, .collegeId = collegeId}, &UsageStatistics::hallUtilization);
+    return statistics({.startDate = date, .endDate = date, .collegeId = collegeId}, hallUtilizationReport);
 }
 
 Result<std::vector<HallAnalyticsItem>> ReportsRepositoryImpl::getHallAnalytics(const std::optional<QDate>& startDate,
                                                                                const std::optional<QDate>& endDate,
                                                                                const std::optional<QString>& collegeId)
 {
-    return statistics({.startDate = startDate, .endDate = endDate, .collegeId = collegeId},
-                      &UsageStatistics::hallAnalytics);
+    return statistics({.startDate = startDate, .endDate = endDate, .collegeId = collegeId}, hallAnalyticsReport);
 }
 
 Result<std::vector<CollegeDistributionItem>>
 ReportsRepositoryImpl::getCollegeDistribution(const std::optional<QDate>& startDate,
                                               const std::optional<QDate>& endDate)
 {
-    return statistics({.startDate = startDate, .endDate = endDate}, &UsageStatistics::collegeDistribution);
+    return statistics({.startDate = startDate, .endDate = endDate}, collegeDistributionReport);
 }
 
 Result<std::vector<EExamStatItem>> ReportsRepositoryImpl::getEExamStats(const std::optional<QDate>& startDate,
                                                                         const std::optional<QDate>& endDate,
                                                                         const std::optional<QStringList>& collegeIds)
 {
-    return statistics({.startDate = startDate, .endDate = endDate, .collegeIds = collegeIds},
-                      &UsageStatistics::eExamStats);
+    return statistics({.startDate = startDate, .endDate = endDate, .collegeIds = collegeIds}, eExamStatsReport);
 }
 
 Result<StudentMovementReport> ReportsRepositoryImpl::getStudentMovementReport(const QDate& startDate,

@@ -5,8 +5,8 @@
 #include "features/reports/data/reports_data_source.h"
 #include "features/reports/domain/reports_repository.h"
 
-// The four table reports read one part of the usage statistics; the movement report is built
-// from its own read.
+// Each table report reads the tables it needs and computes only its own rows; the movement
+// report is built from its own read.
 class ReportsRepositoryImpl : public ReportsRepository {
 public:
     explicit ReportsRepositoryImpl(std::shared_ptr<ReportsDataSource> dataSource);
@@ -27,7 +27,7 @@ public:
 private:
     template <class Item>
     [[nodiscard]] Result<std::vector<Item>> statistics(const UsageStatisticsFilter& filter,
-                                                       std::vector<Item> UsageStatistics::*part);
+                                                       const StatisticsReport<Item>& report);
 
     std::shared_ptr<ReportsDataSource> m_dataSource;
 };

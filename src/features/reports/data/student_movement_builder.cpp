@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "core/exam_day.h"
 #include "features/reports/data/usage_statistics.h"
 
 namespace {
@@ -29,11 +30,12 @@ private:
 };
 
 struct Lookups {
-    QHash<QString, const ReportHallRow*> halls;
+    QHash<QString, const LocalHall*> halls;
     const QHash<QString, QString>* collegeNames;
+    AllocationsByExam allocations;
 };
 
-using SeatedExam = std::pair<const ReportExamRow*, const ReportAllocationRow*>;
+using SeatedExam = std::pair<const LocalExam*, const LocalSeatAllocation*>;
 
 QString orUnknown(const QString& text, const QString& unknown)
 {
@@ -42,28 +44,29 @@ QString orUnknown(const QString& text, const QString& unknown)
 
 MovementHall movementHallOf(const QString& hallId, const std::vector<SeatedExam>& seated, const Lookups& lookups)
 {
-    const ReportHallRow* stored = lookups.halls.value(hallId);
+    const LocalHall* stored = lookups.halls.value(hallId);
     MovementHall hall{hallId,
                       stored ? orUnknown(stored->name, unknownHallName) : unknownHallName,
-                      stored ? stored->totalSeats : 0,
+                      stored ? int(stored->totalSeats) : 0,
                       {},
                       0};
     for (const auto& [exam, allocation] : seated) {
         hall.exams.push_back({exam->id, lookups.collegeNames->value(exam->collegeId, notSpecifiedText),
-                              orUnknown(exam->subjectName, notSpecifiedText), exam->studentCount, allocation->startSeat,
-                              allocation->endSeat, exam->endTime, allocation->pattern});
+                              orUnknown(exam->subjectName, notSpecifiedText), int(exam->studentCount),
+                              int(allocation->startSeat), int(allocation->endSeat), exam->endTime,
+                              SeatPattern::fromStored(allocation->pattern)});
         hall.occupiedSeats += hall.exams.back().seats();
     }
     return hall;
 }
 
-MovementPeriod periodOf(const std::vector<const ReportExamRow*>& exams, const Lookups& lookups)
+MovementPeriod periodOf(const std::vector<const LocalExam*>& exams, const Lookups& lookups)
 {
     MovementPeriod period{exams.front()->startTime, exams.front()->endTime, {}, 0};
     FirstSeenGroups<QString, SeatedExam> byHall;
-    for (const ReportExamRow* exam : exams)
-        for (const ReportAllocationRow& allocation : exam->seatAllocations)
-            byHall.add(allocation.hallId, {exam, &allocation});
+    for (const LocalExam* exam : exams)
+        for (const LocalSeatAllocation* allocation : lookups.allocations.of(exam->id))
+            byHall.add(allocation->hallId, {exam, allocation});
     for (const auto& [hallId, seated] : byHall.groups()) {
         period.halls.push_back(movementHallOf(hallId, seated, lookups));
         period.totalStudents += period.halls.back().occupiedSeats;
@@ -88,11 +91,11 @@ struct SeatedIds {
     }
 };
 
-MovementDay dayOf(const QDate& date, const std::vector<const ReportExamRow*>& exams, const Lookups& lookups)
+MovementDay dayOf(const QDate& date, const std::vector<const LocalExam*>& exams, const Lookups& lookups)
 {
     MovementDay day{date, {}, {}};
-    FirstSeenGroups<QString, const ReportExamRow*> byStart;
-    for (const ReportExamRow* exam : exams)
+    FirstSeenGroups<QString, const LocalExam*> byStart;
+    for (const LocalExam* exam : exams)
         byStart.add(exam->startTime, exam);
     for (const auto& group : byStart.groups())
         day.periods.push_back(periodOf(group.second, lookups));
@@ -112,13 +115,13 @@ MovementDay dayOf(const QDate& date, const std::vector<const ReportExamRow*>& ex
 
 StudentMovementReport buildStudentMovementReport(const ReportSourceRows& rows)
 {
-    Lookups lookups{{}, &rows.collegeNames};
-    for (const ReportHallRow& hall : rows.halls)
+    Lookups lookups{{}, &rows.collegeNames, AllocationsByExam(rows.allocations)};
+    for (const LocalHall& hall : rows.halls)
         lookups.halls.insert(hall.id, &hall);
 
-    FirstSeenGroups<QDate, const ReportExamRow*> byDay;
-    for (const ReportExamRow& exam : rows.exams)
-        byDay.add(exam.day, &exam);
+    FirstSeenGroups<QDate, const LocalExam*> byDay;
+    for (const LocalExam& exam : rows.exams)
+        byDay.add(examDayOf(exam.examDate), &exam);
 
     StudentMovementReport report;
     SeatedIds seated;

@@ -3,10 +3,12 @@
 #include <QHash>
 #include <QSet>
 
+#include "features/exams/domain/seat_pattern.h"
+
 namespace {
 
 struct HallTally {
-    const ReportHallRow* hall;
+    const LocalHall* hall;
     QSet<QString> exams;
     int students = 0;
 };
@@ -17,9 +19,10 @@ struct CollegeTally {
     int students = 0;
 };
 
-QString collegeNameOf(const ReportSourceRows& rows, const ReportExamRow& exam)
+int seatsOf(const LocalSeatAllocation& allocation)
 {
-    return rows.collegeNames.value(exam.collegeId, notSpecifiedText);
+    return patternSeatCount(SeatPattern::fromStored(allocation.pattern), int(allocation.startSeat),
+                            int(allocation.endSeat));
 }
 
 double averageUtilization(const HallTally& tally)
@@ -27,57 +30,96 @@ double averageUtilization(const HallTally& tally)
     const qsizetype exams = tally.exams.size();
     if (exams < 1 || tally.hall->totalSeats < 1)
         return 0.0;
-    return double(tally.students) * 100.0 / (double(exams) * tally.hall->totalSeats);
+    return double(tally.students) * 100.0 / (double(exams) * double(tally.hall->totalSeats));
+}
+
+QHash<QString, const LocalHall*> hallsById(const ReportSourceRows& rows)
+{
+    QHash<QString, const LocalHall*> halls;
+    halls.reserve(qsizetype(rows.halls.size()));
+    for (const LocalHall& hall : rows.halls)
+        halls.insert(hall.id, &hall);
+    return halls;
+}
+
+// Colleges that share a name fall into one group, in the order of each name's first exam.
+std::vector<CollegeTally> collegeTallies(const ReportSourceRows& rows)
+{
+    std::vector<CollegeTally> colleges;
+    QHash<QString, size_t> index;
+    for (const LocalExam& exam : rows.exams) {
+        const QString name = rows.collegeNames.value(exam.collegeId, notSpecifiedText);
+        auto group = index.constFind(name);
+        if (group == index.constEnd()) {
+            group = index.insert(name, colleges.size());
+            colleges.push_back({name, 0, 0});
+        }
+        CollegeTally& college = colleges[group.value()];
+        ++college.exams;
+        college.students += int(exam.studentCount);
+    }
+    return colleges;
 }
 
 } // namespace
 
-UsageStatistics UsageStatistics::of(const ReportSourceRows& rows)
+std::vector<HallUtilizationItem> hallUtilizationOf(const ReportSourceRows& rows)
 {
-    UsageStatistics statistics;
-    statistics.totalExams = int(rows.exams.size());
+    const QHash<QString, const LocalHall*> halls = hallsById(rows);
+    const AllocationsByExam allocations(rows.allocations);
+    std::vector<HallUtilizationItem> items;
+    for (const LocalExam& exam : rows.exams) {
+        const QString collegeName = rows.collegeNames.value(exam.collegeId, notSpecifiedText);
+        for (const LocalSeatAllocation* allocation : allocations.of(exam.id)) {
+            const LocalHall* hall = halls.value(allocation->hallId);
+            if (!hall)
+                continue;
+            items.push_back(
+                {hall->id, hall->name, int(hall->totalSeats), seatsOf(*allocation), exam.subjectName, collegeName});
+        }
+    }
+    return items;
+}
 
+std::vector<HallAnalyticsItem> hallAnalyticsOf(const ReportSourceRows& rows)
+{
     std::vector<HallTally> halls;
     halls.reserve(rows.halls.size());
-    QHash<QString, size_t> hallIndex;
-    for (const ReportHallRow& hall : rows.halls) {
-        hallIndex.insert(hall.id, halls.size());
+    QHash<QString, size_t> index;
+    for (const LocalHall& hall : rows.halls) {
+        index.insert(hall.id, halls.size());
         halls.push_back({&hall, {}, 0});
     }
-
-    std::vector<CollegeTally> colleges;
-    QHash<QString, size_t> collegeIndex;
-    for (const ReportExamRow& exam : rows.exams) {
-        const QString collegeName = collegeNameOf(rows, exam);
-        for (const ReportAllocationRow& allocation : exam.seatAllocations) {
-            const auto found = hallIndex.constFind(allocation.hallId);
-            if (found == hallIndex.constEnd())
-                continue;
-            HallTally& tally = halls[found.value()];
-            const int seats = patternSeatCount(allocation.pattern, allocation.startSeat, allocation.endSeat);
-            statistics.hallUtilization.push_back(
-                {tally.hall->id, tally.hall->name, tally.hall->totalSeats, seats, exam.subjectName, collegeName});
-            tally.exams.insert(exam.id);
-            tally.students += seats;
-        }
-        // Colleges that share a name fall into one group.
-        auto group = collegeIndex.constFind(collegeName);
-        if (group == collegeIndex.constEnd()) {
-            group = collegeIndex.insert(collegeName, colleges.size());
-            colleges.push_back({collegeName, 0, 0});
-        }
-        CollegeTally& college = colleges[group.value()];
-        ++college.exams;
-        college.students += exam.studentCount;
+    for (const LocalSeatAllocation& allocation : rows.allocations) {
+        const auto found = index.constFind(allocation.hallId);
+        if (found == index.constEnd())
+            continue;
+        HallTally& tally = halls[found.value()];
+        tally.exams.insert(allocation.examId);
+        tally.students += seatsOf(allocation);
     }
-
+    std::vector<HallAnalyticsItem> items;
+    items.reserve(halls.size());
     for (const HallTally& tally : halls)
-        statistics.hallAnalytics.push_back(
-            {tally.hall->name, int(tally.exams.size()), tally.students, averageUtilization(tally)});
-    for (const CollegeTally& college : colleges) {
-        const double share = statistics.totalExams > 0 ? double(college.exams) / statistics.totalExams : 0.0;
-        statistics.collegeDistribution.push_back({college.name, college.exams, college.students, share});
-        statistics.eExamStats.push_back({college.name, college.exams, college.students});
+        items.push_back({tally.hall->name, int(tally.exams.size()), tally.students, averageUtilization(tally)});
+    return items;
+}
+
+std::vector<CollegeDistributionItem> collegeDistributionOf(const ReportSourceRows& rows)
+{
+    const int totalExams = int(rows.exams.size());
+    std::vector<CollegeDistributionItem> items;
+    for (const CollegeTally& college : collegeTallies(rows)) {
+        const double share = totalExams > 0 ? double(college.exams) / totalExams : 0.0;
+        items.push_back({college.name, college.exams, college.students, share});
     }
-    return statistics;
+    return items;
+}
+
+std::vector<EExamStatItem> eExamStatsOf(const ReportSourceRows& rows)
+{
+    std::vector<EExamStatItem> items;
+    for (const CollegeTally& college : collegeTallies(rows))
+        items.push_back({college.name, college.exams, college.students});
+    return items;
 }

@@ -20,23 +20,29 @@ struct UsageStatisticsFilter {
     bool operator==(const UsageStatisticsFilter&) const = default;
 };
 
-// The one result that feeds the four table reports.
-struct UsageStatistics {
-    int totalExams = 0;
-    // One per seat range of a matched exam whose hall still exists, in exam then range order.
-    std::vector<HallUtilizationItem> hallUtilization;
-    // One per hall, in storage order.
-    std::vector<HallAnalyticsItem> hallAnalytics;
-    // One per college name, in the order of each name's first exam.
-    std::vector<CollegeDistributionItem> collegeDistribution;
-    std::vector<EExamStatItem> eExamStats;
-
-    // The statistics of the read rows. Seats count the pattern's seats; a hall's exams are
-    // distinct exams; a college missing from the rows counts as "غير محدد".
-    [[nodiscard]] static UsageStatistics of(const ReportSourceRows& rows);
-
-    bool operator==(const UsageStatistics&) const = default;
+// One table report: the tables it reads and how its rows come of them, so that each report
+// reads and computes only the figures it shows. Seats count the pattern's seats; a college
+// missing from the rows counts as "غير محدد".
+template <class Item> struct StatisticsReport {
+    ReportReads reads;
+    std::vector<Item> (*itemsOf)(const ReportSourceRows&);
 };
+
+// One per seat range of a matched exam whose hall still exists, in exam then range order.
+[[nodiscard]] std::vector<HallUtilizationItem> hallUtilizationOf(const ReportSourceRows& rows);
+// One per hall, in storage order; a hall's exams are distinct exams.
+[[nodiscard]] std::vector<HallAnalyticsItem> hallAnalyticsOf(const ReportSourceRows& rows);
+// One per college name, in the order of each name's first exam.
+[[nodiscard]] std::vector<CollegeDistributionItem> collegeDistributionOf(const ReportSourceRows& rows);
+[[nodiscard]] std::vector<EExamStatItem> eExamStatsOf(const ReportSourceRows& rows);
+
+inline constexpr StatisticsReport<HallUtilizationItem> hallUtilizationReport{
+    {.exams = true, .allocations = true, .halls = true, .colleges = true}, &hallUtilizationOf};
+inline constexpr StatisticsReport<HallAnalyticsItem> hallAnalyticsReport{{.allocations = true, .halls = true},
+                                                                         &hallAnalyticsOf};
+inline constexpr StatisticsReport<CollegeDistributionItem> collegeDistributionReport{{.exams = true, .colleges = true},
+                                                                                     &collegeDistributionOf};
+inline constexpr StatisticsReport<EExamStatItem> eExamStatsReport{{.exams = true, .colleges = true}, &eExamStatsOf};
 
 // What stands for a college (or a subject) that is gone.
 inline const QString notSpecifiedText = QStringLiteral("غير محدد");

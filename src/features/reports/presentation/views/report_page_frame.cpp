@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@
 #include "app/widgets/centred.h"
 #include "app/widgets/labelled_button.h"
 #include "app/widgets/progress_ring.h"
+#include "app/widgets/role_label.h"
 #include "app/widgets/row_table_view.h"
 #include "app/widgets/snack_bar.h"
 #include "features/reports/export/report_exporter.h"
@@ -26,39 +28,78 @@ constexpr int frameLoadingDiameter = 40;
 
 } // namespace
 
-ReportPageFrame::ReportPageFrame(const Texts& texts, QWidget* parent)
-    : QWidget(parent), m_texts(texts), m_body(new QStackedWidget(this)), m_message(new QLabel)
+ReportPageFrame::ReportPageFrame(const Texts& texts, QWidget* parent) : ReportPageFrame(texts, Layout{}, parent) {}
+
+ReportPageFrame::ReportPageFrame(const Texts& texts, const Layout& shape, QWidget* parent)
+    : QWidget(parent), m_texts(texts), m_body(new QStackedWidget), m_message(new QLabel)
 {
-    auto* layout = new QVBoxLayout(this);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(16);
-
-    auto* card = new QFrame(this);
-    card->setObjectName(u"filterCard"_s);
-    card->setProperty("surfaceRole", u"filterCard"_s);
-    m_filters = new QHBoxLayout(card);
-    m_filters->setContentsMargins(16, 16, 16, 16);
-    m_filters->setSpacing(16);
-    QPushButton* search = labelledButton(u"بحث وعرض"_s, u"search"_s, u"strong"_s, card);
-    search->setObjectName(u"searchButton"_s);
-    m_filters->addWidget(search, 0, Qt::AlignBottom);
-    connect(search, &QPushButton::clicked, this, [this] {
-        markSearched();
-        emit searchRequested();
-    });
-    layout->addWidget(card);
+    layout->addWidget(buildCard(shape));
 
     m_message->setObjectName(u"bodyText"_s);
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
     m_body->setObjectName(u"reportBody"_s);
     m_body->addWidget(centred(m_message));
-    m_loading = centred(new ProgressRing(frameLoadingDiameter));
-    m_loading->setObjectName(u"loadingView"_s);
+    m_loading = buildLoading();
     m_body->addWidget(m_loading);
-    m_results = buildResults();
-    m_body->addWidget(m_results);
-    layout->addWidget(m_body, 1);
+    layout->addWidget(m_body, shape.scrollsWhole ? 0 : 1);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    if (!shape.scrollsWhole) {
+        outer->addWidget(content);
+        return;
+    }
+    layout->addStretch();
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"reportScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+}
+
+QWidget* ReportPageFrame::buildCard(const Layout& shape)
+{
+    auto* card = new QFrame;
+    card->setObjectName(u"filterCard"_s);
+    card->setProperty("surfaceRole", u"filterCard"_s);
+    m_card = new QVBoxLayout(card);
+    m_card->setContentsMargins(16, 16, 16, 16);
+    m_card->setSpacing(12);
+    if (!shape.cardTitle.isEmpty())
+        m_card->addWidget(roleLabel(shape.cardTitle, u"boxTitle"_s, card));
+    m_filters = new QHBoxLayout;
+    m_filters->setSpacing(16);
+    m_card->addLayout(m_filters);
+    m_action = labelledButton(shape.actionText, shape.actionIcon, u"strong"_s, card);
+    m_action->setObjectName(shape.actionName);
+    m_filters->addWidget(m_action, 0, Qt::AlignBottom);
+    connect(m_action, &QPushButton::clicked, this, [this] {
+        markSearched();
+        emit searchRequested();
+    });
+    return card;
+}
+
+QWidget* ReportPageFrame::buildLoading() const
+{
+    auto* ring = new ProgressRing(frameLoadingDiameter);
+    if (m_texts.loading.isEmpty()) {
+        QWidget* loading = centred(ring);
+        loading->setObjectName(u"loadingView"_s);
+        return loading;
+    }
+    auto* loading = new QWidget;
+    loading->setObjectName(u"loadingView"_s);
+    auto* layout = new QVBoxLayout(loading);
+    layout->addWidget(ring, 0, Qt::AlignCenter);
+    layout->addWidget(roleLabel(m_texts.loading, u"muted"_s), 0, Qt::AlignCenter);
+    return loading;
 }
 
 QWidget* ReportPageFrame::buildResults()
@@ -100,6 +141,16 @@ void ReportPageFrame::addFilter(const QString& caption, QWidget* field, int stre
     m_filters->insertLayout(m_filters->count() - 1, column, stretch);
 }
 
+void ReportPageFrame::addCardNote(QWidget* note)
+{
+    m_card->addWidget(note);
+}
+
+void ReportPageFrame::setActionEnabled(bool enabled)
+{
+    m_action->setEnabled(enabled);
+}
+
 void ReportPageFrame::markSearched()
 {
     m_searched = true;
@@ -109,7 +160,25 @@ void ReportPageFrame::markSearched()
 
 void ReportPageFrame::setModel(RowTableModelBase* model)
 {
+    if (!m_results) {
+        m_results = buildResults();
+        m_body->addWidget(m_results);
+    }
     m_tableView->setRowModel(model);
+}
+
+void ReportPageFrame::showView(QWidget* view, bool loading)
+{
+    delete m_ownView;
+    m_ownView = view;
+    if (view) {
+        m_body->addWidget(view);
+        m_body->setCurrentWidget(view);
+    } else if (loading) {
+        m_body->setCurrentWidget(m_loading);
+    } else {
+        showMessage(m_texts.idle, u"muted"_s);
+    }
 }
 
 void ReportPageFrame::showMessage(const QString& text, const QString& role)

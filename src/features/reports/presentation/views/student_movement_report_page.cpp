@@ -4,20 +4,20 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/date_time/date_input_field.h"
 #include "app/theme/style_role.h"
 #include "app/widgets/labelled_button.h"
-#include "app/widgets/progress_ring.h"
 #include "app/widgets/role_label.h"
 #include "app/widgets/snack_bar.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/reports/export/student_movement_html.h"
 #include "features/reports/presentation/state/movement_range.h"
 #include "features/reports/presentation/state/reports_cubit.h"
+#include "features/reports/presentation/views/movement_day_view.h"
+#include "features/reports/presentation/views/report_page_frame.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,36 +43,7 @@ QWidget* figure(int value, const QString& caption)
     return box;
 }
 
-QWidget* hallCard(const MovementHall& hall)
-{
-    QFrame* frame = card(u"hallCard"_s);
-    auto* layout = new QVBoxLayout(frame);
-    auto* top = new QHBoxLayout;
-    top->addWidget(roleLabel(hall.hallName, u"strong"_s), 1);
-    const double share = movement_range::occupancyShare(hall);
-    top->addWidget(roleLabel(QString::number(share, 'f', 1) + u"% إشغال"_s, movement_range::shareRole(share)));
-    layout->addLayout(top);
-    layout->addWidget(roleLabel(u"السعة: %1 | المشغول: %2"_s.arg(hall.capacity).arg(hall.occupiedSeats), u"muted"_s));
-    layout->addWidget(roleLabel(u"عدد الامتحانات: "_s + QString::number(hall.examCount()), u"muted"_s));
-    return frame;
-}
-
-QWidget* periodCard(const MovementPeriod& period)
-{
-    QFrame* frame = card(u"note"_s);
-    auto* layout = new QVBoxLayout(frame);
-    layout->addWidget(roleLabel(u"الفترة: "_s + period.startTime + u" - "_s + period.endTime, u"strong"_s));
-    layout->addWidget(roleLabel(u"إجمالي الطلاب: %1"_s.arg(period.totalStudents), u"muted"_s));
-    layout->addWidget(roleLabel(u"عدد القاعات: %1"_s.arg(period.halls.size()), u"muted"_s));
-    auto* halls = new QHBoxLayout;
-    for (const MovementHall& hall : period.halls)
-        halls->addWidget(hallCard(hall));
-    halls->addStretch();
-    layout->addLayout(halls);
-    return frame;
-}
-
-// A day's card: its title and figures, opened to its periods by a click.
+// A day's card: its title and figures, opened to its painted periods by a click.
 QWidget* dayCard(const MovementDay& day)
 {
     QFrame* frame = card(u"filterCard"_s);
@@ -88,11 +59,7 @@ QWidget* dayCard(const MovementDay& day)
                         .arg(day.summary.periodsCount));
     header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     layout->addWidget(header);
-    auto* periods = new QWidget(frame);
-    auto* periodsLayout = new QVBoxLayout(periods);
-    periodsLayout->setContentsMargins(0, 0, 0, 0);
-    for (const MovementPeriod& period : day.periods)
-        periodsLayout->addWidget(periodCard(period));
+    auto* periods = new MovementDayView(movementDayPicture(day), frame);
     periods->setVisible(false);
     layout->addWidget(periods);
     QObject::connect(header, &QToolButton::toggled, periods, &QWidget::setVisible);
@@ -102,49 +69,40 @@ QWidget* dayCard(const MovementDay& day)
 } // namespace
 
 StudentMovementReportPage::StudentMovementReportPage(ReportsCubit& reports, AuthCubit& auth, QWidget* parent)
-    : QWidget(parent), m_reports(reports), m_auth(auth)
+    : QWidget(parent), m_reports(reports), m_auth(auth),
+      m_frame(new ReportPageFrame({.idle = {}, .notSearched = {}, .empty = {}, .loading = u"جاري تحميل البيانات..."_s},
+                                  {.cardTitle = u"اختر النطاق الزمني"_s,
+                                   .actionText = u"توليد التقرير"_s,
+                                   .actionIcon = u"analytics"_s,
+                                   .actionName = u"generateButton"_s,
+                                   .scrollsWhole = true},
+                                  this))
 {
     setObjectName(u"studentMovementReportPage"_s);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(16);
-    layout->addWidget(buildRangeCard());
-    m_generate = labelledButton(u"توليد التقرير"_s, u"analytics"_s, u"strong"_s, content);
-    m_generate->setObjectName(u"generateButton"_s);
-    layout->addWidget(m_generate, 0, Qt::AlignLeading);
-    m_bodyLayout = new QVBoxLayout;
-    layout->addLayout(m_bodyLayout);
-    layout->addStretch();
-    scroll->setWidget(content);
-    outer->addWidget(scroll);
-    connect(m_generate, &QPushButton::clicked, this, &StudentMovementReportPage::generateReport);
-    connect(&reports, &StateHolder::stateChanged, this, &StudentMovementReportPage::showState);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame);
+    addRangeFields();
+    connect(m_frame, &ReportPageFrame::searchRequested, this, &StudentMovementReportPage::generateReport);
+    m_frame->followView<StudentMovementLoaded>(reports, [this](const StudentMovementLoaded& loaded) {
+        QWidget* view = buildReport(loaded.report);
+        view->setObjectName(u"movementBody"_s);
+        return view;
+    });
     showRange();
-    showState();
 }
 
-QWidget* StudentMovementReportPage::buildRangeCard()
+void StudentMovementReportPage::addRangeFields()
 {
-    QFrame* frame = card(u"filterCard"_s);
-    auto* layout = new QVBoxLayout(frame);
-    layout->addWidget(roleLabel(u"اختر النطاق الزمني"_s, u"boxTitle"_s));
-    auto* dates = new QHBoxLayout;
-    auto* from = new DateInputField(u"من تاريخ *"_s, u"مثال: 15/6/2026"_s, std::nullopt, frame);
+    auto* from = new DateInputField(u"من تاريخ *"_s, u"مثال: 15/6/2026"_s, std::nullopt, this);
     from->setObjectName(u"fromDate"_s);
-    auto* to = new DateInputField(u"إلى تاريخ *"_s, u"مثال: 20/6/2026"_s, std::nullopt, frame);
+    auto* to = new DateInputField(u"إلى تاريخ *"_s, u"مثال: 20/6/2026"_s, std::nullopt, this);
     to->setObjectName(u"toDate"_s);
-    dates->addWidget(from);
-    dates->addWidget(to);
-    layout->addLayout(dates);
-    m_notice = roleLabel({}, u"note"_s, frame);
+    m_frame->addFilter({}, from);
+    m_frame->addFilter({}, to);
+    m_notice = roleLabel({}, u"note"_s, this);
     m_notice->setObjectName(u"rangeNotice"_s);
-    layout->addWidget(m_notice);
+    m_frame->addCardNote(m_notice);
     connect(from, &DateInputField::dateChanged, this, [this](std::optional<QDate> date) {
         m_from = date;
         showRange();
@@ -153,7 +111,6 @@ QWidget* StudentMovementReportPage::buildRangeCard()
         m_to = date;
         showRange();
     });
-    return frame;
 }
 
 void StudentMovementReportPage::showRange()
@@ -164,26 +121,7 @@ void StudentMovementReportPage::showRange()
         m_notice->setText(notice->text);
         setStyleRole(m_notice, "textRole", notice->warning ? u"danger"_s : u"primary"_s);
     }
-    m_generate->setEnabled(movement_range::canGenerate(m_from, m_to));
-}
-
-void StudentMovementReportPage::showState()
-{
-    delete m_body;
-    m_body = nullptr;
-    const ReportsState& state = m_reports.state();
-    if (std::holds_alternative<ReportsLoading>(state)) {
-        m_body = new QWidget;
-        auto* layout = new QVBoxLayout(m_body);
-        layout->addWidget(new ProgressRing(40), 0, Qt::AlignCenter);
-        layout->addWidget(roleLabel(u"جاري تحميل البيانات..."_s, u"muted"_s), 0, Qt::AlignCenter);
-    } else if (const auto* loaded = std::get_if<StudentMovementLoaded>(&state)) {
-        m_body = buildReport(loaded->report);
-    }
-    if (m_body) {
-        m_body->setObjectName(u"movementBody"_s);
-        m_bodyLayout->addWidget(m_body);
-    }
+    m_frame->setActionEnabled(movement_range::canGenerate(m_from, m_to));
 }
 
 QWidget* StudentMovementReportPage::buildReport(const StudentMovementReport& report)

@@ -7,13 +7,13 @@
 
 class AuthCubit;
 class QLabel;
-class QPushButton;
-class QVBoxLayout;
+class ReportPageFrame;
 class ReportsCubit;
 struct StudentMovementReport;
 
-// The students' movement over a chosen range of up to 31 days: a summary, one card per day with
-// its periods and halls, and the printable A3 page of the whole report.
+// The students' movement over a chosen range of up to 31 days, on the report page frame: a
+// summary, one card per day with its periods and halls, and the printable A3 page of the whole
+// report.
 class StudentMovementReportPage : public QWidget {
     Q_OBJECT
 public:
@@ -21,18 +21,15 @@ public:
 
 private:
     void showRange();
-    void showState();
     void generateReport();
     void printReport();
-    [[nodiscard]] QWidget* buildRangeCard();
+    void addRangeFields();
     [[nodiscard]] QWidget* buildReport(const StudentMovementReport& report);
 
     ReportsCubit& m_reports;
     AuthCubit& m_auth;
     std::optional<QDate> m_from;
     std::optional<QDate> m_to;
+    ReportPageFrame* m_frame;
     QLabel* m_notice = nullptr;
-    QPushButton* m_generate = nullptr;
-    QVBoxLayout* m_bodyLayout = nullptr;
-    QWidget* m_body = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "app/widgets/snack_bar.h"
 #include "features/records/colleges/domain/college_repository.h"
 #include "features/reports/presentation/state/reports_cubit.h"
+#include "features/reports/presentation/views/movement_day_view.h"
 #include "features/reports/presentation/views/reports_center_page.h"
 #include "features/reports/presentation/views/reports_page.h"
 #include "support/qt_printers.h"
@@ -153,6 +154,35 @@ TEST_F(ReportsPagesTest, theMovementReportAsksForAtMostThirtyOneDays)
     EXPECT_EQ(m_page->findChildren<QWidget*>(u"dayCard"_s).size(), 1);
     click(u"printMovementButton"_s);
     EXPECT_TRUE(m_launcher->opened.back().toLocalFile().endsWith(u"/student_movement_report.html"_s));
+
+    // The day's periods and halls are painted by one widget, opened by the day's header.
+    const QList<MovementDayView*> days = m_page->findChildren<MovementDayView*>();
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_TRUE(days.front()->findChildren<QWidget*>().isEmpty());
+    ASSERT_EQ(days.front()->picture().size(), 1u);
+    const MovementPeriodPicture& period = days.front()->picture().front();
+    EXPECT_EQ(period.title, u"الفترة: 09:00 - 11:00"_s);
+    EXPECT_EQ(period.tiles, (std::vector<MovementHallTile>{{u"قاعة <أ>"_s, u"90.0% إشغال"_s, u"danger"_s,
+                                                            u"السعة: 50 | المشغول: 45"_s, u"عدد الامتحانات: 1"_s}}));
+    EXPECT_FALSE(days.front()->isVisible());
+    click(u"dayHeader"_s);
+    EXPECT_TRUE(days.front()->isVisible());
+    EXPECT_GT(days.front()->height(), 0);
+}
+
+TEST_F(ReportsPagesTest, aFailedMovementLoadLeavesTheBodyToTheSnackBar)
+{
+    m_services.cubit->login(u"admin@depot"_s, password);
+    openPage();
+    click(u"reportCard4"_s);
+    for (const QString& field : {u"fromDate"_s, u"toDate"_s})
+        QTest::keyClicks(find<QWidget>(field)->findChild<QLineEdit*>(), day.toString(u"d/M/yyyy"_s));
+    m_services.database->db().close();
+    click(u"generateButton"_s);
+    ASSERT_NE(SnackBar::shownIn(m_page.get()), nullptr);
+    EXPECT_EQ(SnackBar::shownIn(m_page.get())->kind(), SnackBar::Kind::Error);
+    EXPECT_EQ(find<QWidget>(u"movementBody"_s), nullptr);
+    EXPECT_TRUE(bodyText().isEmpty());
 }
 
 } // namespace
