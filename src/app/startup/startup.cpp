@@ -12,6 +12,7 @@
 #include "app/startup/composition_root.h"
 #include "app/startup/startup_error_app.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/wheel_guard.h"
 #include "core/app_config.h"
 #include "core/exceptions.h"
 #include "core/monitoring_service.h"
@@ -111,6 +112,7 @@ std::optional<int> startTovlira(QMainWindow& window)
     // Every window of the program, the start-up's error box and error page included, is Arabic,
     // right to left and themed.
     AppTheme::apply(*qApp);
+    WheelGuard::install(*qApp);
     if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
         return abortStartup(*problem);
 
