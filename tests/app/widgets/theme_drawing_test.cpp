@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/theme/app_theme.h"
+#include "app/widgets/busy_button.h"
 #include "app/widgets/form_combo.h"
 
 using namespace Qt::StringLiterals;
@@ -59,6 +60,31 @@ TEST_F(ThemeDrawingTest, aWideRightToLeftButtonKeepsItsIconBesideItsLabel)
         EXPECT_LE(iconLeft - textRight, 12) << "beside the label: " << width;
         EXPECT_NEAR((textLeft + iconRight) / 2, width / 2, 4) << "centred together: " << width;
     }
+}
+
+TEST_F(ThemeDrawingTest, aBusyButtonShowsItsRingBesideItsBusyText)
+{
+    BusyButton button(u"حجز الامتحان"_s);
+    button.setBusyText(u"جاري حجز الامتحان..."_s);
+    button.resize(500, 50);
+    button.show();
+    button.setBusy(true);
+    QTest::qWait(0);
+    const QImage image = button.grab().toImage();
+    const auto [ringLeft, ringRight] =
+        columnsWhere(image, [](QColor c) { return c.blue() > 200 && c.red() < 120 && c.green() > 100; });
+    // The busy button is drawn disabled: grey text on a light grey ground.
+    const auto [textLeft, textRight] = columnsWhere(image, [](QColor c) {
+        return c.red() < 190 && qAbs(c.red() - c.green()) < 8 && qAbs(c.green() - c.blue()) < 8;
+    });
+    ASSERT_LT(ringLeft, ringRight);
+    ASSERT_LT(textLeft, textRight);
+    EXPECT_GT(ringLeft, textRight) << "the ring comes first, at the right";
+    EXPECT_LE(ringLeft - textRight, BusyButton::ringGap + 4);
+    EXPECT_NEAR((textLeft + ringRight) / 2, button.width() / 2, 4);
+
+    button.setBusy(false);
+    EXPECT_EQ(button.text(), u"حجز الامتحان"_s);
 }
 
 TEST_F(ThemeDrawingTest, theOpenListShowsItsCurrentEntryInTheSelectionColours)
