@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/date_time/date_input_field.h"
@@ -254,4 +256,29 @@ TEST_F(ScheduleExamPageTest, aRefusedManualBookingKeepsTheRowsAndTheWholeReasonA
     QTest::mouseClick(find<BusyButton>(u"bookButton"_s), Qt::LeftButton);
     EXPECT_EQ(snackText(), u"تم حجز الامتحان بنجاح"_s);
     EXPECT_EQ(examCount(), 2);
+}
+
+TEST_F(ScheduleExamPageTest, atBothWindowSizesTheBookingFormFitsThePageWidth)
+{
+    statement(u"INSERT INTO halls (id, name, total_seats, priority) VALUES ('c', "
+              "'قاعة المؤتمرات الكبرى بمبنى كلية الدراسات العليا في علوم الحاسبات والمعلومات والذكاء الاصطناعي', "
+              "40, 3)"_s);
+    openPage();
+    const auto expectFits = [&](const char* when) {
+        for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
+            m_page->resize(size);
+            QCoreApplication::processEvents();
+            const auto* scroll = find<QScrollArea>(u"scheduleExamScroll"_s);
+            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << when << " " << size.width();
+            EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width()) << when << " " << size.width();
+        }
+    };
+    fillExam(u"10"_s);
+    expectFits("automatic");
+    QTest::mouseClick(find<QPushButton>(u"manualModeButton"_s), Qt::LeftButton);
+    type(find<TimeInputField>(u"endTimeField"_s)->lineEdit(), u"11:30"_s);
+    ASSERT_TRUE(awaitChild(u"manualAllocationEditor"_s));
+    pick(u"hallField"_s,
+         u"قاعة المؤتمرات الكبرى بمبنى كلية الدراسات العليا في علوم الحاسبات والمعلومات والذكاء الاصطناعي"_s);
+    expectFits("manual, a long hall name chosen");
 }
