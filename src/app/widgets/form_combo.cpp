@@ -18,7 +18,6 @@ FormCombo::FormCombo(QWidget* parent) : QComboBox(parent)
     setMinimumContentsLength(shortestShownLength);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     view()->setTextElideMode(Qt::ElideNone);
-    connect(this, &QComboBox::currentIndexChanged, this, &FormCombo::updateToolTip);
     connect(this, &QComboBox::currentTextChanged, this, &FormCombo::updateToolTip);
 }
 

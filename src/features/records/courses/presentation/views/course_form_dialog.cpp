@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
 #include "app/widgets/busy_button.h"
 #include "app/widgets/form_combo.h"
 #include "app/widgets/form_field.h"
@@ -12,6 +14,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int saveIconSize = 20;
 
 struct TextCheck {
     FormField* field;
@@ -37,6 +41,7 @@ CourseFormDialog::CourseFormDialog(std::shared_ptr<CourseCubit> cubit, Inputs in
       m_cubit(std::move(cubit)), m_inputs(std::move(inputs)), m_college(new FormCombo)
 {
     setObjectName(u"courseFormDialog"_s);
+    submitButton()->setIcon(materialIcon(u"save", AppTheme::onPrimary, saveIconSize));
     submitButton()->setBusyText(u"جاري الحفظ..."_s);
     m_college->setObjectName(u"courseCollege"_s);
     for (const College& college : m_inputs.colleges)
