@@ -18,7 +18,7 @@ void BusyButton::setBusy(bool busy)
     // Keeps its width while the text gives way to the ring.
     if (busy)
         setMinimumWidth(width());
-    setText(busy ? QString() : m_label);
+    setText(busy ? m_busyText : m_label);
     setEnabled(!busy);
     placeRing();
     m_ring->setVisible(busy);
@@ -36,6 +36,8 @@ void BusyButton::setLabel(const QString& text)
 void BusyButton::setBusyText(const QString& text)
 {
     m_busyText = text;
+    if (m_busy)
+        setText(text);
     placeRing();
     update();
 }
@@ -69,11 +71,20 @@ void BusyButton::paintEvent(QPaintEvent* event)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButton, option);
     option.rect = busyTextRect();
     option.text = m_busyText;
-    option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButtonLabel, option);
+}
+
+QSize BusyButton::sizeHint() const
+{
+    QSize size = QPushButton::sizeHint();
+    if (showsBusyText())
+        size.rwidth() += ringDiameter + ringGap;
+    return size;
 }
 
 void BusyButton::resizeEvent(QResizeEvent* event)

@@ -23,6 +23,8 @@ public:
     // The text shown beside the ring while busy; none (the ring alone) unless set.
     void setBusyText(const QString& text);
     [[nodiscard]] QString busyText() const { return m_busyText; }
+    // Room for the ring beside a busy text.
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
