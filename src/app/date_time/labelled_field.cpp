@@ -8,9 +8,10 @@
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/field_line_edit.h"
 
 LabelledField::LabelledField(const QString& label, const QString& hint, const QIcon& leadingIcon, QWidget* parent)
-    : QWidget(parent), m_labelText(label), m_edit(new QLineEdit(this)), m_pick(new QToolButton(this)),
+    : QWidget(parent), m_labelText(label), m_edit(new FieldLineEdit(this)), m_pick(new QToolButton(this)),
       m_row(new QHBoxLayout)
 {
     auto* caption = new QLabel(label, this);

@@ -1,14 +1,23 @@
 #include "app/dialogs/responsive_dialog.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/dialogs/responsive_helper.h"
 #include "app/dialogs/responsive_text.h"
+
+namespace {
+
+constexpr int contentMargin = 24;
+constexpr int buttonBarMargin = 16;
+
+} // namespace
 
 ResponsiveDialog::ResponsiveDialog(const QString& title, QWidget* parent)
     : QDialog(parent), m_titleIcon(new QLabel(this)), m_contentArea(new QScrollArea(this))
@@ -23,15 +32,17 @@ ResponsiveDialog::ResponsiveDialog(const QString& title, QWidget* parent)
     divider->setFixedHeight(1);
     divider->setProperty("surfaceRole", QStringLiteral("divider"));
 
+    m_contentArea->setObjectName(QStringLiteral("dialogContentArea"));
     m_contentArea->setWidgetResizable(true);
     m_contentArea->setFrameShape(QFrame::NoFrame);
+    m_contentArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_contentArea->viewport()->setBackgroundRole(QPalette::Base);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* titleRow = new QHBoxLayout;
-    titleRow->setContentsMargins(24, 24, 24, 24);
+    titleRow->setContentsMargins(contentMargin, contentMargin, contentMargin, contentMargin);
     m_titleIcon->setObjectName(QStringLiteral("dialogTitleIcon"));
     m_titleIcon->hide();
     titleRow->addWidget(m_titleIcon);
@@ -44,8 +55,22 @@ ResponsiveDialog::ResponsiveDialog(const QString& title, QWidget* parent)
 
 void ResponsiveDialog::setContent(QWidget* content)
 {
-    content->setContentsMargins(24, 24, 24, 24);
+    content->setContentsMargins(contentMargin, contentMargin, contentMargin, contentMargin);
     m_contentArea->setWidget(content);
+    content->installEventFilter(this);
+}
+
+void ResponsiveDialog::setButtonBar(QWidget* bar)
+{
+    m_buttonBar = bar;
+    bar->setObjectName(QStringLiteral("dialogButtonBar"));
+    bar->setContentsMargins(contentMargin, buttonBarMargin, contentMargin, buttonBarMargin);
+    layout()->addWidget(bar);
+}
+
+void ResponsiveDialog::setDialogWidth(int width)
+{
+    setFixedWidth(qMin(width, ResponsiveHelper::instance().windowWidth(parentWidget())));
 }
 
 QString ResponsiveDialog::title() const
@@ -65,18 +90,50 @@ void ResponsiveDialog::setTitleIcon(const QPixmap& icon)
     m_titleIcon->show();
 }
 
+const QWidget* ResponsiveDialog::host() const
+{
+    return parentWidget() ? parentWidget()->window() : nullptr;
+}
+
 // The column takes only the height it needs, up to the window's. Wrapped lines are measured at
 // the width left beside a scroll bar: one shown during an earlier layout narrows the text, and the
 // lines it wraps anew would keep it shown.
+void ResponsiveDialog::fitHeight()
+{
+    m_fitPending = false;
+    QWidget* content = m_contentArea->widget();
+    if (!content)
+        return;
+    const int textWidth = width() - m_contentArea->verticalScrollBar()->sizeHint().width();
+    const int contentHeight =
+        content->hasHeightForWidth() ? content->heightForWidth(textWidth) : content->sizeHint().height();
+    const int bar = m_buttonBar ? m_buttonBar->sizeHint().height() : 0;
+    const int needed = m_title->sizeHint().height() + 2 * contentMargin + 1 + contentHeight + 2 + bar;
+    const QWidget* window = host();
+    const int height = window ? qMin(needed, window->height()) : needed;
+    if (height == this->height())
+        return;
+    resize(width(), height);
+    // Grown while shown, it stays inside the window it opened over.
+    if (window && isVisible()) {
+        const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+        if (!area.contains(geometry()))
+            move(x(), area.top() + (area.height() - height) / 2);
+    }
+}
+
 void ResponsiveDialog::showEvent(QShowEvent* event)
 {
-    if (QWidget* content = m_contentArea->widget()) {
-        const int textWidth = width() - m_contentArea->verticalScrollBar()->sizeHint().width();
-        const int contentHeight =
-            content->hasHeightForWidth() ? content->heightForWidth(textWidth) : content->sizeHint().height();
-        const int needed = m_title->sizeHint().height() + 48 + 1 + contentHeight + 2;
-        const QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
-        resize(width(), host ? qMin(needed, host->height()) : needed);
-    }
+    fitHeight();
     QDialog::showEvent(event);
+}
+
+// Lines that appear or go (an error, a preview) refit the dialog once the layout settles.
+bool ResponsiveDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_contentArea->widget() && event->type() == QEvent::LayoutRequest && isVisible() && !m_fitPending) {
+        m_fitPending = true;
+        QTimer::singleShot(0, this, &ResponsiveDialog::fitHeight);
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -6,14 +6,20 @@ class QLabel;
 class QScrollArea;
 class ResponsiveText;
 
-// A dialog as wide as the width class of its window allows: a bold title, a divider and the
-// content, which scrolls when the window is too low.
+// A dialog as wide as the width class of its window allows and never wider than that window: a
+// bold title, a divider, the content, which scrolls only up and down when the window is too low,
+// and an optional button bar under it that stays in view whatever the content holds. The dialog
+// grows and shrinks with its content, up to the window's height.
 class ResponsiveDialog : public QDialog {
     Q_OBJECT
 public:
     ResponsiveDialog(const QString& title, QWidget* parent);
 
     void setContent(QWidget* content);
+    // The bar of buttons under the scrolled content.
+    void setButtonBar(QWidget* bar);
+    // A width of its own, within the window's.
+    void setDialogWidth(int width);
     [[nodiscard]] QString title() const;
     // A dialog whose state changes says so in its title.
     void setTitle(const QString& title);
@@ -22,9 +28,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    [[nodiscard]] const QWidget* host() const;
+    void fitHeight();
+
     QLabel* m_titleIcon;
     ResponsiveText* m_title;
     QScrollArea* m_contentArea;
+    QWidget* m_buttonBar = nullptr;
+    bool m_fitPending = false;
 };

@@ -12,6 +12,7 @@
 #include "app/startup/composition_root.h"
 #include "app/startup/startup_error_app.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/wheel_guard.h"
 #include "core/app_config.h"
 #include "core/exceptions.h"
 #include "core/monitoring_service.h"
@@ -116,6 +117,7 @@ std::optional<int> startTovlira(QMainWindow& window)
     // A style sheet applied to widgets that exist takes each one's font from its parent; the
     // window was made before the theme's font.
     window.setFont(QApplication::font());
+    WheelGuard::install(*qApp);
     if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
         return abortStartup(*problem);
 

@@ -160,7 +160,7 @@ QString AppTheme::styleSheet()
     return QStringLiteral(R"(
 QPushButton {
     background: #2196F3; color: white; border: none; border-radius: 8px;
-    padding: 12px 24px; font-size: 14px; font-weight: 500;
+    padding: 12px 24px; font-size: 14px; font-weight: 500; text-align: center;
 }
 QPushButton:hover { background: #1E88E5; }
 QPushButton:pressed { background: #1976D2; }
@@ -259,6 +259,8 @@ QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center r
 QComboBox::down-arrow { image: url(:/assets/images/arrow_drop_down.png); width: 24px; height: 24px; }
 QComboBox::down-arrow:disabled { image: url(:/assets/images/arrow_drop_down_disabled.png); }
 QComboBox[invalid="true"] { border: 2px solid #B00020; }
+QComboBox::item { color: #1C1B1F; background: white; }
+QComboBox::item:selected { color: white; background: #2196F3; }
 QPushButton[buttonKind="warning"] { background: #FF9800; }
 QPushButton[buttonKind="warning"]:hover { background: #FB8C00; }
 QPushButton[buttonKind="primary"] QLabel, QPushButton[buttonKind="warning"] QLabel,

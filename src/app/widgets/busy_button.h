@@ -5,11 +5,13 @@
 class ProgressRing;
 
 // A push button that, while busy, is disabled and shows a small progress ring in place of its
-// text.
+// text, or beside a busy text when it has one ("جاري الحفظ...").
 class BusyButton : public QPushButton {
     Q_OBJECT
 public:
     static constexpr int ringDiameter = 20;
+    // Between the ring and a busy text.
+    static constexpr int ringGap = 12;
 
     explicit BusyButton(const QString& text, QWidget* parent = nullptr);
 
@@ -18,12 +20,24 @@ public:
     // The text shown while not busy.
     [[nodiscard]] QString label() const { return m_label; }
     void setLabel(const QString& text);
+    // The text shown beside the ring while busy; none (the ring alone) unless set.
+    void setBusyText(const QString& text);
+    [[nodiscard]] QString busyText() const { return m_busyText; }
+    // Room for the ring beside a busy text.
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    [[nodiscard]] bool showsBusyText() const { return m_busy && !m_busyText.isEmpty(); }
+    // Where the busy text goes, beside the ring, the two centred together.
+    [[nodiscard]] QRect busyTextRect() const;
+    void placeRing();
+
     QString m_label;
+    QString m_busyText;
     ProgressRing* m_ring;
     bool m_busy = false;
 };

@@ -16,13 +16,12 @@ FormDialogFrame::FormDialogFrame(const Options& options, QWidget* parent)
 {
     setObjectName(u"formDialog"_s);
     if (options.width > 0)
-        setFixedWidth(options.width);
+        setDialogWidth(options.width);
     auto* content = new QWidget(this);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     m_fields = new QVBoxLayout;
     column->addLayout(m_fields);
-    column->addSpacing(8);
 
     m_submit->setObjectName(u"submitButton"_s);
     m_cancel->setObjectName(u"cancelButton"_s);
@@ -30,12 +29,14 @@ FormDialogFrame::FormDialogFrame(const Options& options, QWidget* parent)
     // Enter reaches the submit through the fields, never through the default-button rule.
     m_submit->setAutoDefault(false);
     m_cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
+    auto* bar = new QWidget(this);
+    auto* buttons = new QHBoxLayout(bar);
+    buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch();
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_submit);
-    column->addLayout(buttons);
     setContent(content);
+    setButtonBar(bar);
 
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_submit, &QPushButton::clicked, this, &FormDialogFrame::requestSubmit);

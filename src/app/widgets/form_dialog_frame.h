@@ -13,7 +13,8 @@ class QPushButton;
 class QVBoxLayout;
 
 // The frame of a form dialog: the title, the fields (each with its reserved error line, so the
-// form keeps its height), notes, and "إلغاء" with the submit button at the end of the last row.
+// form keeps its height) and notes, scrolled up and down within the window, and under them a bar
+// with "إلغاء" and the submit button, always in view.
 // Enter in a field or the submit button asks for a submit; the page validates, then marks the
 // frame busy (inputs and buttons disabled, a ring on the submit button) while it saves:
 //

@@ -9,6 +9,7 @@
 
 #include "app/theme/app_theme.h"
 #include "app/theme/style_role.h"
+#include "app/widgets/field_line_edit.h"
 #include "app/widgets/field_support_line.h"
 #include "app/widgets/progress_ring.h"
 
@@ -19,7 +20,7 @@ constexpr int loadingRingDiameter = 20;
 } // namespace
 
 FormField::FormField(const Options& options, QWidget* parent)
-    : QWidget(parent), m_edit(new QLineEdit(this)),
+    : QWidget(parent), m_edit(new FieldLineEdit(this)),
       m_support(new FieldSupportLine(options.helpText, options.reserveErrorLine, this)),
       m_openEyeWhileHidden(options.openEyeWhileHidden)
 {

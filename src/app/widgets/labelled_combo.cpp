@@ -1,22 +1,21 @@
 #include "app/widgets/labelled_combo.h"
 
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QLabel>
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/form_combo.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int labelIconSize = 18;
-constexpr int shownEntryLength = 18;
 
 } // namespace
 
-QComboBox* addLabelledCombo(const LabelledComboTexts& texts, QBoxLayout* row, QWidget* parent, int share)
+FormCombo* addLabelledCombo(const LabelledComboTexts& texts, QBoxLayout* row, QWidget* parent, int share)
 {
     auto* column = new QVBoxLayout;
     column->setSpacing(6);
@@ -28,10 +27,8 @@ QComboBox* addLabelledCombo(const LabelledComboTexts& texts, QBoxLayout* row, QW
     labelRow->addWidget(icon);
     labelRow->addWidget(label, 1);
     column->addLayout(labelRow);
-    auto* combo = new QComboBox(parent);
+    auto* combo = new FormCombo(parent);
     combo->setObjectName(texts.objectName);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(shownEntryLength);
     column->addWidget(combo);
     row->addLayout(column, share);
     return combo;

@@ -3,7 +3,7 @@
 #include <QString>
 
 class QBoxLayout;
-class QComboBox;
+class FormCombo;
 class QWidget;
 
 // What a labelled drop-down of a filter bar shows above it.
@@ -13,6 +13,5 @@ struct LabelledComboTexts {
     QString objectName;
 };
 
-// Adds a drop-down under its icon and label to the row, taking `share` of the row's width. Long
-// entries are cut with an ellipsis beyond a few words.
-QComboBox* addLabelledCombo(const LabelledComboTexts& texts, QBoxLayout* row, QWidget* parent, int share = 1);
+// Adds a drop-down under its icon and label to the row, taking `share` of the row's width.
+FormCombo* addLabelledCombo(const LabelledComboTexts& texts, QBoxLayout* row, QWidget* parent, int share = 1);

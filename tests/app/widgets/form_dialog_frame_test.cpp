@@ -2,12 +2,16 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "app/widgets/busy_button.h"
 #include "app/widgets/field_support_line.h"
+#include "app/widgets/form_combo.h"
 #include "app/widgets/form_dialog_frame.h"
+#include "app/widgets/form_row.h"
 #include "support/typing.h"
 
 namespace {
@@ -85,6 +89,75 @@ TEST_F(FormDialogFrameTest, aLimitedFieldCountsAndStopsAtItsMaximum)
     EXPECT_EQ(name->text().size(), 50);
     EXPECT_EQ(name->supportLine()->counterText(), QStringLiteral("50/50"));
     EXPECT_TRUE(capacity->supportLine()->counterText().isEmpty());
+}
+
+// Where a user meets the dialog: the buttons in view below the fields, nothing beside the window.
+void expectFitsItsWindow(const FormDialogFrame& frame, const QWidget& window, const char* when)
+{
+    EXPECT_LE(frame.width(), window.width()) << when;
+    EXPECT_LE(frame.height(), window.height()) << when;
+    const auto* area = frame.findChild<QScrollArea*>(QStringLiteral("dialogContentArea"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << when;
+    EXPECT_LE(area->widget()->width(), area->viewport()->width()) << when;
+    const QWidget* buttons[] = {frame.submitButton(), frame.cancelButton()};
+    for (const QWidget* button : buttons) {
+        EXPECT_FALSE(area->isAncestorOf(button)) << "the buttons never scroll away: " << when;
+        EXPECT_TRUE(button->isVisible()) << when;
+        EXPECT_TRUE(frame.rect().contains(QRect(button->mapTo(&frame, QPoint(0, 0)), button->size()))) << when;
+    }
+}
+
+TEST(FormDialogFrameFitTest, aLongFormFitsItsWindowWithItsButtonsInViewAsLinesAppear)
+{
+    const QString longName = QStringLiteral("كلية الدراسات العليا في علوم الحاسبات والمعلومات والذكاء الاصطناعي "
+                                            "وتطبيقاتها الصناعية والطبية");
+    for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
+        QWidget window;
+        window.resize(size);
+        window.show();
+        FormDialogFrame frame({.title = QStringLiteral("إضافة مستخدم جديد"), .width = 500}, &window);
+        QList<FormField*> fields;
+        for (int i = 0; i < 4; ++i)
+            fields.append(frame.addField({.label = QStringLiteral("الاسم الكامل *")}));
+        auto* combo = new FormCombo;
+        combo->addItem(longName);
+        FormRow* row = frame.addRow(QStringLiteral("الكلية *"), combo, QStringLiteral("اختر الكلية"));
+        row->hide();
+        auto* preview = new QLabel(QStringLiteral("فئة القاعة: كبيرة (120 مقعد)"));
+        preview->hide();
+        frame.addWidget(preview);
+        frame.show();
+        QTest::qWait(0);
+        expectFitsItsWindow(frame, window, "opened");
+
+        row->show();
+        preview->show();
+        for (FormField* field : fields)
+            field->setError(QStringLiteral("الاسم الكامل مطلوب"));
+        QTest::qWait(0);
+        expectFitsItsWindow(frame, window, "lines shown");
+        EXPECT_LE(combo->width(), frame.width());
+    }
+}
+
+TEST(FormDialogFrameFitTest, aShortFormGrowsWithALineThatAppears)
+{
+    QWidget window;
+    window.resize(1280, 800);
+    window.show();
+    FormDialogFrame frame({.title = QStringLiteral("إضافة قاعة جديدة"), .width = 500}, &window);
+    frame.addField({.label = QStringLiteral("سعة القاعة *")});
+    auto* preview = new QLabel(QStringLiteral("فئة القاعة: كبيرة (120 مقعد)"));
+    preview->hide();
+    frame.addWidget(preview);
+    frame.show();
+    QTest::qWait(0);
+    const int before = frame.height();
+    preview->show();
+    QTest::qWait(0);
+    EXPECT_GT(frame.height(), before);
+    expectFitsItsWindow(frame, window, "preview shown");
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "features/accounts/presentation/views/user_filter_bar.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 
+#include "app/widgets/form_combo.h"
 #include "app/widgets/labelled_combo.h"
 #include "features/accounts/presentation/state/users_filter.h"
 

@@ -8,7 +8,7 @@
 #include "features/accounts/domain/user_role.h"
 #include "features/records/colleges/domain/college_management.h"
 
-class QComboBox;
+class FormCombo;
 
 // The role and college drop-downs of the users page. The college filter offers every college,
 // "no college" (accounts without one, whatever their role) and all colleges.
@@ -27,6 +27,6 @@ signals:
     void changed();
 
 private:
-    QComboBox* m_role;
-    QComboBox* m_college;
+    FormCombo* m_role;
+    FormCombo* m_college;
 };

@@ -1,11 +1,11 @@
 #include "features/accounts/presentation/views/user_form_dialog.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/form_combo.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/form_row.h"
 #include "app/widgets/info_box.h"
@@ -38,8 +38,8 @@ UserFormDialog::UserFormDialog(std::vector<CollegeManagement> colleges, std::opt
                        .submitText = user ? CommonTexts::update : CommonTexts::add,
                        .width = width},
                       parent),
-      m_user(std::move(user)), m_colleges(std::move(colleges)), m_onSave(std::move(onSave)), m_role(new QComboBox),
-      m_college(new QComboBox)
+      m_user(std::move(user)), m_colleges(std::move(colleges)), m_onSave(std::move(onSave)), m_role(new FormCombo),
+      m_college(new FormCombo)
 {
     setObjectName(u"userFormDialog"_s);
     m_email = addField({.label = u"البريد الإلكتروني *"_s, .hint = u"user@college.edu"_s, .icon = AppIcon::Email});

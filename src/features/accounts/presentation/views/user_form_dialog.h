@@ -11,7 +11,7 @@
 class FormField;
 class FormRow;
 class InfoBox;
-class QComboBox;
+class FormCombo;
 
 // The form of an account: added (with its first password) or edited (`user` given; the e-mail
 // stays and no password is asked). It checks its fields when submitted and hands the values to
@@ -55,9 +55,9 @@ private:
     FormField* m_email;
     FormField* m_password = nullptr;
     FormField* m_fullName;
-    QComboBox* m_role;
+    FormCombo* m_role;
     FormRow* m_roleRow;
-    QComboBox* m_college;
+    FormCombo* m_college;
     FormRow* m_collegeRow;
     InfoBox* m_noCollegeNote;
 };

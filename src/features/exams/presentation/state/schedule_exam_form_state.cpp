@@ -337,10 +337,24 @@ bool ScheduleExamFormState::canSubmit() const
         return false;
     if (m_allocationMode == AllocationMode::Manual && m_manualAllocations.isEmpty())
         return false;
-    const bool permitted = std::holds_alternative<ExamInitialDataLoaded>(state) ||
+    // A refused manual booking is corrected in the editor and pressed again.
+    const bool refusedManually = m_bookingRefusal && m_allocationMode == AllocationMode::Manual;
+    const bool permitted = refusedManually || std::holds_alternative<ExamInitialDataLoaded>(state) ||
                            std::holds_alternative<HallAvailabilityLoaded>(state) ||
                            std::holds_alternative<SeatCountChecked>(state);
     return permitted && m_examDate && m_startTime && m_endTime && m_selectedCollegeId;
+}
+
+std::optional<QList<HallAvailability>> ScheduleExamFormState::manualHalls() const
+{
+    if (m_allocationMode != AllocationMode::Manual)
+        return std::nullopt;
+    const ExamState& state = m_examCubit->state();
+    if (const auto* loaded = std::get_if<HallAvailabilityLoaded>(&state))
+        return loaded->halls;
+    if (isBusy() || m_bookingRefusal)
+        return m_checkedHalls;
+    return std::nullopt;
 }
 
 bool ScheduleExamFormState::isBusy() const
@@ -439,6 +453,10 @@ void ScheduleExamFormState::submit(bool extraValid)
 void ScheduleExamFormState::onExamStateChanged()
 {
     const ExamState& state = m_examCubit->state();
+    if (!std::holds_alternative<ExamSubmitting>(state))
+        m_bookingRefusal.reset();
+    if (const auto* halls = std::get_if<HallAvailabilityLoaded>(&state))
+        m_checkedHalls = halls->halls;
     if (const auto* loaded = std::get_if<ExamInitialDataLoaded>(&state)) {
         m_colleges = loaded->colleges;
         chooseOnlyCollege();
@@ -449,6 +467,8 @@ void ScheduleExamFormState::onExamStateChanged()
             m_dailyExams->loadDay(m_examDate->startOfDay());
         resetAfterBooking();
     } else if (const auto* failed = std::get_if<ExamFailure>(&state)) {
+        if (m_booking && m_allocationMode == AllocationMode::Manual)
+            m_bookingRefusal = failed->failure;
         m_booking = false;
         emit notice({failed->failure.userMessage()});
     } else if (const auto* failed = std::get_if<ExamInitialDataFailure>(&state)) {

@@ -12,8 +12,10 @@
 #include <QStringList>
 #include <QTime>
 
+#include "core/failure.h"
 #include "features/accounts/domain/user.h"
 #include "features/exams/domain/allocation_mode.h"
+#include "features/exams/domain/hall_availability.h"
 #include "features/exams/domain/manual_allocation.h"
 #include "features/exams/domain/seat_pattern.h"
 #include "features/exams/domain/seating_mode.h"
@@ -139,6 +141,13 @@ public:
     void requestSeatCheck();
     void retrySeatCheck();
 
+    // The halls the manual editor offers: those of the detailed check shown, kept while a booking
+    // runs and after it is refused, so the rows typed stay in front of the user. None when the
+    // editor is not shown.
+    [[nodiscard]] std::optional<QList<HallAvailability>> manualHalls() const;
+    // Why the last booking in manual mode was refused, until the next check or booking.
+    [[nodiscard]] const std::optional<Failure>& bookingRefusal() const { return m_bookingRefusal; }
+
     [[nodiscard]] bool canSubmit() const;
     [[nodiscard]] bool isBusy() const;
     [[nodiscard]] ScheduleExamFormErrors validate() const;
@@ -190,4 +199,6 @@ private:
     bool m_showErrors = false;
     // From the press until the booking's outcome: no re-check enables the button meanwhile.
     bool m_booking = false;
+    QList<HallAvailability> m_checkedHalls;
+    std::optional<Failure> m_bookingRefusal;
 };

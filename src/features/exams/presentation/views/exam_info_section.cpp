@@ -1,6 +1,5 @@
 #include "features/exams/presentation/views/exam_info_section.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 
 #include "app/widgets/busy_button.h"
 #include "app/widgets/choice_field.h"
+#include "app/widgets/form_combo.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/form_row.h"
 #include "app/widgets/status_view.h"
@@ -26,9 +26,9 @@ namespace {
 constexpr int narrowList = 320;
 constexpr int subjectList = 350;
 
-QComboBox* comboOf(const QString& objectName, QWidget* parent)
+FormCombo* comboOf(const QString& objectName, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new FormCombo(parent);
     combo->setObjectName(objectName);
     return combo;
 }
@@ -101,6 +101,7 @@ ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
     m_bookButton->setObjectName(u"bookButton"_s);
     m_bookButton->setProperty("buttonKind", u"strong"_s);
     m_bookButton->setMinimumHeight(50);
+    m_bookButton->setBusyText(u"جاري حجز الامتحان..."_s);
     digitsOnly(m_studentCount);
     digitsOnly(m_extraSeats);
     for (const ScheduleExamFormState::SeatingChoice& choice : ScheduleExamFormState::seatingChoices())

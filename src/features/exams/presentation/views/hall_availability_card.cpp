@@ -62,9 +62,11 @@ QFrame* hallBox(const HallAvailability& hall, QWidget* parent)
     auto* name = new QLabel(hall.hallName, box);
     name->setObjectName(u"hallName"_s);
     name->setProperty("textRole", u"hallName"_s);
+    // A long name wraps within the column instead of widening the page.
+    name->setWordWrap(true);
+    name->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     head->addWidget(seatBadge(hall.totalFreeSeats(), true, box));
-    head->addStretch(1);
-    head->addWidget(name);
+    head->addWidget(name, 1);
     layout->addLayout(head);
     for (const FreeSeatRange& range : hall.freeRanges)
         layout->addWidget(rangeRow(range, box));

@@ -1,6 +1,5 @@
 #include "features/exams/presentation/views/manual_allocation_editor.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/form_combo.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/form_row.h"
 #include "app/widgets/labelled_button.h"
@@ -121,7 +121,7 @@ ManualAllocationEditor::Line ManualAllocationEditor::buildLine(qsizetype index)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
-    auto* hall = new QComboBox(widget);
+    auto* hall = new FormCombo(widget);
     hall->setObjectName(u"hallField"_s);
     hall->setPlaceholderText(u"القاعة"_s);
     for (const HallAvailability& available : m_halls)
@@ -130,10 +130,10 @@ ManualAllocationEditor::Line ManualAllocationEditor::buildLine(qsizetype index)
     auto* hallRow = new FormRow(u"القاعة"_s, hall, {}, widget);
     layout->addWidget(hallRow, 2);
 
-    QComboBox* section = nullptr;
+    FormCombo* section = nullptr;
     const HallAvailability* rowHall = hallOf(row, m_halls);
     if (rowHall && !rowHall->sections.isEmpty()) {
-        section = new QComboBox(widget);
+        section = new FormCombo(widget);
         section->setObjectName(u"sectionField"_s);
         section->addItem(u"بدون قسم"_s, QString());
         for (const HallSection& each : rowHall->sections)
@@ -165,7 +165,7 @@ ManualAllocationEditor::Line ManualAllocationEditor::buildLine(qsizetype index)
         });
     }
     const auto dropSection = [this, index] {
-        if (QComboBox* shown = m_shown[index].section) {
+        if (FormCombo* shown = m_shown[index].section) {
             const QSignalBlocker blocker(shown);
             shown->setCurrentIndex(0);
         }

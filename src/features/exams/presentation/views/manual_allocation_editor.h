@@ -8,7 +8,7 @@
 
 class FormField;
 class FormRow;
-class QComboBox;
+class FormCombo;
 class QVBoxLayout;
 class ScheduleExamFormState;
 
@@ -27,8 +27,8 @@ private:
     struct Line {
         QWidget* widget;
         FormRow* hallRow;
-        QComboBox* hall;
-        QComboBox* section;
+        FormCombo* hall;
+        FormCombo* section;
         FormField* start;
         FormField* end;
     };

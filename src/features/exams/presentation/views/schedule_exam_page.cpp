@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/divider_line.h"
+#include "app/widgets/info_box.h"
 #include "app/widgets/progress_ring.h"
 #include "app/widgets/snack_bar.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
@@ -32,7 +33,8 @@ QFrame* centredCard(QWidget* content, QWidget* parent)
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(24, 32, 24, 32);
     content->setParent(card);
-    layout->addWidget(content, 0, Qt::AlignCenter);
+    // A wrapped text takes the card's width, so a long message shows whole.
+    layout->addWidget(content, 0, qobject_cast<QLabel*>(content) ? Qt::Alignment() : Qt::AlignCenter);
     return card;
 }
 
@@ -156,14 +158,22 @@ void ScheduleExamPage::showAvailability()
     m_editor = nullptr;
     takeOut(m_manualView);
     m_manualView = nullptr;
+    takeOut(m_refusalBox);
+    m_refusalBox = nullptr;
     m_seatPanel->setVisible(!manual);
     if (!manual) {
         m_seatPanel->showState(state);
         return;
     }
-    if (const auto* loaded = std::get_if<HallAvailabilityLoaded>(&state)) {
-        m_manualView = new HallAvailabilityCard(loaded->halls, this);
-        m_editor = new ManualAllocationEditor(*m_form, loaded->halls, this);
+    if (const std::optional<QList<HallAvailability>> halls = m_form->manualHalls()) {
+        m_manualView = new HallAvailabilityCard(*halls, this);
+        if (const std::optional<Failure>& refusal = m_form->bookingRefusal()) {
+            m_refusalBox =
+                new InfoBox({.icon = u"error"_s, .lines = {refusal->userMessage()}, .kind = u"danger"_s}, this);
+            m_refusalBox->setObjectName(u"bookingRefusal"_s);
+            m_editorSlot->addWidget(m_refusalBox);
+        }
+        m_editor = new ManualAllocationEditor(*m_form, *halls, this);
         m_editorSlot->addWidget(m_editor);
     } else if (std::holds_alternative<SeatCheckInProgress>(state)) {
         m_manualView = centredCard(new ProgressRing(32), this);

@@ -49,6 +49,7 @@ private:
     QVBoxLayout* m_availabilitySlot = nullptr;
     ManualAllocationEditor* m_editor = nullptr;
     QWidget* m_manualView = nullptr;
+    QWidget* m_refusalBox = nullptr;
     std::optional<ExamState> m_shownState;
     std::optional<AllocationMode> m_shownMode;
 };

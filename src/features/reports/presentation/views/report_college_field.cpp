@@ -1,18 +1,18 @@
 #include "features/reports/presentation/views/report_college_field.h"
 
-#include <QComboBox>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/widgets/common_texts.h"
+#include "app/widgets/form_combo.h"
 #include "features/records/colleges/domain/college_repository.h"
 
 using namespace Qt::StringLiterals;
 
 ReportCollegeField::ReportCollegeField(QWidget* parent)
-    : QWidget(parent), m_stack(new QStackedWidget(this)), m_combo(new QComboBox(this))
+    : QWidget(parent), m_stack(new QStackedWidget(this)), m_combo(new FormCombo(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -9,7 +9,7 @@
 #include "features/records/colleges/domain/college.h"
 
 class CollegeRepository;
-class QComboBox;
+class FormCombo;
 class QStackedWidget;
 
 // The optional college of a report filter: a progress bar while the colleges load, then a
@@ -36,5 +36,5 @@ private:
     bool m_loading = true;
     std::vector<College> m_colleges;
     QStackedWidget* m_stack;
-    QComboBox* m_combo;
+    FormCombo* m_combo;
 };

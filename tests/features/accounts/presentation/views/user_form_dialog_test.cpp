@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/widgets/busy_button.h"
@@ -189,3 +191,31 @@ TEST_F(UserFormDialogTest, editingKeepsTheEMailAndAsksNoPassword)
 }
 
 } // namespace
+
+TEST_F(UserFormDialogTest, aLongCollegeNameKeepsTheDialogWithinItsWindowAndItsButtonInView)
+{
+    const QString longName =
+        u"كلية الدراسات العليا في علوم الحاسبات والمعلومات والذكاء الاصطناعي وتطبيقاتها الصناعية"_s;
+    for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
+        QWidget host;
+        host.resize(size);
+        host.show();
+        UserFormDialog dialog(
+            {{.id = u"c1"_s, .name = longName}}, std::nullopt, [](const UserFormDialog::Values&) {}, &host);
+        dialog.show();
+        choose(dialog, u"roleField"_s, 1);
+        choose(dialog, u"collegeField"_s, 0);
+        QTest::qWait(0);
+
+        const auto* area = dialog.findChild<QScrollArea*>(u"dialogContentArea"_s);
+        EXPECT_LE(dialog.geometry().width(), host.width());
+        EXPECT_LE(dialog.geometry().height(), host.height());
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << size.width();
+        EXPECT_LE(area->widget()->width(), area->viewport()->width()) << size.width();
+        EXPECT_LE(combo(dialog, u"collegeField"_s)->width(), area->viewport()->width());
+        EXPECT_EQ(combo(dialog, u"collegeField"_s)->toolTip(), longName) << "the cut name is whole in its tooltip";
+        const QPushButton* add = dialog.submitButton();
+        EXPECT_FALSE(area->isAncestorOf(add));
+        EXPECT_TRUE(dialog.rect().contains(QRect(add->mapTo(&dialog, QPoint(0, 0)), add->size()))) << size.width();
+    }
+}

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/date_time/date_input_field.h"
@@ -13,6 +15,7 @@
 #include "app/widgets/busy_button.h"
 #include "app/widgets/choice_field.h"
 #include "app/widgets/form_field.h"
+#include "app/widgets/info_box.h"
 #include "app/widgets/snack_bar.h"
 #include "features/accounts/auth_fixture.h"
 #include "features/exams/presentation/state/daily_exams_cubit.h"
@@ -208,4 +211,74 @@ TEST_F(ScheduleExamPageTest, aRepresentativeBooksForTheOwnCollegeOnly)
     EXPECT_EQ(college->text(), u"كلية الهندسة"_s);
     EXPECT_TRUE(find<ChoiceField>(u"programField"_s)->isEnabled());
     EXPECT_EQ(find<ChoiceField>(u"programField"_s)->choices(), QStringList{u"عام"_s});
+}
+
+TEST_F(ScheduleExamPageTest, aRefusedManualBookingKeepsTheRowsAndTheWholeReasonAndBooksOnceCorrected)
+{
+    openPage();
+    fillExam(u"10"_s);
+    QTest::mouseClick(find<QPushButton>(u"manualModeButton"_s), Qt::LeftButton);
+    type(find<TimeInputField>(u"endTimeField"_s)->lineEdit(), u"11:30"_s);
+    ASSERT_TRUE(awaitChild(u"manualAllocationEditor"_s));
+    const auto enterRange = [&](const QString& start, const QString& end) {
+        pick(u"hallField"_s, u"قاعة 2"_s);
+        type(find<FormField>(u"startSeatField"_s)->lineEdit(), start);
+        type(find<FormField>(u"endSeatField"_s)->lineEdit(), end);
+    };
+    enterRange(u"1"_s, u"10"_s);
+    QTest::mouseClick(find<BusyButton>(u"bookButton"_s), Qt::LeftButton);
+    ASSERT_EQ(examCount(), 1);
+
+    // The same seats again, for the next subject of the group.
+    choose(u"subjectField"_s, u"رياضيات"_s);
+    type(find<FormField>(u"studentCountField"_s)->lineEdit(), u"10"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<BusyButton>(u"bookButton"_s)->isEnabled(); }, 3000));
+    enterRange(u"5"_s, u"14"_s);
+    QTest::mouseClick(find<BusyButton>(u"bookButton"_s), Qt::LeftButton);
+
+    EXPECT_EQ(examCount(), 1);
+    const QString reason = snackText();
+    ASSERT_FALSE(reason.isEmpty());
+    auto* refusal = find<InfoBox>(u"bookingRefusal"_s);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->text(), reason) << "the whole reason stays beside the rows";
+    QCoreApplication::processEvents();
+    const QLabel* lines = refusal->findChild<QLabel*>(u"infoBoxLines"_s);
+    EXPECT_GE(lines->height(), lines->heightForWidth(lines->width())) << "no line of it is cut";
+    ASSERT_NE(m_page->findChild<QWidget*>(u"manualAllocationEditor"_s), nullptr);
+    EXPECT_EQ(find<QComboBox>(u"hallField"_s)->currentText(), u"قاعة 2"_s);
+    EXPECT_EQ(find<FormField>(u"startSeatField"_s)->text(), u"5"_s);
+    EXPECT_EQ(find<FormField>(u"endSeatField"_s)->text(), u"14"_s);
+    EXPECT_TRUE(find<BusyButton>(u"bookButton"_s)->isEnabled());
+
+    type(find<FormField>(u"startSeatField"_s)->lineEdit(), u"11"_s);
+    type(find<FormField>(u"endSeatField"_s)->lineEdit(), u"20"_s);
+    QTest::mouseClick(find<BusyButton>(u"bookButton"_s), Qt::LeftButton);
+    EXPECT_EQ(snackText(), u"تم حجز الامتحان بنجاح"_s);
+    EXPECT_EQ(examCount(), 2);
+}
+
+TEST_F(ScheduleExamPageTest, atBothWindowSizesTheBookingFormFitsThePageWidth)
+{
+    statement(u"INSERT INTO halls (id, name, total_seats, priority) VALUES ('c', "
+              "'قاعة المؤتمرات الكبرى بمبنى كلية الدراسات العليا في علوم الحاسبات والمعلومات والذكاء الاصطناعي', "
+              "40, 3)"_s);
+    openPage();
+    const auto expectFits = [&](const char* when) {
+        for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
+            m_page->resize(size);
+            QCoreApplication::processEvents();
+            const auto* scroll = find<QScrollArea>(u"scheduleExamScroll"_s);
+            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << when << " " << size.width();
+            EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width()) << when << " " << size.width();
+        }
+    };
+    fillExam(u"10"_s);
+    expectFits("automatic");
+    QTest::mouseClick(find<QPushButton>(u"manualModeButton"_s), Qt::LeftButton);
+    type(find<TimeInputField>(u"endTimeField"_s)->lineEdit(), u"11:30"_s);
+    ASSERT_TRUE(awaitChild(u"manualAllocationEditor"_s));
+    pick(u"hallField"_s,
+         u"قاعة المؤتمرات الكبرى بمبنى كلية الدراسات العليا في علوم الحاسبات والمعلومات والذكاء الاصطناعي"_s);
+    expectFits("manual, a long hall name chosen");
 }

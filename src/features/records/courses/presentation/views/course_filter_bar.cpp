@@ -1,11 +1,11 @@
 #include "features/records/courses/presentation/views/course_filter_bar.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/widgets/common_texts.h"
+#include "app/widgets/form_combo.h"
 #include "app/widgets/labelled_combo.h"
 
 using namespace Qt::StringLiterals;

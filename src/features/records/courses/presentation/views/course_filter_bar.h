@@ -8,7 +8,7 @@
 
 #include "features/records/colleges/domain/college.h"
 
-class QComboBox;
+class FormCombo;
 
 // The college, program and level drop-downs of the courses page. A program is offered only once
 // a college is chosen, a level only once a program is; "all" stands first in each.
@@ -28,9 +28,9 @@ signals:
     void levelChosen(const std::optional<QString>& level);
 
 private:
-    QComboBox* m_colleges;
-    QComboBox* m_programs;
-    QComboBox* m_levels;
+    FormCombo* m_colleges;
+    FormCombo* m_programs;
+    FormCombo* m_levels;
     QStringList m_programTexts;
     QStringList m_levelTexts;
 };

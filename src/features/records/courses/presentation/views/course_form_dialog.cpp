@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include <QComboBox>
-
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
+#include "app/widgets/busy_button.h"
+#include "app/widgets/form_combo.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/form_row.h"
 #include "features/records/courses/domain/course_csv_exporter.h"
@@ -12,6 +14,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int saveIconSize = 20;
 
 struct TextCheck {
     FormField* field;
@@ -34,9 +38,11 @@ std::optional<qsizetype> collegeIndexOf(const CourseFormDialog::Inputs& inputs)
 
 CourseFormDialog::CourseFormDialog(std::shared_ptr<CourseCubit> cubit, Inputs inputs, QWidget* parent)
     : FormDialogFrame({.title = inputs.course ? u"تعديل بيانات المقرر"_s : u"إضافة مقرر جديد"_s}, parent),
-      m_cubit(std::move(cubit)), m_inputs(std::move(inputs)), m_college(new QComboBox)
+      m_cubit(std::move(cubit)), m_inputs(std::move(inputs)), m_college(new FormCombo)
 {
     setObjectName(u"courseFormDialog"_s);
+    submitButton()->setIcon(materialIcon(u"save", AppTheme::onPrimary, saveIconSize));
+    submitButton()->setBusyText(u"جاري الحفظ..."_s);
     m_college->setObjectName(u"courseCollege"_s);
     for (const College& college : m_inputs.colleges)
         m_college->addItem(college.name.text());

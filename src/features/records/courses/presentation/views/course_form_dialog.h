@@ -11,7 +11,7 @@
 class CourseCubit;
 class FormField;
 class FormRow;
-class QComboBox;
+class FormCombo;
 
 // Adds a course, or changes one (`course` given). The college of a course never changes, so it is
 // chosen in add mode only. It closes once its holder reports the save; after a failure it stays
@@ -38,7 +38,7 @@ private:
 
     std::shared_ptr<CourseCubit> m_cubit;
     Inputs m_inputs;
-    QComboBox* m_college;
+    FormCombo* m_college;
     FormRow* m_collegeRow;
     FormField* m_program;
     FormField* m_level;

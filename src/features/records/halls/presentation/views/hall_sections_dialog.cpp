@@ -47,7 +47,7 @@ HallSectionsDialog::HallSectionsDialog(const HallManagement& hall, std::shared_p
       m_rows(new QVBoxLayout)
 {
     setObjectName(u"hallSectionsDialog"_s);
-    setFixedWidth(sectionsDialogWidth);
+    setDialogWidth(sectionsDialogWidth);
 
     auto* ringLayout = new QVBoxLayout(m_loading);
     ringLayout->addWidget(new ProgressRing(32, m_loading), 0, Qt::AlignCenter);
@@ -84,8 +84,8 @@ HallSectionsDialog::HallSectionsDialog(const HallManagement& hall, std::shared_p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buildHeading(hall));
     layout->addWidget(m_body, 1);
-    layout->addWidget(buildFooter());
     setContent(content);
+    setButtonBar(buildFooter());
 
     connect(m_editor.get(), &StateHolder::stateChanged, this, &HallSectionsDialog::showState);
     showState();
@@ -122,7 +122,7 @@ QWidget* HallSectionsDialog::buildFooter()
 {
     auto* footer = new QWidget(this);
     auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 8, 0, 0);
+    row->setContentsMargins(0, 0, 0, 0);
     m_addRow = new QPushButton(materialIcon(u"add", AppTheme::roleColor(u"primary"), 18), u"إضافة قسم"_s, footer);
     m_addRow->setObjectName(u"addSectionButton"_s);
     m_addRow->setProperty("buttonKind", u"outlined"_s);

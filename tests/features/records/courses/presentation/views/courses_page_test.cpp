@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -514,3 +516,28 @@ TEST_F(CoursesPageTest, thousandsOfCoursesImportAndFilterInPlace)
 }
 
 } // namespace
+
+TEST(CourseFormDialogTest, aLongCollegeNameNeitherWidensTheDialogNorHidesSave)
+{
+    CourseTestFixture fixture;
+    const QString longName =
+        u"كلية الدراسات العليا في علوم الحاسبات والمعلومات والذكاء الاصطناعي وتطبيقاتها الصناعية"_s;
+    for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
+        QWidget window;
+        window.resize(size);
+        window.show();
+        const College college{u"c1"_s, RequiredText(longName), {}};
+        CourseFormDialog dialog(fixture.cubit(), {.colleges = {college}, .selectedCollege = college}, &window);
+        dialog.show();
+        QTest::qWait(0);
+        const auto* area = dialog.findChild<QScrollArea*>(u"dialogContentArea"_s);
+        EXPECT_LE(dialog.width(), window.width());
+        EXPECT_LE(dialog.height(), window.height());
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << size.width();
+        EXPECT_LE(area->widget()->width(), area->viewport()->width()) << size.width();
+        const QPushButton* save = dialog.submitButton();
+        EXPECT_EQ(save->text(), u"حفظ"_s);
+        EXPECT_FALSE(area->isAncestorOf(save));
+        EXPECT_TRUE(dialog.rect().contains(QRect(save->mapTo(&dialog, QPoint(0, 0)), save->size()))) << size.width();
+    }
+}

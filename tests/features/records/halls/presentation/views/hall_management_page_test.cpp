@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -277,3 +279,28 @@ TEST_F(HallManagementPageTest, deleteIsOfferedOnlyForHallsWithoutAllocations)
 }
 
 } // namespace
+
+TEST_F(HallManagementPageTest, theSizeLineAndErrorsNeverPushTheAddButtonOutOfView)
+{
+    open();
+    for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
+        page->resize(size);
+        QTest::mouseClick(page->findChild<QPushButton*>(u"addHallButton"_s), Qt::LeftButton);
+        ASSERT_TRUE(formDialog());
+        fill(u"hallCapacityField"_s, u"120"_s);
+        fill(u"hallNameField"_s, u"H"_s);
+        submitForm();
+        QTest::qWait(0);
+        HallFormDialog* dialog = formDialog();
+        ASSERT_TRUE(dialog->findChild<QLabel*>(u"hallSizePreview"_s)->isVisible());
+        const auto* area = dialog->findChild<QScrollArea*>(u"dialogContentArea"_s);
+        EXPECT_LE(dialog->width(), size.width());
+        EXPECT_LE(dialog->height(), size.height());
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << size.width();
+        const QPushButton* add = dialog->submitButton();
+        EXPECT_FALSE(area->isAncestorOf(add));
+        EXPECT_TRUE(dialog->rect().contains(QRect(add->mapTo(dialog, QPoint(0, 0)), add->size()))) << size.width();
+        dialog->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -1,0 +1,68 @@
+#include "app/widgets/form_combo.h"
+
+#include <QAbstractItemView>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+namespace {
+
+// Enough for a short entry; the layout widens the box to its column.
+constexpr int shortestShownLength = 6;
+constexpr int iconGap = 4;
+
+} // namespace
+
+FormCombo::FormCombo(QWidget* parent) : QComboBox(parent)
+{
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(shortestShownLength);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    view()->setTextElideMode(Qt::ElideNone);
+    connect(this, &QComboBox::currentTextChanged, this, &FormCombo::updateToolTip);
+}
+
+QString FormCombo::shownText() const
+{
+    return currentIndex() < 0 ? placeholderText() : currentText();
+}
+
+int FormCombo::shownTextWidth() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    int width = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
+    if (!option.currentIcon.isNull())
+        width -= option.iconSize.width() + iconGap;
+    return qMax(0, width);
+}
+
+bool FormCombo::isTextElided() const
+{
+    return fontMetrics().horizontalAdvance(shownText()) > shownTextWidth();
+}
+
+void FormCombo::updateToolTip()
+{
+    setToolTip(currentIndex() >= 0 && isTextElided() ? currentText() : QString());
+}
+
+void FormCombo::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
+    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, shownTextWidth());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void FormCombo::resizeEvent(QResizeEvent* event)
+{
+    QComboBox::resizeEvent(event);
+    updateToolTip();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QComboBox>
+
+// The drop-down of every form and filter bar: as wide as the place its layout gives it, never
+// wider, whatever its entries. A long entry is cut with an ellipsis in the closed box, which then
+// carries the whole text as its tooltip; the open list shows every entry whole (it grows beyond
+// the box to its widest entry).
+class FormCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit FormCombo(QWidget* parent = nullptr);
+
+    // Whether the closed box cuts the text it shows.
+    [[nodiscard]] bool isTextElided() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    [[nodiscard]] int shownTextWidth() const;
+    [[nodiscard]] QString shownText() const;
+    void updateToolTip();
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+class QCoreApplication;
+
+// Keeps the mouse wheel from changing a drop-down, spin box or date field that the user has not
+// chosen: over such an unfocused input the wheel scrolls the form around it instead. Clicking or
+// tabbing into the input lets the wheel step its value as usual. Installed once on the
+// application, so every form of every window follows it.
+class WheelGuard : public QObject {
+    Q_OBJECT
+public:
+    static void install(QCoreApplication& application);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using QObject::QObject;
+};

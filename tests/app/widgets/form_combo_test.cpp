@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "app/widgets/form_combo.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString longName = u"كلية الدراسات العليا في علوم الحاسبات والمعلومات والذكاء الاصطناعي وتطبيقاتها الصناعية"_s;
+
+class FormComboTest : public ::testing::Test {
+protected:
+    FormComboTest()
+    {
+        form.setFixedWidth(320);
+        auto* layout = new QVBoxLayout(&form);
+        layout->addWidget(combo);
+        combo->addItem(u"كلية الطب"_s);
+        combo->addItem(longName);
+        form.show();
+        QTest::qWait(0);
+    }
+
+    QWidget form;
+    FormCombo* combo = new FormCombo(&form);
+};
+
+TEST_F(FormComboTest, aLongEntryNeverWidensTheBoxBeyondItsForm)
+{
+    combo->setCurrentIndex(1);
+    EXPECT_LE(combo->minimumSizeHint().width(), form.width());
+    EXPECT_LE(combo->sizeHint().width(), form.width());
+    EXPECT_LE(combo->geometry().right(), form.contentsRect().right());
+    EXPECT_GT(combo->width(), form.width() / 2) << "it takes its column's width";
+}
+
+TEST_F(FormComboTest, theClosedBoxCutsALongEntryAndItsTooltipHoldsTheWholeText)
+{
+    struct Case {
+        int index;
+        bool elided;
+        QString toolTip;
+    };
+    const Case cases[] = {{1, true, longName}, {0, false, {}}, {-1, false, {}}};
+    for (const Case& c : cases) {
+        combo->setCurrentIndex(c.index);
+        EXPECT_EQ(combo->isTextElided(), c.elided) << c.index;
+        EXPECT_EQ(combo->toolTip(), c.toolTip) << c.index;
+    }
+}
+
+TEST_F(FormComboTest, theOpenListShowsTheLongEntryWhole)
+{
+    combo->showPopup();
+    QTest::qWait(0);
+    const QAbstractItemView* list = combo->view();
+    EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+    EXPECT_GE(list->viewport()->width(), combo->fontMetrics().horizontalAdvance(longName));
+    combo->hidePopup();
+}
+
+} // namespace

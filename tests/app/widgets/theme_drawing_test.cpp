@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/theme/app_theme.h"
+#include "app/widgets/busy_button.h"
+#include "app/widgets/form_combo.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The first and last columns holding a pixel that passes the test.
+std::pair<int, int> columnsWhere(const QImage& image, const std::function<bool(QColor)>& test)
+{
+    int first = image.width();
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (test(image.pixelColor(x, y))) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+class ThemeDrawingTest : public ::testing::Test {
+protected:
+    ThemeDrawingTest() { AppTheme::apply(*qobject_cast<QApplication*>(qApp)); }
+};
+
+TEST_F(ThemeDrawingTest, aWideRightToLeftButtonKeepsItsIconBesideItsLabel)
+{
+    QPixmap red(20, 20);
+    red.fill(Qt::red);
+    for (const int width : {200, 600, 900}) {
+        QPushButton button(u"دليل المستخدم"_s);
+        button.setIcon(QIcon(red));
+        button.setIconSize(QSize(20, 20));
+        button.resize(width, 48);
+        button.show();
+        QTest::qWait(0);
+        const QImage image = button.grab().toImage();
+        const auto [iconLeft, iconRight] =
+            columnsWhere(image, [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; });
+        // The label is white on the primary colour.
+        const auto [textLeft, textRight] =
+            columnsWhere(image, [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; });
+        ASSERT_LT(iconLeft, iconRight) << width;
+        ASSERT_LT(textLeft, textRight) << width;
+        EXPECT_GT(iconLeft, textRight) << "the icon comes first, at the right: " << width;
+        EXPECT_LE(iconLeft - textRight, 12) << "beside the label: " << width;
+        EXPECT_NEAR((textLeft + iconRight) / 2, width / 2, 4) << "centred together: " << width;
+    }
+}
+
+TEST_F(ThemeDrawingTest, aBusyButtonShowsItsRingBesideItsBusyText)
+{
+    BusyButton button(u"حجز الامتحان"_s);
+    button.setBusyText(u"جاري حجز الامتحان..."_s);
+    button.resize(500, 50);
+    button.show();
+    button.setBusy(true);
+    QTest::qWait(0);
+    const QImage image = button.grab().toImage();
+    const auto [ringLeft, ringRight] =
+        columnsWhere(image, [](QColor c) { return c.blue() > 200 && c.red() < 120 && c.green() > 100; });
+    // The busy button is drawn disabled: grey text on a light grey ground.
+    const auto [textLeft, textRight] = columnsWhere(image, [](QColor c) {
+        return c.red() < 190 && qAbs(c.red() - c.green()) < 8 && qAbs(c.green() - c.blue()) < 8;
+    });
+    ASSERT_LT(ringLeft, ringRight);
+    ASSERT_LT(textLeft, textRight);
+    EXPECT_GT(ringLeft, textRight) << "the ring comes first, at the right";
+    EXPECT_LE(ringLeft - textRight, BusyButton::ringGap + 4);
+    EXPECT_NEAR((textLeft + ringRight) / 2, button.width() / 2, 4);
+
+    button.setBusy(false);
+    EXPECT_EQ(button.text(), u"حجز الامتحان"_s);
+}
+
+TEST_F(ThemeDrawingTest, theOpenListShowsItsCurrentEntryInTheSelectionColours)
+{
+    QWidget form;
+    auto* combo = new FormCombo(&form);
+    combo->addItems({u"مدير النظام"_s, u"مندوب الكلية"_s});
+    combo->setCurrentIndex(0);
+    combo->resize(300, 48);
+    form.show();
+    combo->showPopup();
+    QTest::qWait(0);
+    QAbstractItemView* list = combo->view();
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    const QImage image = list->viewport()->grab(row).toImage();
+    int background = 0;
+    int text = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            background += pixel == AppTheme::primary ? 1 : 0;
+            text += pixel.red() > 240 && pixel.green() > 240 && pixel.blue() > 240 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(background, image.width() * image.height() / 2) << "the row stands on the primary colour";
+    EXPECT_GT(text, 20) << "its text is drawn in white";
+    combo->hidePopup();
+}
+
+} // namespace
