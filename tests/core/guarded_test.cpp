@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 namespace {
