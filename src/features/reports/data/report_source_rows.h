@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QString>
 
-#include "features/exams/domain/seat_pattern.h"
+#include "core/seating/seat_pattern.h"
 
 // What the report queries read of the stored exams, seat ranges, halls and colleges.
 
