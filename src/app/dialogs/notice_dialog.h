@@ -16,6 +16,7 @@ struct NoticeContent {
 };
 
 // A message with one button that closes it ("حسناً"); the content scrolls when it is long.
+// A page shows it through showNoticeDialog() with the texts its holder gives.
 class NoticeDialog : public ResponsiveDialog {
     Q_OBJECT
 public:

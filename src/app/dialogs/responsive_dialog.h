@@ -8,6 +8,8 @@ class ResponsiveText;
 
 // A dialog as wide as the width class of its window allows: a bold title, a divider and the
 // content, which scrolls when the window is too low.
+// A dialog derives from it and hands its content to setContent(); FormDialogFrame does so for
+// forms.
 class ResponsiveDialog : public QDialog {
     Q_OBJECT
 public:

@@ -19,6 +19,7 @@ struct DeleteQuestion {
 };
 
 // "تأكيد الحذف": the question, the warning box while blocked, "إلغاء" and the red "حذف".
+// A page asks through showDeleteConfirmation() with the question its holder gives.
 class DeleteConfirmationDialog : public ResponsiveDialog {
     Q_OBJECT
 public:

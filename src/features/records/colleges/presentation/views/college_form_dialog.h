@@ -18,7 +18,6 @@ public:
 
     CollegeFormDialog(std::optional<QString> initialName, SaveCallback onSave, QWidget* parent);
 
-    [[nodiscard]] bool isEditing() const { return m_editing; }
     [[nodiscard]] FormField* nameField() const { return m_name; }
 
 private:
