@@ -1,11 +1,14 @@
 #include "app/dialogs/college_multi_select_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -15,6 +18,13 @@
 #include "app/widgets/divider_line.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int minimumListWidth = 300;
+constexpr int maximumListWidth = 640;
+
+} // namespace
 
 CollegeMultiSelectDialog::CollegeMultiSelectDialog(const QList<IdAndName>& colleges, const QStringList& selectedIds,
                                                    Kind kind, QWidget* parent)
@@ -38,9 +48,12 @@ CollegeMultiSelectDialog::CollegeMultiSelectDialog(const QList<IdAndName>& colle
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    if (kind == Kind::Filter)
-        scroll->setFixedWidth(300);
-    scroll->setWidget(collegeList(colleges));
+    // As wide as the longest name, within bounds; the list scrolls only upright.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget* list = collegeList(colleges);
+    scroll->setMinimumWidth(std::clamp(list->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width(),
+                                       minimumListWidth, maximumListWidth));
+    scroll->setWidget(list);
     layout->addWidget(scroll, 1);
     if (kind == Kind::Filter) {
         addFilterButtons(layout);
@@ -59,6 +72,7 @@ QWidget* CollegeMultiSelectDialog::collegeList(const QList<IdAndName>& colleges)
     for (const IdAndName& college : colleges) {
         auto* box = new QCheckBox(college.name, list);
         box->setObjectName(u"collegeBox_"_s + college.id);
+        box->setToolTip(college.name);
         connect(box, &QCheckBox::toggled, this, [this, id = college.id](bool on) { setSelected(id, on); });
         listLayout->addWidget(box);
         m_boxes.emplace_back(college.id, box);
