@@ -59,7 +59,10 @@ protected:
     {
         return page->findChild<DeleteConfirmationDialog*>();
     }
-    [[nodiscard]] QLineEdit* nameEdit() const { return formDialog()->nameField()->lineEdit(); }
+    [[nodiscard]] QLineEdit* nameEdit() const
+    {
+        return formDialog()->findChild<FormField*>(u"collegeNameField"_s)->lineEdit();
+    }
     void typeName(const QString& name) const
     {
         nameEdit()->clear();
@@ -213,13 +216,14 @@ TEST_F(CollegeManagementPageTest, theDialogRefusesABadNameAndStaysOpen)
         QTest::mouseClick(formDialog()->submitButton(), Qt::LeftButton);
         ASSERT_NE(formDialog(), nullptr) << c.typed.toStdString();
         EXPECT_TRUE(formDialog()->isVisible());
-        EXPECT_EQ(formDialog()->nameField()->error(), c.error) << c.typed.toStdString();
+        EXPECT_EQ(formDialog()->findChild<FormField*>(u"collegeNameField"_s)->error(), c.error)
+            << c.typed.toStdString();
     }
     EXPECT_TRUE(repository->getColleges()->empty());
 
     typeName(QString(101, u'a'));
     EXPECT_EQ(nameEdit()->text().size(), 100);
-    EXPECT_EQ(formDialog()->nameField()->supportLine()->counterText(), u"100/100"_s);
+    EXPECT_EQ(formDialog()->findChild<FormField*>(u"collegeNameField"_s)->supportLine()->counterText(), u"100/100"_s);
 }
 
 TEST_F(CollegeManagementPageTest, editingKeepsTheIdAndAnUnchangedNameStillSucceeds)
@@ -310,7 +314,7 @@ TEST(CollegeFormDialogTest, aThrowingSaveSaysSoAndLeavesTheDialogUsable)
     auto* dialog = new CollegeFormDialog(
         std::nullopt, [](const QString&) { throw std::runtime_error("disk full"); }, &window);
     dialog->show();
-    typeText(dialog->nameField()->lineEdit(), u"Arts"_s);
+    typeText(dialog->findChild<FormField*>(u"collegeNameField"_s)->lineEdit(), u"Arts"_s);
     QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
 
     EXPECT_TRUE(dialog->isVisible());
