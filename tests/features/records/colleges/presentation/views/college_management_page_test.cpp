@@ -271,20 +271,20 @@ TEST_F(CollegeManagementPageTest, deleteIsRefusedForACollegeInUseAndAllowedOther
     EXPECT_EQ(deleteDialog()->findChild<QLabel*>(u"deleteQuestion"_s)->text(), u"هل أنت متأكد من حذف كلية \"Used\"؟"_s);
     EXPECT_EQ(deleteDialog()->findChild<InfoBox*>()->text(),
               u"لا يمكن حذف هذه الكلية لأنها مرتبطة بـ:\n• 1 مستخدم نشط\n• 2 امتحان نشط"_s);
-    EXPECT_EQ(deleteDialog()->deleteButton(), nullptr);
+    EXPECT_EQ(deleteDialog()->findChild<QPushButton*>(u"deleteButton"_s), nullptr);
     deleteDialog()->reject();
     settleAll();
 
     clickAction(u"Free"_s, deletePosition);
     ASSERT_NE(deleteDialog(), nullptr);
     EXPECT_EQ(deleteDialog()->findChild<InfoBox*>(), nullptr);
-    QTest::mouseClick(deleteDialog()->deleteButton(), Qt::LeftButton);
+    QTest::mouseClick(deleteDialog()->findChild<QPushButton*>(u"deleteButton"_s), Qt::LeftButton);
     settleAll();
     EXPECT_EQ(driver->snack(), u"تم حذف الكلية بنجاح"_s);
     EXPECT_EQ(driver->shownRowOf(u"Free"_s), -1);
 
     clickAction(u"Courses only"_s, deletePosition);
-    QTest::mouseClick(deleteDialog()->deleteButton(), Qt::LeftButton);
+    QTest::mouseClick(deleteDialog()->findChild<QPushButton*>(u"deleteButton"_s), Qt::LeftButton);
     settleAll();
     EXPECT_TRUE(driver->snack().startsWith(u"حدث خطأ أثناء حذف الكلية محلياً: "_s)) << driver->snack().toStdString();
     EXPECT_EQ(driver->snackKind(), SnackBar::Kind::Error);
