@@ -44,9 +44,6 @@ public:
     [[nodiscard]] CoursesDao& coursesDao();
     [[nodiscard]] ExamTypesDao& examTypesDao();
 
-    [[nodiscard]] DatabaseSession& session() { return m_session; }
-    [[nodiscard]] TableAccess& tables() { return m_tables; }
-
     // Table descriptors and typed access (TableAccess).
     [[nodiscard]] const LocalCollegesTable& colleges() const { return m_tables.colleges(); }
     [[nodiscard]] const LocalCoursesTable& courses() const { return m_tables.courses(); }
