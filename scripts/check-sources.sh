@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a tracked C++ file is not formatted with the repository's .clang-format, when two files
-# of one target declare the same file-local name (they are compiled together), or when the
-# committed database types differ from what scripts/generate_database_types.py writes.
+# of one target declare the same file-local name (they are compiled together), when an include
+# points the wrong way between the layers (README, Layout), or when the committed database types
+# differ from what scripts/generate_database_types.py writes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,7 @@ else
 fi | xargs -0 clang-format --dry-run --Werror
 
 python3 scripts/check_file_local_names.py
+python3 scripts/check_layers.py
 
 generated=$(mktemp -d)
 trap 'rm -rf "$generated"' EXIT

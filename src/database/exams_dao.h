@@ -8,9 +8,9 @@
 #include <QList>
 #include <QString>
 
+#include "core/seating/seat_gaps.h"
+#include "core/seating/seat_pattern.h"
 #include "database/local_dao_base.h"
-#include "features/exams/domain/seat_gaps.h"
-#include "features/exams/domain/seat_pattern.h"
 
 // An exam with the rows it refers to; each looked-up row is none when it is missing.
 struct ExamWithDetails {

@@ -18,24 +18,13 @@
 #include "platform/process_exit.h"
 #include "support/local_update_manifest.h"
 #include "support/recording_file_picker.h"
+#include "support/recording_launcher.h"
 
 // Runs the deletions that the router and the dialogs leave for the event loop.
 inline void flushDeletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-
-class RecordingLauncher : public ExternalLauncher {
-public:
-    [[nodiscard]] bool canOpen(const QUrl&) const override { return openable; }
-    bool open(const QUrl& url) override
-    {
-        opened.push_back(url);
-        return true;
-    }
-    bool openable = true;
-    std::vector<QUrl> opened;
-};
 
 class RecordingExit : public ProcessExit {
 public:

@@ -58,18 +58,18 @@ TEST_F(AppRootTest, aNewcomerSecuresTheAdministratorSignsInAndOut)
     ASSERT_NE(loginPage(), nullptr);
     ASSERT_TRUE(loginPage()->isQuickMode());
 
-    loginPage()->quickLoginButton()->click();
+    loginPage()->findChild<QPushButton*>(u"quickLoginButton"_s)->click();
     auto* dialog = m_root->findChild<ChangePasswordDialog*>();
     ASSERT_NE(dialog, nullptr);
-    dialog->newPasswordField()->setText(u"First#2025"_s);
-    dialog->confirmationField()->setText(u"First#2025"_s);
-    dialog->saveButton()->click();
+    dialog->findChild<FormField*>(u"newPasswordField"_s)->setText(u"First#2025"_s);
+    dialog->findChild<FormField*>(u"confirmationField"_s)->setText(u"First#2025"_s);
+    dialog->findChild<QPushButton*>(u"submitButton"_s)->click();
     flushDeletions();
     ASSERT_FALSE(loginPage()->isQuickMode());
-    EXPECT_EQ(loginPage()->emailField()->text(), AccountSettings::adminLogin());
+    EXPECT_EQ(loginPage()->findChild<FormField*>(u"emailField"_s)->text(), AccountSettings::adminLogin());
 
-    loginPage()->passwordField()->setText(u"First#2025"_s);
-    loginPage()->signInButton()->click();
+    loginPage()->findChild<FormField*>(u"passwordField"_s)->setText(u"First#2025"_s);
+    loginPage()->findChild<QPushButton*>(u"signInButton"_s)->click();
     flushDeletions();
     EXPECT_EQ(m_root->router().currentLocation(), u"/overview"_s);
     const auto* shell = qobject_cast<AppShell*>(m_root->router().shell());

@@ -44,7 +44,7 @@ TEST(DateEntryDialog, typedDatesAreCheckedOnEnter)
     DateEntryDialog dialog(QDate(2024, 3, 1), windowStart, windowEnd, u"t"_s, nullptr);
     dialog.modeButton()->click();
     ASSERT_TRUE(dialog.isTyping());
-    EXPECT_EQ(dialog.typingField()->text(), u"2024/03/01"_s);
+    EXPECT_EQ(dialog.findChild<FormField*>(u"dateTypingField"_s)->text(), u"2024/03/01"_s);
 
     struct Case {
         QString text;
@@ -56,17 +56,17 @@ TEST(DateEntryDialog, typedDatesAreCheckedOnEnter)
         {u"1/1/2025"_s, QStringLiteral("التاريخ خارج النطاق المسموح به")},
     };
     for (const Case& c : refused) {
-        typeAndSubmit(dialog.typingField(), c.text);
-        EXPECT_EQ(dialog.typingField()->error(), c.error) << c.text.toStdString();
+        typeAndSubmit(dialog.findChild<FormField*>(u"dateTypingField"_s), c.text);
+        EXPECT_EQ(dialog.findChild<FormField*>(u"dateTypingField"_s)->error(), c.error) << c.text.toStdString();
         EXPECT_TRUE(dialog.isTyping());
     }
-    QTest::keyClick(dialog.typingField()->lineEdit(), Qt::Key_Backspace);
-    EXPECT_EQ(dialog.typingField()->error(), std::nullopt) << "typing clears the error";
+    QTest::keyClick(dialog.findChild<FormField*>(u"dateTypingField"_s)->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(dialog.findChild<FormField*>(u"dateTypingField"_s)->error(), std::nullopt) << "typing clears the error";
 
-    typeAndSubmit(dialog.typingField(), QStringLiteral("١٢-٠٥-٢٠٢٤"));
+    typeAndSubmit(dialog.findChild<FormField*>(u"dateTypingField"_s), QStringLiteral("١٢-٠٥-٢٠٢٤"));
     EXPECT_FALSE(dialog.isTyping());
     EXPECT_EQ(dialog.selectedDate(), QDate(2024, 5, 12));
-    EXPECT_EQ(dialog.calendar()->selectedDate(), QDate(2024, 5, 12));
+    EXPECT_EQ(dialog.findChild<QCalendarWidget*>(u"dateCalendar"_s)->selectedDate(), QDate(2024, 5, 12));
     EXPECT_EQ(dialog.result(), 0) << "a valid date does not close the dialog";
 }
 
@@ -77,10 +77,10 @@ TEST(DateEntryDialog, okChecksTheTypedTextAndCancelGivesNone)
     auto* dialog = DateDialogs::showDateEntryDialog(&window, QDate(2024, 3, 1), windowStart, windowEnd, u"t"_s,
                                                     [&chosen](std::optional<QDate> d) { chosen = d; });
     dialog->modeButton()->click();
-    dialog->typingField()->lineEdit()->setText(u"nonsense"_s);
+    dialog->findChild<FormField*>(u"dateTypingField"_s)->lineEdit()->setText(u"nonsense"_s);
     dialog->okButton()->click();
     EXPECT_FALSE(chosen.has_value());
-    dialog->typingField()->lineEdit()->setText(u"2024/06/30"_s);
+    dialog->findChild<FormField*>(u"dateTypingField"_s)->lineEdit()->setText(u"2024/06/30"_s);
     dialog->okButton()->click();
     EXPECT_EQ(chosen, std::optional<QDate>(QDate(2024, 6, 30)));
 
@@ -101,10 +101,11 @@ TEST(DateInputField, pickerWindowRefusesItsFirstDayAndAcceptsItsLast)
 
     DateEntryDialog dialog(now.date(), first, last, u"t"_s, nullptr);
     dialog.modeButton()->click();
-    typeAndSubmit(dialog.typingField(), u"2021/03/30"_s);
-    EXPECT_EQ(dialog.typingField()->error(), QStringLiteral("التاريخ خارج النطاق المسموح به"));
-    typeAndSubmit(dialog.typingField(), u"2031/03/28"_s);
-    EXPECT_EQ(dialog.typingField()->error(), std::nullopt);
+    typeAndSubmit(dialog.findChild<FormField*>(u"dateTypingField"_s), u"2021/03/30"_s);
+    EXPECT_EQ(dialog.findChild<FormField*>(u"dateTypingField"_s)->error(),
+              QStringLiteral("التاريخ خارج النطاق المسموح به"));
+    typeAndSubmit(dialog.findChild<FormField*>(u"dateTypingField"_s), u"2031/03/28"_s);
+    EXPECT_EQ(dialog.findChild<FormField*>(u"dateTypingField"_s)->error(), std::nullopt);
     EXPECT_EQ(dialog.selectedDate(), QDate(2031, 3, 28));
 }
 
@@ -176,8 +177,8 @@ TEST(DateDialogs, acceptADayWithoutMidnight)
 
     DateEntryDialog entry(QDate(2026, 3, 1), first, last, u"t"_s, nullptr);
     entry.modeButton()->click();
-    typeAndSubmit(entry.typingField(), u"06/09/2026"_s);
-    EXPECT_EQ(entry.typingField()->error(), std::nullopt);
+    typeAndSubmit(entry.findChild<FormField*>(u"dateTypingField"_s), u"06/09/2026"_s);
+    EXPECT_EQ(entry.findChild<FormField*>(u"dateTypingField"_s)->error(), std::nullopt);
     EXPECT_EQ(entry.selectedDate(), day);
 
     DateRangeEntryDialog range({QDate(2026, 3, 1), QDate(2026, 3, 9)}, first, last, u"t"_s, nullptr);
@@ -228,7 +229,7 @@ TEST(DateInputField, aPickedDateFillsTheTextAndIsReported)
     auto* dialog = field.findChild<DateEntryDialog*>();
     ASSERT_NE(dialog, nullptr);
     const QDate tomorrow = QDate::currentDate().addDays(1);
-    dialog->calendar()->setSelectedDate(tomorrow);
+    dialog->findChild<QCalendarWidget*>(u"dateCalendar"_s)->setSelectedDate(tomorrow);
     dialog->okButton()->click();
     EXPECT_EQ(reported, tomorrow);
     EXPECT_EQ(field.lineEdit()->text(), tomorrow.toString(u"yyyy/MM/dd"_s));
@@ -247,7 +248,7 @@ TEST(TimeInputField, reportsTypedAndPickedTimes)
     field.pickButton()->click();
     auto* picker = field.findChild<TimePickerDialog*>();
     ASSERT_NE(picker, nullptr);
-    picker->timeEdit()->setTime(QTime(0, 5));
+    picker->findChild<QTimeEdit*>(u"timeEdit"_s)->setTime(QTime(0, 5));
     picker->findChildren<QPushButton*>().first()->click();
     EXPECT_EQ(reported, QTime(0, 5));
     EXPECT_EQ(field.lineEdit()->text(), QStringLiteral("12:05 ص"));

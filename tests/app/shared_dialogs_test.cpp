@@ -116,11 +116,21 @@ TEST(CloseCurrentDialog, closesTheDialogHoldingTheContext)
     EXPECT_FALSE(dialog->isVisible());
 }
 
-std::vector<College> threeColleges()
+QList<IdAndName> threeColleges()
 {
-    return {{u"c1"_s, RequiredText(u"العلوم"_s), {}},
-            {u"c2"_s, RequiredText(u"الهندسة"_s), {}},
-            {u"c3"_s, RequiredText(u"الطب"_s), {}}};
+    return {{u"c1"_s, u"العلوم"_s}, {u"c2"_s, u"الهندسة"_s}, {u"c3"_s, u"الطب"_s}};
+}
+
+QCheckBox* collegeBox(const QDialog* dialog, const QString& id)
+{
+    return dialog->findChild<QCheckBox*>(u"collegeBox_"_s + id);
+}
+
+void clickButton(const QDialog* dialog, const QString& name)
+{
+    auto* button = dialog->findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name.toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 TEST(CollegeMultiSelectDialog, givesTheIdsInTheOrderTheyWereChosen)
@@ -129,12 +139,13 @@ TEST(CollegeMultiSelectDialog, givesTheIdsInTheOrderTheyWereChosen)
     std::optional<std::optional<QStringList>> result;
     auto* dialog = CollegeMultiSelectDialog::ask(&window, threeColleges(), {u"c2"_s, u"gone"_s},
                                                  [&result](std::optional<QStringList> ids) { result = ids; });
-    EXPECT_TRUE(dialog->checkBoxFor(u"c2"_s)->isChecked());
-    dialog->checkBoxFor(u"c1"_s)->click();
-    dialog->checkBoxFor(u"c3"_s)->click();
-    dialog->checkBoxFor(u"c3"_s)->click();
-    dialog->checkBoxFor(u"c3"_s)->click();
-    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog->windowTitle(), u"تحديد الكليات"_s);
+    EXPECT_TRUE(collegeBox(dialog, u"c2"_s)->isChecked());
+    collegeBox(dialog, u"c1"_s)->click();
+    collegeBox(dialog, u"c3"_s)->click();
+    collegeBox(dialog, u"c3"_s)->click();
+    collegeBox(dialog, u"c3"_s)->click();
+    clickButton(dialog, u"okButton"_s);
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(*result, QStringList({u"c2"_s, u"gone"_s, u"c1"_s, u"c3"_s}));
 }
@@ -145,18 +156,48 @@ TEST(CollegeMultiSelectDialog, clearAllThenOkIsAnEmptyListWhileCancelIsNone)
     std::optional<std::optional<QStringList>> cleared;
     auto* first = CollegeMultiSelectDialog::ask(&window, threeColleges(), {u"c1"_s},
                                                 [&cleared](std::optional<QStringList> ids) { cleared = ids; });
-    QTest::mouseClick(first->clearAllButton(), Qt::LeftButton);
+    clickButton(first, u"clearAllButton"_s);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_FALSE(first->checkBoxFor(u"c1"_s)->isChecked());
-    QTest::mouseClick(first->okButton(), Qt::LeftButton);
+    EXPECT_FALSE(collegeBox(first, u"c1"_s)->isChecked());
+    clickButton(first, u"okButton"_s);
     EXPECT_EQ(cleared, std::optional<QStringList>(QStringList()));
 
     std::optional<std::optional<QStringList>> cancelled;
     auto* second = CollegeMultiSelectDialog::ask(&window, threeColleges(), {u"c1"_s},
                                                  [&cancelled](std::optional<QStringList> ids) { cancelled = ids; });
-    QTest::mouseClick(second->cancelButton(), Qt::LeftButton);
+    clickButton(second, u"cancelButton"_s);
     ASSERT_TRUE(cancelled.has_value());
     EXPECT_EQ(*cancelled, std::nullopt);
+}
+
+// The e-exam report's form: "كل الكليات" stands for the empty selection, and closing the dialog
+// any way keeps the ticks made in it.
+TEST(CollegeMultiSelectDialog, theAllCollegesBoxEmptiesTheSelectionAndClosingKeepsTheTicks)
+{
+    QWidget window;
+    std::optional<std::optional<QStringList>> result;
+    auto* dialog = CollegeMultiSelectDialog::ask(
+        &window, threeColleges(), {u"c2"_s}, [&result](std::optional<QStringList> ids) { result = ids; },
+        CollegeMultiSelectDialog::Kind::AllCollegesBox);
+    auto* all = dialog->findChild<QCheckBox*>(u"allCollegesBox"_s);
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), u"اختر الكليات"_s);
+    EXPECT_EQ(all->text(), u"كل الكليات"_s);
+    EXPECT_FALSE(all->isChecked());
+    EXPECT_EQ(dialog->findChild<QPushButton*>(u"cancelButton"_s), nullptr);
+
+    all->click();
+    EXPECT_TRUE(all->isChecked());
+    EXPECT_FALSE(collegeBox(dialog, u"c2"_s)->isChecked());
+    all->click();
+    EXPECT_TRUE(all->isChecked()) << "unticking it does nothing";
+
+    collegeBox(dialog, u"c3"_s)->click();
+    collegeBox(dialog, u"c1"_s)->click();
+    EXPECT_FALSE(all->isChecked());
+    dialog->reject();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(*result, QStringList({u"c3"_s, u"c1"_s}));
 }
 
 } // namespace

@@ -17,6 +17,8 @@ DateEntryDialog::DateEntryDialog(const QDate& initialDate, const QDateTime& firs
     m_calendar->setDateRange(firstDate.date(), lastDate.date());
     m_calendar->setSelectedDate(m_selected);
     m_calendar->setFixedHeight(300);
+    m_calendar->setObjectName(QStringLiteral("dateCalendar"));
+    m_field->setObjectName(QStringLiteral("dateTypingField"));
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] { m_selected = m_calendar->selectedDate(); });
 
     auto* typing = new QWidget;

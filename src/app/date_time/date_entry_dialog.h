@@ -8,6 +8,7 @@ class QCalendarWidget;
 class FormField;
 
 // Picks one date on a calendar or by typing it; gives the date on "موافق", none otherwise.
+// Widgets: "dateCalendar", "dateTypingField".
 class DateEntryDialog : public DateDialogFrame {
     Q_OBJECT
 public:
@@ -16,8 +17,6 @@ public:
 
     [[nodiscard]] std::optional<QDate> outcome() const { return m_outcome; }
     [[nodiscard]] QDate selectedDate() const { return m_selected; }
-    [[nodiscard]] QCalendarWidget* calendar() const { return m_calendar; }
-    [[nodiscard]] FormField* typingField() const { return m_field; }
 
     // Reads the typed date: on success it becomes the selection and the calendar shows again.
     bool checkTypedDate();

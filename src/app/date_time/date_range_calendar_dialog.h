@@ -17,8 +17,6 @@ public:
                             QWidget* parent);
 
     [[nodiscard]] std::optional<DateRange> outcome() const { return m_outcome; }
-    [[nodiscard]] QCalendarWidget* startCalendar() const { return m_start; }
-    [[nodiscard]] QCalendarWidget* endCalendar() const { return m_end; }
 
 private:
     QCalendarWidget* m_start;

@@ -11,6 +11,7 @@ using namespace Qt::StringLiterals;
 TimePickerDialog::TimePickerDialog(const QTime& initialTime, QWidget* parent)
     : QDialog(parent), m_edit(new QTimeEdit(initialTime, this))
 {
+    m_edit->setObjectName(QStringLiteral("timeEdit"));
     m_edit->setLocale(QLocale(QLocale::Arabic));
     m_edit->setDisplayFormat(QStringLiteral("hh:mm AP"));
     auto* buttons = new QDialogButtonBox(this);

@@ -7,14 +7,13 @@
 
 class QTimeEdit;
 
-// Picks a clock time on the 12-hour clock with the Arabic marks.
+// Picks a clock time on the 12-hour clock with the Arabic marks. Widget: "timeEdit".
 class TimePickerDialog : public QDialog {
     Q_OBJECT
 public:
     TimePickerDialog(const QTime& initialTime, QWidget* parent);
 
     [[nodiscard]] std::optional<QTime> outcome() const { return m_outcome; }
-    [[nodiscard]] QTimeEdit* timeEdit() const { return m_edit; }
 
 private:
     QTimeEdit* m_edit;

@@ -1,45 +1,94 @@
 #include "app/dialogs/college_multi_select_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/dialogs/open_modal.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/common_texts.h"
+#include "app/widgets/divider_line.h"
 
 using namespace Qt::StringLiterals;
 
-CollegeMultiSelectDialog::CollegeMultiSelectDialog(std::vector<College> colleges, const QStringList& selectedIds,
-                                                   QWidget* parent)
+namespace {
+
+constexpr int minimumListWidth = 300;
+constexpr int maximumListWidth = 640;
+
+} // namespace
+
+CollegeMultiSelectDialog::CollegeMultiSelectDialog(const QList<IdAndName>& colleges, const QStringList& selectedIds,
+                                                   Kind kind, QWidget* parent)
     : QDialog(parent), m_selected(selectedIds)
 {
     m_selected.removeDuplicates();
-    setWindowTitle(title);
-    auto* heading = new QLabel(title, this);
-    heading->setFont(AppTheme::font(AppTheme::TextStyle::HeadlineSmall));
-
-    auto* column = new QWidget;
-    auto* columnLayout = new QVBoxLayout(column);
-    for (const College& college : colleges) {
-        auto* box = new QCheckBox(college.name.text(), column);
-        box->setChecked(m_selected.contains(college.id));
-        connect(box, &QCheckBox::toggled, this, [this, id = college.id](bool on) { setSelected(id, on); });
-        columnLayout->addWidget(box);
-        m_boxes.emplace_back(college.id, box);
+    setObjectName(u"collegeMultiSelectDialog"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    auto* layout = new QVBoxLayout(this);
+    if (kind == Kind::Filter) {
+        setWindowTitle(title);
+        auto* heading = new QLabel(title, this);
+        heading->setFont(AppTheme::font(AppTheme::TextStyle::HeadlineSmall));
+        layout->setContentsMargins(24, 24, 24, 16);
+        layout->addWidget(heading);
+    } else {
+        setWindowTitle(allCollegesBoxTitle);
+        setMinimumWidth(400);
+        addAllCollegesBox(layout);
     }
-    columnLayout->addStretch();
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFixedWidth(300);
-    scroll->setWidget(column);
+    // As wide as the longest name, within bounds; the list scrolls only upright.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget* list = collegeList(colleges);
+    scroll->setMinimumWidth(std::clamp(list->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width(),
+                                       minimumListWidth, maximumListWidth));
+    scroll->setWidget(list);
+    layout->addWidget(scroll, 1);
+    if (kind == Kind::Filter) {
+        addFilterButtons(layout);
+    } else {
+        addOkButton(layout);
+        // However the dialog closes, the ticks made in it are kept.
+        connect(this, &QDialog::finished, this, [this] { m_outcome = m_selected; });
+    }
+    showSelection();
+}
 
+QWidget* CollegeMultiSelectDialog::collegeList(const QList<IdAndName>& colleges)
+{
+    auto* list = new QWidget;
+    auto* listLayout = new QVBoxLayout(list);
+    for (const IdAndName& college : colleges) {
+        auto* box = new QCheckBox(college.name, list);
+        box->setObjectName(u"collegeBox_"_s + college.id);
+        box->setToolTip(college.name);
+        connect(box, &QCheckBox::toggled, this, [this, id = college.id](bool on) { setSelected(id, on); });
+        listLayout->addWidget(box);
+        m_boxes.emplace_back(college.id, box);
+    }
+    listLayout->addStretch();
+    return list;
+}
+
+void CollegeMultiSelectDialog::addFilterButtons(QVBoxLayout* layout)
+{
     m_clearAll = new QPushButton(QStringLiteral("مسح الكل"), this);
-    m_cancel = new QPushButton(QStringLiteral("إلغاء"), this);
+    m_cancel = new QPushButton(CommonTexts::cancel, this);
     m_ok = new QPushButton(QStringLiteral("موافق"), this);
+    m_clearAll->setObjectName(u"clearAllButton"_s);
+    m_cancel->setObjectName(u"cancelButton"_s);
+    m_ok->setObjectName(u"okButton"_s);
     m_clearAll->setProperty("buttonKind", u"text"_s);
     m_cancel->setProperty("buttonKind", u"text"_s);
     connect(m_clearAll, &QPushButton::clicked, this, &CollegeMultiSelectDialog::clearAll);
@@ -48,17 +97,36 @@ CollegeMultiSelectDialog::CollegeMultiSelectDialog(std::vector<College> colleges
         m_outcome = m_selected;
         accept();
     });
-
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_clearAll);
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_ok);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 16);
-    layout->addWidget(heading);
-    layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
+}
+
+void CollegeMultiSelectDialog::addAllCollegesBox(QVBoxLayout* layout)
+{
+    m_all = new QCheckBox(CommonTexts::allColleges, this);
+    m_all->setObjectName(u"allCollegesBox"_s);
+    m_all->setProperty("textRole", u"strong"_s);
+    connect(m_all, &QCheckBox::toggled, this, [this](bool ticked) {
+        // Unticking "كل الكليات" does nothing: a college's box is how a selection starts.
+        if (ticked)
+            m_selected.clear();
+        showSelection();
+    });
+    layout->addWidget(m_all);
+    layout->addWidget(dividerLine(this));
+}
+
+void CollegeMultiSelectDialog::addOkButton(QVBoxLayout* layout)
+{
+    auto* buttons = new QDialogButtonBox(this);
+    m_ok = buttons->addButton(u"موافق"_s, QDialogButtonBox::AcceptRole);
+    m_ok->setObjectName(u"okButton"_s);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
 }
 
 QCheckBox* CollegeMultiSelectDialog::checkBoxFor(const QString& collegeId) const
@@ -70,11 +138,12 @@ QCheckBox* CollegeMultiSelectDialog::checkBoxFor(const QString& collegeId) const
     return nullptr;
 }
 
-CollegeMultiSelectDialog* CollegeMultiSelectDialog::ask(QWidget* parent, std::vector<College> colleges,
+CollegeMultiSelectDialog* CollegeMultiSelectDialog::ask(QWidget* parent, const QList<IdAndName>& colleges,
                                                         const QStringList& selectedIds,
-                                                        std::function<void(std::optional<QStringList>)> onClosed)
+                                                        std::function<void(std::optional<QStringList>)> onClosed,
+                                                        Kind kind)
 {
-    return openModal(new CollegeMultiSelectDialog(std::move(colleges), selectedIds, parent), std::move(onClosed));
+    return openModal(new CollegeMultiSelectDialog(colleges, selectedIds, kind, parent), std::move(onClosed));
 }
 
 void CollegeMultiSelectDialog::setSelected(const QString& collegeId, bool selected)
@@ -83,13 +152,23 @@ void CollegeMultiSelectDialog::setSelected(const QString& collegeId, bool select
         m_selected.removeAll(collegeId);
     else if (!m_selected.contains(collegeId))
         m_selected.append(collegeId);
+    showSelection();
 }
 
 void CollegeMultiSelectDialog::clearAll()
 {
     m_selected.clear();
+    showSelection();
+}
+
+void CollegeMultiSelectDialog::showSelection()
+{
+    if (m_all) {
+        const QSignalBlocker quiet(m_all);
+        m_all->setChecked(m_selected.isEmpty());
+    }
     for (const auto& [id, box] : m_boxes) {
         const QSignalBlocker quiet(box);
-        box->setChecked(false);
+        box->setChecked(m_selected.contains(id));
     }
 }

@@ -31,6 +31,7 @@ struct ConfirmationDialogStyle {
 };
 
 // A yes/no question: true for the confirm button, false for "إلغاء", none when closed otherwise.
+// A page asks through showConfirmationDialog() and acts in the callback when the answer is true.
 class ConfirmationDialog : public ResponsiveDialog {
     Q_OBJECT
 public:

@@ -15,7 +15,9 @@ struct NoticeContent {
     QStringList listLines = {};
 };
 
-// A message with one button that closes it ("حسناً"); the content scrolls when it is long.
+// A message with one button that closes it ("حسناً", "noticeCloseButton"); the content scrolls when
+// it is long.
+// A page shows it through showNoticeDialog() with the texts its holder gives.
 class NoticeDialog : public ResponsiveDialog {
     Q_OBJECT
 public:
@@ -28,8 +30,6 @@ public:
     };
 
     NoticeDialog(const Options& options, QWidget* parent);
-
-    [[nodiscard]] QPushButton* closeButton() const { return m_close; }
     [[nodiscard]] bool outcome() const { return result() == QDialog::Accepted; }
 
 private:

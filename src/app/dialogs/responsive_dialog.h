@@ -10,6 +10,8 @@ class ResponsiveText;
 // bold title, a divider, the content, which scrolls only up and down when the window is too low,
 // and an optional button bar under it that stays in view whatever the content holds. The dialog
 // grows and shrinks with its content, up to the window's height.
+// A dialog derives from it and hands its content to setContent(); FormDialogFrame does so for
+// forms.
 class ResponsiveDialog : public QDialog {
     Q_OBJECT
 public:

@@ -13,6 +13,7 @@ enum class ScreenType { Mobile, Tablet, Desktop, LargeDesktop };
 
 // Scales text and dialog widths by the width class of the window that holds a widget. A dialog
 // is measured by the window it opens over, not by itself.
+// Views ask instance() for the width class and the scaled sizes of the window they are shown in.
 class ResponsiveHelper {
 public:
     [[nodiscard]] static ResponsiveHelper& instance();

@@ -7,13 +7,13 @@
 
 // A label whose font size is the base size scaled by the window's width class; the size follows
 // the window it is shown in.
+// A dialog or card uses it for a title whose size follows the window's width class.
 class ResponsiveText : public QLabel {
     Q_OBJECT
 public:
     ResponsiveText(const QString& text, double baseFontSize, std::optional<QFont> style = std::nullopt,
                    std::optional<Qt::Alignment> alignment = std::nullopt, QWidget* parent = nullptr);
 
-    [[nodiscard]] double baseFontSize() const { return m_baseFontSize; }
     // The size it draws at in its present window.
     [[nodiscard]] double scaledFontSize() const;
 

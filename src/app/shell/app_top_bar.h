@@ -15,12 +15,8 @@ class AppTopBar : public QFrame {
 public:
     explicit AppTopBar(AppContext& context, QWidget* parent = nullptr);
 
-    [[nodiscard]] QToolButton* menuOpener() const { return m_menuOpener; }
-    [[nodiscard]] QToolButton* titleButton() const { return m_title; }
-    [[nodiscard]] QToolButton* accountMenuButton() const { return m_accountMenuButton; }
     [[nodiscard]] QToolButton* logoutButton() const { return m_logout; }
     [[nodiscard]] QMenu* accountMenu() const { return m_accountMenu; }
-    [[nodiscard]] QWidget* userArea() const { return m_userArea; }
     [[nodiscard]] QString shownName() const;
     [[nodiscard]] QString shownRole() const;
 

@@ -6,6 +6,7 @@ class ProgressRing;
 
 // A push button that, while busy, is disabled and shows a small progress ring in place of its
 // text, or beside a busy text when it has one ("جاري الحفظ...").
+// A dialog or page makes it its submit button and calls setBusy(true) while its holder works.
 class BusyButton : public QPushButton {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@ class QStringListModel;
 // A text field with a list of choices under it while it has focus: the choices whose text
 // contains the typed text, ignoring case, in their own order. A tap on a choice chooses it; the
 // arrow at the end opens the whole list filtered by the text. A typed text chooses nothing.
+// A form gives it the holder's choices with setChoices() and reads text() when it submits.
 class ChoiceField : public QWidget {
     Q_OBJECT
 public:

@@ -18,7 +18,9 @@ struct DeleteQuestion {
     [[nodiscard]] bool isBlocked() const { return !blockers.isEmpty(); }
 };
 
-// "تأكيد الحذف": the question, the warning box while blocked, "إلغاء" and the red "حذف".
+// "تأكيد الحذف": the question, the warning box while blocked, "إلغاء" ("cancelButton") and the red
+// "حذف" ("deleteButton", absent while blocked).
+// A page asks through showDeleteConfirmation() with the question its holder gives.
 class DeleteConfirmationDialog : public ResponsiveDialog {
     Q_OBJECT
 public:
@@ -26,7 +28,6 @@ public:
 
     // True once "حذف" was pressed.
     [[nodiscard]] bool outcome() const { return m_confirmed; }
-    [[nodiscard]] QPushButton* deleteButton() const { return m_delete; }
 
 private:
     QPushButton* m_delete = nullptr;

@@ -15,6 +15,8 @@ class QTimer;
 // An outlined text field with an optional label above it, an icon in front, an optional button
 // that shows or hides the text, and under it a help line, the error line and a length counter.
 // Typing clears a shown error; Enter emits submitted().
+// A form adds it through FormDialogFrame::addField(), or puts one in its own card, and sets its
+// error.
 class FormField : public QWidget {
     Q_OBJECT
 public:
@@ -46,7 +48,6 @@ public:
     [[nodiscard]] std::optional<QString> error() const;
     void setError(const std::optional<QString>& error);
     [[nodiscard]] QLineEdit* lineEdit() const { return m_edit; }
-    [[nodiscard]] QAction* visibilityToggle() const { return m_toggle; }
     [[nodiscard]] bool isObscured() const;
     [[nodiscard]] FieldSupportLine* supportLine() const { return m_support; }
     // While the field's data loads, a turning ring stands in place of its leading icon.

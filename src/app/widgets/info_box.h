@@ -15,6 +15,7 @@ struct InfoBoxContent {
     QString kind = QStringLiteral("info");
 };
 
+// A form or card adds it with its title and lines, or through FormDialogFrame::addInfoBox().
 class InfoBox : public QFrame {
     Q_OBJECT
 public:

@@ -16,6 +16,8 @@ class RowTableView;
 // optional bar of its own), the empty view when the loaded list shows no row (the no-results
 // variant while a search or filter narrows it), the error view with a retry button, a notice, or
 // the idle text. While the table or the empty view shows, it follows the proxy as the user types.
+// ListPageFrame holds one; a page with a list beside other parts makes its own and calls
+// showStatus().
 class ListArea : public QStackedWidget {
     Q_OBJECT
 public:

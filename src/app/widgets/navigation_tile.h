@@ -7,6 +7,7 @@ class QLabel;
 // A card-wide button: an icon in a tinted circle (in a square of the tint's colour when one is
 // given: "warning", "success", "primary", "purple", "teal"), a bold title with a muted line under
 // it, and a forward arrow at the end. Settings entries and quick links.
+// A page adds tiles to a card and connects their clicked() to its Navigator.
 class NavigationTile : public QPushButton {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@ class QToolButton;
 
 // The bar at the top of a page: an optional back arrow at the leading edge, the title, and icon
 // buttons at the end (refresh, sign out).
+// ScrolledPage and ListPageFrame hold one; a page adds its back and icon buttons to it.
 class PageBar : public QFrame {
     Q_OBJECT
 public:

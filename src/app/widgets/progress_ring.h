@@ -12,6 +12,7 @@ inline constexpr int progressRingStepMilliseconds = 80;
 [[nodiscard]] QIcon progressRingIcon(int diameter, int angle, const QColor& color);
 
 // The indeterminate circular progress indicator, turning while shown.
+// A view shows one where something loads; the busy button, overlay and list area hold their own.
 class ProgressRing : public QWidget {
     Q_OBJECT
 public:

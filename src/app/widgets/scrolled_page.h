@@ -9,6 +9,7 @@ class QVBoxLayout;
 
 // A page of one column of cards: the page bar over a scrolling body. With a maximum width the
 // column stays that wide and centred on a wide window and takes the whole width of a narrow one.
+// A page of cards derives from it, adds its cards to column() and its buttons to bar().
 class ScrolledPage : public QWidget {
     Q_OBJECT
 public:
@@ -16,7 +17,6 @@ public:
 
     [[nodiscard]] PageBar* bar() const { return m_bar; }
     [[nodiscard]] QVBoxLayout* column() const { return m_column; }
-    [[nodiscard]] QScrollArea* scrollArea() const { return m_scroll; }
     // Once, while the page is built.
     void setMaximumColumnWidth(int width);
 

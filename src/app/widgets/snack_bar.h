@@ -11,6 +11,7 @@ class QLabel;
 
 // The one floating message of the program, shown at the bottom of the window it is given:
 // red for failures, green for successes, blue-grey for information.
+// A page calls SnackBar::show(this, text, kind) with the message its holder's state gives.
 class SnackBar : public QFrame {
     Q_OBJECT
 public:

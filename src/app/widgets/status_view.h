@@ -18,6 +18,7 @@ struct StatusContent {
 };
 
 // The centred icon-title-line view of empty lists, failures and notices.
+// ListArea shows it; a page sets a StatusContent for its empty, failed or notice views.
 class StatusView : public QWidget {
     Q_OBJECT
 public:

@@ -275,11 +275,11 @@ TEST_F(AppShellTest, aboutOpensOnTopOfTheShellAndTheGuideGoesToTheLauncher)
     EXPECT_EQ(router().currentLocation(), u"/reports"_s);
 
     shell().sideMenu()->userGuideButton()->click();
-    ASSERT_EQ(m_launcher->opened.size(), 1u);
+    ASSERT_EQ(m_launcher->opened.size(), 1);
     EXPECT_EQ(m_launcher->opened.front(), QUrl(u"https://guide.test/tovlira"_s));
-    m_launcher->openable = false;
+    m_launcher->canOpenResult = false;
     shell().sideMenu()->userGuideButton()->click();
-    EXPECT_EQ(m_launcher->opened.size(), 1u);
+    EXPECT_EQ(m_launcher->opened.size(), 1);
 }
 
 TEST_F(AppShellTest, notFoundPageLeadsHomeThroughTheRedirects)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "features/exams/domain/seat_gaps.h"
+#include "core/seating/seat_gaps.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <iterator>
 
+#include "core/admin_failure_rules.h"
 #include "core/guarded.h"
 #include "core/value_objects.h"
 #include "features/accounts/data/user_admin_data_source.h"
 #include "features/accounts/domain/user_form_rules.h"
-#include "features/admin/data/admin_failure_rules.h"
 
 using namespace Qt::StringLiterals;
 

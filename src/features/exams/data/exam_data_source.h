@@ -5,11 +5,11 @@
 #include <QList>
 #include <QString>
 
+#include "core/seating/seat_pattern.h"
 #include "features/accounts/domain/user.h"
 #include "features/exams/data/exam_model.h"
 #include "features/exams/data/schedule_exam_request_model.h"
 #include "features/exams/domain/hall_availability.h"
-#include "features/exams/domain/seat_pattern.h"
 
 // The stored exams, raising the program's exceptions. Days travel as "yyyy-MM-dd".
 class ExamDataSource {

@@ -5,11 +5,11 @@
 #include <QString>
 
 #include "core/result.h"
+#include "core/seating/seat_pattern.h"
 #include "features/accounts/domain/user.h"
 #include "features/exams/domain/exam.h"
 #include "features/exams/domain/hall_availability.h"
 #include "features/exams/domain/schedule_exam_request.h"
-#include "features/exams/domain/seat_pattern.h"
 
 // The one door of the exam features to stored exams.
 class ExamRepository {

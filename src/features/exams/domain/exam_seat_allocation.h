@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVariantMap>
 
-#include "features/exams/domain/seat_pattern.h"
+#include "core/seating/seat_pattern.h"
 
 // One stored seat range of an exam, with the name of its hall as looked up when it was read.
 struct ExamSeatAllocation {

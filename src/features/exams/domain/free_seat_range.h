@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/exams/domain/seat_pattern.h"
+#include "core/seating/seat_pattern.h"
 
 // A free run of seats of one hall for the requested pattern, both ends inclusive.
 struct FreeSeatRange {

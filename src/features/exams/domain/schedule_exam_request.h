@@ -8,9 +8,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "core/seating/seat_pattern.h"
 #include "features/exams/domain/allocation_mode.h"
 #include "features/exams/domain/manual_allocation.h"
-#include "features/exams/domain/seat_pattern.h"
 #include "features/exams/domain/seating_mode.h"
 
 // The day as a booking's map carries it: the date part of the ISO-8601 text.

@@ -3,9 +3,9 @@
 #include <QList>
 #include <QString>
 
+#include "core/seating/seat_gaps.h"
+#include "core/seating/seat_pattern.h"
 #include "features/exams/domain/manual_allocation.h"
-#include "features/exams/domain/seat_gaps.h"
-#include "features/exams/domain/seat_pattern.h"
 
 // One seat range chosen for a new exam.
 struct AllocatedSeats {

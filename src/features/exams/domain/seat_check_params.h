@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "features/exams/domain/seat_pattern.h"
+#include "core/seating/seat_pattern.h"
 
 // The slot of a seat check; no check leaves any exam out.
 struct SeatCheckParams {

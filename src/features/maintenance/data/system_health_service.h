@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "features/maintenance/data/health_report.h"
+#include "features/maintenance/domain/health_report.h"
 
 class DatabaseHandle;
 class LocalAuthService;

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QSet>
 
-#include "features/exams/domain/seat_pattern.h"
+#include "core/seating/seat_pattern.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QString>
 
-#include "features/exams/domain/seat_pattern.h"
+#include "core/seating/seat_pattern.h"
 
 // The students' way through the centre over several days: per day, per period (the exams that
 // start together) and per hall. Its student figures are pattern seats of the seat ranges.

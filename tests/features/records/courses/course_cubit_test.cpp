@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "features/records/colleges/domain/college.h"
+
 #include "features/records/courses/course_test_fixture.h"
 #include "support/captured_log.h"
 
@@ -292,6 +297,37 @@ TEST_F(CourseCubitTest, importAppendsTheStoredCoursesAndCountsThem)
     EXPECT_EQ(states.kinds(), (QStringList{u"Saving"_s, u"Imported"_s, u"Loaded"_s}));
     EXPECT_EQ(states.last<CoursesImported>().count, 2);
     EXPECT_EQ(heldCodes(), (QStringList{u"B1"_s, u"N1"_s, u"N2"_s}));
+    EXPECT_EQ(fixture.count(u"courses"_s), 5);
+}
+
+TEST_F(CourseCubitTest, aCourseFileIsReadAndReviewedWithoutAStateThenImportedOnConfirmation)
+{
+    const QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const College engineering{u"c1"_s, RequiredText(u"الهندسة"_s), {}};
+    const QString courses = write(u"courses.csv"_s, QStringLiteral("كود,اسم,المستوى,البرنامج,الكلية\r\n"
+                                                                   "N1,رياضيات,L1,P9,الهندسة\r\n"
+                                                                   "N2,فيزياء,L1,P9,الهندسة\r\n")
+                                                        .toUtf8());
+    const QString notText = write(u"latin1.csv"_s, QByteArray("code,\xe9\xff\n"));
+
+    EXPECT_TRUE(std::holds_alternative<CourseImportUnreadable>(
+        cubit->reviewImport(folder.filePath(u"missing.csv"_s), engineering)));
+    EXPECT_TRUE(std::holds_alternative<CourseImportUnreadable>(cubit->reviewImport(notText, engineering)));
+    const CourseImportReview review = cubit->reviewImport(courses, engineering);
+    const auto* ready = std::get_if<CourseImportReady>(&review);
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(ready->rows.size(), 2u);
+    EXPECT_TRUE(states.kinds().isEmpty()) << "a review changes nothing";
+    EXPECT_EQ(fixture.count(u"courses"_s), 3);
+
+    cubit->importCourses(ready->rows);
+    EXPECT_EQ(states.last<CoursesImported>().count, 2);
     EXPECT_EQ(fixture.count(u"courses"_s), 5);
 }
 

@@ -27,6 +27,8 @@ QString summary(const CourseImportReview& review)
                 return u"mismatch: "_s + outcome.fileCollegeName;
             } else if constexpr (std::is_same_v<T, CourseImportDuplicates>) {
                 return u"duplicates: "_s + outcome.entries.join(u" | ");
+            } else if constexpr (std::is_same_v<T, CourseImportUnreadable>) {
+                return u"unreadable"_s;
             } else {
                 QStringList rows;
                 for (const CourseImportRow& row : outcome.rows)

@@ -1,16 +1,14 @@
 #include "features/accounts/presentation/views/change_password_dialog.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/dialogs/open_modal.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/busy_button.h"
+#include "app/widgets/role_label.h"
 #include "app/widgets/snack_bar.h"
 #include "features/accounts/domain/password_rules.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
@@ -21,12 +19,10 @@ namespace {
 
 const QString saveText = QStringLiteral("حفظ وتثبيت");
 
-FormField* passwordField(const QString& label, AppIcon icon, QWidget* parent)
+// The frame keeps room for each field's error line, so the dialog does not jump as errors come and go.
+FormField::Options passwordField(const QString& label, AppIcon icon)
 {
-    // Each field keeps room for its error line, so the dialog does not jump as errors come and go.
-    return new FormField(
-        {.label = label, .icon = icon, .obscurable = true, .openEyeWhileHidden = false, .reserveErrorLine = true},
-        parent);
+    return {.label = label, .icon = icon, .obscurable = true, .openEyeWhileHidden = false};
 }
 
 std::optional<QString> confirmationError(const QString& confirmation, const QString& newPassword)
@@ -42,72 +38,44 @@ std::optional<QString> confirmationError(const QString& confirmation, const QStr
 
 ChangePasswordDialog::ChangePasswordDialog(AuthCubit& authCubit, bool force, std::function<void()> onSuccess,
                                            QWidget* parent)
-    : QDialog(parent), m_authCubit(authCubit), m_force(force), m_onSuccess(std::move(onSuccess))
+    // The set-up mode is only for the built-in administrator's first password, before anyone else
+    // has signed in; everyone else changes their own password. A failed question keeps the change mode.
+    : ChangePasswordDialog(authCubit, force, std::move(onSuccess), authCubit.canSetInitialAdminPassword(), parent)
 {
-    loadMode();
-    const QString title =
-        isSetUpMode() ? QStringLiteral("تعيين كلمة مرور للمسؤول") : QStringLiteral("تغيير كلمة المرور");
-    setWindowTitle(title);
-    if (force)
+}
+
+ChangePasswordDialog::ChangePasswordDialog(AuthCubit& authCubit, bool force, std::function<void()> onSuccess,
+                                           bool setUpMode, QWidget* parent)
+    : FormDialogFrame(
+          {.title = setUpMode ? QStringLiteral("تعيين كلمة مرور للمسؤول") : QStringLiteral("تغيير كلمة المرور"),
+           .submitText = saveText,
+           .width = 400 + 48},
+          parent),
+      m_authCubit(authCubit), m_force(force), m_onSuccess(std::move(onSuccess)), m_adminPasswordSet(!setUpMode)
+{
+    setObjectName(u"changePasswordDialog"_s);
+    setTitleIcon(appIconPixmap(AppIcon::LockReset, AppTheme::primary));
+    if (force) {
         setWindowFlag(Qt::WindowCloseButtonHint, false);
-
-    auto* icon = new QLabel(this);
-    icon->setPixmap(appIconPixmap(AppIcon::LockReset, AppTheme::primary));
-    auto* heading = new QLabel(title, this);
-    heading->setFont(AppTheme::font(AppTheme::TextStyle::HeadlineSmall));
-    auto* headingRow = new QHBoxLayout;
-    headingRow->addWidget(icon);
-    headingRow->addWidget(heading, 1);
-
-    auto* explanation = new QLabel(
+        cancelButton()->hide();
+    }
+    QLabel* explanation = roleLabel(
         isSetUpMode()
             ? QStringLiteral("لتأمين النظام وتفعيل ميزة تعدد المستخدمين، يرجى تعيين كلمة مرور قوية لمدير النظام "
                              "(8 أحرف على الأقل، تتضمن رقماً ورمزاً).")
             : QStringLiteral("يجب إدخال كلمة المرور الحالية للتأكد من هويتك، ثم إدخال كلمة مرور جديدة تحتوي على 8 "
                              "أحرف على الأقل، تتضمن رقماً ورمزاً واحداً."),
-        this);
-    explanation->setWordWrap(true);
-    explanation->setProperty("textRole", QStringLiteral("explanation"));
-
-    auto* content = new QVBoxLayout;
-    content->setSpacing(12);
-    content->addLayout(headingRow);
-    content->addWidget(explanation);
+        u"explanation"_s, this);
+    addWidget(explanation);
     if (!isSetUpMode()) {
-        m_current = passwordField(QStringLiteral("كلمة المرور الحالية"), AppIcon::Password, this);
-        content->addWidget(m_current);
+        m_current = addField(passwordField(QStringLiteral("كلمة المرور الحالية"), AppIcon::Password));
+        m_current->setObjectName(u"currentPasswordField"_s);
     }
-    m_new = passwordField(QStringLiteral("كلمة المرور الجديدة"), AppIcon::Lock, this);
-    m_confirmation = passwordField(QStringLiteral("تأكيد كلمة المرور الجديدة"), AppIcon::Lock, this);
-    content->addWidget(m_new);
-    content->addWidget(m_confirmation);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    if (!force) {
-        m_cancel = new QPushButton(QStringLiteral("إلغاء"), this);
-        m_cancel->setProperty("buttonKind", u"text"_s);
-        connect(m_cancel, &QPushButton::clicked, this, &ChangePasswordDialog::reject);
-        buttons->addWidget(m_cancel);
-    }
-    m_save = new QPushButton(saveText, this);
-    m_save->setDefault(true);
-    connect(m_save, &QPushButton::clicked, this, &ChangePasswordDialog::submit);
-    buttons->addWidget(m_save);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 16);
-    layout->setSpacing(16);
-    layout->addLayout(content);
-    layout->addLayout(buttons);
-    setFixedWidth(400 + 48);
-}
-
-// The set-up mode is only for the built-in administrator's first password, before anyone else has
-// signed in; everyone else changes their own password. A failed question keeps the change mode.
-void ChangePasswordDialog::loadMode()
-{
-    m_adminPasswordSet = !m_authCubit.canSetInitialAdminPassword();
+    m_new = addField(passwordField(QStringLiteral("كلمة المرور الجديدة"), AppIcon::Lock));
+    m_new->setObjectName(u"newPasswordField"_s);
+    m_confirmation = addField(passwordField(QStringLiteral("تأكيد كلمة المرور الجديدة"), AppIcon::Lock));
+    m_confirmation->setObjectName(u"confirmationField"_s);
+    connect(this, &FormDialogFrame::submitRequested, this, &ChangePasswordDialog::submit);
 }
 
 bool ChangePasswordDialog::validate()
@@ -134,7 +102,7 @@ bool ChangePasswordDialog::save()
 
 void ChangePasswordDialog::submit()
 {
-    if (!m_save->isEnabled() || !validate())
+    if (isBusy() || !validate())
         return;
     setBusy(true);
     const bool saved = save();
@@ -159,7 +127,7 @@ void ChangePasswordDialog::reject()
 {
     if (m_force && !m_saved)
         return;
-    QDialog::reject();
+    FormDialogFrame::reject();
 }
 
 void ChangePasswordDialog::closeEvent(QCloseEvent* event)
@@ -168,14 +136,7 @@ void ChangePasswordDialog::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    QDialog::closeEvent(event);
-}
-
-void ChangePasswordDialog::setBusy(bool busy)
-{
-    m_save->setEnabled(!busy);
-    if (m_cancel)
-        m_cancel->setEnabled(!busy);
+    FormDialogFrame::closeEvent(event);
 }
 
 ChangePasswordDialog* buildChangePasswordDialog(QWidget* parent, AuthCubit& authCubit, std::function<void()> onSuccess)

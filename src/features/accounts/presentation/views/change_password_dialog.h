@@ -2,29 +2,22 @@
 
 #include <functional>
 
-#include <QDialog>
+#include "app/widgets/form_dialog_frame.h"
 
 class AuthCubit;
-class FormField;
-class QPushButton;
 
 // Sets the built-in administrator's first password while it has none (set-up mode), otherwise
 // changes the signed-in user's own password (change mode). A forced dialog has no cancel button
-// and closes only after a successful save.
-class ChangePasswordDialog : public QDialog {
+// and closes only after a successful save. Built on the kit's form-dialog frame; outcome() tells
+// whether a save succeeded. Widgets: "currentPasswordField" (change mode only), "newPasswordField",
+// "confirmationField", and the frame's "submitButton" and "cancelButton".
+class ChangePasswordDialog : public FormDialogFrame {
     Q_OBJECT
 public:
     ChangePasswordDialog(AuthCubit& authCubit, bool force, std::function<void()> onSuccess, QWidget* parent);
 
-    // Whether a save succeeded.
-    [[nodiscard]] bool outcome() const { return m_saved; }
     [[nodiscard]] bool isSetUpMode() const { return !m_adminPasswordSet; }
     [[nodiscard]] bool isForced() const { return m_force; }
-    [[nodiscard]] FormField* currentPasswordField() const { return m_current; }
-    [[nodiscard]] FormField* newPasswordField() const { return m_new; }
-    [[nodiscard]] FormField* confirmationField() const { return m_confirmation; }
-    [[nodiscard]] QPushButton* saveButton() const { return m_save; }
-    [[nodiscard]] QPushButton* cancelButton() const { return m_cancel; }
 
 public slots:
     void submit();
@@ -34,10 +27,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void loadMode();
+    ChangePasswordDialog(AuthCubit& authCubit, bool force, std::function<void()> onSuccess, bool setUpMode,
+                         QWidget* parent);
+
     [[nodiscard]] bool validate();
     [[nodiscard]] bool save();
-    void setBusy(bool busy);
 
     AuthCubit& m_authCubit;
     bool m_force;
@@ -47,8 +41,6 @@ private:
     FormField* m_current = nullptr;
     FormField* m_new = nullptr;
     FormField* m_confirmation = nullptr;
-    QPushButton* m_save = nullptr;
-    QPushButton* m_cancel = nullptr;
 };
 
 // The ordinary change: not forced.

@@ -155,6 +155,8 @@ QWidget* LoginPage::buildQuickMode()
     divider->setFixedHeight(1);
     divider->setProperty("surfaceRole", QStringLiteral("divider"));
     m_otherUser = textButton(QStringLiteral("تسجيل الدخول بحساب مستخدم آخر"), AppIcon::Person, face);
+    m_quickLogin->setObjectName(QStringLiteral("quickLoginButton"));
+    m_otherUser->setObjectName(QStringLiteral("otherUserButton"));
     connect(m_quickLogin, &QPushButton::clicked, this, &LoginPage::quickLogin);
     connect(m_otherUser, &QPushButton::clicked, this, [this] {
         m_showOtherUserForm = true;
@@ -188,6 +190,10 @@ QWidget* LoginPage::buildEmailForm()
     m_password->lineEdit()->setProperty("fieldShape", QStringLiteral("filled"));
     m_signIn = wideButton(QStringLiteral("تسجيل الدخول"), face);
     m_backToQuick = textButton(QStringLiteral("العودة للدخول السريع كمدير النظام"), AppIcon::AdminPanel, face);
+    m_email->setObjectName(QStringLiteral("emailField"));
+    m_password->setObjectName(QStringLiteral("passwordField"));
+    m_signIn->setObjectName(QStringLiteral("signInButton"));
+    m_backToQuick->setObjectName(QStringLiteral("backToQuickButton"));
     connect(m_email, &FormField::submitted, m_password->lineEdit(), qOverload<>(&QWidget::setFocus));
     connect(m_password, &FormField::submitted, this, &LoginPage::submit);
     connect(m_signIn, &QPushButton::clicked, this, &LoginPage::submit);

@@ -10,20 +10,14 @@ class QStackedWidget;
 // The sign-in page. While the built-in administrator has no password it opens in the quick mode,
 // whose main button leads through setting that first password; otherwise, or on request, it shows
 // the e-mail form. A successful sign-in moves the window on through the router; failures show in
-// a red snack bar.
+// a red snack bar. Widgets: "quickLoginButton", "otherUserButton", "emailField", "passwordField",
+// "signInButton", "backToQuickButton", "userGuideLink".
 class LoginPage : public QWidget {
     Q_OBJECT
 public:
     LoginPage(AuthCubit& authCubit, const QString& institutionName, QWidget* parent = nullptr);
 
     [[nodiscard]] bool isQuickMode() const;
-    [[nodiscard]] QPushButton* quickLoginButton() const { return m_quickLogin; }
-    [[nodiscard]] QPushButton* otherUserButton() const { return m_otherUser; }
-    [[nodiscard]] QPushButton* backToQuickButton() const { return m_backToQuick; }
-    [[nodiscard]] FormField* emailField() const { return m_email; }
-    [[nodiscard]] FormField* passwordField() const { return m_password; }
-    [[nodiscard]] QPushButton* signInButton() const { return m_signIn; }
-    [[nodiscard]] QPushButton* userGuideLink() const { return m_userGuide; }
 
 public slots:
     void checkAdminPassword();

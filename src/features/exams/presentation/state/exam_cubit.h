@@ -7,10 +7,10 @@
 #include <QMetaObject>
 #include <QString>
 
+#include "core/seating/seat_pattern.h"
 #include "core/state_holder.h"
 #include "features/exams/domain/allocation_mode.h"
 #include "features/exams/domain/schedule_exam_params.h"
-#include "features/exams/domain/seat_pattern.h"
 #include "features/exams/presentation/state/exam_state.h"
 
 class CheckSeatAvailabilityUseCase;

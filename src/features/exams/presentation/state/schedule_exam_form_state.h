@@ -13,11 +13,11 @@
 #include <QTime>
 
 #include "core/failure.h"
+#include "core/seating/seat_pattern.h"
 #include "features/accounts/domain/user.h"
 #include "features/exams/domain/allocation_mode.h"
 #include "features/exams/domain/hall_availability.h"
 #include "features/exams/domain/manual_allocation.h"
-#include "features/exams/domain/seat_pattern.h"
 #include "features/exams/domain/seating_mode.h"
 #include "features/exams/presentation/state/seat_check_debouncer.h"
 #include "features/exams/presentation/state/seat_check_request.h"

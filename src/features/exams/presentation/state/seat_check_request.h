@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTime>
 
-#include "features/exams/domain/seat_pattern.h"
+#include "core/seating/seat_pattern.h"
 
 // What the booking form last asked a seat check for; a new check is due only when it changes.
 // The distribution mode is not part of it.

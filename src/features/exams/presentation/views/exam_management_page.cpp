@@ -177,8 +177,9 @@ void ExamManagementPage::pickPeriod()
 void ExamManagementPage::chooseColleges()
 {
     const QPointer<ExamManagementPage> page(this);
+    const QList<IdAndName> colleges = idsAndNames(m_colleges);
     CollegeMultiSelectDialog::ask(
-        this, m_colleges, m_selectedCollegeIds.value_or(QStringList()), [page](std::optional<QStringList> ids) {
+        this, colleges, m_selectedCollegeIds.value_or(QStringList()), [page](std::optional<QStringList> ids) {
             if (!page || !ids)
                 return;
             const std::optional<QStringList> chosen = ids->isEmpty() ? std::nullopt : std::optional(*ids);

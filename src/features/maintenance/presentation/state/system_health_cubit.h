@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/state_holder.h"
-#include "features/maintenance/data/health_report.h"
+#include "features/maintenance/domain/health_report.h"
 
 class SystemHealthService;
 

@@ -7,7 +7,7 @@
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
-#include "features/maintenance/data/health_report.h"
+#include "features/maintenance/domain/health_report.h"
 
 using namespace Qt::StringLiterals;
 

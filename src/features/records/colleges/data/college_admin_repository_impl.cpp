@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "features/admin/data/admin_failure_rules.h"
+#include "core/admin_failure_rules.h"
 #include "features/records/colleges/data/college_admin_data_source.h"
 
 using namespace Qt::StringLiterals;

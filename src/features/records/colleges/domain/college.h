@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
+#include "core/id_and_name.h"
 #include "core/value_objects.h"
 
 // A college as other pages list it; the name is trimmed.
@@ -15,3 +19,6 @@ struct College {
 
     bool operator==(const College&) const = default;
 };
+
+// The colleges as the shared pick lists show them, in the given order.
+[[nodiscard]] QList<IdAndName> idsAndNames(const std::vector<College>& colleges);

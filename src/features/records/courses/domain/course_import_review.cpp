@@ -81,6 +81,11 @@ QString CourseImportNothingValid::message()
     return u"لم يتم العثور على مقررات صالحة للإدراج"_s;
 }
 
+QString CourseImportUnreadable::message()
+{
+    return u"حدث خطأ أثناء قراءة الملف"_s;
+}
+
 QString CourseImportReady::title()
 {
     return u"تأكيد الاستيراد"_s;
@@ -135,4 +140,12 @@ CourseImportReview reviewCourseImport(const QString& text, const College& colleg
     if (ready.rows.empty())
         return CourseImportNothingValid{};
     return ready;
+}
+
+CourseImportReview reviewCourseImportFile(const QString& path, const College& college)
+{
+    const std::optional<QString> text = CsvReader::readUtf8File(path);
+    if (!text)
+        return CourseImportUnreadable{};
+    return reviewCourseImport(*text, college);
 }

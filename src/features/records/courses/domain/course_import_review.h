@@ -35,6 +35,10 @@ struct CourseImportDuplicates {
 struct CourseImportNothingValid {
     [[nodiscard]] static QString message();
 };
+// The file could not be read, or is not UTF-8 text.
+struct CourseImportUnreadable {
+    [[nodiscard]] static QString message();
+};
 struct CourseImportReady {
     QString collegeName;
     std::vector<CourseImportRow> rows;
@@ -43,9 +47,11 @@ struct CourseImportReady {
 };
 
 using CourseImportReview = std::variant<CourseImportEmpty, CourseImportCollegeMismatch, CourseImportDuplicates,
-                                        CourseImportNothingValid, CourseImportReady>;
+                                        CourseImportNothingValid, CourseImportReady, CourseImportUnreadable>;
 
 // Reads the file's text (after its header row: code, name, level, program, college name) for the
 // chosen college. Only the file itself is checked for duplicates: courses already stored are not
 // compared.
 [[nodiscard]] CourseImportReview reviewCourseImport(const QString& text, const College& college);
+// The same for the file at the path, read as UTF-8.
+[[nodiscard]] CourseImportReview reviewCourseImportFile(const QString& path, const College& college);

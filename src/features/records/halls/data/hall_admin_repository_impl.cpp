@@ -1,6 +1,6 @@
 #include "features/records/halls/data/hall_admin_repository_impl.h"
 
-#include "features/admin/data/admin_failure_rules.h"
+#include "core/admin_failure_rules.h"
 #include "features/records/halls/data/hall_admin_data_source.h"
 
 using namespace Qt::StringLiterals;

@@ -4,13 +4,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/dialogs/open_modal.h"
+#include "app/dialogs/college_multi_select_dialog.h"
 #include "app/widgets/common_texts.h"
 #include "app/widgets/labelled_button.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/records/colleges/domain/college_repository.h"
 #include "features/reports/presentation/state/report_formats.h"
-#include "features/reports/presentation/views/e_exam_colleges_dialog.h"
 #include "features/reports/presentation/views/report_page_frame.h"
 #include "features/reports/presentation/views/report_range_field.h"
 #include "features/reports/presentation/views/report_texts.h"
@@ -112,11 +111,13 @@ void EExamStatisticsReportPage::pickColleges()
 {
     if (m_loadingColleges)
         return;
-    openModal(new EExamCollegesDialog(m_colleges, m_selectedCollegeIds, this),
-              std::function<void(QStringList)>([this](QStringList ids) {
-                  m_selectedCollegeIds = std::move(ids);
-                  showColleges();
-                  m_frame->markSearched();
-                  search();
-              }));
+    CollegeMultiSelectDialog::ask(
+        this, idsAndNames(m_colleges), m_selectedCollegeIds,
+        [this](std::optional<QStringList> ids) {
+            m_selectedCollegeIds = ids.value_or(QStringList());
+            showColleges();
+            m_frame->markSearched();
+            search();
+        },
+        CollegeMultiSelectDialog::Kind::AllCollegesBox);
 }

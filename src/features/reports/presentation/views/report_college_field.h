@@ -21,7 +21,6 @@ public:
 
     // Loads the colleges once the page is shown; answers after the field is gone are dropped.
     void loadFrom(std::shared_ptr<CollegeRepository> repository);
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] const std::vector<College>& colleges() const { return m_colleges; }
     // None for "كل الكليات".
     [[nodiscard]] std::optional<QString> selectedCollegeId() const;

@@ -1,20 +1,18 @@
 #include "features/reports/presentation/views/report_explanation_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/busy_button.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int bodyWidth = 500;
 constexpr int sectionIconSize = 20;
 
 QWidget* section(const QString& icon, const QString& heading, const QString& text)
@@ -41,41 +39,17 @@ QWidget* section(const QString& icon, const QString& heading, const QString& tex
 } // namespace
 
 ReportExplanationDialog::ReportExplanationDialog(const report_catalog::Explanation& explanation, QWidget* parent)
-    : QDialog(parent)
+    : FormDialogFrame({.title = explanation.title, .submitText = u"فهمت"_s, .width = width}, parent)
 {
     setObjectName(u"reportExplanationDialog"_s);
     setWindowTitle(u"شرح التقرير"_s);
-    setLayoutDirection(Qt::RightToLeft);
-    auto* layout = new QVBoxLayout(this);
-    auto* titleRow = new QHBoxLayout;
-    auto* info = new QLabel;
-    info->setPixmap(materialPixmap(u"info", AppTheme::primary, 24));
-    titleRow->addWidget(info);
-    auto* title = new QLabel(explanation.title);
-    title->setObjectName(u"explanationTitle"_s);
-    title->setProperty("textRole", u"statusTitle"_s);
-    titleRow->addWidget(title, 1);
-    layout->addLayout(titleRow);
-
-    auto* body = new QWidget;
-    body->setFixedWidth(bodyWidth);
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->addWidget(section(u"straighten"_s, u"ماذا يقيس؟"_s, explanation.measures));
-    bodyLayout->addWidget(section(u"schedule"_s, u"متى يحتاجه المستخدم؟"_s, explanation.neededWhen));
-    bodyLayout->addWidget(section(u"calculate"_s, u"كيف يتم حسابه؟"_s, explanation.computedHow));
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
-    scroll->setMinimumWidth(bodyWidth + 24);
-    scroll->setMinimumHeight(360);
-    layout->addWidget(scroll, 1);
-
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* understood = buttons->addButton(u"فهمت"_s, QDialogButtonBox::AcceptRole);
-    understood->setObjectName(u"understoodButton"_s);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    setTitleIcon(materialPixmap(u"info", AppTheme::primary, 24));
+    cancelButton()->hide();
+    submitButton()->setObjectName(u"understoodButton"_s);
+    addWidget(section(u"straighten"_s, u"ماذا يقيس؟"_s, explanation.measures));
+    addWidget(section(u"schedule"_s, u"متى يحتاجه المستخدم؟"_s, explanation.neededWhen));
+    addWidget(section(u"calculate"_s, u"كيف يتم حسابه؟"_s, explanation.computedHow));
+    connect(this, &FormDialogFrame::submitRequested, this, &QDialog::accept);
 }
 
 void ReportExplanationDialog::explain(QWidget* parent, int index)

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QDialog>
-
+#include "app/widgets/form_dialog_frame.h"
 #include "features/reports/presentation/state/report_catalog.h"
 
-// "شرح التقرير": what a report measures, when it is needed and how it is computed.
-class ReportExplanationDialog : public QDialog {
+// "شرح التقرير": what a report measures, when it is needed and how it is computed, on the kit's
+// form-dialog frame with "فهمت" as its only button.
+class ReportExplanationDialog : public FormDialogFrame {
     Q_OBJECT
 public:
+    static constexpr int width = 548;
+
     ReportExplanationDialog(const report_catalog::Explanation& explanation, QWidget* parent);
 
     // Opens the explanation of the report with that index; nothing for an unknown index.

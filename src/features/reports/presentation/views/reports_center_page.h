@@ -22,7 +22,6 @@ public:
     ReportsCenterPage(std::shared_ptr<ReportsCubit> reports, AuthCubit& auth,
                       std::shared_ptr<CollegeRepository> colleges, QWidget* parent = nullptr);
 
-    [[nodiscard]] std::optional<int> selectedReport() const { return m_selected; }
     void selectReport(int index);
     void backToMenu();
 

@@ -28,11 +28,11 @@ protected:
 
     static void fill(ChangePasswordDialog& dialog, const QString& current, const QString& fresh, const QString& again)
     {
-        if (dialog.currentPasswordField())
-            dialog.currentPasswordField()->setText(current);
-        dialog.newPasswordField()->setText(fresh);
-        dialog.confirmationField()->setText(again);
-        dialog.saveButton()->click();
+        if (dialog.findChild<FormField*>(u"currentPasswordField"_s))
+            dialog.findChild<FormField*>(u"currentPasswordField"_s)->setText(current);
+        dialog.findChild<FormField*>(u"newPasswordField"_s)->setText(fresh);
+        dialog.findChild<FormField*>(u"confirmationField"_s)->setText(again);
+        dialog.findChild<QPushButton*>(u"submitButton"_s)->click();
     }
 
     QWidget m_window;
@@ -67,9 +67,11 @@ TEST_F(ChangePasswordDialogTest, checksTheNewPasswordRulesInOrder)
     };
     for (const Case& c : cases) {
         fill(*dialog, c.current, c.fresh, c.again);
-        EXPECT_EQ(dialog->currentPasswordField()->error(), c.currentError) << c.fresh.toStdString();
-        EXPECT_EQ(dialog->newPasswordField()->error(), c.newError) << c.fresh.toStdString();
-        EXPECT_EQ(dialog->confirmationField()->error(), c.confirmationError) << c.fresh.toStdString();
+        EXPECT_EQ(dialog->findChild<FormField*>(u"currentPasswordField"_s)->error(), c.currentError)
+            << c.fresh.toStdString();
+        EXPECT_EQ(dialog->findChild<FormField*>(u"newPasswordField"_s)->error(), c.newError) << c.fresh.toStdString();
+        EXPECT_EQ(dialog->findChild<FormField*>(u"confirmationField"_s)->error(), c.confirmationError)
+            << c.fresh.toStdString();
         EXPECT_FALSE(dialog->outcome());
     }
 }
@@ -81,17 +83,17 @@ TEST_F(ChangePasswordDialogTest, theSetUpFieldsKeepTheirHeightAsErrorLinesComeAn
     dialog->show();
     QCoreApplication::processEvents();
     const auto heights = [&] {
-        return std::vector<int>{dialog->height(), dialog->newPasswordField()->height(),
-                                dialog->confirmationField()->height()};
+        return std::vector<int>{dialog->height(), dialog->findChild<FormField*>(u"newPasswordField"_s)->height(),
+                                dialog->findChild<FormField*>(u"confirmationField"_s)->height()};
     };
     const std::vector<int> before = heights();
     fill(*dialog, {}, u""_s, u""_s);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(dialog->newPasswordField()->error().has_value());
+    ASSERT_TRUE(dialog->findChild<FormField*>(u"newPasswordField"_s)->error().has_value());
     EXPECT_EQ(heights(), before) << "with error lines";
     fill(*dialog, {}, u"Abcdef@1"_s, u"Abcdef@2"_s);
     QCoreApplication::processEvents();
-    ASSERT_FALSE(dialog->newPasswordField()->error().has_value());
+    ASSERT_FALSE(dialog->findChild<FormField*>(u"newPasswordField"_s)->error().has_value());
     EXPECT_EQ(heights(), before) << "with one error line";
 }
 
@@ -105,7 +107,7 @@ TEST_F(ChangePasswordDialogTest, aWrongCurrentPasswordKeepsTheDialogOpenWithARed
     ASSERT_NE(SnackBar::shownIn(dialog.get()), nullptr);
     EXPECT_EQ(SnackBar::shownIn(dialog.get())->text(),
               QStringLiteral("حدث خطأ أثناء تغيير كلمة المرور. يرجى التحقق من صحة البيانات."));
-    EXPECT_EQ(dialog->newPasswordField()->text(), u"Abcdef@1"_s);
+    EXPECT_EQ(dialog->findChild<FormField*>(u"newPasswordField"_s)->text(), u"Abcdef@1"_s);
 
     fill(*dialog, officerPassword, u"Abcdef@1"_s, u"Abcdef@1"_s);
     EXPECT_TRUE(dialog->outcome());
@@ -120,7 +122,7 @@ TEST_F(ChangePasswordDialogTest, theForcedFormCannotBeClosedBeforeASave)
     ASSERT_TRUE(m_services.auth->setInitialAdminPassword(u"Admin#2024"_s));
     auto dialog = changeDialog(true);
     dialog->show();
-    EXPECT_EQ(dialog->cancelButton(), nullptr);
+    EXPECT_TRUE(dialog->findChild<QPushButton*>(u"cancelButton"_s)->isHidden()) << "a forced form has no cancel";
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_TRUE(dialog->isVisible());
     dialog->close();

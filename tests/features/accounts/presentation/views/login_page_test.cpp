@@ -42,9 +42,9 @@ protected:
 
     void signInThroughTheForm(const QString& email, const QString& password)
     {
-        fill(loginPage().emailField(), email);
-        fill(loginPage().passwordField(), password);
-        loginPage().signInButton()->click();
+        fill(loginPage().findChild<FormField*>(u"emailField"_s), email);
+        fill(loginPage().findChild<FormField*>(u"passwordField"_s), password);
+        loginPage().findChild<QPushButton*>(u"signInButton"_s)->click();
         flushDeletions();
     }
 };
@@ -53,26 +53,26 @@ TEST_F(LoginPageTest, aNewcomerSetsTheFirstPasswordThenSignsInAndOut)
 {
     openWindow();
     ASSERT_TRUE(loginPage().isQuickMode());
-    loginPage().quickLoginButton()->click();
+    loginPage().findChild<QPushButton*>(u"quickLoginButton"_s)->click();
     ChangePasswordDialog* dialog = passwordDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isSetUpMode());
-    EXPECT_EQ(dialog->currentPasswordField(), nullptr);
-    fill(dialog->newPasswordField(), adminPassword);
-    fill(dialog->confirmationField(), adminPassword);
-    dialog->saveButton()->click();
+    EXPECT_EQ(dialog->findChild<FormField*>(u"currentPasswordField"_s), nullptr);
+    fill(dialog->findChild<FormField*>(u"newPasswordField"_s), adminPassword);
+    fill(dialog->findChild<FormField*>(u"confirmationField"_s), adminPassword);
+    dialog->findChild<QPushButton*>(u"submitButton"_s)->click();
     flushDeletions();
 
     EXPECT_EQ(passwordDialog(), nullptr);
     ASSERT_NE(SnackBar::shownIn(m_view.get()), nullptr);
     EXPECT_EQ(SnackBar::shownIn(m_view.get())->text(), QStringLiteral("تم تعيين/تغيير كلمة المرور بنجاح."));
     EXPECT_FALSE(loginPage().isQuickMode());
-    EXPECT_FALSE(loginPage().backToQuickButton()->isVisibleTo(&loginPage()));
-    EXPECT_EQ(loginPage().emailField()->text(), AccountSettings::adminLogin());
+    EXPECT_FALSE(loginPage().findChild<QPushButton*>(u"backToQuickButton"_s)->isVisibleTo(&loginPage()));
+    EXPECT_EQ(loginPage().findChild<FormField*>(u"emailField"_s)->text(), AccountSettings::adminLogin());
     EXPECT_EQ(router().currentLocation(), u"/login"_s) << "nobody is signed in by setting the password";
 
-    fill(loginPage().passwordField(), adminPassword);
-    loginPage().signInButton()->click();
+    fill(loginPage().findChild<FormField*>(u"passwordField"_s), adminPassword);
+    loginPage().findChild<QPushButton*>(u"signInButton"_s)->click();
     flushDeletions();
     EXPECT_EQ(router().currentLocation(), u"/overview"_s);
     EXPECT_EQ(qobject_cast<AppShell*>(router().shell())->sideMenu()->entryPaths().size(), 13);
@@ -86,30 +86,30 @@ TEST_F(LoginPageTest, aNewcomerSetsTheFirstPasswordThenSignsInAndOut)
 TEST_F(LoginPageTest, aPasswordTypedForARefusedSignInIsGoneOnceTheFirstPasswordIsSet)
 {
     openWindow();
-    loginPage().otherUserButton()->click();
+    loginPage().findChild<QPushButton*>(u"otherUserButton"_s)->click();
     signInThroughTheForm(u"chief@depot"_s, u"Wrong#2024"_s);
     ASSERT_TRUE(std::holds_alternative<AuthError>(m_view->authCubit().state()));
-    loginPage().backToQuickButton()->click();
+    loginPage().findChild<QPushButton*>(u"backToQuickButton"_s)->click();
 
-    loginPage().quickLoginButton()->click();
-    fill(passwordDialog()->newPasswordField(), adminPassword);
-    fill(passwordDialog()->confirmationField(), adminPassword);
-    passwordDialog()->saveButton()->click();
+    loginPage().findChild<QPushButton*>(u"quickLoginButton"_s)->click();
+    fill(passwordDialog()->findChild<FormField*>(u"newPasswordField"_s), adminPassword);
+    fill(passwordDialog()->findChild<FormField*>(u"confirmationField"_s), adminPassword);
+    passwordDialog()->findChild<QPushButton*>(u"submitButton"_s)->click();
     flushDeletions();
 
-    EXPECT_EQ(loginPage().emailField()->text(), AccountSettings::adminLogin());
-    EXPECT_TRUE(loginPage().passwordField()->text().isEmpty());
+    EXPECT_EQ(loginPage().findChild<FormField*>(u"emailField"_s)->text(), AccountSettings::adminLogin());
+    EXPECT_TRUE(loginPage().findChild<FormField*>(u"passwordField"_s)->text().isEmpty());
 }
 
 TEST_F(LoginPageTest, theFacesSwitchWhileTheAdministratorHasNoPassword)
 {
     openWindow();
-    loginPage().otherUserButton()->click();
+    loginPage().findChild<QPushButton*>(u"otherUserButton"_s)->click();
     EXPECT_FALSE(loginPage().isQuickMode());
-    loginPage().backToQuickButton()->click();
+    loginPage().findChild<QPushButton*>(u"backToQuickButton"_s)->click();
     EXPECT_TRUE(loginPage().isQuickMode());
 
-    loginPage().quickLoginButton()->click();
+    loginPage().findChild<QPushButton*>(u"quickLoginButton"_s)->click();
     passwordDialog()->cancelButton()->click();
     flushDeletions();
     EXPECT_TRUE(loginPage().isQuickMode()) << "cancelling leaves the quick mode";
@@ -118,7 +118,7 @@ TEST_F(LoginPageTest, theFacesSwitchWhileTheAdministratorHasNoPassword)
 TEST_F(LoginPageTest, theSetUpDialogGoesWithThePageThatOpenedIt)
 {
     openWindow();
-    loginPage().quickLoginButton()->click();
+    loginPage().findChild<QPushButton*>(u"quickLoginButton"_s)->click();
     const QPointer<ChangePasswordDialog> dialog = passwordDialog();
     ASSERT_FALSE(dialog.isNull());
     router().go(u"/nowhere"_s);
@@ -144,8 +144,9 @@ TEST_F(LoginPageTest, theFormChecksItsFieldsBeforeSigningIn)
     };
     for (const Case& c : cases) {
         signInThroughTheForm(c.email, c.password);
-        EXPECT_EQ(loginPage().emailField()->error(), c.emailError) << c.email.toStdString();
-        EXPECT_EQ(loginPage().passwordField()->error(), c.passwordError) << c.password.toStdString();
+        EXPECT_EQ(loginPage().findChild<FormField*>(u"emailField"_s)->error(), c.emailError) << c.email.toStdString();
+        EXPECT_EQ(loginPage().findChild<FormField*>(u"passwordField"_s)->error(), c.passwordError)
+            << c.password.toStdString();
         EXPECT_TRUE(std::holds_alternative<Unauthenticated>(m_view->authCubit().state())) << "nothing is sent";
     }
 }
@@ -171,7 +172,7 @@ TEST_F(LoginPageTest, refusedSignInsShowInARedSnackBarAndKeepTheTypedValues)
         EXPECT_EQ(bar->text(), c.message);
         EXPECT_EQ(bar->kind(), SnackBar::Kind::Error);
         EXPECT_EQ(bar->duration(), std::chrono::milliseconds(4000));
-        EXPECT_EQ(loginPage().emailField()->text(), c.email);
+        EXPECT_EQ(loginPage().findChild<FormField*>(u"emailField"_s)->text(), c.email);
         bar->dismiss();
     }
 }
@@ -202,8 +203,8 @@ TEST_F(LoginPageTest, anEmailWithSpacesIsTrimmedAndTheGuideLinkOpensTheGuide)
 
     m_view->authCubit().logout();
     flushDeletions();
-    loginPage().userGuideLink()->click();
-    ASSERT_EQ(m_launcher->opened.size(), 1u);
+    loginPage().findChild<QPushButton*>(u"userGuideLink"_s)->click();
+    ASSERT_EQ(m_launcher->opened.size(), 1);
     EXPECT_EQ(m_launcher->opened.front(), QUrl(u"https://guide.test/tovlira"_s));
 }
 
@@ -223,11 +224,11 @@ TEST_F(LoginPageTest, theGuideLinkStaysWholeOnTheSmallestWindowWithEveryLineShow
     LoginPage page(*m_services.cubit, QStringLiteral("جامعة المستقبل للعلوم والتقنية"));
     page.resize(1024, 600);
     page.show();
-    page.signInButton()->click();
+    page.findChild<QPushButton*>(u"signInButton"_s)->click();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(page.emailField()->error().has_value());
-    ASSERT_TRUE(page.passwordField()->error().has_value());
-    const QPushButton* guide = page.userGuideLink();
+    ASSERT_TRUE(page.findChild<FormField*>(u"emailField"_s)->error().has_value());
+    ASSERT_TRUE(page.findChild<FormField*>(u"passwordField"_s)->error().has_value());
+    const QPushButton* guide = page.findChild<QPushButton*>(u"userGuideLink"_s);
     EXPECT_EQ(guide->visibleRegion().boundingRect(), guide->rect());
 }
 

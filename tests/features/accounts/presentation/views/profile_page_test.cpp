@@ -93,10 +93,10 @@ TEST_F(ProfilePageTest, theSecurityCardOpensTheOwnPasswordChange)
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isForced());
     EXPECT_FALSE(dialog->isSetUpMode());
-    dialog->currentPasswordField()->setText(password);
-    dialog->newPasswordField()->setText(u"Fresh#2025"_s);
-    dialog->confirmationField()->setText(u"Fresh#2025"_s);
-    dialog->saveButton()->click();
+    dialog->findChild<FormField*>(u"currentPasswordField"_s)->setText(password);
+    dialog->findChild<FormField*>(u"newPasswordField"_s)->setText(u"Fresh#2025"_s);
+    dialog->findChild<FormField*>(u"confirmationField"_s)->setText(u"Fresh#2025"_s);
+    dialog->findChild<QPushButton*>(u"submitButton"_s)->click();
     EXPECT_TRUE(dialog->outcome());
     EXPECT_TRUE(std::holds_alternative<Authenticated>(m_services.cubit->state())) << "the user stays signed in";
     m_services.cubit->logout();

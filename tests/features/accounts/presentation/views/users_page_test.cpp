@@ -285,9 +285,9 @@ TEST_F(UsersPageTest, withoutTheMainAdministratorsPasswordAddingAsksToSecureItFi
     ASSERT_NE(password, nullptr);
     EXPECT_FALSE(password->isForced());
     EXPECT_TRUE(password->isSetUpMode());
-    password->newPasswordField()->setText(u"Chief#Pass2"_s);
-    password->confirmationField()->setText(u"Chief#Pass2"_s);
-    password->saveButton()->click();
+    password->findChild<FormField*>(u"newPasswordField"_s)->setText(u"Chief#Pass2"_s);
+    password->findChild<FormField*>(u"confirmationField"_s)->setText(u"Chief#Pass2"_s);
+    password->findChild<QPushButton*>(u"submitButton"_s)->click();
     EXPECT_NE(dialog<UserFormDialog>(), nullptr) << "the add form opens once the password is set";
 }
 

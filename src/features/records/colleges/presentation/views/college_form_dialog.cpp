@@ -29,6 +29,7 @@ CollegeFormDialog::CollegeFormDialog(std::optional<QString> initialName, SaveCal
                        .helpText = u"يجب أن يكون الاسم واضحاً ومميزاً"_s,
                        .maxLength = static_cast<int>(collegeNameMaxLength)});
     m_name->setObjectName(u"collegeNameField"_s);
+    m_name->setObjectName(u"collegeNameField"_s);
     m_name->setText(initialName.value_or(QString()));
     addInfoBox({.title = CommonTexts::importantInfo,
                 .lines = {m_editing ? u"• تعديل اسم الكلية سيؤثر على جميع المستخدمين والامتحانات المرتبطة بها"_s

@@ -10,16 +10,13 @@ class FormField;
 // Asks for a college's name: a new college (no initial name) or a renamed one. The name is
 // checked only on submit; a valid name goes, trimmed, to `onSave`, which starts the save without
 // waiting for its outcome, and the dialog closes. Should `onSave` throw, the dialog stays open and
-// says so.
+// says so. Widget: "collegeNameField".
 class CollegeFormDialog : public FormDialogFrame {
     Q_OBJECT
 public:
     using SaveCallback = std::function<void(const QString& name)>;
 
     CollegeFormDialog(std::optional<QString> initialName, SaveCallback onSave, QWidget* parent);
-
-    [[nodiscard]] bool isEditing() const { return m_editing; }
-    [[nodiscard]] FormField* nameField() const { return m_name; }
 
 private:
     void submit();

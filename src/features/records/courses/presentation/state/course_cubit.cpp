@@ -150,3 +150,8 @@ void CourseCubit::importCourses(const std::vector<CourseImportRow>& rows)
               emitState(CoursesImported{static_cast<qsizetype>(imported.size())});
           });
 }
+
+CourseImportReview CourseCubit::reviewImport(const QString& path, const College& college) const
+{
+    return reviewCourseImportFile(path, college);
+}

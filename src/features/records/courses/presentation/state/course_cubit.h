@@ -11,6 +11,7 @@
 #include "features/records/courses/domain/course.h"
 #include "features/records/courses/domain/course_fields.h"
 #include "features/records/courses/domain/course_filter.h"
+#include "features/records/courses/domain/course_import_review.h"
 #include "features/records/courses/domain/course_import_row.h"
 #include "features/records/courses/domain/course_selection.h"
 #include "features/records/courses/presentation/state/course_state.h"
@@ -50,6 +51,9 @@ public:
     void addCourse(const QString& collegeId, const CourseFields& fields);
     void updateCourse(const Course& course, const CourseFields& fields);
     void deleteCourse(const QString& id);
+    // What the course file at the path amounts to for an import into the college; only a ready
+    // review leads to importCourses, once the user confirms it.
+    [[nodiscard]] CourseImportReview reviewImport(const QString& path, const College& college) const;
     void importCourses(const std::vector<CourseImportRow>& rows);
 
 private:

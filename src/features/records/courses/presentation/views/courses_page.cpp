@@ -9,7 +9,6 @@
 #include "app/widgets/list_page_frame.h"
 #include "app/widgets/row_filter_proxy.h"
 #include "app/widgets/snack_bar.h"
-#include "core/export/csv_reader.h"
 #include "core/overloaded.h"
 #include "features/records/colleges/domain/college_repository.h"
 #include "features/records/courses/domain/course_csv_exporter.h"
@@ -190,12 +189,7 @@ void CoursesPage::importCsv()
     const std::optional<QString> path = m_filePicker->pickFile({u"csv"_s});
     if (!path)
         return;
-    const std::optional<QString> text = CsvReader::readUtf8File(*path);
-    if (!text) {
-        SnackBar::show(this, u"حدث خطأ أثناء قراءة الملف"_s, SnackBar::Kind::Error);
-        return;
-    }
-    showImportReview(reviewCourseImport(*text, *m_selectedCollege));
+    showImportReview(m_cubit->reviewImport(*path, *m_selectedCollege));
 }
 
 void CoursesPage::showImportReview(const CourseImportReview& review)
@@ -206,6 +200,9 @@ void CoursesPage::showImportReview(const CourseImportReview& review)
                    },
                    [this](const CourseImportNothingValid&) {
                        SnackBar::show(this, CourseImportNothingValid::message(), SnackBar::Kind::Error);
+                   },
+                   [this](const CourseImportUnreadable&) {
+                       SnackBar::show(this, CourseImportUnreadable::message(), SnackBar::Kind::Error);
                    },
                    [this](const CourseImportCollegeMismatch& mismatch) {
                        showNoticeDialog(this, {.title = CourseImportCollegeMismatch::title(),

@@ -59,7 +59,10 @@ protected:
     {
         return page->findChild<DeleteConfirmationDialog*>();
     }
-    [[nodiscard]] QLineEdit* nameEdit() const { return formDialog()->nameField()->lineEdit(); }
+    [[nodiscard]] QLineEdit* nameEdit() const
+    {
+        return formDialog()->findChild<FormField*>(u"collegeNameField"_s)->lineEdit();
+    }
     void typeName(const QString& name) const
     {
         nameEdit()->clear();
@@ -213,13 +216,14 @@ TEST_F(CollegeManagementPageTest, theDialogRefusesABadNameAndStaysOpen)
         QTest::mouseClick(formDialog()->submitButton(), Qt::LeftButton);
         ASSERT_NE(formDialog(), nullptr) << c.typed.toStdString();
         EXPECT_TRUE(formDialog()->isVisible());
-        EXPECT_EQ(formDialog()->nameField()->error(), c.error) << c.typed.toStdString();
+        EXPECT_EQ(formDialog()->findChild<FormField*>(u"collegeNameField"_s)->error(), c.error)
+            << c.typed.toStdString();
     }
     EXPECT_TRUE(repository->getColleges()->empty());
 
     typeName(QString(101, u'a'));
     EXPECT_EQ(nameEdit()->text().size(), 100);
-    EXPECT_EQ(formDialog()->nameField()->supportLine()->counterText(), u"100/100"_s);
+    EXPECT_EQ(formDialog()->findChild<FormField*>(u"collegeNameField"_s)->supportLine()->counterText(), u"100/100"_s);
 }
 
 TEST_F(CollegeManagementPageTest, editingKeepsTheIdAndAnUnchangedNameStillSucceeds)
@@ -267,20 +271,20 @@ TEST_F(CollegeManagementPageTest, deleteIsRefusedForACollegeInUseAndAllowedOther
     EXPECT_EQ(deleteDialog()->findChild<QLabel*>(u"deleteQuestion"_s)->text(), u"هل أنت متأكد من حذف كلية \"Used\"؟"_s);
     EXPECT_EQ(deleteDialog()->findChild<InfoBox*>()->text(),
               u"لا يمكن حذف هذه الكلية لأنها مرتبطة بـ:\n• 1 مستخدم نشط\n• 2 امتحان نشط"_s);
-    EXPECT_EQ(deleteDialog()->deleteButton(), nullptr);
+    EXPECT_EQ(deleteDialog()->findChild<QPushButton*>(u"deleteButton"_s), nullptr);
     deleteDialog()->reject();
     settleAll();
 
     clickAction(u"Free"_s, deletePosition);
     ASSERT_NE(deleteDialog(), nullptr);
     EXPECT_EQ(deleteDialog()->findChild<InfoBox*>(), nullptr);
-    QTest::mouseClick(deleteDialog()->deleteButton(), Qt::LeftButton);
+    QTest::mouseClick(deleteDialog()->findChild<QPushButton*>(u"deleteButton"_s), Qt::LeftButton);
     settleAll();
     EXPECT_EQ(driver->snack(), u"تم حذف الكلية بنجاح"_s);
     EXPECT_EQ(driver->shownRowOf(u"Free"_s), -1);
 
     clickAction(u"Courses only"_s, deletePosition);
-    QTest::mouseClick(deleteDialog()->deleteButton(), Qt::LeftButton);
+    QTest::mouseClick(deleteDialog()->findChild<QPushButton*>(u"deleteButton"_s), Qt::LeftButton);
     settleAll();
     EXPECT_TRUE(driver->snack().startsWith(u"حدث خطأ أثناء حذف الكلية محلياً: "_s)) << driver->snack().toStdString();
     EXPECT_EQ(driver->snackKind(), SnackBar::Kind::Error);
@@ -310,7 +314,7 @@ TEST(CollegeFormDialogTest, aThrowingSaveSaysSoAndLeavesTheDialogUsable)
     auto* dialog = new CollegeFormDialog(
         std::nullopt, [](const QString&) { throw std::runtime_error("disk full"); }, &window);
     dialog->show();
-    typeText(dialog->nameField()->lineEdit(), u"Arts"_s);
+    typeText(dialog->findChild<FormField*>(u"collegeNameField"_s)->lineEdit(), u"Arts"_s);
     QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
 
     EXPECT_TRUE(dialog->isVisible());

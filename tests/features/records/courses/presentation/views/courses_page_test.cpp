@@ -454,7 +454,7 @@ TEST_F(CoursesPageTest, badImportFilesAreRefusedWithTheirMessageAndStoreNothing)
     auto* mismatch = page->findChild<NoticeDialog*>();
     ASSERT_NE(mismatch, nullptr);
     EXPECT_EQ(mismatch->title(), u"خطأ في المطابقة!"_s);
-    mismatch->closeButton()->click();
+    mismatch->findChild<QPushButton*>(u"noticeCloseButton"_s)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     importFile(header + u"A,n,l,p,الهندسة\nA,m,l,p,الهندسة\n"_s.toUtf8());
@@ -464,7 +464,7 @@ TEST_F(CoursesPageTest, badImportFilesAreRefusedWithTheirMessageAndStoreNothing)
     const auto lines = duplicates->findChildren<QLabel*>(u"noticeListLine"_s);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0]->text(), u"• كود: A، برنامج: p"_s);
-    duplicates->closeButton()->click();
+    duplicates->findChild<QPushButton*>(u"noticeCloseButton"_s)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     picker->answer.reset();

@@ -103,17 +103,18 @@ TEST_F(ExamTypesPageTest, addRenameAndDeleteGoThroughTheirDialogs)
     database.addExam(u"e1"_s, {}, 0, 0, 1, u"t1"_s);
     driver->clickAction(u"نهائي"_s, typeActionsColumn, DeleteType);
     auto* confirmation = page->findChild<DeleteConfirmationDialog*>();
-    ASSERT_TRUE(confirmation && confirmation->deleteButton());
+    ASSERT_TRUE(confirmation && confirmation->findChild<QPushButton*>(u"deleteButton"_s));
     EXPECT_EQ(confirmation->findChild<QLabel*>(u"deleteQuestion"_s)->text(),
               u"هل أنت متأكد من حذف نوع الامتحان \"نهائي\"؟"_s);
-    QTest::mouseClick(confirmation->deleteButton(), Qt::LeftButton);
+    QTest::mouseClick(confirmation->findChild<QPushButton*>(u"deleteButton"_s), Qt::LeftButton);
     driver->settle();
     EXPECT_EQ(driver->snack(), u"فشل في حذف نوع الامتحان"_s);
     EXPECT_EQ(driver->snackKind(), SnackBar::Kind::Error);
     EXPECT_EQ(driver->column(), (QStringList{u"Midterm"_s, u"Oral"_s, u"نهائي"_s}));
 
     driver->clickAction(u"Oral"_s, typeActionsColumn, DeleteType);
-    QTest::mouseClick(page->findChild<DeleteConfirmationDialog*>()->deleteButton(), Qt::LeftButton);
+    QTest::mouseClick(page->findChild<DeleteConfirmationDialog*>()->findChild<QPushButton*>(u"deleteButton"_s),
+                      Qt::LeftButton);
     driver->settle();
     EXPECT_EQ(driver->column(), (QStringList{u"Midterm"_s, u"نهائي"_s}));
 }

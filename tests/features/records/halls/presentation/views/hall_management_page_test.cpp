@@ -264,14 +264,14 @@ TEST_F(HallManagementPageTest, deleteIsOfferedOnlyForHallsWithoutAllocations)
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->findChild<QLabel*>(u"deleteQuestion"_s)->text(), u"هل أنت متأكد من حذف قاعة \"Used\"؟"_s);
     EXPECT_TRUE(refused->findChild<InfoBox*>()->text().contains(u"• 2 امتحان مجدول"_s));
-    EXPECT_FALSE(refused->deleteButton());
+    EXPECT_FALSE(refused->findChild<QPushButton*>(u"deleteButton"_s));
     refused->reject();
     driver->settle();
 
     driver->clickAction(u"Free"_s, hallActionsColumn, DeleteHall);
     auto* confirmation = page->findChild<DeleteConfirmationDialog*>();
-    ASSERT_TRUE(confirmation && confirmation->deleteButton());
-    QTest::mouseClick(confirmation->deleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(confirmation && confirmation->findChild<QPushButton*>(u"deleteButton"_s));
+    QTest::mouseClick(confirmation->findChild<QPushButton*>(u"deleteButton"_s), Qt::LeftButton);
     driver->settle();
     EXPECT_EQ(driver->snack(), u"تم حذف القاعة بنجاح"_s);
     EXPECT_EQ(driver->column(), QStringList{u"Used"_s});

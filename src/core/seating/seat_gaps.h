@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "features/exams/domain/seat_pattern.h"
+#include "core/seating/seat_pattern.h"
 
 // The one place that decides which seats of a hall are free for a slot. The engine, the free-seat
 // count and the per-hall check all build on these functions, so they always agree.

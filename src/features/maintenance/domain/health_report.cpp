@@ -1,4 +1,4 @@
-#include "features/maintenance/data/health_report.h"
+#include "features/maintenance/domain/health_report.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "features/exams/domain/seat_pattern.h"
+#include "core/seating/seat_pattern.h"
 
 namespace {
 

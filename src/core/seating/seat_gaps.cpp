@@ -1,4 +1,4 @@
-#include "features/exams/domain/seat_gaps.h"
+#include "core/seating/seat_gaps.h"
 
 #include <algorithm>
 
