@@ -5,8 +5,8 @@
 #include "app/navigation/route_paths.h"
 #include "app/router/not_found_page.h"
 #include "app/router/route_context.h"
-#include "app/startup/friendly_error_view.h"
-#include "app/startup/screen_part_error.h"
+#include "app/widgets/friendly_error_view.h"
+#include "app/widgets/screen_part_error.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 
 namespace {

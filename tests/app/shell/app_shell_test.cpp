@@ -15,7 +15,7 @@
 #include "app/shell/reloadable_exam_page.h"
 #include "app/shell/side_menu.h"
 #include "app/shell/side_menu_entries.h"
-#include "app/startup/friendly_error_view.h"
+#include "app/widgets/friendly_error_view.h"
 #include "app/widgets/user_avatar.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 #include "features/exams/presentation/views/overview_page.h"

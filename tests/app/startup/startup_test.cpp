@@ -7,10 +7,10 @@
 #include <QScreen>
 
 #include "app/app_view.h"
-#include "app/startup/friendly_error_view.h"
-#include "app/startup/screen_part_error.h"
 #include "app/startup/startup.h"
 #include "app/startup/startup_error_app.h"
+#include "app/widgets/friendly_error_view.h"
+#include "app/widgets/screen_part_error.h"
 #include "core/app_config.h"
 #include "core/monitoring_service.h"
 #include "core/service_locator.h"

@@ -1,8 +1,8 @@
-#include "app/startup/screen_part_error.h"
+#include "app/widgets/screen_part_error.h"
 
 #include <QLabel>
 
-#include "app/startup/friendly_error_view.h"
+#include "app/widgets/friendly_error_view.h"
 #include "core/app_config.h"
 #include "core/exceptions.h"
 #include "core/monitoring_service.h"

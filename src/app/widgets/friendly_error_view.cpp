@@ -1,4 +1,4 @@
-#include "app/startup/friendly_error_view.h"
+#include "app/widgets/friendly_error_view.h"
 
 #include <QLabel>
 #include <QPushButton>
