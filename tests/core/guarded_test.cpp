@@ -3,6 +3,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
