@@ -25,6 +25,7 @@
 #include "platform/external_launcher.h"
 #include "support/recording_launcher.h"
 #include "support/typing.h"
+#include "support/checked_models.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +43,7 @@ protected:
     ExamManagementPage& openPage()
     {
         m_page = std::make_unique<ExamManagementPage>(*m_services.cubit, m_cubit, locator().get<CollegeRepository>());
+        checkModels(m_page.get());
         m_page->resize(1280, 800);
         m_page->show();
         return *m_page;

@@ -29,6 +29,7 @@
 #include "support/qt_printers.h"
 #include "support/recording_launcher.h"
 #include "support/wait_until.h"
+#include "support/checked_models.h"
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +82,7 @@ protected:
     {
         m_page = std::make_unique<OverviewPage>(*m_services.cubit, locator().get<ExamManagementCubit>(),
                                                 locator().get<SilentUpdateCheckCubit>());
+        checkModels(m_page.get());
         m_page->resize(1280, 800);
         m_page->show();
         return *m_page;

@@ -20,6 +20,7 @@
 #include "support/qt_printers.h"
 #include "support/recording_file_picker.h"
 #include "support/recording_navigator.h"
+#include "support/checked_models.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +34,7 @@ protected:
     {
         page = std::make_unique<BackupPage>(
             navigator, std::make_shared<BackupPageCubit>(backups, driveService(settings())), picker);
+        checkModels(page.get());
         page->resize(1280, 800);
         page->show();
     }

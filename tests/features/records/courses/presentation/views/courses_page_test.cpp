@@ -30,6 +30,7 @@
 #include "support/recording_launcher.h"
 #include "support/recording_navigator.h"
 #include "support/typing.h"
+#include "support/checked_models.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +60,7 @@ protected:
             std::make_shared<BrandingService>(fixture.services.get<PreferencesStore>()));
         page = std::make_unique<CoursesPage>(navigator, fixture.cubit(), fixture.services.get<CollegeRepository>(),
                                              picker);
+        checkModels(page.get());
         page->resize(1280, 800);
         page->show();
     }
