@@ -91,6 +91,13 @@ void RowTableView::resizeEvent(QResizeEvent* event)
     shareWidth();
 }
 
+void RowTableView::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    if (m_leastWidthsDue)
+        findLeastWidths();
+}
+
 bool RowTableView::viewportEvent(QEvent* event)
 {
     // The rows about to be painted get their true heights first.
@@ -102,6 +109,9 @@ bool RowTableView::viewportEvent(QEvent* event)
 void RowTableView::findLeastWidths()
 {
     if (!m_rowModel)
+        return;
+    m_leastWidthsDue = !isVisible();
+    if (m_leastWidthsDue)
         return;
     QStyleOptionViewItem option;
     initViewItemOption(&option);

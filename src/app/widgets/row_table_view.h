@@ -35,6 +35,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
@@ -53,4 +54,6 @@ private:
     std::vector<bool> m_measured;
     // Each column's least width, from its title and the first rows' longest words.
     std::vector<int> m_leastWidths;
+    // A list came while the table was hidden: its least widths wait until it shows.
+    bool m_leastWidthsDue = false;
 };

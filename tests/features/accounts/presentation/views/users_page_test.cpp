@@ -21,9 +21,9 @@
 #include "features/accounts/presentation/views/users_page.h"
 #include "features/accounts/users_fixture.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
+#include "support/checked_models.h"
 #include "support/recording_navigator.h"
 #include "support/typing.h"
-#include "support/checked_models.h"
 
 using namespace Qt::StringLiterals;
 

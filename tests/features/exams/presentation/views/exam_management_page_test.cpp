@@ -23,9 +23,9 @@
 #include "features/exams/presentation/views/exams_table.h"
 #include "features/records/colleges/domain/college_repository.h"
 #include "platform/external_launcher.h"
+#include "support/checked_models.h"
 #include "support/recording_launcher.h"
 #include "support/typing.h"
-#include "support/checked_models.h"
 
 using namespace Qt::StringLiterals;
 

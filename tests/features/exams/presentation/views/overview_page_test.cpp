@@ -25,11 +25,11 @@
 #include "features/maintenance/presentation/state/silent_update_check_cubit.h"
 #include "features/maintenance/presentation/views/update_dialog.h"
 #include "platform/external_launcher.h"
+#include "support/checked_models.h"
 #include "support/local_update_manifest.h"
 #include "support/qt_printers.h"
 #include "support/recording_launcher.h"
 #include "support/wait_until.h"
-#include "support/checked_models.h"
 
 using namespace Qt::StringLiterals;
 

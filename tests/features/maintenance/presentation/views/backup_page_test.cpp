@@ -17,10 +17,10 @@
 #include "features/maintenance/drive_fakes.h"
 #include "features/maintenance/presentation/state/backup_page_cubit.h"
 #include "features/maintenance/presentation/views/backup_page.h"
+#include "support/checked_models.h"
 #include "support/qt_printers.h"
 #include "support/recording_file_picker.h"
 #include "support/recording_navigator.h"
-#include "support/checked_models.h"
 
 using namespace Qt::StringLiterals;
 

@@ -18,8 +18,8 @@
 #include "features/reports/presentation/state/reports_cubit.h"
 #include "features/reports/presentation/views/reports_center_page.h"
 #include "features/reports/presentation/views/reports_page.h"
-#include "support/qt_printers.h"
 #include "support/checked_models.h"
+#include "support/qt_printers.h"
 
 using namespace Qt::StringLiterals;
 

@@ -26,11 +26,11 @@
 #include "features/records/courses/presentation/views/course_form_dialog.h"
 #include "features/records/courses/presentation/views/course_table.h"
 #include "features/records/courses/presentation/views/courses_page.h"
+#include "support/checked_models.h"
 #include "support/recording_file_picker.h"
 #include "support/recording_launcher.h"
 #include "support/recording_navigator.h"
 #include "support/typing.h"
-#include "support/checked_models.h"
 
 using namespace Qt::StringLiterals;
 
