@@ -281,3 +281,30 @@ TEST(ExamsTable, aChangeOfAFewExamsMovesOnlyThoseRowsAndRenumbersTheRest)
     table.setExams(manyExams(3));
     EXPECT_EQ(resets, 1) << "a new list resets the model";
 }
+
+TEST(ExamsTable, atTheWindowsWiderSizeEveryColumnShowsWithoutScrollingSideways)
+{
+    ExamsTable table({.canDelete = [](const Exam&) { return true; }, .showCreatedBy = true});
+    Exam longNames = sampleExam(u"long"_s, monday);
+    longNames.collegeName = u"كلية الدراسات العليا في العلوم التطبيقية والهندسة الكهربائية والحاسبات ونظم المعلومات"_s;
+    longNames.seatAllocations.front().hallName =
+        u"قاعة الامتحانات الكبرى بمبنى الكليات العلمية الجديد في الحرم الجامعي الشرقي للطلاب الجدد"_s;
+    table.setExams({longNames, sampleExam(u"short"_s, monday)});
+    // The page's width at 1280 less its margins.
+    table.resize(1280 - 32, 600);
+    table.show();
+    (void)table.grab();
+
+    const RowTableView& view = *table.table();
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    int widths = 0;
+    for (int column = 0; column < table.model()->columnCount(); ++column) {
+        widths += view.columnWidth(column);
+        QStyleOptionViewItem option;
+        option.font = view.font();
+        EXPECT_GE(view.columnWidth(column), RowTableDelegate::leastWidth(option, view.model()->index(0, column)))
+            << "column " << column << " cuts a word";
+    }
+    EXPECT_LE(widths, view.viewport()->width());
+    EXPECT_GT(view.rowHeight(0), view.rowHeight(1)) << "the long names wrap between their words";
+}
