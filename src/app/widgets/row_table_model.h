@@ -8,6 +8,10 @@
 
 #include "app/widgets/row_table_model_base.h"
 
+// Whether two rows of this type that compare equal show the same cells, so that a new list can be
+// told apart from the shown one row by row. A row type whose == leaves out a shown field says no.
+template <class Row> inline constexpr bool rowsCompareAsShown = std::equality_comparable<Row>;
+
 // A table model over a list of rows of one type, its cells told by the columns:
 //   RowTableModel<CollegeManagement> model({
 //       {.title = u"اسم الكلية"_s, .text = [](const auto& c) { return c.name; }, .width = 3},
@@ -15,12 +19,6 @@
 //   model.setRows(state.colleges);
 // setRows() changes only the rows that differ when they are few and the rows compare with ==
 // over everything their columns show; otherwise it resets the model. The view keeps its widgets.
-template <class Row> class RowTableModel;
-
-// Whether two rows of this type that compare equal show the same cells, so that a new list can be
-// told apart from the shown one row by row. A row type whose == leaves out a shown field says no.
-template <class Row> inline constexpr bool rowsCompareAsShown = std::equality_comparable<Row>;
-
 template <class Row> class RowTableModel : public RowTableModelBase {
 public:
     explicit RowTableModel(std::vector<TableColumn<Row>> columns, QObject* parent = nullptr)
