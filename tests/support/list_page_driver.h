@@ -11,13 +11,15 @@
 #include "app/widgets/row_table_delegate.h"
 #include "app/widgets/row_table_view.h"
 #include "app/widgets/snack_bar.h"
+#include "support/checked_models.h"
 #include "support/typing.h"
 
 // What a test of a list page reads and does through the page's frame: the shown rows, the list
-// area's view, the search, the action buttons of a row and the snack bar.
+// area's view, the search, the action buttons of a row and the snack bar. The page's models run
+// under the model tester meanwhile.
 class ListPageDriver {
 public:
-    explicit ListPageDriver(QWidget* page) : m_page(page) {}
+    explicit ListPageDriver(QWidget* page) : m_page(page) { checkModels(page); }
 
     [[nodiscard]] ListPageFrame& frame() const { return *m_page->findChild<ListPageFrame*>(); }
     [[nodiscard]] ListArea::View view() const { return frame().listArea()->view(); }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <QStackedWidget>
-
-#include "app/widgets/status_view.h"
+#include "app/widgets/status_stack.h"
 #include "core/load_state.h"
 
-class ProgressRing;
-class QLabel;
 class QVBoxLayout;
 class RowFilterProxy;
 class RowTableModelBase;
@@ -16,9 +12,9 @@ class RowTableView;
 // optional bar of its own), the empty view when the loaded list shows no row (the no-results
 // variant while a search or filter narrows it), the error view with a retry button, a notice, or
 // the idle text. While the table or the empty view shows, it follows the proxy as the user types.
-// ListPageFrame holds one; a page with a list beside other parts makes its own and calls
-// showStatus().
-class ListArea : public QStackedWidget {
+// The kit's status stack with the table as its content. ListPageFrame holds one; a page with a
+// list beside other parts makes its own and calls showStatus().
+class ListArea : public StatusStack {
     Q_OBJECT
 public:
     enum class View { Idle, Loading, Table, Empty, Failed, Notice };
@@ -39,7 +35,6 @@ public:
     void showStatus(const LoadStatus& status);
     void showNotice(const StatusContent& notice);
     [[nodiscard]] View view() const { return m_view; }
-    [[nodiscard]] const StatusContent& statusContent() const;
 
 signals:
     void retryRequested();
@@ -49,9 +44,7 @@ private:
     void showStatusContent(View view, const StatusContent& content);
 
     View m_view = View::Idle;
-    QLabel* m_idle;
-    QWidget* m_loading;
-    StatusView* m_status;
+    QString m_idleText;
     QWidget* m_tablePage;
     QVBoxLayout* m_tableLayout;
     RowTableView* m_table;

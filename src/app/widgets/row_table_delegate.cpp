@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QToolTip>
 
 #include "app/theme/app_icons.h"
@@ -253,6 +254,58 @@ QSize RowTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     const int iconWidth = hasIcon ? metrics().iconSize + metrics().iconGap : 0;
     return {QFontMetrics(font).horizontalAdvance(text) + iconWidth + 2 * metrics().cellPaddingX,
             qMax(height, hasIcon ? metrics().iconSize : 0) + paddingY};
+}
+
+int RowTableDelegate::leastWidth(const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    const int padding = 2 * metrics().cellPaddingX;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    switch (kindOf(index)) {
+    case CellKind::Actions: {
+        const auto count = index.data(RowTableModelBase::ActionsRole).value<QList<CellAction>>().size();
+        return metrics().actionBox * static_cast<int>(count) + padding;
+    }
+    case CellKind::Chip:
+        return QFontMetrics(AppTheme::font(AppTheme::TextStyle::LabelMedium)).horizontalAdvance(text) +
+               2 * metrics().chipPaddingX + padding;
+    case CellKind::Progress:
+        return QFontMetrics(option.font).horizontalAdvance(text) + padding;
+    case CellKind::Text:
+        break;
+    }
+    static const QRegularExpression breaks(QStringLiteral("\\s+"));
+    const QFontMetrics textMetrics(cellFont(option, index));
+    int widest = 0;
+    for (const QString& word : text.split(breaks, Qt::SkipEmptyParts))
+        widest = qMax(widest, textMetrics.horizontalAdvance(word));
+    const bool hasIcon = !index.data(RowTableModelBase::IconNameRole).toString().isEmpty();
+    return widest + (hasIcon ? metrics().iconSize + metrics().iconGap : 0) + padding;
+}
+
+int RowTableDelegate::estimatedRowHeight(const QStyleOptionViewItem& option, const RowTableModelBase& model, int lines)
+{
+    const QFontMetrics textMetrics(option.font);
+    int least = textMetrics.height();
+    for (int column = 0; column < model.columnCount(); ++column) {
+        switch (model.columnKind(column)) {
+        case CellKind::Actions:
+            least = qMax(least, metrics().actionBox);
+            break;
+        case CellKind::Chip:
+            least = qMax(least, QFontMetrics(AppTheme::font(AppTheme::TextStyle::LabelMedium)).height() +
+                                    2 * metrics().chipPaddingY);
+            break;
+        case CellKind::Progress:
+            least = qMax(least, textMetrics.height() + metrics().barGap + metrics().barHeight);
+            break;
+        case CellKind::Text:
+            if (model.columnHasDetail(column))
+                least = qMax(least, textMetrics.height() + QFontMetrics(detailFont()).height());
+            break;
+        }
+    }
+    const int text = textMetrics.height() + (qMax(1, lines) - 1) * textMetrics.lineSpacing();
+    return qMax(least, text) + 2 * metrics().cellPaddingY;
 }
 
 bool RowTableDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

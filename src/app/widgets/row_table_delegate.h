@@ -2,6 +2,7 @@
 
 #include <QStyledItemDelegate>
 
+class RowTableModelBase;
 struct CellAction;
 
 // Draws the cells of a RowTableModel: text with its role colour, weight, icon and detail lines;
@@ -18,6 +19,15 @@ public:
                      const QModelIndex& index) override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+
+    // The height of a row whose cells hold at most `lines` lines of text, none of them wrapped,
+    // from the fonts alone; never less than the tallest one-line cell the model's columns draw.
+    [[nodiscard]] static int estimatedRowHeight(const QStyleOptionViewItem& option, const RowTableModelBase& model,
+                                                int lines);
+
+    // The narrowest a cell can be without cutting its text: its longest word (text wraps between
+    // words), its whole chip or bar label, or its action buttons, with the padding.
+    [[nodiscard]] static int leastWidth(const QStyleOptionViewItem& option, const QModelIndex& index);
 
     // The action button under a point of an actions cell, or none.
     [[nodiscard]] static const CellAction* actionAt(const QList<CellAction>& actions,

@@ -36,6 +36,11 @@ CellKind RowTableModelBase::columnKind(int column) const
     return m_columns.at(static_cast<size_t>(column)).kind;
 }
 
+bool RowTableModelBase::columnHasDetail(int column) const
+{
+    return m_columns.at(static_cast<size_t>(column)).detailed;
+}
+
 QList<QStringList> RowTableModelBase::csvRows(const ExportOptions& options) const
 {
     std::vector<int> rows(static_cast<size_t>(rowCount()));

@@ -34,6 +34,7 @@ public:
         ActionsRole, // QList<CellAction> of the buttons the row offers
         SourceRowRole,
         WeightRole, // the QFont::Weight of the cell's text
+        LinesRole,  // the most text lines a cell of the row holds, as its columns tell (1 at least)
     };
 
     // The export forms: every exported column, optionally after a running number from 1.
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     [[nodiscard]] int columnWidth(int column) const;
     [[nodiscard]] CellKind columnKind(int column) const;
+    // Whether the column's cells carry detail lines under their text.
+    [[nodiscard]] bool columnHasDetail(int column) const;
 
     // The header row, then one row per model row in `order` (the rows a proxy shows).
     [[nodiscard]] QList<QStringList> csvRows(const std::vector<int>& order, const ExportOptions& options = {}) const;
@@ -64,6 +67,7 @@ protected:
         CellKind kind;
         QFont::Weight weight;
         bool exported;
+        bool detailed;
     };
 
     void setLayout(std::vector<ColumnLayout> columns);

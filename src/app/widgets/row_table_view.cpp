@@ -1,16 +1,27 @@
 #include "app/widgets/row_table_view.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 #include "app/widgets/row_table_delegate.h"
+#include "app/widgets/row_table_header.h"
 #include "app/widgets/row_table_model_base.h"
 
 using namespace Qt::StringLiterals;
 
-RowTableView::RowTableView(QWidget* parent) : QTableView(parent), m_delegate(new RowTableDelegate(this))
+namespace {
+
+// The rows of a new list whose words set the columns' least widths.
+constexpr int sampledRows = 24;
+
+} // namespace
+
+RowTableView::RowTableView(QWidget* parent)
+    : QTableView(parent), m_delegate(new RowTableDelegate(this)), m_header(new RowTableHeader(this))
 {
     setObjectName(u"rowTable"_s);
     setProperty("surfaceRole", u"card"_s);
+    setHorizontalHeader(m_header);
     setItemDelegate(m_delegate);
     setShowGrid(false);
     setWordWrap(true);
@@ -21,20 +32,57 @@ RowTableView::RowTableView(QWidget* parent) : QTableView(parent), m_delegate(new
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    m_header->setHighlightSections(false);
+    m_header->setSectionsClickable(false);
+    m_header->setSectionResizeMode(QHeaderView::Fixed);
+    // The widths come from the titles and the cells' words (shareWidth), not from the widest glyph
+    // of the font, which would make every column as wide as an Arabic ligature allows.
+    m_header->setMinimumSectionSize(1);
     connect(m_delegate, &RowTableDelegate::actionTriggered, this, &RowTableView::actionTriggered);
 }
 
 void RowTableView::setRowModel(RowTableModelBase* model, QAbstractItemModel* shown)
 {
+    QAbstractItemModel* previous = QTableView::model();
     m_rowModel = model;
     setModel(shown ? shown : model);
-    connect(model, &QAbstractItemModel::modelReset, this, &RowTableView::shareWidth);
-    shareWidth();
+    if (previous)
+        disconnect(previous, nullptr, this, nullptr);
+    followShownRows(QTableView::model());
+    startOver();
+}
+
+void RowTableView::followShownRows(QAbstractItemModel* shown)
+{
+    connect(shown, &QAbstractItemModel::modelReset, this, &RowTableView::startOver);
+    connect(shown, &QAbstractItemModel::layoutChanged, this, [this] {
+        m_measured.assign(m_measured.size(), false);
+        estimateRows(0, QTableView::model()->rowCount() - 1);
+    });
+    connect(shown, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        const bool wasEmpty = m_measured.empty();
+        m_measured.insert(m_measured.begin() + first, size_t(last - first + 1), false);
+        estimateRows(first, last);
+        if (wasEmpty)
+            findLeastWidths();
+    });
+    connect(shown, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        m_measured.erase(m_measured.begin() + first, m_measured.begin() + last + 1);
+    });
+    connect(shown, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft, const QModelIndex& end) {
+        std::fill(m_measured.begin() + topLeft.row(), m_measured.begin() + end.row() + 1, false);
+        estimateRows(topLeft.row(), end.row());
+    });
+}
+
+// A new list: every row starts at its estimated height and the columns share the width anew.
+void RowTableView::startOver()
+{
+    m_measured.assign(size_t(QTableView::model()->rowCount()), false);
+    estimateRows(0, QTableView::model()->rowCount() - 1);
+    findLeastWidths();
 }
 
 void RowTableView::resizeEvent(QResizeEvent* event)
@@ -43,19 +91,129 @@ void RowTableView::resizeEvent(QResizeEvent* event)
     shareWidth();
 }
 
-void RowTableView::shareWidth()
+void RowTableView::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    if (m_leastWidthsDue)
+        findLeastWidths();
+}
+
+bool RowTableView::viewportEvent(QEvent* event)
+{
+    // The rows about to be painted get their true heights first.
+    if (event->type() == QEvent::Paint)
+        fitRowsInView();
+    return QTableView::viewportEvent(event);
+}
+
+void RowTableView::findLeastWidths()
 {
     if (!m_rowModel)
         return;
-    const int columns = m_rowModel->columnCount();
-    int totalWeight = 0;
-    for (int column = 0; column < columns; ++column)
-        totalWeight += qMax(0, m_rowModel->columnWidth(column));
-    if (totalWeight == 0)
+    m_leastWidthsDue = !isVisible();
+    if (m_leastWidthsDue)
         return;
-    const int available = viewport()->width();
-    for (int column = 0; column < columns; ++column) {
-        const int share = available * qMax(0, m_rowModel->columnWidth(column)) / totalWeight;
-        setColumnWidth(column, qMax(share, horizontalHeader()->sectionSizeHint(column)));
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QAbstractItemModel* shown = QTableView::model();
+    const int rows = qMin(shown->rowCount(), sampledRows);
+    m_leastWidths.assign(size_t(m_rowModel->columnCount()), 0);
+    for (int column = 0; column < m_rowModel->columnCount(); ++column) {
+        int least = m_header->leastWidth(column);
+        for (int row = 0; row < rows; ++row)
+            least = qMax(least, RowTableDelegate::leastWidth(option, shown->index(row, column)));
+        m_leastWidths[size_t(column)] = least;
     }
+    shareWidth();
+}
+
+// Each column gets its weight's share of the width; a column whose share is below its least
+// width takes that, and the others share what is left. When even the least widths do not fit,
+// the table scrolls sideways.
+void RowTableView::shareWidth()
+{
+    if (!m_rowModel || m_leastWidths.size() != size_t(m_rowModel->columnCount()))
+        return;
+    const int columns = m_rowModel->columnCount();
+    std::vector<int> widths(m_leastWidths);
+    std::vector<bool> atLeast(size_t(columns), false);
+    bool settled = false;
+    while (!settled) {
+        int room = viewport()->width();
+        int weight = 0;
+        for (int column = 0; column < columns; ++column) {
+            if (atLeast[size_t(column)])
+                room -= m_leastWidths[size_t(column)];
+            else
+                weight += qMax(0, m_rowModel->columnWidth(column));
+        }
+        settled = true;
+        for (int column = 0; column < columns && weight > 0; ++column) {
+            if (atLeast[size_t(column)])
+                continue;
+            const int share = qMax(0, room) * qMax(0, m_rowModel->columnWidth(column)) / weight;
+            widths[size_t(column)] = qMax(share, m_leastWidths[size_t(column)]);
+            if (share < m_leastWidths[size_t(column)]) {
+                atLeast[size_t(column)] = true;
+                settled = false;
+            }
+        }
+    }
+    bool changed = false;
+    for (int column = 0; column < columns; ++column) {
+        changed = changed || widths[size_t(column)] != columnWidth(column);
+        setColumnWidth(column, widths[size_t(column)]);
+    }
+    if (!changed)
+        return;
+    // Text and titles wrap anew at other widths.
+    m_measured.assign(m_measured.size(), false);
+    updateGeometries();
+}
+
+void RowTableView::estimateRows(int first, int last)
+{
+    if (!m_rowModel || first > last)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QAbstractItemModel* shown = QTableView::model();
+    for (int row = first; row <= last; ++row) {
+        const int lines = shown->index(row, 0).data(RowTableModelBase::LinesRole).toInt();
+        const int height = RowTableDelegate::estimatedRowHeight(option, *m_rowModel, lines);
+        if (rowHeight(row) != height)
+            setRowHeight(row, height);
+    }
+}
+
+void RowTableView::fitRowsInView()
+{
+    const int first = rowAt(0);
+    if (first < 0)
+        return;
+    const int bottom = viewport()->height();
+    const int rows = QTableView::model()->rowCount();
+    for (int row = first; row < rows && rowViewportPosition(row) < bottom; ++row) {
+        if (m_measured[size_t(row)])
+            continue;
+        m_measured[size_t(row)] = true;
+        const int height = measuredHeight(row);
+        if (height != rowHeight(row))
+            setRowHeight(row, height);
+    }
+}
+
+int RowTableView::measuredHeight(int row) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int height = 0;
+    for (int column = 0; column < QTableView::model()->columnCount(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        const QModelIndex index = QTableView::model()->index(row, column);
+        option.rect = QRect(0, 0, columnWidth(column), 0);
+        height = qMax(height, itemDelegateForIndex(index)->sizeHint(option, index).height());
+    }
+    return height;
 }

@@ -1,14 +1,24 @@
 #pragma once
 
+#include <vector>
+
 #include <QTableView>
 
 class RowTableDelegate;
+class RowTableHeader;
 class RowTableModelBase;
 
 // The list of a page: a QTableView over a RowTableModel (usually through a RowFilterProxy), laid
 // out right to left, the columns sharing the width by their relative widths (never narrower than
-// their titles: the table then scrolls sideways), rows as tall as their tallest cell, separated
-// by thin lines, and the actions cells reported by the model row they stand for.
+// the longest word of their titles, which wrap: the table then scrolls sideways), rows as tall as
+// their tallest cell, separated by thin lines, and the actions cells reported by the model row
+// they stand for.
+//
+// Only what is in view is laid out. A row's height comes first from the fonts and the lines its
+// columns say it holds; the rows that come into view are measured, wrapped text and all, just
+// before they are painted. A hidden table measures nothing. The columns share the width by their
+// weights, each at least as wide as its title's longest word and the longest word of the first
+// rows of each new list, so that text wraps between words and a date or a weekday stays whole.
 class RowTableView : public QTableView {
     Q_OBJECT
 public:
@@ -25,10 +35,25 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
+    void followShownRows(QAbstractItemModel* shown);
+    void startOver();
     void shareWidth();
+    void findLeastWidths();
+    void estimateRows(int first, int last);
+    void fitRowsInView();
+    [[nodiscard]] int measuredHeight(int row) const;
 
     RowTableModelBase* m_rowModel = nullptr;
     RowTableDelegate* m_delegate;
+    RowTableHeader* m_header;
+    // Whether each shown row has been measured at the present column widths.
+    std::vector<bool> m_measured;
+    // Each column's least width, from its title and the first rows' longest words.
+    std::vector<int> m_leastWidths;
+    // A list came while the table was hidden: its least widths wait until it shows.
+    bool m_leastWidthsDue = false;
 };

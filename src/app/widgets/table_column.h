@@ -29,6 +29,8 @@ template <class Row> struct RowAction {
 template <class Row> struct TableColumn {
     QString title;
     std::function<QString(const Row&)> text;
+    // Shows the row's place in the list, counted from 1, in place of a text.
+    bool position = false;
     Qt::Alignment alignment = Qt::AlignLeading | Qt::AlignVCenter;
     // The share of the table's width, against the other columns' widths.
     int width = 1;
@@ -48,4 +50,7 @@ template <class Row> struct TableColumn {
     // The filled fraction of a Progress cell (0 to 1; more fills the bar).
     std::function<double(const Row&)> progress;
     std::vector<RowAction<Row>> actions;
+    // How many lines the cell's text holds when that can be more than one (one per seat range).
+    // The table takes a row's height from it until the row comes into view and is measured.
+    std::function<int(const Row&)> lines;
 };

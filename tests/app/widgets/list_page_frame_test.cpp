@@ -13,6 +13,7 @@
 #include "app/widgets/row_table_delegate.h"
 #include "app/widgets/row_table_view.h"
 #include "kit_rows.h"
+#include "support/checked_models.h"
 #include "support/recording_navigator.h"
 #include "support/typing.h"
 
@@ -37,6 +38,7 @@ protected:
     ListPageFrameTest() : frame(navigator, hallsFrame()), model(new RowTableModel<KitRow>(kitColumns(), &frame))
     {
         frame.setModel(model);
+        checkModels(&frame);
         frame.proxy()->setSearchColumns({NameColumn});
         frame.resize(1024, 600);
         frame.show();

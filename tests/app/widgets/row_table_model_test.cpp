@@ -2,6 +2,7 @@
 
 #include "app/widgets/row_filter_proxy.h"
 #include "kit_rows.h"
+#include "support/checked_models.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,7 +10,11 @@ namespace {
 
 class RowTableModelTest : public ::testing::Test {
 protected:
-    RowTableModelTest() { model.setRows(kitRows()); }
+    RowTableModelTest()
+    {
+        checkModels(&model);
+        model.setRows(kitRows());
+    }
 
     [[nodiscard]] QVariant cell(int row, int column, int role) const { return model.index(row, column).data(role); }
 
@@ -86,14 +91,61 @@ TEST_F(RowTableModelTest, exportsTheExportedColumnsWithTheirExportTexts)
     EXPECT_EQ(model.csvRows(std::vector<int>{}).size(), 1) << "no shown row exports the header alone";
 }
 
-TEST_F(RowTableModelTest, setRowsResetsTheModel)
+// What the views hear when setRows() is given a list: the rows that differ, one by one, or a reset.
+struct ModelSignals {
+    explicit ModelSignals(QAbstractItemModel& model)
+    {
+        QObject::connect(&model, &QAbstractItemModel::modelReset, &listening, [this] { heard << u"reset"_s; });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, &listening,
+                         [this](const QModelIndex& from, const QModelIndex& to) {
+                             heard << u"changed %1-%2"_s.arg(from.row()).arg(to.row());
+                         });
+        QObject::connect(
+            &model, &QAbstractItemModel::rowsInserted, &listening,
+            [this](const QModelIndex&, int first, int last) { heard << u"inserted %1-%2"_s.arg(first).arg(last); });
+        QObject::connect(
+            &model, &QAbstractItemModel::rowsRemoved, &listening,
+            [this](const QModelIndex&, int first, int last) { heard << u"removed %1-%2"_s.arg(first).arg(last); });
+    }
+    QObject listening;
+    QStringList heard;
+};
+
+TEST_F(RowTableModelTest, setRowsTellsOnlyTheRowsThatDifferWhenTheyAreFew)
 {
-    int resets = 0;
-    QObject::connect(&model, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
-    model.setRows({kitRows().front()});
-    EXPECT_EQ(resets, 1);
-    EXPECT_EQ(model.rowCount(), 1);
-    EXPECT_EQ(model.row(0), kitRows().front());
+    const std::vector<KitRow> rows = kitRows();
+    KitRow renamed = rows[1];
+    renamed.name = u"hall c"_s;
+    const KitRow added{u"New"_s, u"N 1"_s, 2, 0.5, u"c2"_s};
+    struct Case {
+        const char* what;
+        std::vector<KitRow> next;
+        QStringList heard;
+    };
+    const Case cases[] = {
+        {"the same rows", rows, {}},
+        {"one row edited", {rows[0], renamed, rows[2], rows[3]}, {u"changed 1-1"_s}},
+        {"one row removed", {rows[0], rows[2], rows[3]}, {u"removed 1-1"_s}},
+        {"one row added", {rows[0], rows[1], added, rows[2], rows[3]}, {u"inserted 2-2"_s}},
+        {"one edited and one removed", {rows[0], renamed, rows[3]}, {u"changed 1-1"_s, u"removed 2-2"_s}},
+        {"all removed", {}, {u"removed 0-3"_s}},
+    };
+    for (const Case& c : cases) {
+        model.setRows(rows);
+        ModelSignals sent(model);
+        model.setRows(c.next);
+        EXPECT_EQ(sent.heard, c.heard) << c.what;
+        EXPECT_EQ(model.rows(), c.next) << c.what;
+    }
+
+    std::vector<KitRow> many(100, rows[0]);
+    model.setRows(many);
+    for (KitRow& row : many)
+        row.users += 1;
+    ModelSignals sent(model);
+    model.setRows(many);
+    EXPECT_EQ(sent.heard, QStringList{u"reset"_s}) << "many changed rows reset the model";
+    EXPECT_EQ(model.rows(), many);
 }
 
 class RowFilterProxyTest : public RowTableModelTest {
@@ -101,6 +153,7 @@ protected:
     RowFilterProxyTest()
     {
         proxy.setSourceModel(&model);
+        checkModels(&proxy);
         proxy.setSearchColumns({NameColumn});
     }
 

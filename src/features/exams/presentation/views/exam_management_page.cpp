@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "app/date_time/date_dialogs.h"
@@ -11,11 +10,9 @@
 #include "app/dialogs/confirmation_dialog.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
-#include "app/widgets/centred.h"
 #include "app/widgets/common_texts.h"
-#include "app/widgets/progress_ring.h"
 #include "app/widgets/snack_bar.h"
-#include "app/widgets/status_view.h"
+#include "app/widgets/status_stack.h"
 #include "core/export/save_csv_file.h"
 #include "core/failure_message_of.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
@@ -35,14 +32,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString pageTitle = u"إدارة الاختبارات"_s;
+const QString idleText = u"الرجاء تحديد فترة زمنية لعرض الاختبارات"_s;
 
 } // namespace
 
 ExamManagementPage::ExamManagementPage(AuthCubit& auth, std::shared_ptr<ExamManagementCubit> cubit,
                                        std::shared_ptr<CollegeRepository> colleges, QWidget* parent)
     : QWidget(parent), m_auth(auth), m_cubit(std::move(cubit)), m_collegeRepository(std::move(colleges)),
-      m_filterBar(new ExamFilterBar(this)), m_body(new QStackedWidget(this)),
-      m_idle(new QLabel(u"الرجاء تحديد فترة زمنية لعرض الاختبارات"_s)), m_error(new StatusView(this))
+      m_filterBar(new ExamFilterBar(this)), m_body(new StatusStack(this))
 {
     setObjectName(u"examManagementPage"_s);
     setProperty("surfaceRole", u"pageBody"_s);
@@ -58,16 +55,7 @@ ExamManagementPage::ExamManagementPage(AuthCubit& auth, std::shared_ptr<ExamMana
     header->addSpacing(24);
     header->addWidget(m_filterBar, 1);
 
-    m_idle->setObjectName(u"idleText"_s);
-    m_idle->setProperty("textRole", u"muted"_s);
-    m_body->addWidget(centred(m_idle, m_body));
-    m_loading = centred(new ProgressRing(40), m_body);
-    m_loading->setObjectName(u"loadingView"_s);
-    m_body->addWidget(m_loading);
-    m_error->setObjectName(u"errorView"_s);
-    m_body->addWidget(m_error);
-    m_loaded = buildLoadedView();
-    m_body->addWidget(m_loaded);
+    m_body->setContent(buildLoadedView());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -79,7 +67,7 @@ ExamManagementPage::ExamManagementPage(AuthCubit& auth, std::shared_ptr<ExamMana
     connect(m_filterBar, &ExamFilterBar::chooseCollegesRequested, this, &ExamManagementPage::chooseColleges);
     connect(m_filterBar, &ExamFilterBar::searchChanged, m_cubit.get(), &ExamManagementCubit::setQuery);
     connect(m_filterBar, &ExamFilterBar::refreshRequested, this, &ExamManagementPage::reload);
-    connect(m_error, &StatusView::buttonClicked, this, &ExamManagementPage::reload);
+    connect(m_body, &StatusStack::statusButtonClicked, this, &ExamManagementPage::reload);
     connect(m_cubit.get(), &StateHolder::stateChanged, this, &ExamManagementPage::showState);
 
     const DateRange month = ExamListPeriod::monthOf(QDate::currentDate());
@@ -201,18 +189,17 @@ void ExamManagementPage::showState()
         m_summary->showCounts(*loaded);
         m_exportBar->setListEmpty(loaded->filteredExams.isEmpty());
         m_table->setExams(loaded->filteredExams);
-        m_body->setCurrentWidget(m_loaded);
+        m_body->showContent();
     } else if (const auto* failed = std::get_if<ExamManagementError>(&state)) {
-        m_error->setContent({.icon = u"error"_s,
-                             .iconRole = u"danger"_s,
-                             .title = u"خطأ: "_s + failureMessageOf(*failed),
-                             .buttonText = CommonTexts::retry,
-                             .buttonIcon = u"refresh"_s});
-        m_body->setCurrentWidget(m_error);
+        m_body->showStatusView({.icon = u"error"_s,
+                                .iconRole = u"danger"_s,
+                                .title = u"خطأ: "_s + failureMessageOf(*failed),
+                                .buttonText = CommonTexts::retry,
+                                .buttonIcon = u"refresh"_s});
     } else if (std::holds_alternative<ExamManagementInitial>(state)) {
-        m_body->setCurrentIndex(0);
+        m_body->showMessage(idleText);
     } else {
-        m_body->setCurrentWidget(m_loading);
+        m_body->showLoading();
     }
 }
 

@@ -18,9 +18,7 @@ class ExamManagementCubit;
 class ExamSummaryBar;
 class ExamTableExportBar;
 class ExamsTable;
-class QLabel;
-class QStackedWidget;
-class StatusView;
+class StatusStack;
 struct Exam;
 
 // The page at /exam-management: the exams of a period of at most 90 days, narrowed by colleges
@@ -58,11 +56,7 @@ private:
     std::optional<QStringList> m_selectedCollegeIds;
     std::vector<College> m_colleges;
     ExamFilterBar* m_filterBar;
-    QStackedWidget* m_body;
-    QLabel* m_idle;
-    QWidget* m_loading;
-    StatusView* m_error;
-    QWidget* m_loaded;
+    StatusStack* m_body;
     ExamSummaryBar* m_summary = nullptr;
     ExamTableExportBar* m_exportBar = nullptr;
     ExamsTable* m_table = nullptr;

@@ -41,6 +41,15 @@ Column examColumn(const QString& title, std::function<QString(const Exam&)> text
             .width = width};
 }
 
+// One line per seat range.
+Column seatRangesColumn()
+{
+    Column column = examColumn(
+        u"نطاق المقاعد"_s, [](const Exam& e) { return seatRangesText(e); }, 3);
+    column.lines = [](const ExamsTableRow& row) { return static_cast<int>(row.exam.seatAllocations.size()); };
+    return column;
+}
+
 Column actionsColumn()
 {
     return {.title = u"إجراءات"_s,
@@ -56,12 +65,17 @@ Column actionsColumn()
 
 } // namespace
 
+bool ExamsTableRow::operator==(const ExamsTableRow& other) const
+{
+    const auto lookedUp = [](const Exam& e) {
+        return std::tie(e.seatAllocations, e.collegeName, e.creatorName, e.examTypeName);
+    };
+    return deletable == other.deletable && exam == other.exam && lookedUp(exam) == lookedUp(other.exam);
+}
+
 std::vector<Column> ExamsTable::columns(const Options& options)
 {
-    std::vector<Column> columns{{.title = u"#"_s,
-                                 .text = [](const ExamsTableRow& row) { return QString::number(row.position); },
-                                 .alignment = centre,
-                                 .sortValue = [](const ExamsTableRow& row) { return QVariant(row.position); }}};
+    std::vector<Column> columns{{.title = u"#"_s, .position = true, .alignment = centre}};
     if (options.canDelete)
         columns.push_back(actionsColumn());
     const Column fixed[] = {
@@ -82,8 +96,7 @@ std::vector<Column> ExamsTable::columns(const Options& options)
         examColumn(u"نمط التسكين"_s, [](const Exam& e) { return seatingPatternLabel(e); }),
         examColumn(u"عدد الطلاب"_s, [](const Exam& e) { return QString::number(e.studentCount.raw()); }),
         examColumn(u"عدد المقاعد"_s, [](const Exam& e) { return QString::number(e.seatCount()); }),
-        examColumn(
-            u"نطاق المقاعد"_s, [](const Exam& e) { return seatRangesText(e); }, 3),
+        seatRangesColumn(),
         examColumn(u"العام الدراسي"_s, [](const Exam& e) { return orDash(e.academicYear); }),
     };
     columns.insert(columns.end(), std::begin(fixed), std::end(fixed));
@@ -133,7 +146,7 @@ void ExamsTable::setExams(const QList<Exam>& exams)
     rows.reserve(static_cast<size_t>(exams.size()));
     for (const Exam& exam : exams) {
         const bool deletable = m_options.canDelete && m_options.canDelete(exam);
-        rows.push_back({static_cast<int>(rows.size()) + 1, exam, deletable});
+        rows.push_back({exam, deletable});
     }
     m_model->setRows(std::move(rows));
     setCurrentWidget(exams.isEmpty() ? m_empty : static_cast<QWidget*>(m_table));

@@ -12,12 +12,14 @@
 class QLabel;
 class RowTableView;
 
-// One row of the exam table: the exam, its position in the list from 1, and whether it offers
-// its delete button (decided when the list is shown).
+// One row of the exam table: the exam and whether it offers its delete button (decided when the
+// list is shown).
 struct ExamsTableRow {
-    int position = 0;
     Exam exam;
     bool deletable = false;
+
+    // Over everything the row shows, the looked-up names and the seat ranges included.
+    [[nodiscard]] bool operator==(const ExamsTableRow& other) const;
 };
 
 // What a caller of the exam table asks for.

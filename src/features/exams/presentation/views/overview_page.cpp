@@ -4,19 +4,16 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "app/date_time/date_dialogs.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
-#include "app/theme/style_role.h"
 #include "app/widgets/after_first_paint.h"
-#include "app/widgets/centred.h"
 #include "app/widgets/common_texts.h"
 #include "app/widgets/labelled_button.h"
-#include "app/widgets/progress_ring.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/status_stack.h"
 #include "core/export/save_csv_file.h"
 #include "core/failure_message_of.h"
 #include "core/overloaded.h"
@@ -60,16 +57,9 @@ OverviewPage::OverviewPage(AuthCubit& auth, std::shared_ptr<ExamManagementCubit>
     layout->setSpacing(16);
     layout->addWidget(buildHeader());
 
-    m_body = new QStackedWidget(this);
-    m_message = new QLabel(m_body);
-    m_message->setObjectName(u"overviewMessage"_s);
-    m_message->setAlignment(Qt::AlignCenter);
-    m_message->setWordWrap(true);
-    m_body->addWidget(m_message);
-    m_loading = centred(new ProgressRing(40), m_body);
-    m_body->addWidget(m_loading);
+    m_body = new StatusStack(this);
     m_loaded = buildLoadedView();
-    m_body->addWidget(m_loaded);
+    m_body->setContent(m_loaded);
     layout->addWidget(m_body, 1);
 
     connect(m_exams.get(), &StateHolder::stateChanged, this, &OverviewPage::showState);
@@ -173,29 +163,22 @@ void OverviewPage::pickCustomRange()
                                           });
 }
 
-void OverviewPage::showMessage(const QString& text, const QString& role)
-{
-    m_message->setText(text);
-    setStyleRole(m_message, "textRole", role);
-    m_body->setCurrentWidget(m_message);
-}
-
 void OverviewPage::showState()
 {
     const ExamManagementState& state = m_exams->state();
     const auto* loaded = std::get_if<ExamManagementLoaded>(&state);
     m_exportButtons->setVisible(loaded && !loaded->filteredExams.isEmpty());
     std::visit(Overloaded{
-                   [this](const ExamManagementLoading&) { m_body->setCurrentWidget(m_loading); },
+                   [this](const ExamManagementLoading&) { m_body->showLoading(); },
                    [this](const ExamManagementLoaded& list) {
                        m_summary->setTotals(ExamTotals::of(list.filteredExams));
                        m_table->setExams(list.filteredExams);
-                       m_body->setCurrentWidget(m_loaded);
+                       m_body->showContent();
                    },
                    [this](const ExamManagementError& failed) {
-                       showMessage(u"خطأ: "_s + failureMessageOf(failed), u"danger"_s);
+                       m_body->showMessage(u"خطأ: "_s + failureMessageOf(failed), u"danger"_s);
                    },
-                   [this](const auto&) { showMessage(u"جاري تحميل الاختبارات..."_s, u"muted"_s); },
+                   [this](const auto&) { m_body->showMessage(u"جاري تحميل الاختبارات..."_s); },
                },
                state);
 }

@@ -13,9 +13,8 @@ class ExamsTable;
 class OverviewRangeBar;
 class OverviewSummary;
 class QBoxLayout;
-class QLabel;
-class QStackedWidget;
 class SilentUpdateCheckCubit;
+class StatusStack;
 struct Exam;
 
 // The page every role comes to first: the exams of a period (today, this week, this month or a
@@ -40,7 +39,6 @@ private:
     void showPeriod(const DateRange& range);
     void pickCustomRange();
     void showState();
-    void showMessage(const QString& text, const QString& role);
     [[nodiscard]] QList<Exam> shownExams() const;
     void copySchedule();
     void printSchedule();
@@ -51,9 +49,7 @@ private:
     std::shared_ptr<SilentUpdateCheckCubit> m_updateCheck;
     DateRange m_range;
     QWidget* m_exportButtons = nullptr;
-    QStackedWidget* m_body = nullptr;
-    QLabel* m_message = nullptr;
-    QWidget* m_loading = nullptr;
+    StatusStack* m_body = nullptr;
     QWidget* m_loaded = nullptr;
     OverviewRangeBar* m_rangeBar = nullptr;
     OverviewSummary* m_summary = nullptr;

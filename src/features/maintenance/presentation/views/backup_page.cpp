@@ -21,6 +21,9 @@
 
 using namespace Qt::StringLiterals;
 
+// Two infos of one path are equal though the file's size and time, which the list shows, differ.
+template <> inline constexpr bool rowsCompareAsShown<QFileInfo> = false;
+
 namespace {
 
 const QString restoreAction = u"restore"_s;

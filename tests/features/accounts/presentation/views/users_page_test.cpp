@@ -21,6 +21,7 @@
 #include "features/accounts/presentation/views/users_page.h"
 #include "features/accounts/users_fixture.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
+#include "support/checked_models.h"
 #include "support/recording_navigator.h"
 #include "support/typing.h"
 
@@ -54,6 +55,7 @@ protected:
     UsersPage& openPage()
     {
         m_page = std::make_unique<UsersPage>(m_navigator, UsersPage::Holders{*m_services.cubit, m_cubit, m_colleges});
+        checkModels(m_page.get());
         m_page->resize(1280, 800);
         m_page->show();
         return *m_page;

@@ -14,6 +14,7 @@
 #include "features/exams/presentation/views/daily_exams_panel.h"
 #include "features/exams/presentation/views/exam_page_fixture.h"
 #include "features/exams/presentation/views/exams_table.h"
+#include "support/checked_models.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +31,7 @@ protected:
     DailyExamsPanel& openPanel()
     {
         m_panel = std::make_unique<DailyExamsPanel>(*m_cubit, *m_services.cubit);
+        checkModels(m_panel.get());
         m_panel->resize(1280, 700);
         m_panel->show();
         return *m_panel;

@@ -23,6 +23,7 @@
 #include "features/exams/presentation/views/exams_table.h"
 #include "features/records/colleges/domain/college_repository.h"
 #include "platform/external_launcher.h"
+#include "support/checked_models.h"
 #include "support/recording_launcher.h"
 #include "support/typing.h"
 
@@ -42,6 +43,7 @@ protected:
     ExamManagementPage& openPage()
     {
         m_page = std::make_unique<ExamManagementPage>(*m_services.cubit, m_cubit, locator().get<CollegeRepository>());
+        checkModels(m_page.get());
         m_page->resize(1280, 800);
         m_page->show();
         return *m_page;

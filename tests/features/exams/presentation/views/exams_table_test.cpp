@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/widgets/row_table_delegate.h"
 #include "app/widgets/row_table_view.h"
 #include "features/exams/exam_samples.h"
 #include "features/exams/presentation/views/exams_table.h"
+#include "support/checked_models.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,11 +36,52 @@ QMap<QString, QString> rowTexts(const ExamsTable& table, int row)
     return texts;
 }
 
+// A delegate that notes each cell it is asked to draw or measure.
+class CountingDelegate : public RowTableDelegate {
+public:
+    using RowTableDelegate::RowTableDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        asked.insert({index.row(), index.column()});
+        ++calls;
+        RowTableDelegate::paint(painter, option, index);
+    }
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        asked.insert({index.row(), index.column()});
+        ++calls;
+        return RowTableDelegate::sizeHint(option, index);
+    }
+
+    mutable std::set<std::pair<int, int>> asked;
+    mutable int calls = 0;
+};
+
+// The rows whose top lies in the table's view.
+std::set<int> rowsInView(const RowTableView& view)
+{
+    std::set<int> rows;
+    for (int row = view.rowAt(0);
+         row >= 0 && row < view.model()->rowCount() && view.rowViewportPosition(row) < view.viewport()->height(); ++row)
+        rows.insert(row);
+    return rows;
+}
+
+QList<Exam> manyExams(int count)
+{
+    QList<Exam> exams;
+    for (int i = 0; i < count; ++i)
+        exams << sampleExam(u"e"_s + QString::number(i), monday.addDays(i / 40));
+    return exams;
+}
+
 } // namespace
 
 TEST(ExamsTable, showsEveryFieldOfAnExamInItsColumn)
 {
     ExamsTable table;
+    checkModels(table.model());
     Exam bare = sampleExam(u"e2"_s, monday.addDays(1), ExamTime(12, 0), ExamTime(13, 30));
     bare.facultyYear.reset();
     bare.program.reset();
@@ -140,4 +185,126 @@ TEST(ExamsTable, offersDeleteOnlyOnRowsThatPassTheTestAndReportsTheClickedExam)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, RowTableDelegate::actionRects(1, option).front().center());
 
     EXPECT_EQ(requested, QStringList{u"open"_s});
+}
+
+TEST(ExamsTable, aLongListAsksItsDelegateOnlyAboutTheCellsInView)
+{
+    ExamsTable table({.canDelete = [](const Exam&) { return true; }, .showCreatedBy = true});
+    CountingDelegate delegate;
+    table.table()->setItemDelegate(&delegate);
+    table.resize(1280, 800);
+    table.setExams(manyExams(2000));
+    EXPECT_TRUE(delegate.asked.empty()) << "a hidden table lays nothing out";
+
+    table.show();
+    (void)table.grab();
+    const std::set<int> shown = rowsInView(*table.table());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), 40U);
+    const int columns = table.model()->columnCount();
+    for (const auto& [row, column] : delegate.asked)
+        EXPECT_TRUE(shown.contains(row)) << "row " << row << " is not in view";
+    EXPECT_LE(delegate.calls, 3 * int(shown.size()) * columns) << "each cell in view is measured once and painted";
+
+    // Scrolling to the end asks about the rows that come into view there.
+    // The rows measured there may grow the table, as a user dragging to its end sees.
+    QScrollBar* scrollBar = table.table()->verticalScrollBar();
+    delegate.asked.clear();
+    for (int turn = 0; turn < 3 && scrollBar->value() < scrollBar->maximum(); ++turn) {
+        scrollBar->setValue(scrollBar->maximum());
+        (void)table.grab();
+        QCoreApplication::processEvents();
+    }
+    const std::set<int> last = rowsInView(*table.table());
+    EXPECT_TRUE(last.contains(1999));
+    EXPECT_LT(delegate.asked.size(), 3 * last.size() * size_t(columns)) << "only the rows passed on the way";
+    table.table()->setItemDelegate(table.table()->rowDelegate());
+}
+
+TEST(ExamsTable, rowsInViewAreAsTallAsTheirSeatRangesAndWrappedNames)
+{
+    ExamsTable table;
+    Exam three = sampleExam(u"three"_s, monday);
+    three.seatAllocations.append({u"h3"_s, 1, 10, SeatPattern::All, u"قاعة 3"_s});
+    Exam longName = sampleExam(u"long"_s, monday);
+    longName.seatAllocations.resize(1);
+    longName.collegeName = QString(u"كلية الدراسات العليا في العلوم التطبيقية والهندسة "_s).repeated(2).trimmed();
+    Exam plain = sampleExam(u"plain"_s, monday);
+    plain.seatAllocations.resize(1);
+    table.resize(1280, 800);
+    table.show();
+    table.setExams({three, longName, plain});
+    (void)table.grab();
+
+    const RowTableView& view = *table.table();
+    EXPECT_GT(view.rowHeight(0), view.rowHeight(2)) << "three seat ranges take three lines";
+    EXPECT_GT(view.rowHeight(1), view.rowHeight(0)) << "a long college name wraps onto more lines";
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < table.model()->columnCount(); ++column) {
+            const QModelIndex index = view.model()->index(row, column);
+            QStyleOptionViewItem option;
+            option.font = view.font();
+            option.rect = QRect(0, 0, view.columnWidth(column), 0);
+            EXPECT_LE(view.rowDelegate()->sizeHint(option, index).height(), view.rowHeight(row))
+                << "row " << row << " column " << column << " is cut";
+        }
+    }
+}
+
+TEST(ExamsTable, aChangeOfAFewExamsMovesOnlyThoseRowsAndRenumbersTheRest)
+{
+    ExamsTable table;
+    checkModels(table.model());
+    QList<Exam> exams = manyExams(100);
+    table.setExams(exams);
+    int resets = 0;
+    QList<int> removed;
+    QObject::connect(table.model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(table.model(), &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) { removed << first << last; });
+
+    exams.removeAt(10);
+    table.setExams(exams);
+    EXPECT_EQ(removed, QList<int>({10, 10}));
+    EXPECT_EQ(table.model()->rowCount(), 99);
+    EXPECT_EQ(table.model()->index(10, 0).data().toString(), u"11"_s) << "the rows after it are numbered anew";
+
+    exams[50].subjectName = RequiredText(u"فيزياء"_s);
+    table.setExams(exams);
+    EXPECT_EQ(table.model()->index(50, 7).data().toString(), u"فيزياء"_s);
+    EXPECT_EQ(resets, 0);
+
+    exams[60].seatAllocations.clear();
+    table.setExams(exams);
+    EXPECT_EQ(table.model()->index(60, 12).data().toString(), u"غير محدد"_s) << "a looked-up part counts as a change";
+
+    table.setExams(manyExams(3));
+    EXPECT_EQ(resets, 1) << "a new list resets the model";
+}
+
+TEST(ExamsTable, atTheWindowsWiderSizeEveryColumnShowsWithoutScrollingSideways)
+{
+    ExamsTable table({.canDelete = [](const Exam&) { return true; }, .showCreatedBy = true});
+    Exam longNames = sampleExam(u"long"_s, monday);
+    longNames.collegeName = u"كلية الدراسات العليا في العلوم التطبيقية والهندسة الكهربائية والحاسبات ونظم المعلومات"_s;
+    longNames.seatAllocations.front().hallName =
+        u"قاعة الامتحانات الكبرى بمبنى الكليات العلمية الجديد في الحرم الجامعي الشرقي للطلاب الجدد"_s;
+    table.setExams({longNames, sampleExam(u"short"_s, monday)});
+    // The page's width at 1280 less its margins.
+    table.resize(1280 - 32, 600);
+    table.show();
+    (void)table.grab();
+
+    const RowTableView& view = *table.table();
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    int widths = 0;
+    for (int column = 0; column < table.model()->columnCount(); ++column) {
+        widths += view.columnWidth(column);
+        QStyleOptionViewItem option;
+        option.font = view.font();
+        EXPECT_GE(view.columnWidth(column), RowTableDelegate::leastWidth(option, view.model()->index(0, column)))
+            << "column " << column << " cuts a word";
+    }
+    EXPECT_LE(widths, view.viewport()->width());
+    EXPECT_GT(view.rowHeight(0), view.rowHeight(1)) << "the long names wrap between their words";
 }

@@ -25,6 +25,7 @@
 #include "features/maintenance/presentation/state/silent_update_check_cubit.h"
 #include "features/maintenance/presentation/views/update_dialog.h"
 #include "platform/external_launcher.h"
+#include "support/checked_models.h"
 #include "support/local_update_manifest.h"
 #include "support/qt_printers.h"
 #include "support/recording_launcher.h"
@@ -81,6 +82,7 @@ protected:
     {
         m_page = std::make_unique<OverviewPage>(*m_services.cubit, locator().get<ExamManagementCubit>(),
                                                 locator().get<SilentUpdateCheckCubit>());
+        checkModels(m_page.get());
         m_page->resize(1280, 800);
         m_page->show();
         return *m_page;

@@ -17,6 +17,7 @@
 #include "features/maintenance/drive_fakes.h"
 #include "features/maintenance/presentation/state/backup_page_cubit.h"
 #include "features/maintenance/presentation/views/backup_page.h"
+#include "support/checked_models.h"
 #include "support/qt_printers.h"
 #include "support/recording_file_picker.h"
 #include "support/recording_navigator.h"
@@ -33,6 +34,7 @@ protected:
     {
         page = std::make_unique<BackupPage>(
             navigator, std::make_shared<BackupPageCubit>(backups, driveService(settings())), picker);
+        checkModels(page.get());
         page->resize(1280, 800);
         page->show();
     }

@@ -19,6 +19,7 @@
 #include "features/reports/presentation/views/movement_day_view.h"
 #include "features/reports/presentation/views/reports_center_page.h"
 #include "features/reports/presentation/views/reports_page.h"
+#include "support/checked_models.h"
 #include "support/qt_printers.h"
 
 using namespace Qt::StringLiterals;
@@ -57,6 +58,8 @@ protected:
         auto* button = find<QAbstractButton>(name);
         ASSERT_NE(button, nullptr) << name.toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
+        // A report's table is made when the report opens.
+        checkModels(m_page.get());
     }
     QString bodyText() const { return find<QLabel>(u"bodyText"_s)->text(); }
 

@@ -28,6 +28,7 @@
 #include "features/records/courses/presentation/views/course_form_dialog.h"
 #include "features/records/courses/presentation/views/course_table.h"
 #include "features/records/courses/presentation/views/courses_page.h"
+#include "support/checked_models.h"
 #include "support/recording_file_picker.h"
 #include "support/recording_launcher.h"
 #include "support/recording_navigator.h"
@@ -61,6 +62,7 @@ protected:
             std::make_shared<BrandingService>(fixture.services.get<PreferencesStore>()));
         page = std::make_unique<CoursesPage>(navigator, fixture.cubit(), fixture.services.get<CollegeRepository>(),
                                              picker);
+        checkModels(page.get());
         page->resize(1280, 800);
         page->show();
     }

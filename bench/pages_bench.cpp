@@ -1,0 +1,223 @@
+// What a user waits for on the list pages: each page's state holder alone beside the same holder
+// with its page filled and painted offscreen (QWidget::grab), on a centre's five years of exams
+// and 500 accounts. The holder and the page run interleaved in one loop. The page must stay
+// within twice the holder's time plus one frame.
+
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QTemporaryDir>
+
+#include "app/navigation/navigator.h"
+#include "app/startup/composition_root.h"
+#include "app/startup/startup.h"
+#include "app/theme/app_theme.h"
+#include "centre_data.h"
+#include "core/account_settings.h"
+#include "core/app_config.h"
+#include "core/date_range.h"
+#include "core/preferences_store.h"
+#include "core/service_locator.h"
+#include "database/database_file.h"
+#include "features/accounts/presentation/state/auth_cubit.h"
+#include "features/accounts/presentation/state/users_cubit.h"
+#include "features/accounts/presentation/views/users_page.h"
+#include "features/exams/presentation/state/exam_management_cubit.h"
+#include "features/exams/presentation/views/exam_management_page.h"
+#include "features/exams/presentation/views/overview_page.h"
+#include "features/maintenance/presentation/state/silent_update_check_cubit.h"
+#include "features/records/colleges/domain/college_repository.h"
+#include "features/records/colleges/presentation/state/college_management_cubit.h"
+#include "interleaved.h"
+#include "platform/application_exit.h"
+#include "platform/process_installer_starter.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int accountCount = 500;
+// The longest period the exam management page lists.
+constexpr int managementDays = 90;
+// One frame of a 60 Hz screen.
+constexpr double frameMicros = 1e6 / 60;
+
+// A navigator that goes nowhere: the pages are measured where they stand.
+class StayingNavigator : public Navigator {
+public:
+    void go(const QString&) override {}
+    void push(const QString&) override {}
+    void pop() override {}
+    [[nodiscard]] bool canPop() const override { return false; }
+    [[nodiscard]] QString currentLocation() const override { return {}; }
+};
+
+// The accounts beyond the centre's creators, up to 500, as bare rows.
+void addAccounts(sqlite3* db)
+{
+    centre_data::Bare profile(db, "INSERT INTO profiles (id, email, password_hash, password_salt, full_name, role, "
+                                  "college_id) VALUES (?, ?, '', '', ?, 'college_rep', ?)");
+    centre_data::execute(db, "BEGIN IMMEDIATE");
+    for (quint32 i = centre_data::creatorCount; i < accountCount; ++i) {
+        profile.bind(1, centre_data::numbered("user-", i));
+        profile.bind(2, centre_data::numbered("user", i) + "@depot");
+        profile.bind(3, centre_data::numbered("مستخدم ", i));
+        profile.bind(4, centre_data::numbered("college-", i % centre_data::collegeCount));
+        profile.run();
+    }
+    centre_data::execute(db, "COMMIT");
+}
+
+// The program's wiring over a generated centre, its main administrator signed in; made once.
+struct Fixture {
+    QTemporaryDir folder;
+    std::shared_ptr<AuthCubit> auth;
+    StayingNavigator navigator;
+
+    Fixture()
+    {
+        const QString file = folder.filePath(u"bench.db"_s);
+        configureDependencies(locator(), std::make_shared<PreferencesStore>(folder.filePath(u"preferences.ini"_s)),
+                              openConnection(file));
+        locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
+        locator().registerInstance<InstallerStarter>(std::make_shared<ProcessInstallerStarter>());
+        sqlite3* bare = nullptr;
+        sqlite3_open(file.toUtf8().constData(), &bare);
+        centre_data::generateCentre(bare);
+        addAccounts(bare);
+        sqlite3_close(bare);
+        auth = locator().get<AuthCubit>();
+        auth->login(AccountSettings::adminLogin(), AccountSettings::defaultAdminPassword());
+    }
+
+    static Fixture& instance()
+    {
+        static Fixture fixture;
+        return fixture;
+    }
+};
+
+// A page as the window shows it, at 1280x800.
+template <class Page> std::unique_ptr<Page> shown(std::unique_ptr<Page> page)
+{
+    page->resize(1280, 800);
+    page->show();
+    QApplication::processEvents();
+    return page;
+}
+
+// The holder's load alone, and the load of the page's own holder with the page filled and painted.
+void holderBesidePage(benchmark::State& state, const std::string& name, const std::function<void()>& holderAlone,
+                      const std::function<void()>& pageLoad, QWidget& page)
+{
+    interleaved(state, {{name + " holder", holderAlone}, {name + " page", [&] {
+                                                              pageLoad();
+                                                              benchmark::DoNotOptimize(page.grab());
+                                                          }}});
+}
+
+// The holder alone and the page's holder each list, in turns, a period and the one after it, as a
+// user moving between periods does, so that every load brings the page a new list.
+void examListBenchmark(benchmark::State& state, const std::string& name, const DateRange& period, QWidget& page,
+                       ExamManagementCubit& pageHolder)
+{
+    const qint64 days = period.start.daysTo(period.end) + 1;
+    const DateRange periods[] = {period, {period.start.addDays(days), period.end.addDays(days)}};
+    const auto loader = [periods](ExamManagementCubit& holder) {
+        return [&holder, periods, turn = 0]() mutable {
+            const DateRange& shown = periods[turn++ % 2];
+            holder.load(shown.start.startOfDay(), shown.end.startOfDay());
+        };
+    };
+    const std::shared_ptr<ExamManagementCubit> alone = locator().get<ExamManagementCubit>();
+    holderBesidePage(state, name, loader(*alone), loader(pageHolder), page);
+}
+
+void BM_ManagementList(benchmark::State& state)
+{
+    Fixture& fixture = Fixture::instance();
+    const auto holder = locator().get<ExamManagementCubit>();
+    auto page = shown(std::make_unique<ExamManagementPage>(*fixture.auth, holder, locator().get<CollegeRepository>()));
+    const QDate first = QDate::currentDate().addDays(30);
+    examListBenchmark(state, "90-day list", {first, first.addDays(managementDays)}, *page, *holder);
+}
+
+void BM_MonthOverview(benchmark::State& state)
+{
+    Fixture& fixture = Fixture::instance();
+    const auto holder = locator().get<ExamManagementCubit>();
+    auto page = shown(std::make_unique<OverviewPage>(*fixture.auth, holder, locator().get<SilentUpdateCheckCubit>()));
+    const QDate today = QDate::currentDate();
+    const QDate first(today.year(), today.month(), 1);
+    examListBenchmark(state, "month overview", {first, first.addMonths(1).addDays(-1)}, *page, *holder);
+}
+
+// The users page as the menu opens it: made with fresh holders, which load the accounts and the
+// colleges, then painted; beside the same two holders' loads alone.
+void BM_UsersPage(benchmark::State& state)
+{
+    Fixture& fixture = Fixture::instance();
+    std::unique_ptr<UsersPage> page;
+    const auto users = locator().get<UsersCubit>();
+    const auto colleges = locator().get<CollegeManagementCubit>();
+    interleaved(state, {{"500 users holder",
+                         [&] {
+                             users->loadUsers();
+                             colleges->loadColleges();
+                         }},
+                        {"500 users page",
+                         [&] {
+                             page = std::make_unique<UsersPage>(
+                                 fixture.navigator, UsersPage::Holders{*fixture.auth, locator().get<UsersCubit>(),
+                                                                       locator().get<CollegeManagementCubit>()});
+                             page->resize(1280, 800);
+                             page->show();
+                             benchmark::DoNotOptimize(page->grab());
+                         },
+                         [&] { page.reset(); }}});
+}
+
+BENCHMARK(BM_ManagementList)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthOverview)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UsersPage)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// How far each page stands from its bound: twice its holder plus one frame.
+void printBounds(const std::vector<std::string>& names)
+{
+    std::printf("\n%-20s %12s %12s %14s\n", "page", "holder (us)", "page (us)", "bound (us)");
+    for (const std::string& name : names) {
+        const double holder = meanMicros()[name + " holder"];
+        const double page = meanMicros()[name + " page"];
+        std::printf("%-20s %12.1f %12.1f %14.1f %s\n", name.c_str(), holder, page, 2 * holder + frameMicros,
+                    page <= 2 * holder + frameMicros ? "within" : "OVER");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    // The program's look and settings, as at its start.
+    AppTheme::apply(app);
+    if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath))) {
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    (void)Fixture::instance();
+    benchmark::RunSpecifiedBenchmarks();
+    printRatios({{"90-day list page", "90-day list holder"},
+                 {"month overview page", "month overview holder"},
+                 {"500 users page", "500 users holder"}});
+    printBounds({"90-day list", "month overview", "500 users"});
+    benchmark::Shutdown();
+    return 0;
+}
