@@ -6,7 +6,7 @@
 namespace {
 
 // Room enough for any title's lines.
-constexpr int unboundedHeight = 10000;
+constexpr int unboundedTitleHeight = 10000;
 
 } // namespace
 
@@ -57,7 +57,7 @@ QSize RowTableHeader::sectionSizeFromContents(int logicalIndex) const
     const QFontMetrics metrics = titleMetrics();
     const int margins = oneLine.width() - metrics.horizontalAdvance(title);
     const int room = qMax(1, sectionSize(logicalIndex) - margins);
-    const int wrapped = metrics.boundingRect(QRect(0, 0, room, unboundedHeight), Qt::TextWordWrap, title).height();
+    const int wrapped = metrics.boundingRect(QRect(0, 0, room, unboundedTitleHeight), Qt::TextWordWrap, title).height();
     return {oneLine.width(), oneLine.height() + qMax(0, wrapped - metrics.height())};
 }
 
