@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include <QStringList>
+
 #include "core/failure.h"
 #include "core/load_state.h"
 
