@@ -1,3 +1,5 @@
+#include <string>
+
 #include <windows.h>
 
 #include <QDir>
