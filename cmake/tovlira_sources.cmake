@@ -4,8 +4,10 @@ function(_tovlira_glob out)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
   list(FILTER files EXCLUDE REGEX "/src/main\\.cpp$")
-  # The Windows layers over the system's own services are built on Windows only.
-  if(NOT WIN32)
+  # The layers over the system's own services are built on their system only.
+  if(WIN32)
+    list(FILTER files EXCLUDE REGEX "/src/platform/posix/")
+  else()
     list(FILTER files EXCLUDE REGEX "/src/platform/windows/")
   endif()
   set(${out} ${files} PARENT_SCOPE)

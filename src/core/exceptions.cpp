@@ -31,3 +31,10 @@ QString errorText(const std::exception& error)
         return own->toString();
     return QString::fromUtf8(error.what());
 }
+
+QString userErrorText(const std::exception& error)
+{
+    if (const auto* own = dynamic_cast<const AppException*>(&error))
+        return own->message();
+    return u"تعذر إتمام العملية بسبب خطأ غير متوقع في البيانات المحلية"_s;
+}

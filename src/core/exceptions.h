@@ -57,5 +57,10 @@ private:
 };
 
 // The text form of any caught error: the program's own exceptions by their text form, anything
-// else by what() (the engine's and the library's own messages).
+// else by what() (the engine's and the library's own messages). For logs, not for users.
 [[nodiscard]] QString errorText(const std::exception& error);
+
+// What a user reads of a caught error: the program's own exceptions by their Arabic message; any
+// other error (the storage engine's or a library's text, which means nothing to a user) by one
+// plain sentence, so no class name and no engine text reaches a message.
+[[nodiscard]] QString userErrorText(const std::exception& error);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QDebug>
+
 Failure failureOf(const std::exception& error, FailureRules rules)
 {
     if (const auto* own = dynamic_cast<const AppException*>(&error)) {
@@ -9,5 +11,11 @@ Failure failureOf(const std::exception& error, FailureRules rules)
         if (rule != rules.end())
             return Failure(rule->kind, own->message(), QString(rule->code));
     }
-    return UnknownFailure(errorText(error), QStringLiteral("unknown_error"));
+    return UnknownFailure(userErrorText(error), QStringLiteral("unknown_error"));
+}
+
+ServerException serverExceptionOf(const QString& prefix, const std::exception& error)
+{
+    qWarning().noquote() << prefix + errorText(error);
+    return ServerException(prefix + userErrorText(error));
 }

@@ -26,7 +26,7 @@ inline constexpr FailureRule serverFailureRule{ExceptionKind::Server, Failure::K
                                                QLatin1StringView("server_error")};
 
 // The failure of a caught error: the first rule naming its kind, else UnknownFailure
-// "unknown_error" carrying the error's text form (also for every exception not of the program).
+// "unknown_error" carrying what a user may read of it (userErrorText).
 [[nodiscard]] Failure failureOf(const std::exception& error, FailureRules rules);
 
 namespace guarded_detail {
@@ -62,12 +62,17 @@ template <class F> GuardedResult<F> guarded(std::initializer_list<FailureRule> r
     return guarded(FailureRules(rules.begin(), rules.size()), std::forward<F>(body));
 }
 
+// The ServerException a data source makes of an error it does not pass on: the prefix and what a
+// user may read of the error; the error's full text is logged.
+[[nodiscard]] ServerException serverExceptionOf(const QString& prefix, const std::exception& error);
+
 // Hears an error that a data source is about to wrap or pass on (its log line).
 using ErrorListener = void (*)(const std::exception& error);
 
 // The data sources' one error path: runs the body; an error of one of the Passing types goes on
-// unchanged, any other becomes a ServerException whose message is the prefix followed by the
-// error's text form. The listener, when given, hears every error first.
+// unchanged, any other becomes a ServerException whose message is the prefix followed by what a
+// user may read of it (userErrorText); its full text goes to the log. The listener, when given,
+// hears every error first.
 template <class... Passing, class F>
 std::invoke_result_t<F&> wrapServerErrors(const QString& prefix, F&& body, ErrorListener listener = nullptr)
 {
@@ -78,6 +83,6 @@ std::invoke_result_t<F&> wrapServerErrors(const QString& prefix, F&& body, Error
             listener(error);
         if ((dynamic_cast<const Passing*>(&error) || ...))
             throw;
-        throw ServerException(prefix + errorText(error));
+        throw serverExceptionOf(prefix, error);
     }
 }

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "database/database_errors.h"
+#include "database/interrupted_restore.h"
 #include "database/sqlite_connection.h"
 #include "database/table_change_hub.h"
 
@@ -90,7 +91,7 @@ std::unique_ptr<SqliteConnection> DatabaseConnection::open()
 
 std::unique_ptr<DatabaseConnection> openConnection()
 {
-    return std::make_unique<DatabaseConnection>([] { return getDatabaseFile(); });
+    return openRecoveredConnection([] { return getDatabaseFile(); });
 }
 
 std::unique_ptr<DatabaseConnection> openConnection(const QString& filePath, std::chrono::milliseconds busyWait)

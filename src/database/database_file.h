@@ -51,7 +51,8 @@ private:
     QString m_filePath;
 };
 
-// The program's connection: the file of getDatabaseFile(), opened on first use.
+// The program's connection: the file of getDatabaseFile(), opened on first use after what an
+// interrupted restore left beside it has been mended (recoverInterruptedRestore).
 [[nodiscard]] std::unique_ptr<DatabaseConnection> openConnection();
 // A connection to a given file (tests, tools, the restore's check of a backup); busyWait is how
 // long a statement waits for another program's lock.

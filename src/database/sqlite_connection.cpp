@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
+#include <QStringDecoder>
 
 #include "database/database_errors.h"
 
@@ -73,9 +74,10 @@ void SqliteStatement::bind(int position, const QVariant& value)
             break;
         }
         default: {
-            const QString text = value.toString();
-            rc = sqlite3_bind_text16(m_stmt, position, text.utf16(), int(text.size() * sizeof(char16_t)),
-                                     SQLITE_TRANSIENT);
+            // As UTF-8: SQLite drops a leading U+FEFF from UTF-16 text as a byte-order mark.
+            const QByteArray text = value.toString().toUtf8();
+            rc = sqlite3_bind_text64(m_stmt, position, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
+                                     SQLITE_UTF8);
             break;
         }
         }
@@ -142,7 +144,10 @@ QString SqliteStatement::text(int index) const
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
     if (!data)
         return QString();
-    return QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, index));
+    // QString::fromUtf8 would drop a leading U+FEFF as a byte-order mark; the stored text keeps it.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(QByteArrayView(data, sqlite3_column_bytes(m_stmt, index)));
 }
 
 QVariant SqliteStatement::value(int index) const

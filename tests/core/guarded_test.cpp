@@ -27,16 +27,16 @@ TEST(Guarded, mapsANamedKindAndKeepsTheMessage)
     EXPECT_EQ(result.error(), ConflictFailure(QStringLiteral("موجود"), QStringLiteral("duplicate_college")));
 }
 
-TEST(Guarded, turnsUnnamedKindsAndForeignErrorsIntoUnknownWithTheTextForm)
+TEST(Guarded, turnsUnnamedKindsAndForeignErrorsIntoUnknownWithoutTheirTextForms)
 {
     const Result<void> own = guarded({serverAsServer}, [] { throw NotFoundException(QStringLiteral("لا شيء")); });
     ASSERT_FALSE(own);
-    EXPECT_EQ(own.error(),
-              UnknownFailure(QStringLiteral("NotFoundException: لا شيء"), QStringLiteral("unknown_error")));
+    EXPECT_EQ(own.error(), UnknownFailure(QStringLiteral("لا شيء"), QStringLiteral("unknown_error")));
 
     const Result<void> foreign = guarded({serverAsServer}, [] { throw std::runtime_error("disk I/O error"); });
     ASSERT_FALSE(foreign);
-    EXPECT_EQ(foreign.error(), UnknownFailure(QStringLiteral("disk I/O error"), QStringLiteral("unknown_error")));
+    EXPECT_EQ(foreign.error(), UnknownFailure(u"تعذر إتمام العملية بسبب خطأ غير متوقع في البيانات المحلية"_s,
+                                              QStringLiteral("unknown_error")));
 }
 
 TEST(Guarded, passesValuesAndInnerResultsThrough)
@@ -59,10 +59,10 @@ TEST(WrapServerErrors, passesTheNamedTypesAndWrapsEverythingElseWithThePrefix)
         QString message;
     };
     const Case cases[] = {
-        {[] { throw ConflictException(u"موجود"_s, u"duplicate"_s); },
-         u"خطأ: ConflictException: موجود (code: duplicate)"_s},
-        {[] { throw ServerException(u"تعذر"_s); }, u"خطأ: ServerException: تعذر"_s},
-        {[] { throw std::runtime_error("disk I/O error"); }, u"خطأ: disk I/O error"_s},
+        {[] { throw ConflictException(u"موجود"_s, u"duplicate"_s); }, u"خطأ: موجود"_s},
+        {[] { throw ServerException(u"تعذر"_s); }, u"خطأ: تعذر"_s},
+        {[] { throw std::runtime_error("disk I/O error"); },
+         u"خطأ: تعذر إتمام العملية بسبب خطأ غير متوقع في البيانات المحلية"_s},
     };
     for (const Case& c : cases) {
         try {

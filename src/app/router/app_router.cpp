@@ -7,6 +7,7 @@
 #include "app/router/route_context.h"
 #include "app/widgets/friendly_error_view.h"
 #include "app/widgets/screen_part_error.h"
+#include "app/widgets/snack_bar.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 
 namespace {
@@ -19,6 +20,13 @@ void discard(QWidget* widget, QStackedWidget* view)
     widget->hide();
     // Later, since the page may be the one whose button asked for the navigation.
     widget->deleteLater();
+}
+
+// A refusal is told on the page the user lands on: the refused page is never built to tell it.
+void tellRefusal(QWidget* landing, const QString& refusal)
+{
+    if (!refusal.isEmpty())
+        SnackBar::show(landing, refusal, SnackBar::Kind::Error);
 }
 
 } // namespace
@@ -85,17 +93,21 @@ AppRouter::Resolution AppRouter::resolve(const QString& location, const AuthStat
                                          const std::vector<Route>& routes)
 {
     QString target = location;
+    QString refusal;
     for (int redirects = 0;; ++redirects) {
         const Route* route = findRoute(routes, target);
         if (!route)
-            return {target, nullptr};
+            return {target, nullptr, refusal};
         std::optional<QString> next = redirect(state, route->path);
-        for (auto guard = route->guards.begin(); !next && guard != route->guards.end(); ++guard)
+        for (auto guard = route->guards.begin(); !next && guard != route->guards.end(); ++guard) {
             next = (*guard)(state);
+            if (next && refusal.isEmpty() && signedInRole(state))
+                refusal = route->refusal;
+        }
         if (!next || *next == route->path)
-            return {route->path, route};
+            return {route->path, route, refusal};
         if (redirects == redirectLimit)
-            return {target, nullptr};
+            return {target, nullptr, refusal};
         target = *next;
     }
 }
@@ -106,6 +118,7 @@ void AppRouter::go(const QString& location)
     if (resolution.location == m_location && currentPage() && resolution.route) {
         dropPushed();
         m_view->setCurrentIndex(m_view->count() - 1);
+        tellRefusal(currentPage(), resolution.refusal);
         emit locationChanged(m_location);
         return;
     }
@@ -151,6 +164,7 @@ void AppRouter::show(const Resolution& resolution, bool onTop)
         else
             showOutside(page);
     }
+    tellRefusal(currentPage(), resolution.refusal);
     emit locationChanged(currentLocation());
 }
 

@@ -43,6 +43,7 @@ public:
     struct Resolution {
         QString location;
         const Route* route = nullptr;
+        QString refusal; // of the first route whose guard turned a signed-in user away
     };
 
     AppRouter(AuthCubit& authCubit, std::vector<Route> routes, QObject* parent = nullptr);

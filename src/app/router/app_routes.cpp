@@ -158,6 +158,13 @@ Route adminRoute(const QString& path, const QString& name, PageFactory page = {}
     return shellRoute(path, name, {&RouteGuards::requireAdmin, &RouteGuards::requireAdmin}, std::move(page));
 }
 
+// The dashboard's own refusal, told on the page the guard sends another role to.
+Route refusing(Route route)
+{
+    route.refusal = QStringLiteral("ليس لديك صلاحية للوصول إلى هذه الصفحة");
+    return route;
+}
+
 } // namespace
 
 // Pages still to come keep their entry without a page factory and show the not-found page; the
@@ -173,8 +180,8 @@ const std::vector<Route>& appRoutes()
         shellRoute(RoutePaths::overview, QStringLiteral("overview"), {&RouteGuards::requireSignedIn}, &overviewPage),
         shellRoute(RoutePaths::scheduleExam, QStringLiteral("schedule-exam"), {&RouteGuards::requireScheduler},
                    &scheduleExamPage),
-        shellRoute(RoutePaths::admin, QStringLiteral("admin-dashboard"), {&RouteGuards::requireAdmin},
-                   &adminDashboardPage),
+        refusing(shellRoute(RoutePaths::admin, QStringLiteral("admin-dashboard"), {&RouteGuards::requireAdmin},
+                            &adminDashboardPage)),
         adminRoute(RoutePaths::adminColleges, QStringLiteral("admin-colleges"), &collegesPage),
         adminRoute(RoutePaths::adminUsers, QStringLiteral("admin-users"), &usersPage),
         adminRoute(RoutePaths::adminHalls, QStringLiteral("admin-halls"), &hallsPage),

@@ -22,6 +22,9 @@ struct Route {
     bool inShell = false;
     std::vector<RouteGuard> guards;
     PageFactory page;
+    // Shown in red on the page a signed-in user lands on when a guard turns them away; none when
+    // empty.
+    QString refusal;
 };
 
 // The route whose path equals the location, ignoring a trailing "/"; none when nothing matches.

@@ -10,9 +10,11 @@
 #include "app/shell/side_menu.h"
 #include "app/widgets/busy_button.h"
 #include "app/widgets/form_field.h"
+#include "app/widgets/snack_bar.h"
 #include "core/account_settings.h"
 #include "features/accounts/presentation/views/user_form_dialog.h"
 #include "features/accounts/presentation/views/users_page.h"
+#include "features/maintenance/presentation/views/admin_dashboard_page.h"
 #include "support/typing.h"
 
 using namespace Qt::StringLiterals;
@@ -107,3 +109,29 @@ TEST_F(EveryRoleRoadTest, theAdministratorAddsTheOtherRolesAndEachSignsInToItsMe
 }
 
 } // namespace
+
+// The guard of /admin sends another role to the overview before the dashboard is built, and the
+// overview tells why, whether it is already shown or built for the refusal.
+TEST_F(EveryRoleRoadTest, anExamOfficerSentAwayFromTheDashboardReadsTheRefusal)
+{
+    addProfile(u"officer@depot"_s, staffPassword);
+    openWindow();
+    signIn(u"officer@depot"_s, staffPassword);
+    for (const QString& from : {u"/overview"_s, u"/profile"_s}) {
+        SCOPED_TRACE(from.toStdString());
+        router().go(from);
+        flushDeletions();
+        ASSERT_EQ(router().currentLocation(), from);
+
+        router().go(u"/admin"_s);
+        flushDeletions();
+
+        EXPECT_EQ(router().currentLocation(), u"/overview"_s);
+        EXPECT_EQ(m_view->findChild<AdminDashboardPage*>(), nullptr);
+        SnackBar* snack = SnackBar::shownIn(router().currentPage());
+        ASSERT_NE(snack, nullptr);
+        EXPECT_EQ(snack->text(), u"ليس لديك صلاحية للوصول إلى هذه الصفحة"_s);
+        EXPECT_EQ(snack->kind(), SnackBar::Kind::Error);
+        snack->dismiss();
+    }
+}

@@ -1,7 +1,10 @@
 #include "auth_fixture.h"
 
+#include <stdexcept>
+
 #include "core/account_settings.h"
 #include "core/app_config.h"
+#include "core/exceptions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -60,7 +63,7 @@ TEST_F(SignInChainTest, refusedSignInsGiveTheirFailureAndLeaveNothingBehind)
         {"monitor with a college", u"monitor@depot"_s, officerPassword,
          ValidationFailure(u"بيانات المستخدم غير صحيحة"_s, u"invalid_user_data"_s)},
         {"unknown stored role", u"odd@depot"_s, officerPassword,
-         UnknownFailure(u"Invalid user role: superuser"_s, u"unknown_error"_s)},
+         UnknownFailure(userErrorText(std::invalid_argument("")), u"unknown_error"_s)},
     };
     for (const Case& c : cases) {
         const Result<User> result = m_services.login->call({c.email, c.password});
@@ -89,8 +92,8 @@ TEST_F(SignInChainTest, aDatabaseErrorBecomesAServerFailure)
     ASSERT_FALSE(user);
     EXPECT_EQ(user.error().kind(), Failure::Kind::Server);
     EXPECT_EQ(user.error().code(), u"server_error"_s);
-    EXPECT_TRUE(user.error().message().startsWith(u"حدث خطأ غير متوقع أثناء تسجيل الدخول: DatabaseClosedError"_s))
-        << user.error().message().toStdString();
+    EXPECT_EQ(user.error().message(),
+              u"حدث خطأ غير متوقع أثناء تسجيل الدخول: "_s + userErrorText(std::runtime_error("closed")));
     EXPECT_EQ(user.error().userMessage(), u"حدث خطأ في الخادم. يرجى المحاولة لاحقاً."_s);
 }
 

@@ -1,6 +1,9 @@
 #include "users_fixture.h"
 
+#include <stdexcept>
+
 #include "core/app_config.h"
+#include "core/exceptions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -212,7 +215,8 @@ TEST_F(UsersAdministrationTest, refusedUpdatesKeepTheAccountAsItWas)
         {"unknown account", unknown, u"user_not_found"_s, u"المستخدم غير موجود لتعديله"_s},
         {"e-mail of another account", toTakenEmail, u"duplicate_user"_s,
          u"البريد الإلكتروني الجديد مستخدم بالفعل من مستخدم آخر"_s},
-        {"college that does not exist", toMissingCollege, u"server_error"_s, {}},
+        {"college that does not exist", toMissingCollege, u"server_error"_s,
+         u"حدث خطأ أثناء تحديث بيانات المستخدم: "_s + userErrorText(std::runtime_error("no such college"))},
     };
     for (const Case& c : cases) {
         const Result<UserManagement> result = m_updateUser->call(c.user);
@@ -257,7 +261,8 @@ TEST_F(UsersAdministrationTest, deletesAnOrdinaryAccountAndRefusesTheProtectedOn
          PermissionFailure(u"لا يمكن حذف حساب المسؤول الرئيسي للنظام"_s, u"permission_denied"_s)},
         {"unknown account", u"no-such-id"_s, ServerFailure(u"المستخدم المراد حذفه غير موجود"_s, u"user_not_found"_s)},
         {"no id", u""_s, ValidationFailure(u"معرف المستخدم مطلوب"_s, u"required_field"_s)},
-        {"account that created exams", author.id, ServerFailure({}, u"server_error"_s)},
+        {"account that created exams", author.id,
+         BusinessLogicFailure(u"لا يمكن حذف المستخدم لوجود امتحانات مسجلة باسمه"_s, u"dependency_exists"_s)},
     };
     for (const Case& c : cases) {
         const Result<void> result = m_deleteUser->call({c.userId});
@@ -340,13 +345,13 @@ TEST_F(UsersAdministrationTest, refusedResetsSayWhyAndChangeNothing)
         {"unknown e-mail",
          {},
          u"gone@depot"_s,
-         UnknownFailure(u"NotFoundException: المستخدم غير موجود لإعادة تعيين كلمة المرور"_s, u"unknown_error"_s)},
+         ServerFailure(u"المستخدم غير موجود لإعادة تعيين كلمة المرور"_s, u"user_not_found"_s)},
         {"reset password without a digit", u"NoDigits#Here"_s, u"officer@depot"_s,
-         ServerFailure(u"حدث خطأ أثناء إعادة تعيين كلمة المرور محلياً: ValidationException: "
+         ServerFailure(u"حدث خطأ أثناء إعادة تعيين كلمة المرور محلياً: "
                        u"كلمة المرور الجديدة يجب أن تحتوي على رقم واحد على الأقل"_s,
                        u"server_error"_s)},
         {"reset password without a symbol", u"NoSymbol123"_s, u"officer@depot"_s,
-         ServerFailure(u"حدث خطأ أثناء إعادة تعيين كلمة المرور محلياً: ValidationException: "
+         ServerFailure(u"حدث خطأ أثناء إعادة تعيين كلمة المرور محلياً: "
                        u"كلمة المرور الجديدة يجب أن تحتوي على رمز واحد على الأقل"_s,
                        u"server_error"_s)},
     };

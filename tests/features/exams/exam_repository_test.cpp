@@ -121,8 +121,7 @@ TEST(ExamRepository, aDatabaseWithoutHallsShowsTheFixedServerText)
         database.repository()->scheduleExam(ExamTestDatabase::request(u"09:00"_s, u"11:00"_s, 10));
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().code(), u"server_error"_s);
-    EXPECT_EQ(result.error().message(),
-              u"حدث خطأ أثناء جدولة الامتحان محلياً: ServerException: لم يتم تعريف أي قاعات في النظام بعد"_s);
+    EXPECT_EQ(result.error().message(), u"حدث خطأ أثناء جدولة الامتحان محلياً: لم يتم تعريف أي قاعات في النظام بعد"_s);
     EXPECT_EQ(result.error().userMessage(), u"حدث خطأ في الخادم. يرجى المحاولة لاحقاً."_s);
 }
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QHostAddress>
+#include <QTcpSocket>
 #include <QUrlQuery>
 
 #include "features/maintenance/data/google_drive_backup_service.h"
@@ -38,18 +38,23 @@ struct DriveFakes {
     }
 
     // What the browser sends back to the program after the consent: the redirect with the code
-    // and the state (the consent's own state unless one is given).
-    void redirect(const QUrl& consent, const std::optional<QString>& state = std::nullopt,
-                  const QString& extra = QStringLiteral("code=code-1"))
+    // and the state (the consent's own state unless one is given), over a plain socket; gives every
+    // byte of the program's answer up to its closing of the connection.
+    QByteArray redirect(const QUrl& consent, const std::optional<QString>& state = std::nullopt,
+                        const QString& extra = QStringLiteral("code=code-1"))
     {
         const QUrlQuery asked(consent.query());
-        QUrl back(asked.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
-        back.setQuery(extra + QStringLiteral("&state=") +
-                      QString::fromLatin1(QUrl::toPercentEncoding(
-                          state.value_or(asked.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded)))));
-        QNetworkReply* reply = browser.get(QNetworkRequest(back));
-        waitUntil([reply] { return reply->isFinished(); });
-        reply->deleteLater();
+        const QUrl back(asked.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+        const QString query = extra + QStringLiteral("&state=") +
+                              QString::fromLatin1(QUrl::toPercentEncoding(
+                                  state.value_or(asked.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded))));
+        QTcpSocket browser;
+        browser.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(back.port()));
+        browser.write("GET /?" + query.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QByteArray answer;
+        QObject::connect(&browser, &QTcpSocket::readyRead, [&] { answer += browser.readAll(); });
+        waitUntil([&] { return browser.state() == QAbstractSocket::UnconnectedState; });
+        return answer + browser.readAll();
     }
 
     // Links the service through the fakes; gives the outcome.
@@ -59,11 +64,11 @@ struct DriveFakes {
         drive.linkAccount([&linked](bool result) { linked = result; });
         if (opened.isEmpty())
             return std::nullopt;
-        redirect(opened.back());
+        lastAnswer = redirect(opened.back());
         waitUntil([&linked] { return linked.has_value(); });
         return linked;
     }
 
     FakeHttpServer google;
-    QNetworkAccessManager browser;
+    QByteArray lastAnswer; // the page the browser received at the last link
 };

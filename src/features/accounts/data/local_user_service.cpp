@@ -107,7 +107,11 @@ void LocalUserService::deleteUser(const QString& userId)
         throw NotFoundException(u"المستخدم المراد حذفه غير موجود"_s);
     if (isMainAdministrator(*profile))
         throw PermissionException(u"لا يمكن حذف حساب المسؤول الرئيسي للنظام"_s);
-    m_database->db().profilesDao().deleteById(userId);
+    // The exams keep their creator: refused here in plain words, not by the storage's reference.
+    LocalDatabase& db = m_database->db();
+    if (!db.select(db.exams()).where(equals(db.exams().createdBy(), userId)).limit(1).get().empty())
+        throw BusinessLogicException(u"لا يمكن حذف المستخدم لوجود امتحانات مسجلة باسمه"_s);
+    db.profilesDao().deleteById(userId);
 }
 
 void LocalUserService::resetPassword(const QString& userId)

@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "core/exceptions.h"
+#include "core/guarded.h"
 #include "database/database_handle.h"
 #include "database/profiles_dao.h"
 #include "database/row_readers.h"
@@ -15,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Runs the body; the program's exceptions of the passing kinds go on unchanged, anything else
-// becomes a ServerException whose message is the prefix and the error's text form.
+// becomes a ServerException of the prefix (serverExceptionOf).
 template <ExceptionKind... passing, class Body> auto withServerErrors(const QString& prefix, Body&& body)
 {
     try {
@@ -23,9 +24,9 @@ template <ExceptionKind... passing, class Body> auto withServerErrors(const QStr
     } catch (const AppException& error) {
         if (((error.kind() == passing) || ...))
             throw;
-        throw ServerException(prefix + error.toString());
+        throw serverExceptionOf(prefix, error);
     } catch (const std::exception& error) {
-        throw ServerException(prefix + errorText(error));
+        throw serverExceptionOf(prefix, error);
     }
 }
 
@@ -120,8 +121,8 @@ QString UserAdminDataSourceImpl::collegeNameOf(const std::optional<QString>& col
 
 void UserAdminDataSourceImpl::deleteUser(const QString& userId)
 {
-    withServerErrors<ExceptionKind::NotFound, ExceptionKind::Permission>(u"حدث خطأ أثناء حذف حساب المستخدم: "_s,
-                                                                         [&] { m_userService->deleteUser(userId); });
+    withServerErrors<ExceptionKind::NotFound, ExceptionKind::Permission, ExceptionKind::BusinessLogic>(
+        u"حدث خطأ أثناء حذف حساب المستخدم: "_s, [&] { m_userService->deleteUser(userId); });
 }
 
 void UserAdminDataSourceImpl::resetPassword(const QString& email)

@@ -14,9 +14,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr AdminFailureRules userRules = adminFailureRules("duplicate_user"_L1, "user_not_found"_L1);
-// The reset passes its data source's not-found on as an unknown failure, so the user reads which
-// account was missing.
 constexpr std::array resetPasswordRules{
+    FailureRule{ExceptionKind::NotFound, Failure::Kind::Server, "user_not_found"_L1},
     FailureRule{ExceptionKind::Server, Failure::Kind::Server, "server_error"_L1},
 };
 

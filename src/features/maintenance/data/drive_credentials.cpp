@@ -1,6 +1,11 @@
 #include "features/maintenance/data/drive_credentials.h"
 
 #include <stdexcept>
+#include <utility>
+
+#include <QByteArrayList>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -13,14 +18,27 @@ QString textMember(const QJsonObject& json, const QString& key)
     return json.value(key).toString();
 }
 
+// The value's own JSON text, as QJsonDocument writes it inside an array.
+QByteArray jsonValueText(const QJsonValue& value)
+{
+    return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+}
+
 } // namespace
 
-QJsonObject DriveCredentials::toJson() const
+QByteArray DriveCredentials::toJson() const
 {
-    return {{u"type"_s, type},
-            {u"data"_s, accessToken},
-            {u"expiry"_s, expiry.toUTC().toString(Qt::ISODateWithMs)},
-            {u"refreshToken"_s, refreshToken ? QJsonValue(*refreshToken) : QJsonValue(QJsonValue::Null)}};
+    // QJsonObject sorts its keys, so the members are written one by one in their stored order.
+    const std::pair<const char*, QJsonValue> members[] = {
+        {"type", type},
+        {"data", accessToken},
+        {"expiry", expiry.toUTC().toString(Qt::ISODateWithMs)},
+        {"refreshToken", refreshToken ? QJsonValue(*refreshToken) : QJsonValue(QJsonValue::Null)},
+    };
+    QByteArrayList written;
+    for (const auto& [key, value] : members)
+        written << '"' + QByteArray(key) + "\":" + jsonValueText(value);
+    return '{' + written.join(',') + '}';
 }
 
 DriveCredentials DriveCredentials::fromJson(const QJsonObject& json)

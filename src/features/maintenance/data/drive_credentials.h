@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -14,7 +15,8 @@ struct DriveCredentials {
     QDateTime expiry;
     std::optional<QString> refreshToken;
 
-    [[nodiscard]] QJsonObject toJson() const;
+    // The stored form's JSON text, its members in that order.
+    [[nodiscard]] QByteArray toJson() const;
     // Throws std::invalid_argument for a missing or mistyped member or an expiry that is not UTC.
     [[nodiscard]] static DriveCredentials fromJson(const QJsonObject& json);
     // The credentials of a token endpoint's answer; a missing refresh token keeps `previous`'s.

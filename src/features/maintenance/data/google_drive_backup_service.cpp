@@ -89,8 +89,7 @@ void GoogleDriveBackupService::restoreCredentials()
 
 void GoogleDriveBackupService::saveCredentials(const DriveCredentials& credentials)
 {
-    const QByteArray json = QJsonDocument(credentials.toJson()).toJson(QJsonDocument::Compact);
-    m_preferences->setString(preferenceKey, QString::fromLatin1(m_protector->protect(json).toBase64()));
+    m_preferences->setString(preferenceKey, QString::fromLatin1(m_protector->protect(credentials.toJson()).toBase64()));
     m_credentials = credentials;
 }
 
@@ -102,10 +101,14 @@ void GoogleDriveBackupService::linkAccount(std::function<void(bool)> done)
                                                                         .clientId = m_settings.clientId,
                                                                         .scope = scope,
                                                                         .timeout = m_settings.signInTimeout});
-    const std::optional<QUrl> consent = m_signIn->start([this, done](std::optional<LoopbackSignIn::Grant> grant) {
-        m_signIn.release()->deleteLater();
+    LoopbackSignIn* signIn = m_signIn.get();
+    const std::optional<QUrl> consent = signIn->start([this, signIn, done](std::optional<LoopbackSignIn::Grant> grant) {
+        const auto finish = [this, signIn, done](bool linked) {
+            endSignIn(signIn, linked);
+            done(linked);
+        };
         if (!grant) {
-            done(false);
+            finish(false);
             return;
         }
         QUrlQuery form;
@@ -113,7 +116,7 @@ void GoogleDriveBackupService::linkAccount(std::function<void(bool)> done)
         form.addQueryItem(u"code"_s, grant->code);
         form.addQueryItem(u"code_verifier"_s, grant->codeVerifier);
         form.addQueryItem(u"redirect_uri"_s, grant->redirectUri);
-        exchangeCode(form, done);
+        exchangeCode(form, finish);
     });
     if (!consent) {
         m_signIn.reset();
@@ -121,6 +124,15 @@ void GoogleDriveBackupService::linkAccount(std::function<void(bool)> done)
         return;
     }
     m_launcher->open(*consent);
+}
+
+void GoogleDriveBackupService::endSignIn(const LoopbackSignIn* signIn, bool linked)
+{
+    // The sign-in may still be running the callback that ends it.
+    if (m_signIn && m_signIn.get() == signIn) {
+        m_signIn->answer(linked);
+        m_signIn.release()->deleteLater();
+    }
 }
 
 void GoogleDriveBackupService::exchangeCode(const QUrlQuery& form, std::function<void(bool)> done)

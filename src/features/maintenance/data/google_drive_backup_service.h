@@ -61,6 +61,9 @@ private:
     void restoreCredentials();
     void saveCredentials(const DriveCredentials& credentials);
     void exchangeCode(const QUrlQuery& form, std::function<void(bool)> done);
+    // Tells the browser whether the account was linked and lets the sign-in go, unless a newer
+    // link has replaced it.
+    void endSignIn(const LoopbackSignIn* signIn, bool linked);
     // Refreshes an expired token first (saving the new credentials), then gives the access token.
     void withAccessToken(std::function<void(const std::expected<QString, QString>&)> next);
     void sendUpload(const QString& path, const QString& accessToken,

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <chrono>
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 
 #include "core/exceptions.h"
 #include "database/database_file.h"
 #include "database/database_handle.h"
+#include "database/interrupted_restore.h"
 #include "features/maintenance/data/maintenance_error.h"
 
 using namespace Qt::StringLiterals;
@@ -32,47 +34,29 @@ void copyFile(const QString& from, const QString& to)
         throw FileSystemError(u"Cannot copy file to '%1'"_s.arg(to), from, source.errorString());
 }
 
-void renameFile(const QString& from, const QString& to)
-{
-    QFile file(from);
-    if (!file.rename(to))
-        throw FileSystemError(u"Cannot rename file to '%1'"_s.arg(to), from, file.errorString());
-}
-
-// Why a file is not a sound database of this program.
+// Why a file is not a sound database of this program, in plain words (the engine's own text goes
+// to the log only).
 QString refusalReason(const DatabaseFileInfo& info)
 {
-    if (!info.opens)
-        return info.error;
+    if (!info.opens) {
+        qWarning().noquote() << u"The chosen file does not open as a database:"_s << info.error;
+        return u"الملف ليس قاعدة بيانات SQLite أو لا يمكن قراءته"_s;
+    }
     if (info.userVersion > LocalDatabase::schemaVersion)
-        return u"the file's schema version %1 is newer than this program's %2"_s.arg(info.userVersion)
+        return u"إصدار مخطط الملف (%1) أحدث من إصدار هذا البرنامج (%2)"_s.arg(info.userVersion)
             .arg(LocalDatabase::schemaVersion);
     if (info.integrityCheck != "ok"_L1)
-        return u"integrity check: %1"_s.arg(info.integrityCheck);
+        return u"فحص سلامة الملف يُظهر أنه تالف"_s;
     if (!info.hasAllTables)
-        return u"the file does not hold this program's tables"_s;
-    return u"unknown schema version %1"_s.arg(info.userVersion);
+        return u"الملف لا يحتوي على جداول هذا البرنامج"_s;
+    return u"إصدار مخطط الملف (%1) غير معروف"_s.arg(info.userVersion);
 }
 
-// Puts the candidate in the target's place; the previous file stays aside until then and comes
-// back when the move fails, so the target always exists with one of the two contents.
-void replaceFile(const QString& target, const QString& candidate)
+// A file that passed the check but cannot be opened and brought up to date.
+MaintenanceError unusableFile(const std::exception& error)
 {
-    const QString side = target + u".previous"_s;
-    QFile::remove(side);
-    const bool hadTarget = QFile::exists(target);
-    if (hadTarget)
-        renameFile(target, side);
-    try {
-        renameFile(candidate, target);
-    } catch (...) {
-        if (hadTarget)
-            QFile::rename(side, target);
-        QFile::remove(candidate);
-        throw;
-    }
-    if (hadTarget)
-        QFile::remove(side);
+    qWarning().noquote() << u"The chosen file cannot be opened as the database:"_s << errorText(error);
+    return MaintenanceError(invalidFileMessage + u"تعذر فتح الملف وتحديث مخططه"_s);
 }
 
 } // namespace
@@ -86,8 +70,9 @@ BackupLocations BackupLocations::system()
 }
 
 LocalBackupService::LocalBackupService(std::shared_ptr<DatabaseHandle> database, BackupLocations locations,
-                                       QObject* parent)
-    : QObject(parent), m_database(std::move(database)), m_locations(std::move(locations))
+                                       std::shared_ptr<FileReplacer> replacer, QObject* parent)
+    : QObject(parent), m_database(std::move(database)), m_locations(std::move(locations)),
+      m_replacer(std::move(replacer))
 {
 }
 
@@ -137,24 +122,21 @@ void LocalBackupService::restoreBackup(const QString& sourcePath)
         throw MaintenanceError(missingSourceMessage);
     const QString target = databaseFile();
     createFolder(QFileInfo(target).absolutePath());
-    const QString candidate = target + u".restore"_s;
-    copyValidated(sourcePath, candidate);
-    if (QFileInfo(target).isFile())
-        createBackup();
-
-    if (const std::shared_ptr<LocalDatabase> live = m_database->database())
-        live->close();
+    // A failed restore takes its copy with it, so no leftover fills the disk.
+    const QString candidate = target + restoreCopySuffix;
     try {
-        replaceFile(target, candidate);
+        copyValidated(sourcePath, candidate);
+        if (QFileInfo(target).isFile())
+            createBackup();
+        putInPlace(candidate, target);
     } catch (...) {
-        reopenDatabase();
+        QFile::remove(candidate);
         throw;
     }
-    reopenDatabase();
     try {
         (void)m_database->db().customSelect(u"SELECT 1"_s);
     } catch (const std::exception& error) {
-        throw MaintenanceError(invalidFileMessage + errorText(error));
+        throw unusableFile(error);
     }
     emit databaseRestored();
 }
@@ -189,19 +171,27 @@ void LocalBackupService::copyValidated(const QString& sourcePath, const QString&
     QFile::remove(candidatePath);
     copyFile(sourcePath, candidatePath);
     const DatabaseFileInfo info = inspectDatabaseFile(candidatePath);
-    if (!info.isProgramDatabase()) {
-        QFile::remove(candidatePath);
+    if (!info.isProgramDatabase())
         throw MaintenanceError(invalidFileMessage + refusalReason(info));
-    }
     // The opening brings an older schema up to date before the copy goes live.
     try {
         LocalDatabase check(openConnection(candidatePath));
         (void)check.customSelect(u"SELECT 1"_s);
         check.close();
     } catch (const std::exception& error) {
-        QFile::remove(candidatePath);
-        throw MaintenanceError(invalidFileMessage + errorText(error));
+        throw unusableFile(error);
     }
+}
+
+void LocalBackupService::putInPlace(const QString& candidate, const QString& target)
+{
+    if (const std::shared_ptr<LocalDatabase> live = m_database->database())
+        live->close();
+    // One step of the file system: a restore that dies here leaves the old file or the new one.
+    const std::optional<QString> failure = m_replacer->replace(candidate, target);
+    reopenDatabase();
+    if (failure)
+        throw FileSystemError(u"Cannot rename file to '%1'"_s.arg(target), candidate, *failure);
 }
 
 void LocalBackupService::reopenDatabase()

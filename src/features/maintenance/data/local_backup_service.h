@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/file_replacer.h"
+
 class DatabaseHandle;
 
 // Where the live database file and the backups folder are, asked anew at each operation. By
@@ -31,7 +33,9 @@ public:
     static constexpr QLatin1StringView fileExtension{".db"};
 
     explicit LocalBackupService(std::shared_ptr<DatabaseHandle> database,
-                                BackupLocations locations = BackupLocations::system(), QObject* parent = nullptr);
+                                BackupLocations locations = BackupLocations::system(),
+                                std::shared_ptr<FileReplacer> replacer = systemFileReplacer(),
+                                QObject* parent = nullptr);
 
     [[nodiscard]] QString databaseFile() const;
     // Created with its parents when missing.
@@ -42,7 +46,8 @@ public:
     QFileInfo createBackup();
     // Refuses a missing source and any file that is not a sound database of this program (not
     // SQLite, damaged, foreign, newer); otherwise keeps the live file as a backup, puts the copy
-    // in its place, swaps a fresh database in and emits databaseRestored.
+    // in its place in one step of the file system, swaps a fresh database in and emits
+    // databaseRestored. A failure removes the copy.
     void restoreBackup(const QString& sourcePath);
 
     // "backup_tovlira_" + the local time as yyyy-MM-ddTHH-mm-ss-zzz (then the microseconds when
@@ -55,8 +60,10 @@ signals:
 private:
     [[nodiscard]] QString newBackupPath() const;
     void copyValidated(const QString& sourcePath, const QString& candidatePath) const;
+    void putInPlace(const QString& candidate, const QString& target);
     void reopenDatabase();
 
     std::shared_ptr<DatabaseHandle> m_database;
     BackupLocations m_locations;
+    std::shared_ptr<FileReplacer> m_replacer;
 };

@@ -20,16 +20,32 @@ QString randomToken()
     return QString::fromLatin1(data.toBase64(base64Url));
 }
 
-void answerBrowser(QTcpSocket* socket, bool accepted)
+// The page the browser shows after the redirect: whether the account was linked, and that the
+// window may be closed.
+QByteArray browserAnswer(bool linked)
 {
-    const QByteArray page =
-        accepted ? u"<html dir=\"rtl\"><body><h3>تم ربط الحساب، يمكنك إغلاق هذه النافذة والعودة إلى البرنامج."
-                   u"</h3></body></html>"_s.toUtf8()
-                 : u"<html dir=\"rtl\"><body><h3>تعذر ربط الحساب.</h3></body></html>"_s.toUtf8();
-    socket->write((accepted ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 400 Bad Request\r\n") +
-                  QByteArray("Content-Type: text/html; charset=utf-8\r\nConnection: close\r\nContent-Length: ") +
-                  QByteArray::number(page.size()) + "\r\n\r\n" + page);
+    const QString headline = linked ? u"تم ربط حساب Google Drive بنجاح"_s : u"لم يتم ربط حساب Google Drive"_s;
+    const QByteArray page = (u"<!DOCTYPE html><html lang=\"ar\" dir=\"rtl\"><head><meta charset=\"utf-8\">"
+                             u"<title>Tovlira</title></head><body style=\"font-family: sans-serif; text-align: center;"
+                             u" margin-top: 4em\"><h2>"_s +
+                             headline + u"</h2><p>يمكنك إغلاق هذه النافذة والعودة إلى البرنامج.</p></body></html>"_s)
+                                .toUtf8();
+    return (linked ? QByteArray("HTTP/1.1 200 OK\r\n") : QByteArray("HTTP/1.1 400 Bad Request\r\n")) +
+           "Content-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\nConnection: close\r\n"
+           "Content-Length: " +
+           QByteArray::number(page.size()) + "\r\n\r\n" + page;
+}
+
+// Writes the page and closes once it is sent; the socket then deletes itself, so the page reaches
+// the browser even when the sign-in is gone by then.
+void answerBrowser(QTcpSocket* socket, bool linked)
+{
+    socket->setParent(nullptr);
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    socket->write(browserAnswer(linked));
     socket->disconnectFromHost();
+    if (socket->state() == QAbstractSocket::UnconnectedState)
+        socket->deleteLater(); // the browser had gone already
 }
 
 } // namespace
@@ -39,10 +55,8 @@ LoopbackSignIn::LoopbackSignIn(Options options, QObject* parent) : QObject(paren
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this, [this] { finish(std::nullopt); });
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        while (QTcpSocket* socket = m_server.nextPendingConnection())
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRedirect(socket); });
-        }
     });
 }
 
@@ -82,14 +96,29 @@ void LoopbackSignIn::readRedirect(QTcpSocket* socket)
     const QString code = query.queryItemValue(u"code"_s, QUrl::FullyDecoded);
     const bool accepted = requestLine.value(0) == "GET" &&
                           query.queryItemValue(u"state"_s, QUrl::FullyDecoded) == m_state && !code.isEmpty();
-    answerBrowser(socket, accepted);
     if (!accepted) {
+        answerBrowser(socket, false);
         finish(std::nullopt);
         return;
     }
+    disconnect(socket, nullptr, this, nullptr);
+    m_waitingBrowser = socket;
     finish(Grant{.code = code,
                  .codeVerifier = m_codeVerifier,
                  .redirectUri = u"http://127.0.0.1:%1"_s.arg(m_server.serverPort())});
+}
+
+LoopbackSignIn::~LoopbackSignIn()
+{
+    answer(false);
+}
+
+void LoopbackSignIn::answer(bool linked)
+{
+    if (QTcpSocket* socket = m_waitingBrowser.data()) {
+        m_waitingBrowser.clear();
+        answerBrowser(socket, linked);
+    }
 }
 
 void LoopbackSignIn::finish(std::optional<Grant> grant)

@@ -7,17 +7,18 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
-class QTcpSocket;
-
 // The browser half of an OAuth sign-in for an installed program: a listener on 127.0.0.1 only,
 // the consent address with PKCE (S256) and a random state, and the one redirect whose state
-// matches. Any other answer, a wrong state or the time-out ends it with none. Codes, verifier
-// and state are never logged.
+// matches. Any other answer, a wrong state or the time-out ends it with none. Every redirect gets
+// a page for the browser: a refused one at once, the accepted one once answer() tells whether the
+// account was linked. Codes, verifier and state are never logged.
 class LoopbackSignIn : public QObject {
     Q_OBJECT
 public:
@@ -35,10 +36,14 @@ public:
     };
 
     explicit LoopbackSignIn(Options options, QObject* parent = nullptr);
+    // A browser still waiting is told that nothing was linked.
+    ~LoopbackSignIn() override;
 
     // Listens and gives the consent address to open, or none when no port can be had; `done`
     // runs once with the grant or none.
     [[nodiscard]] std::optional<QUrl> start(std::function<void(std::optional<Grant>)> done);
+    // Tells the browser of the accepted redirect whether the account was linked, and closes it.
+    void answer(bool linked);
 
 private:
     void readRedirect(QTcpSocket* socket);
@@ -50,4 +55,5 @@ private:
     QString m_state;
     QString m_codeVerifier;
     std::function<void(std::optional<Grant>)> m_done;
+    QPointer<QTcpSocket> m_waitingBrowser;
 };

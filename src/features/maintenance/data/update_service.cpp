@@ -56,6 +56,15 @@ UpdateInfo parseManifest(const QString& text)
     return UpdateInfo::fromJson(document.object().toVariantMap());
 }
 
+// The client's own error, or the time-out in plain words: the client aborts a transfer that stays
+// silent too long, and nothing else aborts one.
+QString transferError(const QNetworkReply* reply)
+{
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+        return u"انتهت مهلة الاتصال: لم يرسل الخادم أي بيانات"_s;
+    return reply->errorString();
+}
+
 UpdateCheck failedCheck(const QString& reason)
 {
     return {.outcome = UpdateCheck::Outcome::Failed, .info = std::nullopt, .error = reason};
@@ -75,6 +84,7 @@ UpdateService::UpdateService(UpdateSettings settings, QString runningVersion, st
     : QObject(parent), m_settings(std::move(settings)), m_runningVersion(std::move(runningVersion)),
       m_starter(std::move(starter)), m_exit(std::move(exit))
 {
+    m_client.setTransferTimeout(static_cast<int>(m_settings.silenceLimit.count()));
 }
 
 void UpdateService::checkForUpdate(std::function<void(const UpdateCheck&)> done)
@@ -88,7 +98,7 @@ void UpdateService::checkForUpdate(std::function<void(const UpdateCheck&)> done)
         reply->deleteLater();
         if (statusOf(reply) != 200) {
             done(failedCheck(reply->error() != QNetworkReply::NoError && statusOf(reply) == 0
-                                 ? reply->errorString()
+                                 ? transferError(reply)
                                  : u"the manifest answered with status %1"_s.arg(statusOf(reply))));
             return;
         }
@@ -156,7 +166,7 @@ void UpdateService::downloadUpdate(const UpdateInfo& info, std::function<void(do
         if (status != 200 && status != 0)
             failure = downloadFailure(u"رمز الحالة %1"_s.arg(status));
         else if (reply->error() != QNetworkReply::NoError)
-            failure = reply->errorString();
+            failure = transferError(reply);
         else {
             file->write(reply->readAll());
             if (!file->flush())

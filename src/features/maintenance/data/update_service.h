@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -16,10 +17,12 @@
 class InstallerStarter;
 class ProcessExit;
 
-// Where the manifest lies and whether only HTTPS addresses are followed (FORCE_HTTPS).
+// Where the manifest lies, whether only HTTPS addresses are followed (FORCE_HTTPS), and how long
+// the manifest request or any stage of the download may go without data before it gives up.
 struct UpdateSettings {
     QUrl manifestUrl;
     bool httpsOnly = true;
+    std::chrono::milliseconds silenceLimit = std::chrono::seconds(30);
 
     // UPDATE_MANIFEST_URL (the maker's site, path /tovlira/update.json) and FORCE_HTTPS.
     [[nodiscard]] static UpdateSettings fromConfig();

@@ -72,27 +72,33 @@ TEST_F(DriveFixture, LinkRunsThePkceFlowAndKeepsTheCredentialsProtected)
     ASSERT_TRUE(preferences.open(QIODevice::ReadOnly));
     EXPECT_FALSE(preferences.readAll().contains("refresh-1"));
     EXPECT_TRUE(drive()->isLinked()) << "a restart reads the stored link";
+    EXPECT_TRUE(lastAnswer.startsWith("HTTP/1.1 200 OK\r\n")) << lastAnswer.toStdString();
+    EXPECT_TRUE(lastAnswer.contains("dir=\"rtl\""));
+    EXPECT_TRUE(QString::fromUtf8(lastAnswer).contains(u"تم ربط حساب Google Drive بنجاح"_s));
+    EXPECT_TRUE(QString::fromUtf8(lastAnswer).contains(u"يمكنك إغلاق هذه النافذة"_s));
 }
 
-TEST_F(DriveFixture, FailedSignInsLinkNothing)
+TEST_F(DriveFixture, FailedSignInsLinkNothingAndTellTheBrowserSo)
 {
     struct Case {
         const char* name;
-        std::function<void(DriveFakes&, const QUrl&)> browser;
+        std::function<QByteArray(DriveFakes&, const QUrl&)> browser;
         QByteArray tokenAnswer;
         int tokenStatus;
     };
     const QByteArray good = R"({"access_token":"a","expires_in":3600,"refresh_token":"r","token_type":"Bearer"})";
     const std::vector<Case> cases{
-        {"wrong state", [](DriveFakes& f, const QUrl& consent) { f.redirect(consent, u"forged"_s); }, good, 200},
+        {"wrong state", [](DriveFakes& f, const QUrl& consent) { return f.redirect(consent, u"forged"_s); }, good, 200},
         {"consent refused",
-         [](DriveFakes& f, const QUrl& consent) { f.redirect(consent, std::nullopt, u"error=access_denied"_s); }, good,
-         200},
-        {"exchange refused", [](DriveFakes& f, const QUrl& consent) { f.redirect(consent); },
+         [](DriveFakes& f, const QUrl& consent) { return f.redirect(consent, std::nullopt, u"error=access_denied"_s); },
+         good, 200},
+        {"no code", [](DriveFakes& f, const QUrl& consent) { return f.redirect(consent, std::nullopt, u"scope=x"_s); },
+         good, 200},
+        {"exchange refused", [](DriveFakes& f, const QUrl& consent) { return f.redirect(consent); },
          R"({"error":"invalid_grant"})", 400},
-        {"no refresh token", [](DriveFakes& f, const QUrl& consent) { f.redirect(consent); },
+        {"no refresh token", [](DriveFakes& f, const QUrl& consent) { return f.redirect(consent); },
          R"({"access_token":"a","expires_in":3600,"token_type":"Bearer"})", 200},
-        {"never answered", [](DriveFakes&, const QUrl&) {}, good, 200},
+        {"never answered", [](DriveFakes&, const QUrl&) { return QByteArray(); }, good, 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,11 +106,17 @@ TEST_F(DriveFixture, FailedSignInsLinkNothing)
         auto service = drive(std::chrono::milliseconds(300));
         std::optional<bool> linked;
         service->linkAccount([&](bool result) { linked = result; });
-        c.browser(*this, launcher->opened.back());
+        const QByteArray page = c.browser(*this, launcher->opened.back());
         ASSERT_TRUE(waitUntil([&] { return linked.has_value(); }));
         EXPECT_FALSE(*linked);
         EXPECT_FALSE(service->isLinked());
         EXPECT_FALSE(stored().has_value());
+        if (c.name != std::string_view("never answered")) {
+            EXPECT_TRUE(page.startsWith("HTTP/1.1 400 Bad Request\r\n")) << page.toStdString();
+            EXPECT_TRUE(page.contains("dir=\"rtl\""));
+            EXPECT_TRUE(QString::fromUtf8(page).contains(u"لم يتم ربط حساب Google Drive"_s));
+            EXPECT_TRUE(QString::fromUtf8(page).contains(u"يمكنك إغلاق هذه النافذة"_s));
+        }
     }
 }
 
@@ -176,4 +188,21 @@ TEST_F(DriveFixture, UnlinkForgetsTheAccountAndUploadsThenRefuse)
     EXPECT_FALSE(stored().has_value());
     EXPECT_FALSE(drive()->isLinked());
     EXPECT_THROW(service->uploadBackup(liveFile(), [](const DriveUploadResult&) {}), MaintenanceError);
+}
+
+TEST(DriveCredentialsForm, MembersAreWrittenInTheirStoredOrderAndReadBack)
+{
+    const DriveCredentials withRefresh{.type = u"Bearer"_s,
+                                       .accessToken = u"token, \"quoted\""_s,
+                                       .expiry = QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5, 6), Qt::UTC),
+                                       .refreshToken = u"refresh-1"_s};
+    DriveCredentials withoutRefresh = withRefresh;
+    withoutRefresh.refreshToken.reset();
+
+    EXPECT_EQ(withRefresh.toJson(), QByteArray(R"({"type":"Bearer","data":"token, \"quoted\"",)"
+                                               R"("expiry":"2030-01-02T03:04:05.006Z","refreshToken":"refresh-1"})"));
+    EXPECT_EQ(withoutRefresh.toJson(), QByteArray(R"({"type":"Bearer","data":"token, \"quoted\"",)"
+                                                  R"("expiry":"2030-01-02T03:04:05.006Z","refreshToken":null})"));
+    for (const DriveCredentials& credentials : {withRefresh, withoutRefresh})
+        EXPECT_EQ(DriveCredentials::fromJson(QJsonDocument::fromJson(credentials.toJson()).object()), credentials);
 }

@@ -7,11 +7,13 @@
 #include "core/account_settings.h"
 #include "core/service_locator.h"
 #include "database/database.h"
+#include "database/interrupted_restore.h"
 #include "features/accounts/accounts_module.h"
 #include "features/accounts/data/local_auth_service.h"
 #include "features/maintenance/backup_services.h"
 #include "features/maintenance/data/maintenance_error.h"
 #include "features/maintenance/maintenance_module.h"
+#include "platform/file_replacer.h"
 #include "support/qt_printers.h"
 
 using namespace Qt::StringLiterals;
@@ -21,6 +23,21 @@ namespace {
 const QString invalidFile = u"الملف المستورد ليس ملف قاعدة بيانات صالح أو تالف: "_s;
 
 class BackupFixture : public ::testing::Test, public BackupServices {};
+
+// The file-move step of a restore, stopped on purpose before or after it moves the copy in.
+class FailingReplacer : public FileReplacer {
+public:
+    explicit FailingReplacer(bool movesFirst) : m_movesFirst(movesFirst) {}
+    [[nodiscard]] std::optional<QString> replace(const QString& source, const QString& target) override
+    {
+        if (m_movesFirst)
+            (void)systemFileReplacer()->replace(source, target);
+        return u"the disk went away"_s;
+    }
+
+private:
+    bool m_movesFirst;
+};
 
 QString messageOf(const std::function<void()>& action)
 {
@@ -199,4 +216,72 @@ TEST_F(BackupFixture, RestoreSignsOutAUserTheRestoredFileDoesNotKnowAlike)
         if (!c.staysSignedIn)
             backups->restoreBackup(backups->listBackups().front().filePath());
     }
+}
+
+// What the next start finds after a restore that stopped between its steps (its own clean-up run or,
+// for a process that died, the files it left): the old content or the new one, never a new seed.
+TEST(InterruptedRestore, NextStartFindsTheOldOrTheNewDatabase)
+{
+    const auto restoreWith = [](BackupServices& world, bool movesFirst) {
+        LocalBackupService restore(world.handle,
+                                   {.databaseFile = [&world] { return world.liveFile(); },
+                                    .backupsFolder = [&world] { return world.backupsFolder(); }},
+                                   std::make_shared<FailingReplacer>(movesFirst));
+        const QString source =
+            world.editedCopy({u"DELETE FROM colleges"_s, u"INSERT INTO colleges (id, name) VALUES ('new', 'ج')"_s});
+        EXPECT_FALSE(messageOf([&] { restore.restoreBackup(source); }).isEmpty());
+    };
+    const auto copyLiveTo = [](BackupServices& world, QLatin1StringView suffix) {
+        world.handle->db().close();
+        EXPECT_TRUE(QFile::copy(world.liveFile(), world.liveFile() + suffix));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(BackupServices&)> stop;
+        QString found;
+    };
+    const std::vector<Case> cases{
+        {"the move fails", [&](BackupServices& world) { restoreWith(world, false); }, u"old"_s},
+        {"it fails after the move", [&](BackupServices& world) { restoreWith(world, true); }, u"new"_s},
+        {"it died during the copy", [&](BackupServices& world) { copyLiveTo(world, restoreCopySuffix); }, u"old"_s},
+        {"an earlier version died between its two moves",
+         [&](BackupServices& world) {
+             copyLiveTo(world, restoreCopySuffix);
+             EXPECT_TRUE(QFile::rename(world.liveFile(), world.liveFile() + previousFileSuffix));
+         },
+         u"old"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BackupServices world;
+        world.addCollege(u"old"_s);
+        c.stop(world);
+        world.handle->db().close();
+
+        ServiceLocator restarted;
+        registerDatabase(restarted, openRecoveredConnection([&world] { return world.liveFile(); }));
+        LocalDatabase& db = restarted.get<DatabaseHandle>()->db();
+        QStringList ids;
+        for (const QueryRow& row : db.customSelect(u"SELECT id FROM colleges ORDER BY id"_s))
+            ids << row.value(0).toString();
+
+        EXPECT_EQ(ids, QStringList{c.found});
+        EXPECT_FALSE(QFile::exists(world.liveFile() + restoreCopySuffix));
+        EXPECT_FALSE(QFile::exists(world.liveFile() + previousFileSuffix));
+        db.close();
+    }
+}
+
+TEST_F(BackupFixture, FailedRestoreRemovesItsCopy)
+{
+    addCollege(u"live"_s);
+    LocalBackupService restore(
+        handle, {.databaseFile = [this] { return liveFile(); }, .backupsFolder = [this] { return backupsFolder(); }},
+        std::make_shared<FailingReplacer>(false));
+
+    const QString message = messageOf([&] { restore.restoreBackup(editedCopy()); });
+
+    EXPECT_TRUE(message.contains(u"the disk went away"_s)) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(liveFile() + restoreCopySuffix));
+    EXPECT_EQ(collegeIds(), QStringList{u"live"_s}) << "the live database is open again";
 }

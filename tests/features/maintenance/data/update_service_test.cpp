@@ -3,6 +3,9 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include "features/maintenance/data/update_service.h"
 #include "features/maintenance/presentation/state/update_dialog_cubit.h"
@@ -217,4 +220,72 @@ TEST_F(UpdateFixture, AnInstallerThatCannotStartKeepsTheProgramRunning)
 
     EXPECT_EQ(state.errorText, u"Exception: فشل تشغيل مثبت التحديث: no permission"_s);
     EXPECT_TRUE(exit->codes.isEmpty());
+}
+
+namespace {
+
+// A web site on 127.0.0.1 that takes every connection and then falls silent, after the given
+// bytes of its answer (none: not even a status line).
+class SilentSite : public QObject {
+public:
+    explicit SilentSite(QByteArray opening = {}) : m_opening(std::move(opening))
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->readAll();
+                    if (!m_opening.isEmpty() && !socket->property("answered").toBool()) {
+                        socket->write(m_opening);
+                        socket->setProperty("answered", true);
+                    }
+                });
+        });
+    }
+    [[nodiscard]] QUrl url(const QString& path) const
+    {
+        return QUrl(u"http://127.0.0.1:%1%2"_s.arg(m_server.serverPort()).arg(path));
+    }
+
+private:
+    QTcpServer m_server;
+    QByteArray m_opening;
+};
+
+} // namespace
+
+TEST_F(UpdateFixture, ASilentServerEndsTheCheckAndTheDownloadAsFailures)
+{
+    using std::chrono::milliseconds;
+    const QString silence = u"انتهت مهلة الاتصال: لم يرسل الخادم أي بيانات"_s;
+    const SilentSite manifestSite;
+    const auto updates =
+        std::make_shared<UpdateService>(UpdateSettings{.manifestUrl = manifestSite.url(u"/tovlira/update.json"_s),
+                                                       .httpsOnly = false,
+                                                       .silenceLimit = milliseconds(200)},
+                                        u"1.0.0"_s, starter, exit);
+
+    const UpdateCheck result = check(updates);
+    EXPECT_EQ(result.outcome, UpdateCheck::Outcome::Failed);
+    EXPECT_EQ(result.error, silence);
+
+    struct Case {
+        const char* name;
+        QByteArray opening;
+    };
+    const std::vector<Case> cases{
+        {"nothing sent", {}},
+        {"the body stops", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\nMZ first bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SilentSite installerSite(c.opening);
+        UpdateInfo info = offer(installerDigest);
+        info.downloadUrl = installerSite.url(u"/files/setup.exe"_s).toString();
+        std::optional<DownloadResult> download;
+        updates->downloadUpdate(info, {}, [&](const DownloadResult& r) { download = r; });
+        ASSERT_TRUE(waitUntil([&] { return download.has_value(); }));
+        ASSERT_FALSE(download->has_value());
+        EXPECT_EQ(download->error(), silence);
+    }
 }

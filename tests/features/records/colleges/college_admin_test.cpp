@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include "core/exceptions.h"
 #include "features/records/colleges/college_admin_fixture.h"
 #include "features/records/colleges/data/college_admin_data_source.h"
 #include "features/records/colleges/data/college_admin_repository_impl.h"
@@ -158,6 +159,7 @@ TEST_F(CollegeAdminTest, deleteRefusesCollegesInUseAndNamesWhatUsesThem)
 
     const QString users = u"لا يمكن حذف الكلية لوجود مستخدمين مرتبطين بها"_s;
     const QString exams = u"لا يمكن حذف الكلية لوجود امتحانات نشطة مرتبطة بها"_s;
+    const QString courses = u"لا يمكن حذف الكلية لوجود مقررات دراسية مرتبطة بها"_s;
     struct Case {
         QString id;
         std::optional<Refusal> refusal;
@@ -165,6 +167,7 @@ TEST_F(CollegeAdminTest, deleteRefusesCollegesInUseAndNamesWhatUsesThem)
     const Case cases[] = {
         {both, Refusal{Failure::Kind::BusinessLogic, u"dependency_exists"_s, users}},
         {examsOnly, Refusal{Failure::Kind::BusinessLogic, u"dependency_exists"_s, exams}},
+        {withCourse, Refusal{Failure::Kind::BusinessLogic, u"dependency_exists"_s, courses}},
         {QString(), Refusal{Failure::Kind::Validation, u"required_field"_s, u"معرف الكلية مطلوب"_s}},
         {unused, std::nullopt},
         {u"never-stored"_s, std::nullopt},
@@ -181,14 +184,6 @@ TEST_F(CollegeAdminTest, deleteRefusesCollegesInUseAndNamesWhatUsesThem)
     }
     EXPECT_FALSE(countedById(unused));
     EXPECT_TRUE(countedById(both));
-
-    // Courses are not looked up before the delete: their reference refuses it as a storage error.
-    const Result<void> refused = repository->deleteCollege(withCourse);
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().kind(), Failure::Kind::Server);
-    EXPECT_EQ(refused.error().code(), u"server_error"_s);
-    EXPECT_TRUE(refused.error().message().startsWith(u"حدث خطأ أثناء حذف الكلية محلياً: "_s))
-        << refused.error().message().toStdString();
     EXPECT_TRUE(countedById(withCourse));
     EXPECT_EQ(db().customSelect(u"SELECT COUNT(*) FROM courses"_s).front().value(0).toInt(), 1);
 }
@@ -297,7 +292,8 @@ TEST(CollegeAdminRepository, aLiveListThatCannotStartDeliversOneUnknownFailureUn
     EXPECT_TRUE(delivered.empty());
     CollegeAdminFixture::settle();
     ASSERT_EQ(delivered.size(), 1u);
-    EXPECT_EQ(delivered.front(), CollegeListResult(fail(UnknownFailure(u"no live list"_s, u"unknown_error"_s))));
+    EXPECT_EQ(delivered.front(),
+              CollegeListResult(fail(UnknownFailure(userErrorText(std::runtime_error("")), u"unknown_error"_s))));
 
     Subscription cancelled =
         repository.watchColleges([&](const CollegeListResult& list) { delivered.push_back(list); });

@@ -104,6 +104,23 @@ TEST_F(CourseRemoteDataSourceTest, addStoresTrimmedTextsWithANewIdAndCreationTim
     EXPECT_LE(qAbs(rows.front().createdAt->secsTo(QDateTime::currentDateTime())), 5);
 }
 
+TEST_F(CourseRemoteDataSourceTest, textsThatBeginWithAByteOrderMarkAreStoredAsTyped)
+{
+    const QString mark(QChar(0xFEFF));
+    const CourseFields typed{mark + u"MS 101"_s, mark + u"رياضيات"_s, mark, mark + u"فارم دى"_s};
+
+    source->addCourse(u"c1"_s, typed);
+
+    LocalDatabase& db = fixture.db();
+    const std::vector<LocalCourse> rows = db.select(db.courses()).get();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front().courseCode, typed.courseCode);
+    EXPECT_EQ(rows.front().name, typed.name);
+    EXPECT_EQ(rows.front().levelName, typed.levelName) << "a level of the mark alone is not stored empty";
+    EXPECT_EQ(rows.front().programName, typed.programName);
+    EXPECT_EQ(source->getLevels(u"c1"_s, typed.programName), QStringList{mark});
+}
+
 TEST_F(CourseRemoteDataSourceTest, batchKeepsOrderAndGivenIdsAndStoresAllRows)
 {
     const std::vector<Course> added = source->addMultipleCourses({

@@ -37,6 +37,6 @@ void SystemHealthCubit::check()
     } catch (const std::exception& error) {
         emitState({.isChecking = false});
         if (!isClosed())
-            emit checkFailed(u"فشل في فحص صحة النظام: "_s + errorText(error));
+            emit checkFailed(u"فشل في فحص صحة النظام: "_s + userErrorText(error));
     }
 }

@@ -29,7 +29,9 @@ namespace {
 const QString restoreAction = u"restore"_s;
 const QString uploadAction = u"upload"_s;
 
-RowTableModel<QFileInfo>* backupsModel(const BackupPageCubit* cubit, QObject* parent)
+// The model is the page's child and outlives the page's members, so its upload column keeps the
+// state holder alive itself.
+RowTableModel<QFileInfo>* backupsModel(std::shared_ptr<const BackupPageCubit> cubit, QObject* parent)
 {
     return new RowTableModel<QFileInfo>(
         {
@@ -47,7 +49,7 @@ RowTableModel<QFileInfo>* backupsModel(const BackupPageCubit* cubit, QObject* pa
                           u"cloud_upload"_s,
                           u"رفع إلى Google Drive"_s,
                           {},
-                          [cubit](const QFileInfo&) { return cubit->state().isDriveLinked; }},
+                          [cubit = std::move(cubit)](const QFileInfo&) { return cubit->state().isDriveLinked; }},
                          {restoreAction, u"restore"_s, u"استعادة هذه النسخة"_s}}},
         },
         parent);
@@ -58,7 +60,7 @@ RowTableModel<QFileInfo>* backupsModel(const BackupPageCubit* cubit, QObject* pa
 BackupPage::BackupPage(Navigator& navigator, std::shared_ptr<BackupPageCubit> cubit,
                        std::shared_ptr<FilePicker> filePicker, QWidget* parent)
     : QWidget(parent), m_cubit(std::move(cubit)), m_filePicker(std::move(filePicker)),
-      m_model(backupsModel(m_cubit.get(), this)),
+      m_model(backupsModel(m_cubit, this)),
       m_frame(new ListPageFrame(navigator,
                                 {.title = u"إدارة النسخ الاحتياطي"_s,
                                  .backLocation = RoutePaths::settings,

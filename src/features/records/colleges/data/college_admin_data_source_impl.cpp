@@ -102,8 +102,9 @@ void CollegeAdminDataSourceImpl::deleteCollege(const QString& id)
             throw BusinessLogicException(u"لا يمكن حذف الكلية لوجود مستخدمين مرتبطين بها"_s);
         if (rowsNamingCollege(db, db.exams().collegeId(), id) > 0)
             throw BusinessLogicException(u"لا يمكن حذف الكلية لوجود امتحانات نشطة مرتبطة بها"_s);
-        // Courses are not looked up: their reference refuses the delete, and that refusal is the
-        // storage error the caller sees.
+        // Refused here in plain words, not by the courses' reference in the storage.
+        if (rowsNamingCollege(db, db.courses().collegeId(), id) > 0)
+            throw BusinessLogicException(u"لا يمكن حذف الكلية لوجود مقررات دراسية مرتبطة بها"_s);
         db.collegesHallsDao().deleteCollege(id);
     });
 }

@@ -325,7 +325,7 @@ TEST_F(UsersPageTest, aFailedResetShowsItsReasonAndLetsTheSendBeRepeated)
     EXPECT_FALSE(reset->isSent());
     auto* error = reset->findChild<InfoBox*>(u"resetError"_s);
     EXPECT_TRUE(error->isVisibleTo(reset));
-    EXPECT_EQ(error->text(), u"NotFoundException: المستخدم غير موجود لإعادة تعيين كلمة المرور"_s);
+    EXPECT_EQ(error->text(), u"المستخدم غير موجود لإعادة تعيين كلمة المرور"_s);
     EXPECT_TRUE(send->isEnabled());
     EXPECT_EQ(snackKind(), SnackBar::Kind::Error);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QHostAddress>
+#include <QTcpServer>
+
 #include "features/maintenance/data/update_service.h"
 #include "features/maintenance/presentation/state/settings_page_cubit.h"
 #include "support/fake_http_server.h"
@@ -71,4 +74,25 @@ TEST_F(SettingsPageCubitTest, OneCheckAtATime)
     cubit.checkForUpdates();
     ASSERT_TRUE(waitUntil([this] { return outcome.has_value(); }));
     EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST(SettingsPageSilentManifest, AManifestServerThatNeverAnswersEndsTheBusyStateAsAFailedCheck)
+{
+    QTcpServer silent; // takes the connection and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    SettingsPageCubit cubit{std::make_shared<UpdateService>(
+        UpdateSettings{.manifestUrl = QUrl(u"http://127.0.0.1:%1/tovlira/update.json"_s.arg(silent.serverPort())),
+                       .httpsOnly = false,
+                       .silenceLimit = std::chrono::milliseconds(200)},
+        u"1.0.0"_s, std::make_shared<RecordingInstallerStarter>(), std::make_shared<RecordingProcessExit>())};
+    std::optional<Outcome> outcome;
+    QObject::connect(&cubit, &SettingsPageCubit::snackRequested,
+                     [&](const QString& text, bool isError) { outcome = Outcome{.snack = text, .isError = isError}; });
+
+    cubit.checkForUpdates();
+
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+    EXPECT_FALSE(cubit.state().isCheckingUpdate);
+    EXPECT_TRUE(outcome->isError);
+    EXPECT_EQ(outcome->snack, u"فشل التحقق من التحديثات: انتهت مهلة الاتصال: لم يرسل الخادم أي بيانات"_s);
 }

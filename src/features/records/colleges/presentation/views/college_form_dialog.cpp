@@ -48,7 +48,7 @@ void CollegeFormDialog::submit()
     try {
         m_onSave(m_name->text().trimmed());
     } catch (const std::exception& error) {
-        SnackBar::show(this, CommonTexts::errorPrefix + errorText(error), SnackBar::Kind::Error);
+        SnackBar::show(this, CommonTexts::errorPrefix + userErrorText(error), SnackBar::Kind::Error);
         setBusy(false);
         return;
     }

@@ -106,6 +106,6 @@ void ExamTypeCubit::reloadAfterWrite(const QString& failurePrefix)
     try {
         readList();
     } catch (const std::exception& error) {
-        emitState(ExamTypeError{failurePrefix + errorText(error)});
+        emitState(ExamTypeError{failurePrefix + userErrorText(error)});
     }
 }

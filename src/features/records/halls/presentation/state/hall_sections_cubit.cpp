@@ -48,7 +48,7 @@ void HallSectionsCubit::load(const QString& hallId, int totalSeats)
         next.loadError.reset();
     } catch (const std::exception& error) {
         next.rows.clear();
-        next.loadError = u"خطأ في جلب الأقسام: "_s + errorText(error);
+        next.loadError = u"خطأ في جلب الأقسام: "_s + userErrorText(error);
     }
     next.loading = false;
     emitState(std::move(next));
@@ -133,7 +133,7 @@ SectionsSaveOutcome HallSectionsCubit::save()
         HallSectionsState failed = state();
         failed.saving = false;
         emitState(std::move(failed));
-        return {false, u"خطأ في حفظ الأقسام: "_s + errorText(error)};
+        return {false, u"خطأ في حفظ الأقسام: "_s + userErrorText(error)};
     }
 }
 

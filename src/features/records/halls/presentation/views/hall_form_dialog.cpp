@@ -119,7 +119,7 @@ void HallFormDialog::submit()
         m_onSave({m_name->text().trimmed(), HallFormValidator::capacityOf(m_capacity->text()),
                   HallFormValidator::priorityOf(m_priority->text()), m_sections && m_sections->isChecked()});
     } catch (const std::exception& error) {
-        SnackBar::show(this, CommonTexts::errorPrefix + errorText(error), SnackBar::Kind::Error);
+        SnackBar::show(this, CommonTexts::errorPrefix + userErrorText(error), SnackBar::Kind::Error);
         setBusy(false);
         return;
     }

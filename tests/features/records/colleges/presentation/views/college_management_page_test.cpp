@@ -17,6 +17,7 @@
 #include "app/widgets/info_box.h"
 #include "app/widgets/list_area.h"
 #include "app/widgets/row_table_model_base.h"
+#include "core/exceptions.h"
 #include "features/records/colleges/college_admin_fixture.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "features/records/colleges/presentation/views/college_form_dialog.h"
@@ -286,9 +287,9 @@ TEST_F(CollegeManagementPageTest, deleteIsRefusedForACollegeInUseAndAllowedOther
     clickAction(u"Courses only"_s, deletePosition);
     QTest::mouseClick(deleteDialog()->findChild<QPushButton*>(u"deleteButton"_s), Qt::LeftButton);
     settleAll();
-    EXPECT_TRUE(driver->snack().startsWith(u"حدث خطأ أثناء حذف الكلية محلياً: "_s)) << driver->snack().toStdString();
+    EXPECT_EQ(driver->snack(), u"لا يمكن حذف الكلية لوجود مقررات دراسية مرتبطة بها"_s);
     EXPECT_EQ(driver->snackKind(), SnackBar::Kind::Error);
-    EXPECT_EQ(driver->view(), ListArea::View::Failed);
+    EXPECT_NE(driver->shownRowOf(u"Courses only"_s), -1);
 }
 
 TEST_F(CollegeManagementPageTest, theBackArrowGoesToTheDashboardAndALeftPageStopsWatching)
@@ -321,7 +322,7 @@ TEST(CollegeFormDialogTest, aThrowingSaveSaysSoAndLeavesTheDialogUsable)
     EXPECT_FALSE(dialog->isBusy());
     const SnackBar* bar = SnackBar::shownIn(dialog);
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->text(), u"حدث خطأ: disk full"_s);
+    EXPECT_EQ(bar->text(), u"حدث خطأ: "_s + userErrorText(std::runtime_error("disk full")));
     EXPECT_EQ(bar->kind(), SnackBar::Kind::Error);
 }
 

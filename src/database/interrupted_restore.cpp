@@ -1,0 +1,28 @@
+#include "database/interrupted_restore.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "database/database_errors.h"
+#include "database/database_file.h"
+
+void recoverInterruptedRestore(const QString& databaseFile, FileReplacer& replacer)
+{
+    const QString previous = databaseFile + previousFileSuffix;
+    if (!QFileInfo::exists(databaseFile) && QFileInfo(previous).isFile()) {
+        if (const std::optional<QString> failure = replacer.replace(previous, databaseFile))
+            throw DatabaseOpenError(QStringLiteral("The database file %1 cannot be brought back from %2: %3")
+                                        .arg(databaseFile, previous, *failure));
+    }
+    QFile::remove(databaseFile + restoreCopySuffix);
+}
+
+std::unique_ptr<DatabaseConnection> openRecoveredConnection(std::function<QString()> locateFile,
+                                                            std::shared_ptr<FileReplacer> replacer)
+{
+    return std::make_unique<DatabaseConnection>([locateFile = std::move(locateFile), replacer = std::move(replacer)] {
+        const QString file = locateFile();
+        recoverInterruptedRestore(file, *replacer);
+        return file;
+    });
+}

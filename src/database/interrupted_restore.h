@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QLatin1StringView>
+#include <QString>
+
+#include "platform/file_replacer.h"
+
+class DatabaseConnection;
+
+// Beside the database file during a restore: the validated copy waiting to replace it, and the
+// file moved aside by an earlier version of the restore.
+inline constexpr QLatin1StringView restoreCopySuffix{".restore"};
+inline constexpr QLatin1StringView previousFileSuffix{".previous"};
+
+// Mends what a restore that stopped half-way left, before the file is opened or seeded: a missing
+// file comes back from its ".previous" side file, and a leftover ".restore" copy is removed. So a
+// start never seeds a new database while the old one lies beside it. DatabaseOpenError when the
+// side file cannot be moved back.
+void recoverInterruptedRestore(const QString& databaseFile, FileReplacer& replacer);
+
+// A start's connection: the located file, mended as above just before it is first opened.
+[[nodiscard]] std::unique_ptr<DatabaseConnection>
+openRecoveredConnection(std::function<QString()> locateFile,
+                        std::shared_ptr<FileReplacer> replacer = systemFileReplacer());
