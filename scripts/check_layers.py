@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when an include points the wrong way between the layers of src/ (see the README's
 Layout): core includes nothing of the program above it (only the platform layer below it), the
-database includes core only, no view includes a data-layer or database header, and no two folders
+database includes core and the platform layer only, no view includes a data-layer or database header, and no two folders
 include each other, directly or through other folders. core, the platform layer and the kit
 (app/widgets with app/dialogs) each count as one folder. Lines are read, not parsed: only
 "#include "..."" of the project counts."""
@@ -27,8 +27,8 @@ def layer_problem(source: str, target: str) -> str | None:
     """Why `source` (a path under src/) may not include `target`, or None."""
     if source.startswith("core/") and not target.startswith(("core/", "platform/")):
         return "core includes nothing of the program above it"
-    if source.startswith("database/") and not target.startswith(("core/", "database/")):
-        return "the database includes core only"
+    if source.startswith("database/") and not target.startswith(("core/", "database/", "platform/")):
+        return "the database includes core and the platform layer only"
     if "/presentation/views/" in source and (target.startswith("database/") or "/data/" in target):
         return "a view includes no data-layer or database header"
     return None
