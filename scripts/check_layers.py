@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Fails when an include points the wrong way between the layers of src/ (see the README's
 Layout): core includes nothing of the program above it (only the platform layer below it), the
-database includes core and the platform layer only, no view includes a data-layer or database header, and no two folders
-include each other, directly or through other folders. core, the platform layer and the kit
-(app/widgets with app/dialogs) each count as one folder. Lines are read, not parsed: only
-"#include "..."" of the project counts."""
+database includes core and the platform layer only, no view includes a data-layer or database
+header, and no two folders include each other, directly or through other folders. core, the
+platform layer and the kit (app/widgets with app/dialogs) each count as one folder. Lines are read,
+not parsed: only "#include "..."" of the project counts."""
 
 import collections
 import pathlib
