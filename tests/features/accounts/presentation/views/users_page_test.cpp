@@ -278,14 +278,14 @@ TEST_F(UsersPageTest, withoutTheMainAdministratorsPasswordAddingAsksToSecureItFi
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ(ask->title(), u"تأمين حساب مدير النظام أولاً"_s);
     EXPECT_EQ(dialog<UserFormDialog>(), nullptr);
-    ask->cancelButton()->click();
+    ask->findChild<QPushButton*>(u"cancelButton"_s)->click();
     EXPECT_EQ(dialog<ChangePasswordDialog>(), nullptr);
 
     QTest::mouseClick(find<QPushButton>(u"addUserButton"_s), Qt::LeftButton);
-    dialog<ConfirmationDialog>()->confirmButton()->click();
+    dialog<ConfirmationDialog>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     auto* password = dialog<ChangePasswordDialog>();
     ASSERT_NE(password, nullptr);
-    EXPECT_FALSE(password->isForced());
+    EXPECT_FALSE(password->cancelButton()->isHidden());
     EXPECT_TRUE(password->isSetUpMode());
     password->findChild<FormField*>(u"newPasswordField"_s)->setText(u"Chief#Pass2"_s);
     password->findChild<FormField*>(u"confirmationField"_s)->setText(u"Chief#Pass2"_s);
@@ -305,7 +305,7 @@ TEST_F(UsersPageTest, theResetGivesTheConfiguredPasswordAndTurnsTheDialogToItsSe
     clickAction(u"officer@depot.edu"_s, RowAction::ResetPassword);
     reset = dialog<ResetPasswordDialog>();
     reset->findChild<QPushButton*>(u"sendButton"_s)->click();
-    EXPECT_TRUE(reset->isSent());
+    EXPECT_TRUE(reset->outcome());
     EXPECT_EQ(reset->title(), u"تم الإرسال بنجاح"_s);
     EXPECT_EQ(snackText(), u"تم إرسال رابط إعادة تعيين كلمة المرور"_s);
     EXPECT_FALSE(m_services.login->call({u"officer@depot.edu"_s, userPassword}));
@@ -322,7 +322,7 @@ TEST_F(UsersPageTest, aFailedResetShowsItsReasonAndLetsTheSendBeRepeated)
     auto* send = reset->findChild<QPushButton*>(u"sendButton"_s);
     send->click();
 
-    EXPECT_FALSE(reset->isSent());
+    EXPECT_FALSE(reset->outcome());
     auto* error = reset->findChild<InfoBox*>(u"resetError"_s);
     EXPECT_TRUE(error->isVisibleTo(reset));
     EXPECT_EQ(error->text(), u"NotFoundException: المستخدم غير موجود لإعادة تعيين كلمة المرور"_s);
@@ -338,11 +338,11 @@ TEST_F(UsersPageTest, deletingAsksFirstAndTheMainAdministratorIsRefused)
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->findChild<QLabel*>(u"confirmationMessage"_s)->text(),
               u"هل أنت متأكد من حذف المستخدم \"منى\"؟"_s);
-    confirm->cancelButton()->click();
+    confirm->findChild<QPushButton*>(u"cancelButton"_s)->click();
     EXPECT_GE(shownRowOf(u"monitor@depot.edu"_s), 0);
 
     clickAction(u"chief@depot"_s, RowAction::Delete);
-    dialog<ConfirmationDialog>()->confirmButton()->click();
+    dialog<ConfirmationDialog>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     EXPECT_EQ(dialog<ConfirmationDialog>(), nullptr);
     EXPECT_EQ(area()->view(), ListArea::View::Failed);
     EXPECT_EQ(area()->statusContent().line, u"لا يمكن حذف حساب المسؤول الرئيسي للنظام"_s);
@@ -352,7 +352,7 @@ TEST_F(UsersPageTest, deletingAsksFirstAndTheMainAdministratorIsRefused)
     EXPECT_EQ(area()->view(), ListArea::View::Table);
 
     clickAction(u"monitor@depot.edu"_s, RowAction::Delete);
-    dialog<ConfirmationDialog>()->confirmButton()->click();
+    dialog<ConfirmationDialog>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     EXPECT_EQ(snackText(), u"تم حذف المستخدم بنجاح"_s);
     EXPECT_EQ(shownRowOf(u"monitor@depot.edu"_s), -1);
 }

@@ -26,6 +26,7 @@
 #include "features/maintenance/presentation/views/update_dialog.h"
 #include "platform/external_launcher.h"
 #include "support/checked_models.h"
+#include "support/date_dialog_access.h"
 #include "support/local_update_manifest.h"
 #include "support/qt_printers.h"
 #include "support/recording_launcher.h"
@@ -178,11 +179,11 @@ TEST_F(OverviewPageTest, theCustomPeriodAndF5ListWhatTheyName)
     auto* dialog = m_page->findChild<DateRangeEntryDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->range(), m_page->range());
-    dialog->modeButton()->click();
+    clickDateMode(dialog);
     const QDate tomorrow = today.addDays(1);
-    dialog->startField()->setText(tomorrow.toString(u"yyyy/MM/dd"_s));
-    dialog->endField()->setText(tomorrow.toString(u"yyyy/MM/dd"_s));
-    dialog->okButton()->click();
+    rangeStartField(dialog)->setText(tomorrow.toString(u"yyyy/MM/dd"_s));
+    rangeEndField(dialog)->setText(tomorrow.toString(u"yyyy/MM/dd"_s));
+    clickDateOk(dialog);
     EXPECT_EQ(m_page->range(), (DateRange{tomorrow, tomorrow}));
     EXPECT_EQ(totals(), (QStringList{u"1"_s, u"120"_s, u"126"_s}));
 }
@@ -286,7 +287,7 @@ TEST_F(OverviewPageTest, afterTheFirstFrameTheDefaultPasswordWarningComesFirstTh
         m_page->show();
 
         ASSERT_TRUE(waitUntil([&] { return m_page->findChild<ChangePasswordDialog*>() != nullptr; }));
-        EXPECT_TRUE(m_page->findChild<ChangePasswordDialog*>()->isForced());
+        EXPECT_TRUE(m_page->findChild<ChangePasswordDialog*>()->cancelButton()->isHidden());
         EXPECT_EQ(m_page->findChild<UpdateDialog*>(), nullptr);
         ASSERT_TRUE(waitUntil([&] { return m_page->findChild<UpdateDialog*>() != nullptr; }));
         EXPECT_EQ(manifest.checks(), visit);

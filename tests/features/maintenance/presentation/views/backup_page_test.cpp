@@ -84,7 +84,7 @@ protected:
         auto* dialog = page->findChild<ConfirmationDialog*>();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->title(), u"تأكيد استعادة البيانات"_s);
-        confirm ? dialog->confirmButton()->click() : dialog->cancelButton()->click();
+        dialog->findChild<QPushButton*>(confirm ? u"confirmButton"_s : u"cancelButton"_s)->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

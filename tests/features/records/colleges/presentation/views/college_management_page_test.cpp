@@ -21,6 +21,7 @@
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "features/records/colleges/presentation/views/college_form_dialog.h"
 #include "features/records/colleges/presentation/views/college_management_page.h"
+#include "support/form_field_access.h"
 #include "support/list_page_driver.h"
 #include "support/recording_navigator.h"
 #include "support/typing.h"
@@ -115,7 +116,7 @@ TEST_F(CollegeManagementPageTest, showsEveryCollegeWithItsCountsDateAndDeleteCol
     EXPECT_EQ(driver->cell(row, 3), QDate::currentDate().toString(u"d/M/yyyy"_s));
     const auto deleteColourOf = [this](const QString& name) {
         const QModelIndex index =
-            driver->frame().table()->model()->index(driver->shownRowOf(name), CollegeManagementPage::actionsColumn);
+            driver->table()->model()->index(driver->shownRowOf(name), CollegeManagementPage::actionsColumn);
         return index.data(RowTableModelBase::ActionsRole).value<QList<CellAction>>().at(deletePosition).colorRole;
     };
     EXPECT_EQ(deleteColourOf(u"Medicine"_s), u"muted"_s);
@@ -162,7 +163,7 @@ TEST_F(CollegeManagementPageTest, anEmptyDatabaseInvitesTheFirstCollege)
     settleAll();
     EXPECT_EQ(driver->view(), ListArea::View::Empty);
     EXPECT_EQ(driver->statusTitle(), u"لا توجد كليات مضافة"_s);
-    EXPECT_EQ(driver->frame().listArea()->statusContent().line, u"ابدأ بإضافة كلية جديدة"_s);
+    EXPECT_EQ(driver->area().statusContent().line, u"ابدأ بإضافة كلية جديدة"_s);
 }
 
 TEST_F(CollegeManagementPageTest, addingThroughTheDialogShowsTheNewCollegeAndRefusesADuplicate)
@@ -188,7 +189,7 @@ TEST_F(CollegeManagementPageTest, addingThroughTheDialogShowsTheNewCollegeAndRef
     EXPECT_EQ(driver->snack(), u"اسم الكلية موجود بالفعل"_s);
     EXPECT_EQ(driver->snackKind(), SnackBar::Kind::Error);
     EXPECT_EQ(driver->view(), ListArea::View::Failed);
-    EXPECT_EQ(driver->frame().listArea()->statusContent().line, u"اسم الكلية موجود بالفعل"_s);
+    EXPECT_EQ(driver->area().statusContent().line, u"اسم الكلية موجود بالفعل"_s);
 
     QTest::mouseClick(page->findChild<QToolButton*>(u"refreshButton"_s), Qt::LeftButton);
     EXPECT_EQ(driver->view(), ListArea::View::Table);
@@ -223,7 +224,7 @@ TEST_F(CollegeManagementPageTest, theDialogRefusesABadNameAndStaysOpen)
 
     typeName(QString(101, u'a'));
     EXPECT_EQ(nameEdit()->text().size(), 100);
-    EXPECT_EQ(formDialog()->findChild<FormField*>(u"collegeNameField"_s)->supportLine()->counterText(), u"100/100"_s);
+    EXPECT_EQ(shownCounter(formDialog()->findChild<FormField*>(u"collegeNameField"_s)), u"100/100"_s);
 }
 
 TEST_F(CollegeManagementPageTest, editingKeepsTheIdAndAnUnchangedNameStillSucceeds)

@@ -376,12 +376,12 @@ TEST_F(CoursesPageTest, deletingAsksFirstThenRemovesTheRowWithoutReloading)
     auto* confirmation = page->findChild<ConfirmationDialog*>();
     ASSERT_NE(confirmation, nullptr);
     EXPECT_EQ(confirmation->title(), u"تأكيد الحذف"_s);
-    confirmation->cancelButton()->click();
+    confirmation->findChild<QPushButton*>(u"cancelButton"_s)->click();
     EXPECT_EQ(fixture.count(u"courses"_s), 4);
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     clickAction(0, 1);
-    page->findChild<ConfirmationDialog*>()->confirmButton()->click();
+    page->findChild<ConfirmationDialog*>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     EXPECT_EQ(snackText(), u"تم حذف المقرر بنجاح"_s);
     EXPECT_EQ(snackKind(), SnackBar::Kind::Info);
     EXPECT_EQ(shownColumn(CourseTable::codeColumn), (QStringList{u"CS 7"_s, u"PH 1"_s}));
@@ -484,19 +484,19 @@ TEST_F(CoursesPageTest, aConfirmedImportStoresTheRowsInOneBatch)
     auto* confirmation = page->findChild<ConfirmationDialog*>();
     ASSERT_NE(confirmation, nullptr);
     EXPECT_EQ(confirmation->title(), u"تأكيد الاستيراد"_s);
-    confirmation->cancelButton()->click();
+    confirmation->findChild<QPushButton*>(u"cancelButton"_s)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fixture.count(u"courses"_s), 4);
 
     importFile(file);
-    page->findChild<ConfirmationDialog*>()->confirmButton()->click();
+    page->findChild<ConfirmationDialog*>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(snackText(), u"تم استيراد 2 مقرر بنجاح!"_s);
     EXPECT_EQ(fixture.count(u"courses"_s), 6);
     EXPECT_EQ(shownColumn(CourseTable::codeColumn).mid(3), (QStringList{u"N 1"_s, u"N 2"_s}));
 
     importFile(u"h\nN 3,جديد,الأول,فارم دى,الهندسة\nN 4,آخر,,فارم دى,الهندسة\n"_s.toUtf8());
-    page->findChild<ConfirmationDialog*>()->confirmButton()->click();
+    page->findChild<ConfirmationDialog*>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     EXPECT_EQ(snackText(), u"فشل في إدراج المقررات. الرجاء محاولة الرفع لاحقاً أو التأكد من سلامة البيانات"_s);
     EXPECT_EQ(fixture.count(u"courses"_s), 6);
 }
@@ -508,7 +508,7 @@ TEST_F(CoursesPageTest, thousandsOfCoursesImportAndFilterInPlace)
     for (int row = 0; row < 4000; ++row)
         file += u"K%1,مقرر %1,الأول,فارم دى,الهندسة\n"_s.arg(row).toUtf8();
     importFile(file);
-    page->findChild<ConfirmationDialog*>()->confirmButton()->click();
+    page->findChild<ConfirmationDialog*>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     EXPECT_EQ(fixture.count(u"courses"_s), 4004);
     EXPECT_EQ(table()->model()->rowCount(), 4003);
     typeText(search(), u"k399"_s);

@@ -98,8 +98,7 @@ TEST_F(HallManagementPageTest, rowsShowSizeClassUtilizationUseAndSections)
     EXPECT_EQ(driver->cell(busy, 4, RowTableModelBase::TextRoleRole), u"success"_s);
 
     const auto actionsOf = [&](int row) {
-        return driver->frame()
-            .table()
+        return driver->table()
             ->model()
             ->index(row, hallActionsColumn)
             .data(RowTableModelBase::ActionsRole)
@@ -209,8 +208,7 @@ TEST_F(HallManagementPageTest, addingWithTheSectionsWishOpensTheEditorForTheNewH
 
     EXPECT_EQ(driver->snack(), u"تم حفظ الأقسام بنجاح"_s);
     EXPECT_EQ(database.count(u"hall_sections"_s, u"name = 'A-S1' AND end_seat = 60"_s), 1);
-    const auto actions = driver->frame()
-                             .table()
+    const auto actions = driver->table()
                              ->model()
                              ->index(0, hallActionsColumn)
                              .data(RowTableModelBase::ActionsRole)
