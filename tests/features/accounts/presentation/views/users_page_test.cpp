@@ -304,9 +304,21 @@ TEST_F(UsersPageTest, theResetGivesTheConfiguredPasswordAndTurnsTheDialogToItsSe
 
     clickAction(u"officer@depot.edu"_s, RowAction::ResetPassword);
     reset = dialog<ResetPasswordDialog>();
+    // The buttons stand in the bar under the scrolled content, and change with the view.
+    const auto* bar = reset->findChild<QWidget*>(u"dialogButtonBar"_s);
+    const auto shownButtons = [&] {
+        QStringList names;
+        for (const QPushButton* button : bar->findChildren<QPushButton*>()) {
+            if (button->isVisibleTo(reset))
+                names << button->objectName();
+        }
+        return names;
+    };
+    EXPECT_EQ(shownButtons(), (QStringList{u"cancelButton"_s, u"sendButton"_s}));
     reset->findChild<QPushButton*>(u"sendButton"_s)->click();
     EXPECT_TRUE(reset->outcome());
     EXPECT_EQ(reset->title(), u"تم الإرسال بنجاح"_s);
+    EXPECT_EQ(shownButtons(), QStringList{u"closeButton"_s});
     EXPECT_EQ(snackText(), u"تم إرسال رابط إعادة تعيين كلمة المرور"_s);
     EXPECT_FALSE(m_services.login->call({u"officer@depot.edu"_s, userPassword}));
     signInAs(u"officer@depot.edu"_s, AccountSettings::resetPassword());
