@@ -18,7 +18,6 @@ public:
                          const QString& title, QWidget* parent);
 
     [[nodiscard]] std::optional<DateRange> outcome() const { return m_outcome; }
-    [[nodiscard]] DateRange range() const { return m_range; }
 
     bool checkTypedRange();
     // Opens the calendar picker; a chosen period replaces the current one.

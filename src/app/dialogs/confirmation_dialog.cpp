@@ -92,7 +92,7 @@ ConfirmationDialogStyle ConfirmationDialogStyle::of(ConfirmationDialogType type,
 
 ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& message, const QString& confirmText,
                                        ConfirmationDialogType type, std::optional<AppIcon> icon, QWidget* parent)
-    : ResponsiveDialog(title, parent), m_type(type)
+    : ResponsiveDialog(title, parent)
 {
     const ConfirmationDialogStyle style = ConfirmationDialogStyle::of(type, icon);
     auto* content = new QWidget(this);

@@ -42,7 +42,6 @@ public:
                        ConfirmationDialogType type, std::optional<AppIcon> icon, QWidget* parent);
 
     [[nodiscard]] std::optional<bool> outcome() const { return m_outcome; }
-    [[nodiscard]] ConfirmationDialogType type() const { return m_type; }
     // A note under the message, before the buttons (the warning box of a delete).
     void addNote(QWidget* note);
 
@@ -51,7 +50,6 @@ public slots:
     void cancel();
 
 private:
-    ConfirmationDialogType m_type;
     std::optional<bool> m_outcome;
     QVBoxLayout* m_layout;
 };

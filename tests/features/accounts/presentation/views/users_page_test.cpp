@@ -22,6 +22,7 @@
 #include "features/accounts/users_fixture.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "support/checked_models.h"
+#include "support/dialog_title.h"
 #include "support/recording_navigator.h"
 #include "support/typing.h"
 
@@ -255,7 +256,7 @@ TEST_F(UsersPageTest, editsTheNameAndRoleOfAnAccount)
     clickAction(u"rep@depot.edu"_s, RowAction::Edit);
     auto* form = dialog<UserFormDialog>();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->title(), u"تعديل المستخدم"_s);
+    EXPECT_EQ(shownTitle(form), u"تعديل المستخدم"_s);
     type(*form, u"fullNameField"_s, u"ليلى حسن علي"_s);
     choose(*form, u"roleField"_s, u"مسئول امتحانات"_s);
     QTest::mouseClick(form->submitButton(), Qt::LeftButton);
@@ -276,7 +277,7 @@ TEST_F(UsersPageTest, withoutTheMainAdministratorsPasswordAddingAsksToSecureItFi
     QTest::mouseClick(find<QPushButton>(u"addUserButton"_s), Qt::LeftButton);
     auto* ask = dialog<ConfirmationDialog>();
     ASSERT_NE(ask, nullptr);
-    EXPECT_EQ(ask->title(), u"تأمين حساب مدير النظام أولاً"_s);
+    EXPECT_EQ(shownTitle(ask), u"تأمين حساب مدير النظام أولاً"_s);
     EXPECT_EQ(dialog<UserFormDialog>(), nullptr);
     ask->findChild<QPushButton*>(u"cancelButton"_s)->click();
     EXPECT_EQ(dialog<ChangePasswordDialog>(), nullptr);
@@ -317,7 +318,7 @@ TEST_F(UsersPageTest, theResetGivesTheConfiguredPasswordAndTurnsTheDialogToItsSe
     EXPECT_EQ(shownButtons(), (QStringList{u"cancelButton"_s, u"sendButton"_s}));
     reset->findChild<QPushButton*>(u"sendButton"_s)->click();
     EXPECT_TRUE(reset->outcome());
-    EXPECT_EQ(reset->title(), u"تم الإرسال بنجاح"_s);
+    EXPECT_EQ(shownTitle(reset), u"تم الإرسال بنجاح"_s);
     EXPECT_EQ(shownButtons(), QStringList{u"closeButton"_s});
     EXPECT_EQ(snackText(), u"تم إرسال رابط إعادة تعيين كلمة المرور"_s);
     EXPECT_FALSE(m_services.login->call({u"officer@depot.edu"_s, userPassword}));

@@ -137,7 +137,7 @@ TEST_F(DailyExamsPanelTest, deletesAnExamOnlyAfterTheConfirmationAndShowsTheDayW
     EXPECT_EQ(dialog->findChild<QLabel*>(u"confirmationMessage"_s)->text(),
               u"هل أنت متأكد من حذف امتحان \"رياضيات\"؟\nسيتم تحرير المقاعد المحجوزة تلقائياً."_s);
     EXPECT_EQ(dialog->findChild<QPushButton*>(u"confirmButton"_s)->accessibleName(), u"حذف"_s);
-    EXPECT_EQ(dialog->type(), ConfirmationDialogType::Danger);
+    EXPECT_EQ(dialog->findChild<QPushButton*>(u"confirmButton"_s)->property("buttonKind").toString(), u"danger"_s);
     answerConfirmation(m_panel.get(), false);
     EXPECT_EQ(examCount(), 2);
 

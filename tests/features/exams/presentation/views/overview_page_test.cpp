@@ -14,6 +14,7 @@
 #include "app/widgets/form_dialog_frame.h"
 #include "app/widgets/snack_bar.h"
 #include "core/account_settings.h"
+#include "core/date_time_texts.h"
 #include "features/accounts/auth_fixture.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 #include "features/exams/domain/exam_repository.h"
@@ -178,8 +179,10 @@ TEST_F(OverviewPageTest, theCustomPeriodAndF5ListWhatTheyName)
     click(u"periodButton"_s);
     auto* dialog = m_page->findChild<DateRangeEntryDialog*>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->range(), m_page->range());
     clickDateMode(dialog);
+    EXPECT_EQ(rangeStartField(dialog)->text(), formatDateText(m_page->range().start))
+        << "the dialog opens on the period";
+    EXPECT_EQ(rangeEndField(dialog)->text(), formatDateText(m_page->range().end));
     const QDate tomorrow = today.addDays(1);
     rangeStartField(dialog)->setText(tomorrow.toString(u"yyyy/MM/dd"_s));
     rangeEndField(dialog)->setText(tomorrow.toString(u"yyyy/MM/dd"_s));

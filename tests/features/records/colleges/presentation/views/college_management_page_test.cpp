@@ -21,6 +21,7 @@
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "features/records/colleges/presentation/views/college_form_dialog.h"
 #include "features/records/colleges/presentation/views/college_management_page.h"
+#include "support/dialog_title.h"
 #include "support/form_field_access.h"
 #include "support/list_page_driver.h"
 #include "support/recording_navigator.h"
@@ -171,7 +172,7 @@ TEST_F(CollegeManagementPageTest, addingThroughTheDialogShowsTheNewCollegeAndRef
     openPage();
     settleAll();
     openAddDialog();
-    EXPECT_EQ(formDialog()->title(), u"إضافة كلية جديدة"_s);
+    EXPECT_EQ(shownTitle(formDialog()), u"إضافة كلية جديدة"_s);
     EXPECT_EQ(formDialog()->submitButton()->label(), u"إضافة"_s);
     EXPECT_EQ(formDialog()->width(), 400);
     EXPECT_TRUE(formDialog()->findChild<InfoBox*>()->text().contains(u"بعد إضافة الكلية"_s));
@@ -235,7 +236,7 @@ TEST_F(CollegeManagementPageTest, editingKeepsTheIdAndAnUnchangedNameStillSuccee
 
     clickAction(u"Science"_s, editPosition);
     ASSERT_NE(formDialog(), nullptr);
-    EXPECT_EQ(formDialog()->title(), u"تعديل الكلية"_s);
+    EXPECT_EQ(shownTitle(formDialog()), u"تعديل الكلية"_s);
     EXPECT_EQ(formDialog()->submitButton()->label(), u"تحديث"_s);
     EXPECT_EQ(nameEdit()->text(), u"Science"_s);
     EXPECT_TRUE(formDialog()->findChild<InfoBox*>()->text().contains(u"سيؤثر على جميع المستخدمين"_s));

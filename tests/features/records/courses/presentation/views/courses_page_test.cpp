@@ -29,6 +29,7 @@
 #include "features/records/courses/presentation/views/course_table.h"
 #include "features/records/courses/presentation/views/courses_page.h"
 #include "support/checked_models.h"
+#include "support/dialog_title.h"
 #include "support/recording_file_picker.h"
 #include "support/recording_launcher.h"
 #include "support/recording_navigator.h"
@@ -287,7 +288,7 @@ TEST_F(CoursesPageTest, addingPrefillsTheFiltersChecksTheFieldsAndAppendsTheCour
     choose(u"programFilter"_s, u"فارم دى"_s);
     click(u"addButton"_s);
     ASSERT_NE(formDialog(), nullptr);
-    EXPECT_EQ(formDialog()->title(), u"إضافة مقرر جديد"_s);
+    EXPECT_EQ(shownTitle(formDialog()), u"إضافة مقرر جديد"_s);
     EXPECT_EQ(fieldText(u"programField"_s), u"فارم دى"_s);
     EXPECT_EQ(formDialog()->findChild<QComboBox*>(u"courseCollege"_s)->currentText(), u"الهندسة"_s);
 
@@ -329,7 +330,7 @@ TEST_F(CoursesPageTest, editingChangesTheRowAndKeepsItsCollege)
     choose(u"collegeFilter"_s, u"الهندسة"_s);
     clickAction(0, 0);
     ASSERT_NE(formDialog(), nullptr);
-    EXPECT_EQ(formDialog()->title(), u"تعديل بيانات المقرر"_s);
+    EXPECT_EQ(shownTitle(formDialog()), u"تعديل بيانات المقرر"_s);
     EXPECT_FALSE(formDialog()->findChild<QComboBox*>(u"courseCollege"_s)->isEnabled());
     EXPECT_EQ(fieldText(u"codeField"_s), u"MS 101"_s);
     fillField(u"nameField"_s, u"رياضيات 1"_s);
@@ -375,7 +376,7 @@ TEST_F(CoursesPageTest, deletingAsksFirstThenRemovesTheRowWithoutReloading)
     clickAction(0, 1);
     auto* confirmation = page->findChild<ConfirmationDialog*>();
     ASSERT_NE(confirmation, nullptr);
-    EXPECT_EQ(confirmation->title(), u"تأكيد الحذف"_s);
+    EXPECT_EQ(shownTitle(confirmation), u"تأكيد الحذف"_s);
     confirmation->findChild<QPushButton*>(u"cancelButton"_s)->click();
     EXPECT_EQ(fixture.count(u"courses"_s), 4);
 
@@ -455,14 +456,14 @@ TEST_F(CoursesPageTest, badImportFilesAreRefusedWithTheirMessageAndStoreNothing)
     importFile(header + u"A,n,l,p,الهندسة\nB,n,l,p,الطب\n"_s.toUtf8());
     auto* mismatch = page->findChild<NoticeDialog*>();
     ASSERT_NE(mismatch, nullptr);
-    EXPECT_EQ(mismatch->title(), u"خطأ في المطابقة!"_s);
+    EXPECT_EQ(shownTitle(mismatch), u"خطأ في المطابقة!"_s);
     mismatch->findChild<QPushButton*>(u"noticeCloseButton"_s)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     importFile(header + u"A,n,l,p,الهندسة\nA,m,l,p,الهندسة\n"_s.toUtf8());
     auto* duplicates = page->findChild<NoticeDialog*>();
     ASSERT_NE(duplicates, nullptr);
-    EXPECT_EQ(duplicates->title(), u"الملف يحتوي على تكرارات!"_s);
+    EXPECT_EQ(shownTitle(duplicates), u"الملف يحتوي على تكرارات!"_s);
     const auto lines = duplicates->findChildren<QLabel*>(u"noticeListLine"_s);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0]->text(), u"• كود: A، برنامج: p"_s);
@@ -483,7 +484,7 @@ TEST_F(CoursesPageTest, aConfirmedImportStoresTheRowsInOneBatch)
     importFile(file);
     auto* confirmation = page->findChild<ConfirmationDialog*>();
     ASSERT_NE(confirmation, nullptr);
-    EXPECT_EQ(confirmation->title(), u"تأكيد الاستيراد"_s);
+    EXPECT_EQ(shownTitle(confirmation), u"تأكيد الاستيراد"_s);
     confirmation->findChild<QPushButton*>(u"cancelButton"_s)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fixture.count(u"courses"_s), 4);
