@@ -80,7 +80,8 @@ protected:
     {
         auto* dialog = m_view->findChild<ConfirmationDialog*>();
         ASSERT_NE(dialog, nullptr);
-        (confirm ? dialog->confirmButton() : dialog->cancelButton())->click();
+        dialog->findChild<QPushButton*>(confirm ? QStringLiteral("confirmButton") : QStringLiteral("cancelButton"))
+            ->click();
         flushDeletions();
     }
 

@@ -7,7 +7,6 @@
 #include "app/app_fixture.h"
 #include "app/app_view.h"
 #include "app/shell/app_shell.h"
-#include "app/shell/side_menu.h"
 #include "app/startup/composition_root.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/form_field.h"
@@ -15,6 +14,7 @@
 #include "features/accounts/presentation/views/change_password_dialog.h"
 #include "features/accounts/presentation/views/login_page.h"
 #include "support/local_update_manifest.h"
+#include "support/side_menu_access.h"
 #include "support/test_services.h"
 
 using namespace Qt::StringLiterals;
@@ -74,7 +74,7 @@ TEST_F(AppRootTest, aNewcomerSecuresTheAdministratorSignsInAndOut)
     EXPECT_EQ(m_root->router().currentLocation(), u"/overview"_s);
     const auto* shell = qobject_cast<AppShell*>(m_root->router().shell());
     ASSERT_NE(shell, nullptr);
-    EXPECT_TRUE(shell->sideMenu()->entryPaths().contains(u"/admin/users"_s));
+    EXPECT_TRUE(menuEntryPaths(shell).contains(u"/admin/users"_s));
 
     m_root->authCubit().logout();
     flushDeletions();

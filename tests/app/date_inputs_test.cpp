@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "app/date_time/time_input_field.h"
 #include "app/date_time/time_picker_dialog.h"
 #include "app/widgets/form_field.h"
+#include "support/date_dialog_access.h"
 #include "support/scoped_time_zone.h"
 #include "support/typing.h"
 
@@ -42,7 +44,7 @@ TEST(DateEntryDialog, startsOnTheNearerEndOfTheWindow)
 TEST(DateEntryDialog, typedDatesAreCheckedOnEnter)
 {
     DateEntryDialog dialog(QDate(2024, 3, 1), windowStart, windowEnd, u"t"_s, nullptr);
-    dialog.modeButton()->click();
+    clickDateMode(&dialog);
     ASSERT_TRUE(dialog.isTyping());
     EXPECT_EQ(dialog.findChild<FormField*>(u"dateTypingField"_s)->text(), u"2024/03/01"_s);
 
@@ -76,18 +78,18 @@ TEST(DateEntryDialog, okChecksTheTypedTextAndCancelGivesNone)
     std::optional<std::optional<QDate>> chosen;
     auto* dialog = DateDialogs::showDateEntryDialog(&window, QDate(2024, 3, 1), windowStart, windowEnd, u"t"_s,
                                                     [&chosen](std::optional<QDate> d) { chosen = d; });
-    dialog->modeButton()->click();
+    clickDateMode(dialog);
     dialog->findChild<FormField*>(u"dateTypingField"_s)->lineEdit()->setText(u"nonsense"_s);
-    dialog->okButton()->click();
+    clickDateOk(dialog);
     EXPECT_FALSE(chosen.has_value());
     dialog->findChild<FormField*>(u"dateTypingField"_s)->lineEdit()->setText(u"2024/06/30"_s);
-    dialog->okButton()->click();
+    clickDateOk(dialog);
     EXPECT_EQ(chosen, std::optional<QDate>(QDate(2024, 6, 30)));
 
     std::optional<std::optional<QDate>> cancelled;
     auto* second = DateDialogs::showDateEntryDialog(&window, QDate(2024, 3, 1), windowStart, windowEnd, u"t"_s,
                                                     [&cancelled](std::optional<QDate> d) { cancelled = d; });
-    second->cancelButton()->click();
+    clickDateCancel(second);
     ASSERT_TRUE(cancelled.has_value());
     EXPECT_EQ(*cancelled, std::nullopt);
 }
@@ -100,7 +102,7 @@ TEST(DateInputField, pickerWindowRefusesItsFirstDayAndAcceptsItsLast)
     EXPECT_EQ(last, QDateTime(QDate(2031, 3, 28), QTime(10, 30)));
 
     DateEntryDialog dialog(now.date(), first, last, u"t"_s, nullptr);
-    dialog.modeButton()->click();
+    clickDateMode(&dialog);
     typeAndSubmit(dialog.findChild<FormField*>(u"dateTypingField"_s), u"2021/03/30"_s);
     EXPECT_EQ(dialog.findChild<FormField*>(u"dateTypingField"_s)->error(),
               QStringLiteral("التاريخ خارج النطاق المسموح به"));
@@ -115,7 +117,7 @@ TEST(DateRangeEntryDialog, okInTheSummaryGivesTheInitialRangeEvenOutsideTheWindo
     std::optional<std::optional<DateRange>> chosen;
     auto* dialog = DateDialogs::showDateRangeEntryDialog(nullptr, outside, windowStart, windowEnd, u"t"_s,
                                                          [&chosen](std::optional<DateRange> r) { chosen = r; });
-    dialog->okButton()->click();
+    clickDateOk(dialog);
     EXPECT_EQ(chosen, std::optional<DateRange>(outside));
 }
 
@@ -125,19 +127,19 @@ TEST(DateRangeEntryDialog, takesTheHeightOfTheModeShown)
     DateRangeEntryDialog dialog({QDate(2024, 5, 1), QDate(2024, 5, 9)}, windowStart, windowEnd, u"t"_s, nullptr);
     dialog.show();
     const int summaryHeight = dialog.height();
-    dialog.modeButton()->click();
+    clickDateMode(&dialog);
     const int typingHeight = dialog.height();
     EXPECT_GT(typingHeight, summaryHeight);
-    dialog.modeButton()->click();
+    clickDateMode(&dialog);
     EXPECT_LT(dialog.height(), typingHeight);
 }
 
 TEST(DateRangeEntryDialog, typedRangesAreCheckedFieldByFieldThenInOrder)
 {
     DateRangeEntryDialog dialog({QDate(2024, 5, 1), QDate(2024, 5, 9)}, windowStart, windowEnd, u"t"_s, nullptr);
-    dialog.modeButton()->click();
-    EXPECT_EQ(dialog.startField()->text(), u"2024/05/01"_s);
-    EXPECT_EQ(dialog.endField()->text(), u"2024/05/09"_s);
+    clickDateMode(&dialog);
+    EXPECT_EQ(rangeStartField(&dialog)->text(), u"2024/05/01"_s);
+    EXPECT_EQ(rangeEndField(&dialog)->text(), u"2024/05/09"_s);
 
     struct Case {
         QString start;
@@ -153,17 +155,17 @@ TEST(DateRangeEntryDialog, typedRangesAreCheckedFieldByFieldThenInOrder)
          QStringLiteral("يجب أن يكون تاريخ النهاية بعد البداية")},
     };
     for (const Case& c : refused) {
-        dialog.startField()->setText(c.start);
-        dialog.endField()->setText(c.end);
-        dialog.okButton()->click();
-        EXPECT_EQ(dialog.startField()->error(), c.startError) << c.start.toStdString();
-        EXPECT_EQ(dialog.endField()->error(), c.endError) << c.end.toStdString();
+        rangeStartField(&dialog)->setText(c.start);
+        rangeEndField(&dialog)->setText(c.end);
+        clickDateOk(&dialog);
+        EXPECT_EQ(rangeStartField(&dialog)->error(), c.startError) << c.start.toStdString();
+        EXPECT_EQ(rangeEndField(&dialog)->error(), c.endError) << c.end.toStdString();
         EXPECT_TRUE(dialog.isTyping());
         EXPECT_EQ(dialog.outcome(), std::nullopt);
     }
-    dialog.startField()->setText(u"12/05/2024"_s);
-    dialog.endField()->setText(u"12.05.24"_s);
-    dialog.okButton()->click();
+    rangeStartField(&dialog)->setText(u"12/05/2024"_s);
+    rangeEndField(&dialog)->setText(u"12.05.24"_s);
+    clickDateOk(&dialog);
     EXPECT_EQ(dialog.outcome(), std::optional<DateRange>({QDate(2024, 5, 12), QDate(2024, 5, 12)}));
 }
 
@@ -176,17 +178,17 @@ TEST(DateDialogs, acceptADayWithoutMidnight)
     const QDateTime last = QDate(2026, 12, 31).startOfDay();
 
     DateEntryDialog entry(QDate(2026, 3, 1), first, last, u"t"_s, nullptr);
-    entry.modeButton()->click();
+    clickDateMode(&entry);
     typeAndSubmit(entry.findChild<FormField*>(u"dateTypingField"_s), u"06/09/2026"_s);
     EXPECT_EQ(entry.findChild<FormField*>(u"dateTypingField"_s)->error(), std::nullopt);
     EXPECT_EQ(entry.selectedDate(), day);
 
     DateRangeEntryDialog range({QDate(2026, 3, 1), QDate(2026, 3, 9)}, first, last, u"t"_s, nullptr);
-    range.modeButton()->click();
-    range.startField()->setText(u"06/09/2026"_s);
-    range.endField()->setText(u"06/09/2026"_s);
-    range.okButton()->click();
-    EXPECT_EQ(range.startField()->error(), std::nullopt);
+    clickDateMode(&range);
+    rangeStartField(&range)->setText(u"06/09/2026"_s);
+    rangeEndField(&range)->setText(u"06/09/2026"_s);
+    clickDateOk(&range);
+    EXPECT_EQ(rangeStartField(&range)->error(), std::nullopt);
     EXPECT_EQ(range.outcome(), std::optional<DateRange>({day, day}));
 }
 
@@ -201,7 +203,7 @@ TEST(DateInputField, reportsNoneUntilTheTextReadsAsADate)
     for (size_t i = 0; i + 1 < reported.size(); ++i)
         EXPECT_EQ(reported[i], std::nullopt) << i;
     EXPECT_EQ(reported.back(), std::optional<QDate>(QDate(2024, 5, 1)));
-    EXPECT_EQ(field.weekdayText(), QStringLiteral("الأربعاء"));
+    EXPECT_EQ(field.findChild<QLabel*>(u"weekdayText"_s)->text(), QStringLiteral("الأربعاء"));
 }
 
 TEST(DateInputField, takesTheOwnersValuesWithoutRewritingAMatchingText)
@@ -230,7 +232,7 @@ TEST(DateInputField, aPickedDateFillsTheTextAndIsReported)
     ASSERT_NE(dialog, nullptr);
     const QDate tomorrow = QDate::currentDate().addDays(1);
     dialog->findChild<QCalendarWidget*>(u"dateCalendar"_s)->setSelectedDate(tomorrow);
-    dialog->okButton()->click();
+    clickDateOk(dialog);
     EXPECT_EQ(reported, tomorrow);
     EXPECT_EQ(field.lineEdit()->text(), tomorrow.toString(u"yyyy/MM/dd"_s));
 }

@@ -88,9 +88,9 @@ TEST(ConfirmationDialog, answersTrueFalseOrNone)
             showConfirmationDialog(&window, u"title"_s, u"message"_s, u"confirm"_s, ConfirmationDialogType::Danger,
                                    [&answer](std::optional<bool> a) { answer = a; });
         if (QLatin1StringView(c.action) == "confirm"_L1)
-            QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(u"confirmButton"_s), Qt::LeftButton);
         else if (QLatin1StringView(c.action) == "cancel"_L1)
-            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(u"cancelButton"_s), Qt::LeftButton);
         else
             QTest::keyClick(dialog, Qt::Key_Escape);
         ASSERT_TRUE(answer.has_value()) << c.action;
@@ -112,7 +112,7 @@ TEST(CloseCurrentDialog, closesTheDialogHoldingTheContext)
     QWidget window;
     ConfirmationDialog* dialog =
         showConfirmationDialog(&window, u"t"_s, u"m"_s, u"c"_s, ConfirmationDialogType::Neutral, {});
-    closeCurrentDialog(dialog->confirmButton());
+    closeCurrentDialog(dialog->findChild<QPushButton*>(u"confirmButton"_s));
     EXPECT_FALSE(dialog->isVisible());
 }
 

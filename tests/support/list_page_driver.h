@@ -21,17 +21,18 @@ class ListPageDriver {
 public:
     explicit ListPageDriver(QWidget* page) : m_page(page) { checkModels(page); }
 
-    [[nodiscard]] ListPageFrame& frame() const { return *m_page->findChild<ListPageFrame*>(); }
-    [[nodiscard]] ListArea::View view() const { return frame().listArea()->view(); }
-    [[nodiscard]] QString statusTitle() const { return frame().listArea()->statusContent().title; }
+    [[nodiscard]] ListArea& area() const { return *frame().findChild<ListArea*>(QStringLiteral("listArea")); }
+    [[nodiscard]] RowTableView* table() const { return area().table(); }
+    [[nodiscard]] ListArea::View view() const { return area().view(); }
+    [[nodiscard]] QString statusTitle() const { return area().statusContent().title; }
     [[nodiscard]] QString cell(int shownRow, int column, int role = Qt::DisplayRole) const
     {
-        return frame().table()->model()->index(shownRow, column).data(role).toString();
+        return table()->model()->index(shownRow, column).data(role).toString();
     }
     [[nodiscard]] QStringList column(int column = 0) const
     {
         QStringList texts;
-        for (int row = 0; row < frame().table()->model()->rowCount(); ++row)
+        for (int row = 0; row < table()->model()->rowCount(); ++row)
             texts << cell(row, column);
         return texts;
     }
@@ -39,19 +40,20 @@ public:
 
     void search(const QString& text) const
     {
-        frame().searchField()->clear();
-        typeText(frame().searchField(), text);
+        auto* field = frame().findChild<QLineEdit*>(QStringLiteral("searchField"));
+        field->clear();
+        typeText(field, text);
     }
     // Clicks the action button at `position` among those the row shows.
     void clickAction(const QString& name, int actionsColumn, int position) const
     {
-        RowTableView* table = frame().table();
-        const QModelIndex index = table->model()->index(shownRowOf(name), actionsColumn);
+        RowTableView* tableView = table();
+        const QModelIndex index = tableView->model()->index(shownRowOf(name), actionsColumn);
         QStyleOptionViewItem option;
-        option.rect = table->visualRect(index);
-        option.direction = table->layoutDirection();
+        option.rect = tableView->visualRect(index);
+        option.direction = tableView->layoutDirection();
         const int count = int(index.data(RowTableModelBase::ActionsRole).value<QList<CellAction>>().size());
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+        QTest::mouseClick(tableView->viewport(), Qt::LeftButton, {},
                           RowTableDelegate::actionRects(count, option)[position].center());
     }
     [[nodiscard]] QString snack() const
@@ -72,5 +74,7 @@ public:
     }
 
 private:
+    [[nodiscard]] ListPageFrame& frame() const { return *m_page->findChild<ListPageFrame*>(); }
+
     QWidget* m_page;
 };

@@ -19,8 +19,7 @@ using namespace Qt::StringLiterals;
 DateDialogFrame::DateDialogFrame(const QString& title, int width, QDateTime firstDate, QDateTime lastDate,
                                  QWidget* parent)
     : QDialog(parent), m_firstDate(std::move(firstDate)), m_lastDate(std::move(lastDate)),
-      m_modeButton(new QToolButton(this)), m_body(new QStackedWidget(this)),
-      m_ok(new QPushButton(QStringLiteral("موافق"), this)), m_cancel(new QPushButton(QStringLiteral("إلغاء"), this))
+      m_modeButton(new QToolButton(this)), m_body(new QStackedWidget(this))
 {
     setWindowTitle(title);
     // At least the width the caller asks for; wider when the month calendar needs it.
@@ -31,18 +30,23 @@ DateDialogFrame::DateDialogFrame(const QString& title, int width, QDateTime firs
     auto* heading = new QLabel(title, this);
     heading->setFont(titleFont);
     heading->setWordWrap(true);
+    m_modeButton->setObjectName(QStringLiteral("modeButton"));
     m_modeButton->setIconSize(QSize(24, 24));
 
     auto* header = new QHBoxLayout;
     header->addWidget(heading, 1);
     header->addWidget(m_modeButton);
 
-    m_cancel->setProperty("buttonKind", u"text"_s);
+    auto* cancelButton = new QPushButton(QStringLiteral("إلغاء"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setProperty("buttonKind", u"text"_s);
+    auto* okButton = new QPushButton(QStringLiteral("موافق"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addStretch();
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_ok);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(okButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -57,8 +61,8 @@ DateDialogFrame::DateDialogFrame(const QString& title, int width, QDateTime firs
         else
             enterTyping();
     });
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ok, &QPushButton::clicked, this, [this] {
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton, &QPushButton::clicked, this, [this] {
         if (confirm())
             accept();
     });

@@ -6,18 +6,15 @@
 #include <QDialog>
 
 class FormField;
-class QPushButton;
 class QStackedWidget;
 class QToolButton;
 
 // The frame the date dialogs share: the title with a mode button, the body of the current mode,
-// then "إلغاء" and "موافق". Both ends of the allowed window are instants and included.
+// then "إلغاء" and "موافق" ("modeButton", "cancelButton", "okButton"). Both ends of the allowed
+// window are instants and included.
 class DateDialogFrame : public QDialog {
     Q_OBJECT
 public:
-    [[nodiscard]] QToolButton* modeButton() const { return m_modeButton; }
-    [[nodiscard]] QPushButton* okButton() const { return m_ok; }
-    [[nodiscard]] QPushButton* cancelButton() const { return m_cancel; }
     // True while the typing body shows.
     [[nodiscard]] bool isTyping() const;
 
@@ -47,6 +44,4 @@ private:
 
     QToolButton* m_modeButton;
     QStackedWidget* m_body;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
 };

@@ -14,6 +14,7 @@ DateInputField::DateInputField(const QString& label, const QString& hint, std::o
     : LabelledField(label, hint, appIcon(AppIcon::Calendar, AppTheme::grey), parent), m_given(value),
       m_weekday(new QLabel(this))
 {
+    m_weekday->setObjectName(QStringLiteral("weekdayText"));
     m_weekday->setProperty("textRole", QStringLiteral("weekday"));
     fieldRow()->insertWidget(1, m_weekday);
     setCurrent(value);
@@ -24,11 +25,6 @@ DateInputField::DateInputField(const QString& label, const QString& hint, std::o
         emit dateChanged(m_current);
     });
     connect(pickButton(), &QToolButton::clicked, this, &DateInputField::pickDate);
-}
-
-QString DateInputField::weekdayText() const
-{
-    return m_weekday->text();
 }
 
 void DateInputField::setValue(const std::optional<QDate>& value)

@@ -19,7 +19,6 @@ public:
                    QWidget* parent = nullptr);
 
     [[nodiscard]] std::optional<QDate> currentDate() const { return m_current; }
-    [[nodiscard]] QString weekdayText() const;
     // A new value from the owner; the text changes only when it does not already read as it.
     void setValue(const std::optional<QDate>& value);
 

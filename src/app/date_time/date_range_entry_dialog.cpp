@@ -76,6 +76,8 @@ QWidget* DateRangeEntryDialog::buildTyping()
     auto* typing = new QWidget;
     m_startField = dateTextField(QStringLiteral("مثال: 12/05/2024"), typing);
     m_endField = dateTextField(QStringLiteral("مثال: 20/05/2024"), typing);
+    m_startField->setObjectName(QStringLiteral("rangeStartField"));
+    m_endField->setObjectName(QStringLiteral("rangeEndField"));
     auto* layout = new QVBoxLayout(typing);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);

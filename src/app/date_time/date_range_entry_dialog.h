@@ -9,7 +9,8 @@ class QLabel;
 class FormField;
 
 // Picks a period from a summary with a calendar or by typing both ends; gives the period on
-// "موافق", none otherwise. The initial period is kept as given, even outside the window.
+// "موافق", none otherwise. The initial period is kept as given, even outside the window. The typed
+// ends are "rangeStartField" and "rangeEndField".
 class DateRangeEntryDialog : public DateDialogFrame {
     Q_OBJECT
 public:
@@ -17,9 +18,6 @@ public:
                          const QString& title, QWidget* parent);
 
     [[nodiscard]] std::optional<DateRange> outcome() const { return m_outcome; }
-    [[nodiscard]] DateRange range() const { return m_range; }
-    [[nodiscard]] FormField* startField() const { return m_startField; }
-    [[nodiscard]] FormField* endField() const { return m_endField; }
 
     bool checkTypedRange();
     // Opens the calendar picker; a chosen period replaces the current one.

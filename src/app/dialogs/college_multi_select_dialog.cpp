@@ -83,25 +83,25 @@ QWidget* CollegeMultiSelectDialog::collegeList(const QList<IdAndName>& colleges)
 
 void CollegeMultiSelectDialog::addFilterButtons(QVBoxLayout* layout)
 {
-    m_clearAll = new QPushButton(QStringLiteral("مسح الكل"), this);
-    m_cancel = new QPushButton(CommonTexts::cancel, this);
-    m_ok = new QPushButton(QStringLiteral("موافق"), this);
-    m_clearAll->setObjectName(u"clearAllButton"_s);
-    m_cancel->setObjectName(u"cancelButton"_s);
-    m_ok->setObjectName(u"okButton"_s);
-    m_clearAll->setProperty("buttonKind", u"text"_s);
-    m_cancel->setProperty("buttonKind", u"text"_s);
-    connect(m_clearAll, &QPushButton::clicked, this, &CollegeMultiSelectDialog::clearAll);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ok, &QPushButton::clicked, this, [this] {
+    auto* clearAllButton = new QPushButton(QStringLiteral("مسح الكل"), this);
+    auto* cancelButton = new QPushButton(CommonTexts::cancel, this);
+    auto* okButton = new QPushButton(QStringLiteral("موافق"), this);
+    clearAllButton->setObjectName(u"clearAllButton"_s);
+    cancelButton->setObjectName(u"cancelButton"_s);
+    okButton->setObjectName(u"okButton"_s);
+    clearAllButton->setProperty("buttonKind", u"text"_s);
+    cancelButton->setProperty("buttonKind", u"text"_s);
+    connect(clearAllButton, &QPushButton::clicked, this, &CollegeMultiSelectDialog::clearAll);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton, &QPushButton::clicked, this, [this] {
         m_outcome = m_selected;
         accept();
     });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_clearAll);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_ok);
+    buttons->addWidget(clearAllButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(okButton);
     layout->addLayout(buttons);
 }
 
@@ -123,19 +123,9 @@ void CollegeMultiSelectDialog::addAllCollegesBox(QVBoxLayout* layout)
 void CollegeMultiSelectDialog::addOkButton(QVBoxLayout* layout)
 {
     auto* buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(u"موافق"_s, QDialogButtonBox::AcceptRole);
-    m_ok->setObjectName(u"okButton"_s);
+    buttons->addButton(u"موافق"_s, QDialogButtonBox::AcceptRole)->setObjectName(u"okButton"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
-}
-
-QCheckBox* CollegeMultiSelectDialog::checkBoxFor(const QString& collegeId) const
-{
-    for (const auto& [id, box] : m_boxes) {
-        if (id == collegeId)
-            return box;
-    }
-    return nullptr;
 }
 
 CollegeMultiSelectDialog* CollegeMultiSelectDialog::ask(QWidget* parent, const QList<IdAndName>& colleges,

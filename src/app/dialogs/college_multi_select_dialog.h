@@ -11,7 +11,6 @@
 #include "core/id_and_name.h"
 
 class QCheckBox;
-class QPushButton;
 class QVBoxLayout;
 
 // The one dialog that picks colleges to filter by; a page hands it the colleges as plain values
@@ -33,10 +32,6 @@ public:
                              QWidget* parent);
 
     [[nodiscard]] std::optional<QStringList> outcome() const { return m_outcome; }
-    [[nodiscard]] QCheckBox* checkBoxFor(const QString& collegeId) const;
-    [[nodiscard]] QPushButton* clearAllButton() const { return m_clearAll; }
-    [[nodiscard]] QPushButton* cancelButton() const { return m_cancel; }
-    [[nodiscard]] QPushButton* okButton() const { return m_ok; }
 
     // Opens the dialog over the parent's window.
     static CollegeMultiSelectDialog* ask(QWidget* parent, const QList<IdAndName>& colleges,
@@ -57,7 +52,4 @@ private:
     std::optional<QStringList> m_outcome;
     std::vector<std::pair<QString, QCheckBox*>> m_boxes;
     QCheckBox* m_all = nullptr;
-    QPushButton* m_clearAll = nullptr;
-    QPushButton* m_cancel = nullptr;
-    QPushButton* m_ok = nullptr;
 };

@@ -92,25 +92,27 @@ ConfirmationDialogStyle ConfirmationDialogStyle::of(ConfirmationDialogType type,
 
 ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& message, const QString& confirmText,
                                        ConfirmationDialogType type, std::optional<AppIcon> icon, QWidget* parent)
-    : ResponsiveDialog(title, parent), m_type(type)
+    : ResponsiveDialog(title, parent)
 {
     const ConfirmationDialogStyle style = ConfirmationDialogStyle::of(type, icon);
     auto* content = new QWidget(this);
     auto* messageText = new ResponsiveText(message, 16, std::nullopt, Qt::AlignCenter, content);
     messageText->setObjectName(QStringLiteral("confirmationMessage"));
 
-    m_cancel = buttonWithText(cancelText, content);
-    m_cancel->setProperty("buttonKind", u"text"_s);
-    m_confirm = buttonWithText(confirmText, content);
-    m_confirm->setProperty("buttonKind", style.kind);
-    connect(m_cancel, &QPushButton::clicked, this, &ConfirmationDialog::cancel);
-    connect(m_confirm, &QPushButton::clicked, this, &ConfirmationDialog::confirm);
+    QPushButton* cancelButton = buttonWithText(cancelText, content);
+    cancelButton->setObjectName(u"cancelButton"_s);
+    cancelButton->setProperty("buttonKind", u"text"_s);
+    QPushButton* confirmButton = buttonWithText(confirmText, content);
+    confirmButton->setObjectName(u"confirmButton"_s);
+    confirmButton->setProperty("buttonKind", style.kind);
+    connect(cancelButton, &QPushButton::clicked, this, &ConfirmationDialog::cancel);
+    connect(confirmButton, &QPushButton::clicked, this, &ConfirmationDialog::confirm);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(cancelButton);
     buttons->addSpacing(12);
-    buttons->addWidget(m_confirm);
+    buttons->addWidget(confirmButton);
 
     m_layout = new QVBoxLayout(content);
     m_layout->setSpacing(0);

@@ -30,7 +30,8 @@ struct ConfirmationDialogStyle {
     bool operator==(const ConfirmationDialogStyle&) const = default;
 };
 
-// A yes/no question: true for the confirm button, false for "إلغاء", none when closed otherwise.
+// A yes/no question: true for the confirm button ("confirmButton"), false for "إلغاء"
+// ("cancelButton"), none when closed otherwise.
 // A page asks through showConfirmationDialog() and acts in the callback when the answer is true.
 class ConfirmationDialog : public ResponsiveDialog {
     Q_OBJECT
@@ -41,9 +42,6 @@ public:
                        ConfirmationDialogType type, std::optional<AppIcon> icon, QWidget* parent);
 
     [[nodiscard]] std::optional<bool> outcome() const { return m_outcome; }
-    [[nodiscard]] ConfirmationDialogType type() const { return m_type; }
-    [[nodiscard]] QPushButton* confirmButton() const { return m_confirm; }
-    [[nodiscard]] QPushButton* cancelButton() const { return m_cancel; }
     // A note under the message, before the buttons (the warning box of a delete).
     void addNote(QWidget* note);
 
@@ -52,10 +50,7 @@ public slots:
     void cancel();
 
 private:
-    ConfirmationDialogType m_type;
     std::optional<bool> m_outcome;
-    QPushButton* m_confirm;
-    QPushButton* m_cancel;
     QVBoxLayout* m_layout;
 };
 

@@ -25,6 +25,7 @@ ResponsiveDialog::ResponsiveDialog(const QString& title, QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     m_title = new ResponsiveText(title, 20, bold, std::nullopt, this);
+    m_title->setObjectName(QStringLiteral("dialogTitle"));
     setWindowTitle(title);
 
     auto* divider = new QFrame(this);
@@ -71,11 +72,6 @@ void ResponsiveDialog::setButtonBar(QWidget* bar)
 void ResponsiveDialog::setDialogWidth(int width)
 {
     setFixedWidth(qMin(width, ResponsiveHelper::instance().windowWidth(parentWidget())));
-}
-
-QString ResponsiveDialog::title() const
-{
-    return m_title->text();
 }
 
 void ResponsiveDialog::setTitle(const QString& title)

@@ -7,9 +7,9 @@ class QScrollArea;
 class ResponsiveText;
 
 // A dialog as wide as the width class of its window allows and never wider than that window: a
-// bold title, a divider, the content, which scrolls only up and down when the window is too low,
-// and an optional button bar under it that stays in view whatever the content holds. The dialog
-// grows and shrinks with its content, up to the window's height.
+// bold title ("dialogTitle"), a divider, the content, which scrolls only up and down when the
+// window is too low, and an optional button bar under it that stays in view whatever the content
+// holds. The dialog grows and shrinks with its content, up to the window's height.
 // A dialog derives from it and hands its content to setContent(); FormDialogFrame does so for
 // forms.
 class ResponsiveDialog : public QDialog {
@@ -22,7 +22,6 @@ public:
     void setButtonBar(QWidget* bar);
     // A width of its own, within the window's.
     void setDialogWidth(int width);
-    [[nodiscard]] QString title() const;
     // A dialog whose state changes says so in its title.
     void setTitle(const QString& title);
     // An icon before the title; none until set.

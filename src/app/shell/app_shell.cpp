@@ -55,11 +55,6 @@ void AppShell::setPage(QWidget* page, const QString& location)
     m_sideMenu->setCurrentLocation(location);
 }
 
-bool AppShell::isSideMenuOpen() const
-{
-    return !m_sideMenu->isHidden();
-}
-
 void AppShell::openSideMenu()
 {
     placeDrawer();

@@ -19,9 +19,6 @@ public:
 
     void setPage(QWidget* page, const QString& location) override;
     [[nodiscard]] QWidget* page() const override { return m_page; }
-    [[nodiscard]] AppTopBar* topBar() const { return m_topBar; }
-    [[nodiscard]] SideMenu* sideMenu() const { return m_sideMenu; }
-    [[nodiscard]] bool isSideMenuOpen() const;
 
 public slots:
     void openSideMenu();

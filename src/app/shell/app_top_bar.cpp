@@ -67,22 +67,15 @@ void AppTopBar::resizeEvent(QResizeEvent* event)
     m_title->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
 }
 
-QString AppTopBar::shownName() const
-{
-    return m_userArea->isHidden() ? QString() : m_name->text();
-}
-
-QString AppTopBar::shownRole() const
-{
-    return m_userArea->isHidden() ? QString() : m_role->text();
-}
-
 QWidget* AppTopBar::buildUserArea()
 {
     auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("topBarUser"));
     m_name = new QLabel(area);
+    m_name->setObjectName(QStringLiteral("topBarUserName"));
     m_name->setProperty("textRole", QStringLiteral("userName"));
     m_role = new QLabel(area);
+    m_role->setObjectName(QStringLiteral("topBarUserRole"));
     m_role->setProperty("textRole", QStringLiteral("userRole"));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
@@ -90,33 +83,35 @@ QWidget* AppTopBar::buildUserArea()
     texts->addWidget(m_role, 0, Qt::AlignTrailing);
     m_avatar = new UserAvatar(UserAvatar::Size::Small, area);
 
-    m_accountMenu = new QMenu(area);
+    auto* accountMenu = new QMenu(area);
+    accountMenu->setObjectName(QStringLiteral("accountMenu"));
     QAction* change =
-        m_accountMenu->addAction(appIcon(AppIcon::LockReset, AppTheme::primary), QStringLiteral("تغيير كلمة المرور"));
+        accountMenu->addAction(appIcon(AppIcon::LockReset, AppTheme::primary), QStringLiteral("تغيير كلمة المرور"));
     change->setData(QStringLiteral("change_password"));
     QAction* logout =
-        m_accountMenu->addAction(appIcon(AppIcon::Logout, AppTheme::danger), QStringLiteral("تسجيل الخروج"));
+        accountMenu->addAction(appIcon(AppIcon::Logout, AppTheme::danger), QStringLiteral("تسجيل الخروج"));
     logout->setData(QStringLiteral("logout"));
     connect(change, &QAction::triggered, this, &AppTopBar::openChangePassword);
     connect(logout, &QAction::triggered, this, [this] { confirmLogout(this, m_context.authCubit()); });
-    m_accountMenuButton = new QToolButton(area);
-    m_accountMenuButton->setIcon(appIcon(AppIcon::MoreVertical, AppTheme::onSurfaceVariant));
-    m_accountMenuButton->setMenu(m_accountMenu);
-    m_accountMenuButton->setPopupMode(QToolButton::InstantPopup);
-    m_accountMenuButton->setProperty("menuIndicator", false);
+    auto* accountMenuButton = new QToolButton(area);
+    accountMenuButton->setIcon(appIcon(AppIcon::MoreVertical, AppTheme::onSurfaceVariant));
+    accountMenuButton->setMenu(accountMenu);
+    accountMenuButton->setPopupMode(QToolButton::InstantPopup);
+    accountMenuButton->setProperty("menuIndicator", false);
 
-    m_logout = new QToolButton(area);
-    m_logout->setIcon(appIcon(AppIcon::Logout, AppTheme::danger));
-    m_logout->setToolTip(QStringLiteral("تسجيل الخروج"));
-    connect(m_logout, &QToolButton::clicked, this, [this] { confirmLogout(this, m_context.authCubit()); });
+    auto* logoutButton = new QToolButton(area);
+    logoutButton->setObjectName(QStringLiteral("topBarLogout"));
+    logoutButton->setIcon(appIcon(AppIcon::Logout, AppTheme::danger));
+    logoutButton->setToolTip(QStringLiteral("تسجيل الخروج"));
+    connect(logoutButton, &QToolButton::clicked, this, [this] { confirmLogout(this, m_context.authCubit()); });
 
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     row->addLayout(texts);
     row->addWidget(m_avatar);
-    row->addWidget(m_accountMenuButton);
-    row->addWidget(m_logout);
+    row->addWidget(accountMenuButton);
+    row->addWidget(logoutButton);
     return area;
 }
 

@@ -47,37 +47,9 @@ void SideMenu::setCurrentLocation(const QString& location)
         styleEntry(button, path == location);
 }
 
-QPushButton* SideMenu::entryButton(const QString& path) const
-{
-    for (const auto& [entryPath, button] : m_entries) {
-        if (entryPath == path)
-            return button;
-    }
-    return nullptr;
-}
-
-QStringList SideMenu::entryPaths() const
-{
-    QStringList paths;
-    for (const auto& entry : m_entries)
-        paths.append(entry.first);
-    return paths;
-}
-
-QStringList SideMenu::highlightedPaths() const
-{
-    QStringList paths;
-    for (const auto& [path, button] : m_entries) {
-        if (button->property("highlighted").toBool())
-            paths.append(path);
-    }
-    return paths;
-}
-
 void SideMenu::clear()
 {
     m_entries.clear();
-    m_about = m_guide = m_logout = nullptr;
     while (QLayoutItem* item = layout()->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -103,12 +75,15 @@ void SideMenu::rebuild()
     addNavigation(list);
     list->addSpacing(16);
     list->addWidget(dividerLine(content));
-    m_about = addFixedEntry(list, QStringLiteral("حول التطبيق"), AppIcon::Info, AppTheme::grey);
-    m_guide = addFixedEntry(list, QStringLiteral("دليل المستخدم"), AppIcon::MenuBook, AppTheme::grey);
-    m_logout = addFixedEntry(list, QStringLiteral("تسجيل الخروج"), AppIcon::Logout, AppTheme::danger);
-    connect(m_about, &QPushButton::clicked, this, [this] { m_context.navigator().push(RoutePaths::about); });
-    connect(m_guide, &QPushButton::clicked, this, [] { openUserGuide(); });
-    connect(m_logout, &QPushButton::clicked, this, [this] { confirmLogout(this, m_context.authCubit()); });
+    QPushButton* about =
+        addFixedEntry(list, QStringLiteral("aboutEntry"), QStringLiteral("حول التطبيق"), AppIcon::Info, AppTheme::grey);
+    QPushButton* guide = addFixedEntry(list, QStringLiteral("userGuideEntry"), QStringLiteral("دليل المستخدم"),
+                                       AppIcon::MenuBook, AppTheme::grey);
+    QPushButton* logout = addFixedEntry(list, QStringLiteral("logoutEntry"), QStringLiteral("تسجيل الخروج"),
+                                        AppIcon::Logout, AppTheme::danger);
+    connect(about, &QPushButton::clicked, this, [this] { m_context.navigator().push(RoutePaths::about); });
+    connect(guide, &QPushButton::clicked, this, [] { openUserGuide(); });
+    connect(logout, &QPushButton::clicked, this, [this] { confirmLogout(this, m_context.authCubit()); });
 
     auto* version = new QLabel(versionText, content);
     version->setAlignment(Qt::AlignCenter);
@@ -160,6 +135,7 @@ void SideMenu::addNavigation(QVBoxLayout* list)
             continue;
         }
         auto* button = menuButton(item.text, QIcon(), parent);
+        button->setObjectName(item.path);
         button->setProperty("entryIcon", static_cast<int>(item.icon));
         connect(button, &QPushButton::clicked, this, [this, path = item.path] { openEntry(path); });
         list->addWidget(button);
@@ -167,9 +143,11 @@ void SideMenu::addNavigation(QVBoxLayout* list)
     }
 }
 
-QPushButton* SideMenu::addFixedEntry(QVBoxLayout* list, const QString& text, AppIcon icon, const QColor& color)
+QPushButton* SideMenu::addFixedEntry(QVBoxLayout* list, const QString& name, const QString& text, AppIcon icon,
+                                     const QColor& color)
 {
     auto* button = menuButton(text, appIcon(icon, color), list->parentWidget());
+    button->setObjectName(name);
     button->setProperty("menuEntry", QStringLiteral("fixed"));
     connect(button, &QPushButton::clicked, this, &SideMenu::closeRequested);
     list->addWidget(button);

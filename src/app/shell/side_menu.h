@@ -13,6 +13,8 @@ class QVBoxLayout;
 
 // The shell's drawer: the signed-in user, the navigation entries of the role, the fixed entries
 // and the version. Empty while nobody is signed in; rebuilt on every state of the AuthCubit.
+// Each navigation entry is named by its path; the fixed ones are "aboutEntry", "userGuideEntry"
+// and "logoutEntry".
 class SideMenu : public QFrame {
     Q_OBJECT
 public:
@@ -23,12 +25,6 @@ public:
 
     // Highlights the entry whose path equals the location exactly.
     void setCurrentLocation(const QString& location);
-    [[nodiscard]] QPushButton* entryButton(const QString& path) const;
-    [[nodiscard]] QStringList entryPaths() const;
-    [[nodiscard]] QStringList highlightedPaths() const;
-    [[nodiscard]] QPushButton* aboutButton() const { return m_about; }
-    [[nodiscard]] QPushButton* userGuideButton() const { return m_guide; }
-    [[nodiscard]] QPushButton* logoutButton() const { return m_logout; }
 
 signals:
     void closeRequested();
@@ -38,14 +34,12 @@ private:
     void clear();
     void addHeader(const QString& fullName, const QString& roleLabel);
     void addNavigation(QVBoxLayout* list);
-    QPushButton* addFixedEntry(QVBoxLayout* list, const QString& text, AppIcon icon, const QColor& color);
+    QPushButton* addFixedEntry(QVBoxLayout* list, const QString& name, const QString& text, AppIcon icon,
+                               const QColor& color);
     void openEntry(const QString& path);
     void styleEntry(QPushButton* button, bool highlighted) const;
 
     AppContext& m_context;
     QString m_location;
     std::vector<std::pair<QString, QPushButton*>> m_entries;
-    QPushButton* m_about = nullptr;
-    QPushButton* m_guide = nullptr;
-    QPushButton* m_logout = nullptr;
 };

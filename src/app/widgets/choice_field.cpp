@@ -46,11 +46,6 @@ void ChoiceField::setChoices(const QStringList& choices)
         m_model->setStringList(choices);
 }
 
-QStringList ChoiceField::choices() const
-{
-    return m_model->stringList();
-}
-
 QString ChoiceField::text() const
 {
     return m_field->text();

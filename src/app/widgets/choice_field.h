@@ -19,7 +19,6 @@ public:
     ChoiceField(const FormField::Options& options, int listWidth, QWidget* parent = nullptr);
 
     void setChoices(const QStringList& choices);
-    [[nodiscard]] QStringList choices() const;
     [[nodiscard]] QString text() const;
     // Puts the owner's text in place unless the field already shows it (the cursor stays put).
     void setText(const QString& text);
@@ -27,8 +26,6 @@ public:
     void setError(const std::optional<QString>& error);
     [[nodiscard]] std::optional<QString> error() const;
     void setLoading(bool loading) { m_field->setLoading(loading); }
-    [[nodiscard]] FormField* field() const { return m_field; }
-    [[nodiscard]] QCompleter* completer() const { return m_completer; }
 
 public slots:
     void openList();

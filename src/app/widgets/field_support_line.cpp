@@ -63,11 +63,6 @@ void FieldSupportLine::setCount(int length, int maximum)
     updateVisibility();
 }
 
-QString FieldSupportLine::counterText() const
-{
-    return m_counter->isHidden() ? QString() : m_counter->text();
-}
-
 void FieldSupportLine::updateVisibility()
 {
     m_help->setVisible(!m_help->text().isEmpty() && m_error->isHidden());

@@ -7,7 +7,7 @@
 class QLabel;
 
 // The line under a form input: its help text, replaced by the error while one is shown, and a
-// length counter at the end ("7/50"). With the error line reserved, the line keeps its height
+// length counter at the end ("fieldCounter", "7/50"). With the error line reserved, the line keeps its height
 // whether an error shows or not, so the form never jumps.
 // Inputs of the kit put one under themselves; a page does not make one itself.
 class FieldSupportLine : public QWidget {
@@ -19,7 +19,6 @@ public:
     [[nodiscard]] std::optional<QString> error() const;
     // Shows "length/maximum"; hidden while maximum is 0.
     void setCount(int length, int maximum);
-    [[nodiscard]] QString counterText() const;
 
 private:
     void updateVisibility();

@@ -49,7 +49,6 @@ public:
     void setError(const std::optional<QString>& error);
     [[nodiscard]] QLineEdit* lineEdit() const { return m_edit; }
     [[nodiscard]] bool isObscured() const;
-    [[nodiscard]] FieldSupportLine* supportLine() const { return m_support; }
     // While the field's data loads, a turning ring stands in place of its leading icon.
     void setLoading(bool loading);
     [[nodiscard]] bool isLoading() const;

@@ -89,16 +89,6 @@ void ListPageFrame::setModel(RowTableModelBase* model)
     m_area->setModel(model, m_proxy);
 }
 
-RowTableView* ListPageFrame::table() const
-{
-    return m_area->table();
-}
-
-QString ListPageFrame::searchText() const
-{
-    return m_search ? m_search->text() : QString();
-}
-
 void ListPageFrame::clearSearch()
 {
     if (m_search)

@@ -16,10 +16,9 @@ class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 class RowFilterProxy;
-class RowTableView;
 
 // The frame of a list page: a title bar (back arrow, title, the page's own buttons, refresh), a
-// row with the search field and the page's action buttons, an optional filter bar, and the list
+// row with the search field ("searchField") and the page's action buttons, an optional filter bar, and the list
 // area (loading, table, empty, error, idle). The page gives it a model and its holder's state:
 //
 //   auto* model = new RowTableModel<CollegeManagement>({
@@ -71,10 +70,6 @@ public:
     void setModel(RowTableModelBase* model);
     [[nodiscard]] RowTableModelBase* model() const { return m_model; }
     [[nodiscard]] RowFilterProxy* proxy() const { return m_proxy; }
-    [[nodiscard]] RowTableView* table() const;
-    [[nodiscard]] ListArea* listArea() const { return m_area; }
-    [[nodiscard]] QLineEdit* searchField() const { return m_search; }
-    [[nodiscard]] QString searchText() const;
     void clearSearch();
 
     // A button beside the search field ("إضافة كلية"); `kind` is its buttonKind ("" for raised).

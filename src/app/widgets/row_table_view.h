@@ -27,8 +27,6 @@ public:
     // The model the columns and widths come from; the view shows `shown` (a proxy over it), or
     // the model itself when none is given.
     void setRowModel(RowTableModelBase* model, QAbstractItemModel* shown = nullptr);
-    [[nodiscard]] RowTableModelBase* rowModel() const { return m_rowModel; }
-    [[nodiscard]] RowTableDelegate* rowDelegate() const { return m_delegate; }
 
 signals:
     void actionTriggered(int sourceRow, const QString& action);

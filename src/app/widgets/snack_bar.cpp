@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 
 namespace {
 
@@ -26,15 +27,16 @@ constexpr int margin = 16;
 
 } // namespace
 
-SnackBar::SnackBar(QWidget* window) : QFrame(window), m_label(new QLabel(this))
+SnackBar::SnackBar(QWidget* window) : QFrame(window), m_label(new QLabel(this)), m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("snackBar"));
     m_label->setWordWrap(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->addWidget(m_label);
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &SnackBar::dismiss);
+    m_timer->setObjectName(QStringLiteral("dismissTimer"));
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &SnackBar::dismiss);
     window->installEventFilter(this);
 }
 
@@ -69,20 +71,19 @@ QString SnackBar::text() const
 
 void SnackBar::dismiss()
 {
-    m_timer.stop();
+    m_timer->stop();
     hide();
 }
 
 void SnackBar::present(const QString& text, Kind kind, std::chrono::milliseconds duration)
 {
     m_kind = kind;
-    m_duration = duration;
     m_label->setText(text);
     setStyleRole(this, "snackKind", kindName(kind));
     place();
     QFrame::show();
     raise();
-    m_timer.start(duration);
+    m_timer->start(duration);
 }
 
 // Floating: the full width of the window less the margins, just above its bottom edge.

@@ -3,14 +3,14 @@
 #include <chrono>
 
 #include <QFrame>
-#include <QTimer>
 
 #include "core/result.h"
 
 class QLabel;
+class QTimer;
 
 // The one floating message of the program, shown at the bottom of the window it is given:
-// red for failures, green for successes, blue-grey for information.
+// red for failures, green for successes, blue-grey for information. Its "dismissTimer" hides it.
 // A page calls SnackBar::show(this, text, kind) with the message its holder's state gives.
 class SnackBar : public QFrame {
     Q_OBJECT
@@ -28,7 +28,6 @@ public:
 
     [[nodiscard]] QString text() const;
     [[nodiscard]] Kind kind() const { return m_kind; }
-    [[nodiscard]] std::chrono::milliseconds duration() const { return m_duration; }
 
 public slots:
     void dismiss();
@@ -42,7 +41,6 @@ private:
     void place();
 
     QLabel* m_label;
-    QTimer m_timer;
+    QTimer* m_timer;
     Kind m_kind = Kind::Info;
-    std::chrono::milliseconds m_duration = defaultDuration;
 };

@@ -7,7 +7,6 @@
 
 #include "app/app_fixture.h"
 #include "app/shell/app_shell.h"
-#include "app/shell/side_menu.h"
 #include "app/widgets/busy_button.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/snack_bar.h"
@@ -15,6 +14,7 @@
 #include "features/accounts/presentation/views/user_form_dialog.h"
 #include "features/accounts/presentation/views/users_page.h"
 #include "features/maintenance/presentation/views/admin_dashboard_page.h"
+#include "support/side_menu_access.h"
 #include "support/typing.h"
 
 using namespace Qt::StringLiterals;
@@ -77,7 +77,7 @@ TEST_F(EveryRoleRoadTest, theAdministratorAddsTheOtherRolesAndEachSignsInToItsMe
     ASSERT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
     openWindow();
     signIn(AccountSettings::adminLogin(), adminPassword);
-    shell().sideMenu()->entryButton(u"/admin/users"_s)->click();
+    menuEntry(&shell(), u"/admin/users"_s)->click();
     flushDeletions();
     ASSERT_EQ(router().currentLocation(), u"/admin/users"_s);
     ASSERT_NE(usersPage(), nullptr);
@@ -101,7 +101,7 @@ TEST_F(EveryRoleRoadTest, theAdministratorAddsTheOtherRolesAndEachSignsInToItsMe
     for (const Case& c : cases) {
         signIn(c.email, staffPassword);
         EXPECT_EQ(router().currentLocation(), u"/overview"_s) << c.email.toStdString();
-        EXPECT_EQ(shell().sideMenu()->entryPaths(), c.menu) << c.email.toStdString();
+        EXPECT_EQ(menuEntryPaths(&shell()), c.menu) << c.email.toStdString();
         router().go(u"/admin/users"_s);
         EXPECT_EQ(router().currentLocation(), u"/overview"_s) << "only the administrator keeps the accounts";
         signOut();

@@ -19,6 +19,7 @@
 #include "app/widgets/user_avatar.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 #include "features/exams/presentation/views/overview_page.h"
+#include "support/side_menu_access.h"
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +87,13 @@ protected:
         return *shell;
     }
 
+    // The user's name or role as the top bar shows it; empty while the bar shows nobody.
+    [[nodiscard]] QString shownUserText(const QString& name) const
+    {
+        const auto* label = shell().findChild<QLabel*>(name);
+        return label->isVisibleTo(&shell()) ? label->text() : QString();
+    }
+
     void press(QKeySequence keys)
     {
         const QKeyCombination combination = keys[0];
@@ -100,11 +108,11 @@ TEST_F(AppShellTest, signingInShowsTheShellWithTheUserAndTheRolesMenu)
     EXPECT_EQ(router().currentLocation(), u"/login"_s);
     signIn(u"rep@depot"_s, password);
     EXPECT_EQ(router().currentLocation(), u"/overview"_s);
-    EXPECT_EQ(shell().topBar()->shownName(), QStringLiteral("سارة علي"));
-    EXPECT_EQ(shell().topBar()->shownRole(), QStringLiteral("مسؤول الكلية"));
-    EXPECT_EQ(shell().sideMenu()->entryPaths(),
+    EXPECT_EQ(shownUserText(u"topBarUserName"_s), QStringLiteral("سارة علي"));
+    EXPECT_EQ(shownUserText(u"topBarUserRole"_s), QStringLiteral("مسؤول الكلية"));
+    EXPECT_EQ(menuEntryPaths(&shell()),
               QStringList({u"/overview"_s, u"/schedule-exam"_s, u"/profile"_s, u"/exam-management"_s}));
-    EXPECT_EQ(shell().sideMenu()->highlightedPaths(), QStringList({u"/overview"_s}));
+    EXPECT_EQ(highlightedMenuPaths(&shell()), QStringList({u"/overview"_s}));
 }
 
 TEST_F(AppShellTest, aLongNameInTheMenuHeaderWrapsBetweenWordsAndIsShownWhole)
@@ -115,7 +123,7 @@ TEST_F(AppShellTest, aLongNameInTheMenuHeaderWrapsBetweenWordsAndIsShownWhole)
     signIn(u"long@depot"_s, password);
     shell().openSideMenu();
     QCoreApplication::processEvents();
-    const auto* name = shell().sideMenu()->findChild<QLabel*>(u"sideMenuUserName"_s);
+    const auto* name = sideMenuOf(&shell())->findChild<QLabel*>(u"sideMenuUserName"_s);
     ASSERT_NE(name, nullptr);
     ASSERT_EQ(name->text(), longName);
     const QRect room = name->contentsRect();
@@ -129,7 +137,7 @@ TEST_F(AppShellTest, aStoredSessionOpensOnTheOverviewWithoutAnyAction)
     m_services.cubit->login(u"officer@depot"_s, password);
     openWindow();
     EXPECT_EQ(router().currentLocation(), u"/overview"_s);
-    EXPECT_EQ(shell().topBar()->shownRole(), QStringLiteral("مسئول امتحانات"));
+    EXPECT_EQ(shownUserText(u"topBarUserRole"_s), QStringLiteral("مسئول امتحانات"));
 }
 
 TEST_F(AppShellTest, guardedRoutesSendEachRoleWhereItMayGo)
@@ -151,19 +159,19 @@ TEST_F(AppShellTest, anEntryHighlightsOnlyItsOwnPathAndTheShownEntryOnlyClosesTh
     openWindow();
     signIn(u"admin2@depot"_s, password);
     router().go(u"/admin/colleges"_s);
-    EXPECT_EQ(shell().sideMenu()->highlightedPaths(), QStringList({u"/admin/colleges"_s}));
+    EXPECT_EQ(highlightedMenuPaths(&shell()), QStringList({u"/admin/colleges"_s}));
 
     AppShell* before = &shell();
     shell().openSideMenu();
-    shell().sideMenu()->entryButton(u"/admin/colleges"_s)->click();
+    menuEntry(&shell(), u"/admin/colleges"_s)->click();
     flushDeletions();
-    EXPECT_FALSE(shell().isSideMenuOpen());
+    EXPECT_FALSE(isSideMenuOpen(&shell()));
     EXPECT_EQ(&shell(), before) << "the shell stays while moving between its pages";
 
     shell().openSideMenu();
-    shell().sideMenu()->entryButton(u"/reports"_s)->click();
+    menuEntry(&shell(), u"/reports"_s)->click();
     flushDeletions();
-    EXPECT_FALSE(shell().isSideMenuOpen());
+    EXPECT_FALSE(isSideMenuOpen(&shell()));
     EXPECT_EQ(router().currentLocation(), u"/reports"_s);
     EXPECT_EQ(&shell(), before);
 }
@@ -232,11 +240,11 @@ TEST_F(AppShellTest, signingOutFromTheSideMenuAsksFirst)
     openWindow();
     signIn(u"officer@depot"_s, password);
     shell().openSideMenu();
-    shell().sideMenu()->logoutButton()->click();
+    shell().findChild<QPushButton*>(u"logoutEntry"_s)->click();
     answerConfirmation(false);
     EXPECT_EQ(router().currentLocation(), u"/overview"_s);
 
-    shell().sideMenu()->logoutButton()->click();
+    shell().findChild<QPushButton*>(u"logoutEntry"_s)->click();
     answerConfirmation(true);
     EXPECT_EQ(router().currentLocation(), u"/login"_s);
     EXPECT_EQ(router().shell(), nullptr);
@@ -247,18 +255,18 @@ TEST_F(AppShellTest, topBarSignsOutAndOpensTheOrdinaryPasswordChange)
 {
     openWindow();
     signIn(u"officer@depot"_s, password);
-    shell().topBar()->logoutButton()->click();
+    shell().findChild<QToolButton*>(u"topBarLogout"_s)->click();
     answerConfirmation(true);
     EXPECT_EQ(router().currentLocation(), u"/login"_s);
 
     ASSERT_TRUE(m_services.auth->setInitialAdminPassword(password));
     signIn(u"officer@depot"_s, password);
-    shell().topBar()->accountMenu()->actions().at(0)->trigger();
+    shell().findChild<QMenu*>(u"accountMenu"_s)->actions().at(0)->trigger();
     auto* dialog = m_view->findChild<ChangePasswordDialog*>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(dialog->isForced());
     EXPECT_FALSE(dialog->isSetUpMode());
-    EXPECT_NE(dialog->cancelButton(), nullptr);
+    ASSERT_NE(dialog->cancelButton(), nullptr);
+    EXPECT_FALSE(dialog->cancelButton()->isHidden());
 }
 
 TEST_F(AppShellTest, aboutOpensOnTopOfTheShellAndTheGuideGoesToTheLauncher)
@@ -267,18 +275,18 @@ TEST_F(AppShellTest, aboutOpensOnTopOfTheShellAndTheGuideGoesToTheLauncher)
     signIn(u"officer@depot"_s, password);
     router().go(u"/reports"_s);
     shell().openSideMenu();
-    shell().sideMenu()->aboutButton()->click();
-    EXPECT_FALSE(shell().isSideMenuOpen());
+    shell().findChild<QPushButton*>(u"aboutEntry"_s)->click();
+    EXPECT_FALSE(isSideMenuOpen(&shell()));
     EXPECT_EQ(router().currentLocation(), u"/about"_s);
     ASSERT_TRUE(router().canPop());
     router().pop();
     EXPECT_EQ(router().currentLocation(), u"/reports"_s);
 
-    shell().sideMenu()->userGuideButton()->click();
+    shell().findChild<QPushButton*>(u"userGuideEntry"_s)->click();
     ASSERT_EQ(m_launcher->opened.size(), 1);
     EXPECT_EQ(m_launcher->opened.front(), QUrl(u"https://guide.test/tovlira"_s));
     m_launcher->canOpenResult = false;
-    shell().sideMenu()->userGuideButton()->click();
+    shell().findChild<QPushButton*>(u"userGuideEntry"_s)->click();
     EXPECT_EQ(m_launcher->opened.size(), 1);
 }
 
@@ -288,13 +296,13 @@ TEST_F(AppShellTest, notFoundPageLeadsHomeThroughTheRedirects)
     router().go(u"/nowhere"_s);
     auto* page = qobject_cast<NotFoundPage*>(router().currentPage());
     ASSERT_NE(page, nullptr);
-    page->homeButton()->click();
+    page->findChild<QPushButton*>(u"homeButton"_s)->click();
     flushDeletions();
     EXPECT_EQ(router().currentLocation(), u"/login"_s);
 
     signIn(u"officer@depot"_s, password);
     router().go(u"/nowhere"_s);
-    qobject_cast<NotFoundPage*>(router().currentPage())->homeButton()->click();
+    qobject_cast<NotFoundPage*>(router().currentPage())->findChild<QPushButton*>(u"homeButton"_s)->click();
     flushDeletions();
     EXPECT_EQ(router().currentLocation(), u"/overview"_s);
 }

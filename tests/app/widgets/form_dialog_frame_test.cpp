@@ -12,6 +12,7 @@
 #include "app/widgets/form_combo.h"
 #include "app/widgets/form_dialog_frame.h"
 #include "app/widgets/form_row.h"
+#include "support/form_field_access.h"
 #include "support/typing.h"
 
 namespace {
@@ -84,11 +85,11 @@ TEST_F(FormDialogFrameTest, errorLinesKeepTheFormsHeight)
 TEST_F(FormDialogFrameTest, aLimitedFieldCountsAndStopsAtItsMaximum)
 {
     typeText(name->lineEdit(), QStringLiteral("قاعة A1"));
-    EXPECT_EQ(name->supportLine()->counterText(), QStringLiteral("7/50"));
+    EXPECT_EQ(shownCounter(name), QStringLiteral("7/50"));
     typeText(name->lineEdit(), QString(60, QLatin1Char('x')));
     EXPECT_EQ(name->text().size(), 50);
-    EXPECT_EQ(name->supportLine()->counterText(), QStringLiteral("50/50"));
-    EXPECT_TRUE(capacity->supportLine()->counterText().isEmpty());
+    EXPECT_EQ(shownCounter(name), QStringLiteral("50/50"));
+    EXPECT_TRUE(shownCounter(capacity).isEmpty());
 }
 
 // Where a user meets the dialog: the buttons in view below the fields, nothing beside the window.

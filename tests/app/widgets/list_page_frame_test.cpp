@@ -44,9 +44,11 @@ protected:
         frame.show();
     }
 
-    [[nodiscard]] ListArea::View view() const { return frame.listArea()->view(); }
-    [[nodiscard]] QString statusTitle() const { return frame.listArea()->statusContent().title; }
-    [[nodiscard]] QString shownObjectName() const { return frame.listArea()->currentWidget()->objectName(); }
+    [[nodiscard]] ListArea& area() const { return *frame.findChild<ListArea*>(u"listArea"_s); }
+    [[nodiscard]] QLineEdit* searchField() const { return frame.findChild<QLineEdit*>(u"searchField"_s); }
+    [[nodiscard]] ListArea::View view() const { return area().view(); }
+    [[nodiscard]] QString statusTitle() const { return area().statusContent().title; }
+    [[nodiscard]] QString shownObjectName() const { return area().currentWidget()->objectName(); }
 
     RecordingNavigator navigator;
     ListPageFrame frame;
@@ -72,7 +74,7 @@ TEST_F(ListPageFrameTest, showsTheViewOfEachLoadPhase)
     frame.showStatus(LoadStatus::failed(QStringLiteral("اسم القاعة موجود بالفعل")));
     EXPECT_EQ(view(), ListArea::View::Failed);
     EXPECT_EQ(statusTitle(), CommonTexts::loadFailed);
-    EXPECT_EQ(frame.listArea()->statusContent().line, QStringLiteral("اسم القاعة موجود بالفعل"));
+    EXPECT_EQ(area().statusContent().line, QStringLiteral("اسم القاعة موجود بالفعل"));
     model->setRows(kitRows());
     EXPECT_EQ(view(), ListArea::View::Failed) << "new rows leave the error view until a loaded state";
 }
@@ -83,15 +85,15 @@ TEST_F(ListPageFrameTest, theSearchSwitchesBetweenTheTableAndTheNoResultsView)
     frame.showStatus(LoadStatus::loaded());
     QSignalSpy searched(&frame, &ListPageFrame::searchChanged);
 
-    typeText(frame.searchField(), QStringLiteral("zz"));
+    typeText(searchField(), QStringLiteral("zz"));
     EXPECT_EQ(view(), ListArea::View::Empty);
     EXPECT_EQ(statusTitle(), CommonTexts::noSearchResults);
-    EXPECT_EQ(frame.listArea()->statusContent().icon, QStringLiteral("search_off"));
+    EXPECT_EQ(area().statusContent().icon, QStringLiteral("search_off"));
     EXPECT_EQ(searched.count(), 2);
 
     frame.clearSearch();
     EXPECT_EQ(view(), ListArea::View::Table);
-    typeText(frame.searchField(), QStringLiteral("hall"));
+    typeText(searchField(), QStringLiteral("hall"));
     EXPECT_EQ(frame.shownCsvRows().size(), 3);
     EXPECT_EQ(frame.shownClipboardText().count(QLatin1Char('\n')), 3);
 }
@@ -120,9 +122,9 @@ TEST_F(ListPageFrameTest, clickingAnActionReportsTheModelRowItStandsFor)
 {
     model->setRows(kitRows());
     frame.showStatus(LoadStatus::loaded());
-    typeText(frame.searchField(), QStringLiteral("alpha"));
+    typeText(searchField(), QStringLiteral("alpha"));
     QSignalSpy triggered(&frame, &ListPageFrame::actionTriggered);
-    RowTableView* table = frame.table();
+    RowTableView* table = area().table();
     QTest::qWait(0);
 
     QStyleOptionViewItem option;
@@ -140,7 +142,7 @@ TEST_F(ListPageFrameTest, columnsShareTheWidthByTheirWeights)
 {
     model->setRows(kitRows());
     frame.showStatus(LoadStatus::loaded());
-    RowTableView* table = frame.table();
+    RowTableView* table = area().table();
     const int name = table->columnWidth(NameColumn);
     const int users = table->columnWidth(UsersColumn);
     EXPECT_NEAR(static_cast<double>(name) / users, 1.5, 0.1);

@@ -17,7 +17,6 @@ public:
     ChangePasswordDialog(AuthCubit& authCubit, bool force, std::function<void()> onSuccess, QWidget* parent);
 
     [[nodiscard]] bool isSetUpMode() const { return !m_adminPasswordSet; }
-    [[nodiscard]] bool isForced() const { return m_force; }
 
 public slots:
     void submit();

@@ -57,11 +57,17 @@ ResetPasswordDialog::ResetPasswordDialog(std::shared_ptr<UsersCubit> cubit, User
       m_views(new QStackedWidget(this))
 {
     setObjectName(u"resetPasswordDialog"_s);
-    setFixedWidth(width);
+    setDialogWidth(width);
     setTitleIcon(materialPixmap(u"lock_reset", AppTheme::warning, titleIconSize));
     m_views->addWidget(buildQuestion());
     m_views->addWidget(buildSentView());
-    setContent(m_views);
+    // The stack in a plain column, so the content's margins hold around whichever view shows.
+    auto* content = new QWidget(this);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_views);
+    setContent(content);
+    setButtonBar(buildButtonBar());
     connect(m_cubit.get(), &StateHolder::stateChanged, this, &ResetPasswordDialog::followState);
 }
 
@@ -84,19 +90,6 @@ QWidget* ResetPasswordDialog::buildQuestion()
     m_error->hide();
     column->addWidget(m_error);
 
-    m_cancel = new QPushButton(CommonTexts::cancel, view);
-    m_cancel->setObjectName(u"cancelButton"_s);
-    m_cancel->setProperty("buttonKind", u"text"_s);
-    m_send = new BusyButton(u"إرسال الرابط"_s, view);
-    m_send->setObjectName(u"sendButton"_s);
-    m_send->setProperty("buttonKind", u"warning"_s);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_send, &QPushButton::clicked, this, &ResetPasswordDialog::confirm);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_send);
-    column->addLayout(buttons);
     return view;
 }
 
@@ -128,14 +121,32 @@ QWidget* ResetPasswordDialog::buildSentView()
                    u"3. أدخل كلمة مرور جديدة قوية"_s, u"4. احفظ كلمة المرور الجديدة في مكان آمن"_s},
          .kind = u"amber"_s},
         view));
-    auto* close = new QPushButton(u"إغلاق"_s, view);
-    close->setObjectName(u"closeButton"_s);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(close);
-    column->addLayout(buttons);
     return view;
+}
+
+// "إلغاء" and "إرسال الرابط" while asking, "إغلاق" once sent; under the content so they stay in view.
+QWidget* ResetPasswordDialog::buildButtonBar()
+{
+    auto* bar = new QWidget(this);
+    m_cancel = new QPushButton(CommonTexts::cancel, bar);
+    m_cancel->setObjectName(u"cancelButton"_s);
+    m_cancel->setProperty("buttonKind", u"text"_s);
+    m_send = new BusyButton(u"إرسال الرابط"_s, bar);
+    m_send->setObjectName(u"sendButton"_s);
+    m_send->setProperty("buttonKind", u"warning"_s);
+    m_close = new QPushButton(u"إغلاق"_s, bar);
+    m_close->setObjectName(u"closeButton"_s);
+    m_close->hide();
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_send, &QPushButton::clicked, this, &ResetPasswordDialog::confirm);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout(bar);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addStretch(1);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_send);
+    buttons->addWidget(m_close);
+    return bar;
 }
 
 void ResetPasswordDialog::confirm()
@@ -153,6 +164,9 @@ void ResetPasswordDialog::followState()
         setTitle(u"تم الإرسال بنجاح"_s);
         setTitleIcon(materialPixmap(u"check_circle", AppTheme::success, titleIconSize));
         m_views->setCurrentIndex(1);
+        m_cancel->hide();
+        m_send->hide();
+        m_close->show();
     } else if (const auto* failed = std::get_if<UsersError>(&m_cubit->state())) {
         setLoading(false);
         m_error->setLines({failed->message});

@@ -17,11 +17,11 @@ class UsersCubit;
 class ResetPasswordDialog : public ResponsiveDialog {
     Q_OBJECT
 public:
-    static constexpr int width = 400;
+    // 400 for the content and the margins around it.
+    static constexpr int width = 400 + 48;
 
     ResetPasswordDialog(std::shared_ptr<UsersCubit> cubit, UserManagement user, QWidget* parent);
 
-    [[nodiscard]] bool isSent() const { return m_sent; }
     [[nodiscard]] bool outcome() const { return m_sent; }
 
 public slots:
@@ -30,6 +30,7 @@ public slots:
 private:
     [[nodiscard]] QWidget* buildQuestion();
     [[nodiscard]] QWidget* buildSentView();
+    [[nodiscard]] QWidget* buildButtonBar();
     void followState();
     void setLoading(bool loading);
 
@@ -40,4 +41,5 @@ private:
     InfoBox* m_error = nullptr;
     QPushButton* m_cancel = nullptr;
     BusyButton* m_send = nullptr;
+    QPushButton* m_close = nullptr;
 };

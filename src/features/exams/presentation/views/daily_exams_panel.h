@@ -17,8 +17,6 @@ class DailyExamsPanel : public QWidget {
 public:
     DailyExamsPanel(DailyExamsCubit& cubit, AuthCubit& auth, QWidget* parent = nullptr);
 
-    [[nodiscard]] ExamsTable* table() const { return m_table; }
-
 private:
     [[nodiscard]] QList<QWidget*> views() const;
     void showState();

@@ -120,6 +120,7 @@ ExamsTable::ExamsTable(Options options, QWidget* parent)
             emit deleteRequested(m_model->row(row).exam);
     });
 
+    m_empty->setObjectName(u"examsEmptyView"_s);
     auto* box = new QFrame(m_empty);
     box->setObjectName(u"examsTableEmpty"_s);
     box->setProperty("surfaceRole", u"panel"_s);
@@ -151,11 +152,6 @@ void ExamsTable::setExams(const QList<Exam>& exams)
     m_model->setRows(std::move(rows));
     setCurrentWidget(exams.isEmpty() ? m_empty : static_cast<QWidget*>(m_table));
     updateGeometry();
-}
-
-bool ExamsTable::showsEmptyView() const
-{
-    return currentWidget() == m_empty;
 }
 
 QSize ExamsTable::sizeHint() const

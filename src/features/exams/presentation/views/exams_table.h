@@ -32,7 +32,7 @@ struct ExamsTableOptions {
 // The one on-screen table of exams (the day's schedule, the exam management and the overview
 // pages): fourteen fixed columns, the leading "إجراءات" column when a delete test is given and
 // the trailing "بواسطة" column when asked for. An empty list shows "لا يوجد امتحانات مسجلة"
-// in place of the table.
+// in place of the table ("examsEmptyView").
 class ExamsTable : public QStackedWidget {
     Q_OBJECT
 public:
@@ -48,7 +48,6 @@ public:
 
     [[nodiscard]] RowTableModel<ExamsTableRow>* model() const { return m_model; }
     [[nodiscard]] RowTableView* table() const { return m_table; }
-    [[nodiscard]] bool showsEmptyView() const;
 
     [[nodiscard]] static std::vector<TableColumn<ExamsTableRow>> columns(const Options& options);
 

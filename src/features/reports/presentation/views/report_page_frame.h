@@ -68,7 +68,6 @@ public:
     // A line of the filter card under its fields (a notice about them).
     void addCardNote(QWidget* note);
     void setActionEnabled(bool enabled);
-    [[nodiscard]] bool searched() const { return m_searched; }
     // Counts as a search: pages whose filters search at once call it.
     void markSearched();
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/app_fixture.h"
 #include "app/widgets/form_field.h"
@@ -114,7 +115,8 @@ TEST_F(ChangePasswordDialogTest, aWrongCurrentPasswordKeepsTheDialogOpenWithARed
     EXPECT_EQ(m_successes, 1);
     ASSERT_NE(SnackBar::shownIn(&m_window), nullptr);
     EXPECT_EQ(SnackBar::shownIn(&m_window)->kind(), SnackBar::Kind::Success);
-    EXPECT_EQ(SnackBar::shownIn(&m_window)->duration(), std::chrono::milliseconds(3000));
+    EXPECT_EQ(SnackBar::shownIn(&m_window)->findChild<QTimer*>(u"dismissTimer"_s)->intervalAsDuration(),
+              std::chrono::milliseconds(3000));
 }
 
 TEST_F(ChangePasswordDialogTest, theForcedFormCannotBeClosedBeforeASave)
@@ -139,7 +141,7 @@ TEST_F(ChangePasswordDialogTest, theDefaultPasswordWarningComesOnlyForTheMainAdm
     m_services.cubit->login(AccountSettings::adminLogin(), AccountSettings::defaultAdminPassword());
     ChangePasswordDialog* forced = warnIfDefaultAdminPassword(&page, *m_services.cubit);
     ASSERT_NE(forced, nullptr);
-    EXPECT_TRUE(forced->isForced());
+    EXPECT_TRUE(forced->cancelButton()->isHidden()) << "a forced change offers no way out";
     EXPECT_FALSE(forced->isSetUpMode());
     // Choosing the default password again is accepted; the warning comes back next time.
     fill(*forced, AccountSettings::defaultAdminPassword(), AccountSettings::defaultAdminPassword(),

@@ -5,16 +5,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/app_fixture.h"
 #include "app/shell/app_shell.h"
-#include "app/shell/side_menu.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/snack_bar.h"
 #include "core/account_settings.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 #include "features/accounts/presentation/views/login_page.h"
+#include "support/side_menu_access.h"
 #include "support/typing.h"
 
 using namespace Qt::StringLiterals;
@@ -75,7 +76,7 @@ TEST_F(LoginPageTest, aNewcomerSetsTheFirstPasswordThenSignsInAndOut)
     loginPage().findChild<QPushButton*>(u"signInButton"_s)->click();
     flushDeletions();
     EXPECT_EQ(router().currentLocation(), u"/overview"_s);
-    EXPECT_EQ(qobject_cast<AppShell*>(router().shell())->sideMenu()->entryPaths().size(), 13);
+    EXPECT_EQ(menuEntryPaths(router().shell()).size(), 13);
 
     m_view->authCubit().logout();
     flushDeletions();
@@ -171,7 +172,7 @@ TEST_F(LoginPageTest, refusedSignInsShowInARedSnackBarAndKeepTheTypedValues)
         ASSERT_NE(bar, nullptr) << c.email.toStdString();
         EXPECT_EQ(bar->text(), c.message);
         EXPECT_EQ(bar->kind(), SnackBar::Kind::Error);
-        EXPECT_EQ(bar->duration(), std::chrono::milliseconds(4000));
+        EXPECT_EQ(bar->findChild<QTimer*>(u"dismissTimer"_s)->intervalAsDuration(), std::chrono::milliseconds(4000));
         EXPECT_EQ(loginPage().findChild<FormField*>(u"emailField"_s)->text(), c.email);
         bar->dismiss();
     }

@@ -91,7 +91,7 @@ TEST_F(ProfilePageTest, theSecurityCardOpensTheOwnPasswordChange)
     QTest::mouseClick(m_page->findChild<QPushButton*>(u"changePasswordButton"_s), Qt::LeftButton);
     auto* dialog = m_page->findChild<ChangePasswordDialog*>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(dialog->isForced());
+    EXPECT_FALSE(dialog->cancelButton()->isHidden());
     EXPECT_FALSE(dialog->isSetUpMode());
     dialog->findChild<FormField*>(u"currentPasswordField"_s)->setText(password);
     dialog->findChild<FormField*>(u"newPasswordField"_s)->setText(u"Fresh#2025"_s);

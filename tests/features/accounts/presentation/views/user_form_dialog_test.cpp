@@ -12,6 +12,7 @@
 #include "app/widgets/form_row.h"
 #include "app/widgets/info_box.h"
 #include "features/accounts/presentation/views/user_form_dialog.h"
+#include "support/dialog_title.h"
 #include "support/typing.h"
 
 using namespace Qt::StringLiterals;
@@ -177,7 +178,7 @@ TEST_F(UserFormDialogTest, editingKeepsTheEMailAndAsksNoPassword)
                         .role = UserRole::CollegeRep,
                         .collegeId = u"c2"_s};
     auto dialog = open(user);
-    EXPECT_EQ(dialog->title(), u"تعديل المستخدم"_s);
+    EXPECT_EQ(shownTitle(dialog.get()), u"تعديل المستخدم"_s);
     EXPECT_EQ(dialog->submitButton()->label(), u"تحديث"_s);
     EXPECT_EQ(field(*dialog, u"passwordField"_s), nullptr);
     EXPECT_TRUE(field(*dialog, u"emailField"_s)->lineEdit()->isReadOnly());

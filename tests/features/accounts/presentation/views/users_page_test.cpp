@@ -22,6 +22,7 @@
 #include "features/accounts/users_fixture.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "support/checked_models.h"
+#include "support/dialog_title.h"
 #include "support/recording_navigator.h"
 #include "support/typing.h"
 
@@ -255,7 +256,7 @@ TEST_F(UsersPageTest, editsTheNameAndRoleOfAnAccount)
     clickAction(u"rep@depot.edu"_s, RowAction::Edit);
     auto* form = dialog<UserFormDialog>();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->title(), u"تعديل المستخدم"_s);
+    EXPECT_EQ(shownTitle(form), u"تعديل المستخدم"_s);
     type(*form, u"fullNameField"_s, u"ليلى حسن علي"_s);
     choose(*form, u"roleField"_s, u"مسئول امتحانات"_s);
     QTest::mouseClick(form->submitButton(), Qt::LeftButton);
@@ -276,16 +277,16 @@ TEST_F(UsersPageTest, withoutTheMainAdministratorsPasswordAddingAsksToSecureItFi
     QTest::mouseClick(find<QPushButton>(u"addUserButton"_s), Qt::LeftButton);
     auto* ask = dialog<ConfirmationDialog>();
     ASSERT_NE(ask, nullptr);
-    EXPECT_EQ(ask->title(), u"تأمين حساب مدير النظام أولاً"_s);
+    EXPECT_EQ(shownTitle(ask), u"تأمين حساب مدير النظام أولاً"_s);
     EXPECT_EQ(dialog<UserFormDialog>(), nullptr);
-    ask->cancelButton()->click();
+    ask->findChild<QPushButton*>(u"cancelButton"_s)->click();
     EXPECT_EQ(dialog<ChangePasswordDialog>(), nullptr);
 
     QTest::mouseClick(find<QPushButton>(u"addUserButton"_s), Qt::LeftButton);
-    dialog<ConfirmationDialog>()->confirmButton()->click();
+    dialog<ConfirmationDialog>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     auto* password = dialog<ChangePasswordDialog>();
     ASSERT_NE(password, nullptr);
-    EXPECT_FALSE(password->isForced());
+    EXPECT_FALSE(password->cancelButton()->isHidden());
     EXPECT_TRUE(password->isSetUpMode());
     password->findChild<FormField*>(u"newPasswordField"_s)->setText(u"Chief#Pass2"_s);
     password->findChild<FormField*>(u"confirmationField"_s)->setText(u"Chief#Pass2"_s);
@@ -304,9 +305,21 @@ TEST_F(UsersPageTest, theResetGivesTheConfiguredPasswordAndTurnsTheDialogToItsSe
 
     clickAction(u"officer@depot.edu"_s, RowAction::ResetPassword);
     reset = dialog<ResetPasswordDialog>();
+    // The buttons stand in the bar under the scrolled content, and change with the view.
+    const auto* bar = reset->findChild<QWidget*>(u"dialogButtonBar"_s);
+    const auto shownButtons = [&] {
+        QStringList names;
+        for (const QPushButton* button : bar->findChildren<QPushButton*>()) {
+            if (button->isVisibleTo(reset))
+                names << button->objectName();
+        }
+        return names;
+    };
+    EXPECT_EQ(shownButtons(), (QStringList{u"cancelButton"_s, u"sendButton"_s}));
     reset->findChild<QPushButton*>(u"sendButton"_s)->click();
-    EXPECT_TRUE(reset->isSent());
-    EXPECT_EQ(reset->title(), u"تم الإرسال بنجاح"_s);
+    EXPECT_TRUE(reset->outcome());
+    EXPECT_EQ(shownTitle(reset), u"تم الإرسال بنجاح"_s);
+    EXPECT_EQ(shownButtons(), QStringList{u"closeButton"_s});
     EXPECT_EQ(snackText(), u"تم إرسال رابط إعادة تعيين كلمة المرور"_s);
     EXPECT_FALSE(m_services.login->call({u"officer@depot.edu"_s, userPassword}));
     signInAs(u"officer@depot.edu"_s, AccountSettings::resetPassword());
@@ -322,7 +335,7 @@ TEST_F(UsersPageTest, aFailedResetShowsItsReasonAndLetsTheSendBeRepeated)
     auto* send = reset->findChild<QPushButton*>(u"sendButton"_s);
     send->click();
 
-    EXPECT_FALSE(reset->isSent());
+    EXPECT_FALSE(reset->outcome());
     auto* error = reset->findChild<InfoBox*>(u"resetError"_s);
     EXPECT_TRUE(error->isVisibleTo(reset));
     EXPECT_EQ(error->text(), u"المستخدم غير موجود لإعادة تعيين كلمة المرور"_s);
@@ -338,11 +351,11 @@ TEST_F(UsersPageTest, deletingAsksFirstAndTheMainAdministratorIsRefused)
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->findChild<QLabel*>(u"confirmationMessage"_s)->text(),
               u"هل أنت متأكد من حذف المستخدم \"منى\"؟"_s);
-    confirm->cancelButton()->click();
+    confirm->findChild<QPushButton*>(u"cancelButton"_s)->click();
     EXPECT_GE(shownRowOf(u"monitor@depot.edu"_s), 0);
 
     clickAction(u"chief@depot"_s, RowAction::Delete);
-    dialog<ConfirmationDialog>()->confirmButton()->click();
+    dialog<ConfirmationDialog>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     EXPECT_EQ(dialog<ConfirmationDialog>(), nullptr);
     EXPECT_EQ(area()->view(), ListArea::View::Failed);
     EXPECT_EQ(area()->statusContent().line, u"لا يمكن حذف حساب المسؤول الرئيسي للنظام"_s);
@@ -352,7 +365,7 @@ TEST_F(UsersPageTest, deletingAsksFirstAndTheMainAdministratorIsRefused)
     EXPECT_EQ(area()->view(), ListArea::View::Table);
 
     clickAction(u"monitor@depot.edu"_s, RowAction::Delete);
-    dialog<ConfirmationDialog>()->confirmButton()->click();
+    dialog<ConfirmationDialog>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     EXPECT_EQ(snackText(), u"تم حذف المستخدم بنجاح"_s);
     EXPECT_EQ(shownRowOf(u"monitor@depot.edu"_s), -1);
 }

@@ -98,7 +98,7 @@ TEST_F(DailyExamsPanelTest, followsABookingMadeAnywhereInTheWindow)
     signIn();
     openPanel();
     m_cubit->loadDay(ExamTestDatabase::day(1));
-    ASSERT_TRUE(table().showsEmptyView());
+    ASSERT_TRUE((table().currentWidget()->objectName() == u"examsEmptyView"_s));
 
     (void)book(u"رياضيات"_s, u"09:00"_s, 1);
 
@@ -136,8 +136,8 @@ TEST_F(DailyExamsPanelTest, deletesAnExamOnlyAfterTheConfirmationAndShowsTheDayW
     EXPECT_EQ(dialog->windowTitle(), u"حذف امتحان"_s);
     EXPECT_EQ(dialog->findChild<QLabel*>(u"confirmationMessage"_s)->text(),
               u"هل أنت متأكد من حذف امتحان \"رياضيات\"؟\nسيتم تحرير المقاعد المحجوزة تلقائياً."_s);
-    EXPECT_EQ(dialog->confirmButton()->accessibleName(), u"حذف"_s);
-    EXPECT_EQ(dialog->type(), ConfirmationDialogType::Danger);
+    EXPECT_EQ(dialog->findChild<QPushButton*>(u"confirmButton"_s)->accessibleName(), u"حذف"_s);
+    EXPECT_EQ(dialog->findChild<QPushButton*>(u"confirmButton"_s)->property("buttonKind").toString(), u"danger"_s);
     answerConfirmation(m_panel.get(), false);
     EXPECT_EQ(examCount(), 2);
 

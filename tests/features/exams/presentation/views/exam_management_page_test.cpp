@@ -24,6 +24,7 @@
 #include "features/records/colleges/domain/college_repository.h"
 #include "platform/external_launcher.h"
 #include "support/checked_models.h"
+#include "support/date_dialog_access.h"
 #include "support/recording_launcher.h"
 #include "support/typing.h"
 
@@ -81,8 +82,8 @@ protected:
         auto* dialog = m_page->window()->findChild<CollegeMultiSelectDialog*>();
         ASSERT_NE(dialog, nullptr);
         for (const QString& id : ids)
-            dialog->checkBoxFor(id)->click();
-        dialog->okButton()->click();
+            dialog->findChild<QCheckBox*>(u"collegeBox_"_s + id)->click();
+        dialog->findChild<QPushButton*>(u"okButton"_s)->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void pickPeriod(const QString& start, const QString& end) const
@@ -90,10 +91,10 @@ protected:
         QTest::mouseClick(find<QPushButton>(u"periodChip"_s), Qt::LeftButton);
         auto* dialog = m_page->window()->findChild<DateRangeEntryDialog*>();
         ASSERT_NE(dialog, nullptr);
-        dialog->modeButton()->click();
-        dialog->startField()->setText(start);
-        dialog->endField()->setText(end);
-        dialog->okButton()->click();
+        clickDateMode(dialog);
+        rangeStartField(dialog)->setText(start);
+        rangeEndField(dialog)->setText(end);
+        clickDateOk(dialog);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void clickDelete(int row) const
@@ -134,7 +135,7 @@ TEST_F(ExamManagementPageTest, anEmptyPeriodShowsTheEmptyTableZeroCountsAndNoExp
     openPage();
     showComingDays();
 
-    EXPECT_TRUE(table().showsEmptyView());
+    EXPECT_TRUE((table().currentWidget()->objectName() == u"examsEmptyView"_s));
     EXPECT_EQ(text(u"summaryExams"_s), u"الإجمالي: 0 اختبارات"_s);
     EXPECT_EQ(text(u"summaryStudents"_s), u"0 طالب"_s);
     EXPECT_FALSE(find<QLabel>(u"summaryOfTotal"_s)->isVisible());
@@ -177,8 +178,8 @@ TEST_F(ExamManagementPageTest, searchAndCollegesNarrowTheListAndTheCountsAndSurv
     QTest::mouseClick(find<QPushButton>(u"collegeSelector"_s), Qt::LeftButton);
     auto* dialog = m_page->window()->findChild<CollegeMultiSelectDialog*>();
     ASSERT_NE(dialog, nullptr);
-    dialog->clearAllButton()->click();
-    dialog->okButton()->click();
+    dialog->findChild<QPushButton*>(u"clearAllButton"_s)->click();
+    dialog->findChild<QPushButton*>(u"okButton"_s)->click();
     EXPECT_EQ(text(u"collegeSelectorLabel"_s), u"كل الكليات"_s);
 }
 

@@ -155,11 +155,11 @@ TEST(ExamsTable, anEmptyListShowsItsBoxInPlaceOfTheTable)
 {
     ExamsTable table;
     table.setExams({});
-    EXPECT_TRUE(table.showsEmptyView());
+    EXPECT_TRUE((table.currentWidget()->objectName() == u"examsEmptyView"_s));
     EXPECT_EQ(table.findChild<QLabel*>(u"examsTableEmptyText"_s)->text(), u"لا يوجد امتحانات مسجلة"_s);
 
     table.setExams({sampleExam(u"e1"_s, monday)});
-    EXPECT_FALSE(table.showsEmptyView());
+    EXPECT_FALSE((table.currentWidget()->objectName() == u"examsEmptyView"_s));
 }
 
 TEST(ExamsTable, offersDeleteOnlyOnRowsThatPassTheTestAndReportsTheClickedExam)
@@ -191,6 +191,7 @@ TEST(ExamsTable, aLongListAsksItsDelegateOnlyAboutTheCellsInView)
 {
     ExamsTable table({.canDelete = [](const Exam&) { return true; }, .showCreatedBy = true});
     CountingDelegate delegate;
+    QAbstractItemDelegate* const ownDelegate = table.table()->itemDelegate();
     table.table()->setItemDelegate(&delegate);
     table.resize(1280, 800);
     table.setExams(manyExams(2000));
@@ -218,7 +219,7 @@ TEST(ExamsTable, aLongListAsksItsDelegateOnlyAboutTheCellsInView)
     const std::set<int> last = rowsInView(*table.table());
     EXPECT_TRUE(last.contains(1999));
     EXPECT_LT(delegate.asked.size(), 3 * last.size() * size_t(columns)) << "only the rows passed on the way";
-    table.table()->setItemDelegate(table.table()->rowDelegate());
+    table.table()->setItemDelegate(ownDelegate);
 }
 
 TEST(ExamsTable, rowsInViewAreAsTallAsTheirSeatRangesAndWrappedNames)
@@ -245,7 +246,7 @@ TEST(ExamsTable, rowsInViewAreAsTallAsTheirSeatRangesAndWrappedNames)
             QStyleOptionViewItem option;
             option.font = view.font();
             option.rect = QRect(0, 0, view.columnWidth(column), 0);
-            EXPECT_LE(view.rowDelegate()->sizeHint(option, index).height(), view.rowHeight(row))
+            EXPECT_LE(view.itemDelegate()->sizeHint(option, index).height(), view.rowHeight(row))
                 << "row " << row << " column " << column << " is cut";
         }
     }

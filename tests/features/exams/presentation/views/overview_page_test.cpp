@@ -14,6 +14,7 @@
 #include "app/widgets/form_dialog_frame.h"
 #include "app/widgets/snack_bar.h"
 #include "core/account_settings.h"
+#include "core/date_time_texts.h"
 #include "features/accounts/auth_fixture.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 #include "features/exams/domain/exam_repository.h"
@@ -26,6 +27,7 @@
 #include "features/maintenance/presentation/views/update_dialog.h"
 #include "platform/external_launcher.h"
 #include "support/checked_models.h"
+#include "support/date_dialog_access.h"
 #include "support/local_update_manifest.h"
 #include "support/qt_printers.h"
 #include "support/recording_launcher.h"
@@ -177,12 +179,14 @@ TEST_F(OverviewPageTest, theCustomPeriodAndF5ListWhatTheyName)
     click(u"periodButton"_s);
     auto* dialog = m_page->findChild<DateRangeEntryDialog*>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->range(), m_page->range());
-    dialog->modeButton()->click();
+    clickDateMode(dialog);
+    EXPECT_EQ(rangeStartField(dialog)->text(), formatDateText(m_page->range().start))
+        << "the dialog opens on the period";
+    EXPECT_EQ(rangeEndField(dialog)->text(), formatDateText(m_page->range().end));
     const QDate tomorrow = today.addDays(1);
-    dialog->startField()->setText(tomorrow.toString(u"yyyy/MM/dd"_s));
-    dialog->endField()->setText(tomorrow.toString(u"yyyy/MM/dd"_s));
-    dialog->okButton()->click();
+    rangeStartField(dialog)->setText(tomorrow.toString(u"yyyy/MM/dd"_s));
+    rangeEndField(dialog)->setText(tomorrow.toString(u"yyyy/MM/dd"_s));
+    clickDateOk(dialog);
     EXPECT_EQ(m_page->range(), (DateRange{tomorrow, tomorrow}));
     EXPECT_EQ(totals(), (QStringList{u"1"_s, u"120"_s, u"126"_s}));
 }
@@ -286,7 +290,7 @@ TEST_F(OverviewPageTest, afterTheFirstFrameTheDefaultPasswordWarningComesFirstTh
         m_page->show();
 
         ASSERT_TRUE(waitUntil([&] { return m_page->findChild<ChangePasswordDialog*>() != nullptr; }));
-        EXPECT_TRUE(m_page->findChild<ChangePasswordDialog*>()->isForced());
+        EXPECT_TRUE(m_page->findChild<ChangePasswordDialog*>()->cancelButton()->isHidden());
         EXPECT_EQ(m_page->findChild<UpdateDialog*>(), nullptr);
         ASSERT_TRUE(waitUntil([&] { return m_page->findChild<UpdateDialog*>() != nullptr; }));
         EXPECT_EQ(manifest.checks(), visit);

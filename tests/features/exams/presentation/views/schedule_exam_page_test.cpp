@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTest>
 
 #include "app/date_time/date_input_field.h"
@@ -78,7 +79,13 @@ protected:
     }
     void choose(const QString& field, const QString& text) const
     {
-        emit find<ChoiceField>(field)->completer()->activated(text);
+        emit find<ChoiceField>(field)->findChild<QCompleter*>()->activated(text);
+    }
+    // The choices the field's list offers before any typing filters them.
+    [[nodiscard]] QStringList choicesOf(const QString& field) const
+    {
+        return qobject_cast<QStringListModel*>(find<ChoiceField>(field)->findChild<QCompleter*>()->model())
+            ->stringList();
     }
     void pick(const QString& combo, const QString& text) const
     {
@@ -109,7 +116,7 @@ protected:
         choose(u"programField"_s, u"عام"_s);
         pick(u"studyGroupField"_s, u"الأولى"_s);
         choose(u"subjectField"_s, u"رياضيات"_s);
-        type(find<ChoiceField>(u"examTypeField"_s)->field()->lineEdit(), u"نهائي"_s);
+        type(find<ChoiceField>(u"examTypeField"_s)->findChild<QLineEdit*>(), u"نهائي"_s);
         pick(u"academicYearField"_s, u"2025-2026"_s);
         type(find<FormField>(u"studentCountField"_s)->lineEdit(), students);
     }
@@ -207,10 +214,10 @@ TEST_F(ScheduleExamPageTest, aRepresentativeBooksForTheOwnCollegeOnly)
     openPage(u"college_rep"_s, u"college-1"_s);
 
     auto* college = find<ChoiceField>(u"collegeField"_s);
-    EXPECT_EQ(college->choices(), QStringList{u"كلية الهندسة"_s});
+    EXPECT_EQ(choicesOf(u"collegeField"_s), QStringList{u"كلية الهندسة"_s});
     EXPECT_EQ(college->text(), u"كلية الهندسة"_s);
     EXPECT_TRUE(find<ChoiceField>(u"programField"_s)->isEnabled());
-    EXPECT_EQ(find<ChoiceField>(u"programField"_s)->choices(), QStringList{u"عام"_s});
+    EXPECT_EQ(choicesOf(u"programField"_s), QStringList{u"عام"_s});
 }
 
 TEST_F(ScheduleExamPageTest, aRefusedManualBookingKeepsTheRowsAndTheWholeReasonAndBooksOnceCorrected)

@@ -18,6 +18,7 @@
 #include "features/maintenance/presentation/state/backup_page_cubit.h"
 #include "features/maintenance/presentation/views/backup_page.h"
 #include "support/checked_models.h"
+#include "support/dialog_title.h"
 #include "support/qt_printers.h"
 #include "support/recording_file_picker.h"
 #include "support/recording_navigator.h"
@@ -83,8 +84,8 @@ protected:
     {
         auto* dialog = page->findChild<ConfirmationDialog*>();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->title(), u"تأكيد استعادة البيانات"_s);
-        confirm ? dialog->confirmButton()->click() : dialog->cancelButton()->click();
+        EXPECT_EQ(shownTitle(dialog), u"تأكيد استعادة البيانات"_s);
+        dialog->findChild<QPushButton*>(confirm ? u"confirmButton"_s : u"cancelButton"_s)->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -15,6 +15,7 @@
 #include "features/maintenance/branding_fixture.h"
 #include "features/maintenance/presentation/views/branding_page.h"
 #include "features/maintenance/presentation/views/logo_box.h"
+#include "support/dialog_title.h"
 #include "support/qt_printers.h"
 #include "support/recording_file_picker.h"
 #include "support/recording_navigator.h"
@@ -71,8 +72,8 @@ protected:
     {
         auto* dialog = page->findChild<ConfirmationDialog*>();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->title(), u"تأكيد إعادة التعيين"_s);
-        confirm ? dialog->confirmButton()->click() : dialog->cancelButton()->click();
+        EXPECT_EQ(shownTitle(dialog), u"تأكيد إعادة التعيين"_s);
+        dialog->findChild<QPushButton*>(confirm ? u"confirmButton"_s : u"cancelButton"_s)->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

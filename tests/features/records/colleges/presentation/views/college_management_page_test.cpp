@@ -22,6 +22,8 @@
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "features/records/colleges/presentation/views/college_form_dialog.h"
 #include "features/records/colleges/presentation/views/college_management_page.h"
+#include "support/dialog_title.h"
+#include "support/form_field_access.h"
 #include "support/list_page_driver.h"
 #include "support/recording_navigator.h"
 #include "support/typing.h"
@@ -116,7 +118,7 @@ TEST_F(CollegeManagementPageTest, showsEveryCollegeWithItsCountsDateAndDeleteCol
     EXPECT_EQ(driver->cell(row, 3), QDate::currentDate().toString(u"d/M/yyyy"_s));
     const auto deleteColourOf = [this](const QString& name) {
         const QModelIndex index =
-            driver->frame().table()->model()->index(driver->shownRowOf(name), CollegeManagementPage::actionsColumn);
+            driver->table()->model()->index(driver->shownRowOf(name), CollegeManagementPage::actionsColumn);
         return index.data(RowTableModelBase::ActionsRole).value<QList<CellAction>>().at(deletePosition).colorRole;
     };
     EXPECT_EQ(deleteColourOf(u"Medicine"_s), u"muted"_s);
@@ -163,7 +165,7 @@ TEST_F(CollegeManagementPageTest, anEmptyDatabaseInvitesTheFirstCollege)
     settleAll();
     EXPECT_EQ(driver->view(), ListArea::View::Empty);
     EXPECT_EQ(driver->statusTitle(), u"لا توجد كليات مضافة"_s);
-    EXPECT_EQ(driver->frame().listArea()->statusContent().line, u"ابدأ بإضافة كلية جديدة"_s);
+    EXPECT_EQ(driver->area().statusContent().line, u"ابدأ بإضافة كلية جديدة"_s);
 }
 
 TEST_F(CollegeManagementPageTest, addingThroughTheDialogShowsTheNewCollegeAndRefusesADuplicate)
@@ -171,7 +173,7 @@ TEST_F(CollegeManagementPageTest, addingThroughTheDialogShowsTheNewCollegeAndRef
     openPage();
     settleAll();
     openAddDialog();
-    EXPECT_EQ(formDialog()->title(), u"إضافة كلية جديدة"_s);
+    EXPECT_EQ(shownTitle(formDialog()), u"إضافة كلية جديدة"_s);
     EXPECT_EQ(formDialog()->submitButton()->label(), u"إضافة"_s);
     EXPECT_EQ(formDialog()->width(), 400);
     EXPECT_TRUE(formDialog()->findChild<InfoBox*>()->text().contains(u"بعد إضافة الكلية"_s));
@@ -189,7 +191,7 @@ TEST_F(CollegeManagementPageTest, addingThroughTheDialogShowsTheNewCollegeAndRef
     EXPECT_EQ(driver->snack(), u"اسم الكلية موجود بالفعل"_s);
     EXPECT_EQ(driver->snackKind(), SnackBar::Kind::Error);
     EXPECT_EQ(driver->view(), ListArea::View::Failed);
-    EXPECT_EQ(driver->frame().listArea()->statusContent().line, u"اسم الكلية موجود بالفعل"_s);
+    EXPECT_EQ(driver->area().statusContent().line, u"اسم الكلية موجود بالفعل"_s);
 
     QTest::mouseClick(page->findChild<QToolButton*>(u"refreshButton"_s), Qt::LeftButton);
     EXPECT_EQ(driver->view(), ListArea::View::Table);
@@ -224,7 +226,7 @@ TEST_F(CollegeManagementPageTest, theDialogRefusesABadNameAndStaysOpen)
 
     typeName(QString(101, u'a'));
     EXPECT_EQ(nameEdit()->text().size(), 100);
-    EXPECT_EQ(formDialog()->findChild<FormField*>(u"collegeNameField"_s)->supportLine()->counterText(), u"100/100"_s);
+    EXPECT_EQ(shownCounter(formDialog()->findChild<FormField*>(u"collegeNameField"_s)), u"100/100"_s);
 }
 
 TEST_F(CollegeManagementPageTest, editingKeepsTheIdAndAnUnchangedNameStillSucceeds)
@@ -235,7 +237,7 @@ TEST_F(CollegeManagementPageTest, editingKeepsTheIdAndAnUnchangedNameStillSuccee
 
     clickAction(u"Science"_s, editPosition);
     ASSERT_NE(formDialog(), nullptr);
-    EXPECT_EQ(formDialog()->title(), u"تعديل الكلية"_s);
+    EXPECT_EQ(shownTitle(formDialog()), u"تعديل الكلية"_s);
     EXPECT_EQ(formDialog()->submitButton()->label(), u"تحديث"_s);
     EXPECT_EQ(nameEdit()->text(), u"Science"_s);
     EXPECT_TRUE(formDialog()->findChild<InfoBox*>()->text().contains(u"سيؤثر على جميع المستخدمين"_s));

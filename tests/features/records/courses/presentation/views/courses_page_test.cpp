@@ -29,6 +29,7 @@
 #include "features/records/courses/presentation/views/course_table.h"
 #include "features/records/courses/presentation/views/courses_page.h"
 #include "support/checked_models.h"
+#include "support/dialog_title.h"
 #include "support/recording_file_picker.h"
 #include "support/recording_launcher.h"
 #include "support/recording_navigator.h"
@@ -287,7 +288,7 @@ TEST_F(CoursesPageTest, addingPrefillsTheFiltersChecksTheFieldsAndAppendsTheCour
     choose(u"programFilter"_s, u"فارم دى"_s);
     click(u"addButton"_s);
     ASSERT_NE(formDialog(), nullptr);
-    EXPECT_EQ(formDialog()->title(), u"إضافة مقرر جديد"_s);
+    EXPECT_EQ(shownTitle(formDialog()), u"إضافة مقرر جديد"_s);
     EXPECT_EQ(fieldText(u"programField"_s), u"فارم دى"_s);
     EXPECT_EQ(formDialog()->findChild<QComboBox*>(u"courseCollege"_s)->currentText(), u"الهندسة"_s);
 
@@ -329,7 +330,7 @@ TEST_F(CoursesPageTest, editingChangesTheRowAndKeepsItsCollege)
     choose(u"collegeFilter"_s, u"الهندسة"_s);
     clickAction(0, 0);
     ASSERT_NE(formDialog(), nullptr);
-    EXPECT_EQ(formDialog()->title(), u"تعديل بيانات المقرر"_s);
+    EXPECT_EQ(shownTitle(formDialog()), u"تعديل بيانات المقرر"_s);
     EXPECT_FALSE(formDialog()->findChild<QComboBox*>(u"courseCollege"_s)->isEnabled());
     EXPECT_EQ(fieldText(u"codeField"_s), u"MS 101"_s);
     fillField(u"nameField"_s, u"رياضيات 1"_s);
@@ -375,13 +376,13 @@ TEST_F(CoursesPageTest, deletingAsksFirstThenRemovesTheRowWithoutReloading)
     clickAction(0, 1);
     auto* confirmation = page->findChild<ConfirmationDialog*>();
     ASSERT_NE(confirmation, nullptr);
-    EXPECT_EQ(confirmation->title(), u"تأكيد الحذف"_s);
-    confirmation->cancelButton()->click();
+    EXPECT_EQ(shownTitle(confirmation), u"تأكيد الحذف"_s);
+    confirmation->findChild<QPushButton*>(u"cancelButton"_s)->click();
     EXPECT_EQ(fixture.count(u"courses"_s), 4);
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     clickAction(0, 1);
-    page->findChild<ConfirmationDialog*>()->confirmButton()->click();
+    page->findChild<ConfirmationDialog*>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     EXPECT_EQ(snackText(), u"تم حذف المقرر بنجاح"_s);
     EXPECT_EQ(snackKind(), SnackBar::Kind::Info);
     EXPECT_EQ(shownColumn(CourseTable::codeColumn), (QStringList{u"CS 7"_s, u"PH 1"_s}));
@@ -455,14 +456,14 @@ TEST_F(CoursesPageTest, badImportFilesAreRefusedWithTheirMessageAndStoreNothing)
     importFile(header + u"A,n,l,p,الهندسة\nB,n,l,p,الطب\n"_s.toUtf8());
     auto* mismatch = page->findChild<NoticeDialog*>();
     ASSERT_NE(mismatch, nullptr);
-    EXPECT_EQ(mismatch->title(), u"خطأ في المطابقة!"_s);
+    EXPECT_EQ(shownTitle(mismatch), u"خطأ في المطابقة!"_s);
     mismatch->findChild<QPushButton*>(u"noticeCloseButton"_s)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     importFile(header + u"A,n,l,p,الهندسة\nA,m,l,p,الهندسة\n"_s.toUtf8());
     auto* duplicates = page->findChild<NoticeDialog*>();
     ASSERT_NE(duplicates, nullptr);
-    EXPECT_EQ(duplicates->title(), u"الملف يحتوي على تكرارات!"_s);
+    EXPECT_EQ(shownTitle(duplicates), u"الملف يحتوي على تكرارات!"_s);
     const auto lines = duplicates->findChildren<QLabel*>(u"noticeListLine"_s);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0]->text(), u"• كود: A، برنامج: p"_s);
@@ -483,20 +484,20 @@ TEST_F(CoursesPageTest, aConfirmedImportStoresTheRowsInOneBatch)
     importFile(file);
     auto* confirmation = page->findChild<ConfirmationDialog*>();
     ASSERT_NE(confirmation, nullptr);
-    EXPECT_EQ(confirmation->title(), u"تأكيد الاستيراد"_s);
-    confirmation->cancelButton()->click();
+    EXPECT_EQ(shownTitle(confirmation), u"تأكيد الاستيراد"_s);
+    confirmation->findChild<QPushButton*>(u"cancelButton"_s)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fixture.count(u"courses"_s), 4);
 
     importFile(file);
-    page->findChild<ConfirmationDialog*>()->confirmButton()->click();
+    page->findChild<ConfirmationDialog*>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(snackText(), u"تم استيراد 2 مقرر بنجاح!"_s);
     EXPECT_EQ(fixture.count(u"courses"_s), 6);
     EXPECT_EQ(shownColumn(CourseTable::codeColumn).mid(3), (QStringList{u"N 1"_s, u"N 2"_s}));
 
     importFile(u"h\nN 3,جديد,الأول,فارم دى,الهندسة\nN 4,آخر,,فارم دى,الهندسة\n"_s.toUtf8());
-    page->findChild<ConfirmationDialog*>()->confirmButton()->click();
+    page->findChild<ConfirmationDialog*>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     EXPECT_EQ(snackText(), u"فشل في إدراج المقررات. الرجاء محاولة الرفع لاحقاً أو التأكد من سلامة البيانات"_s);
     EXPECT_EQ(fixture.count(u"courses"_s), 6);
 }
@@ -508,7 +509,7 @@ TEST_F(CoursesPageTest, thousandsOfCoursesImportAndFilterInPlace)
     for (int row = 0; row < 4000; ++row)
         file += u"K%1,مقرر %1,الأول,فارم دى,الهندسة\n"_s.arg(row).toUtf8();
     importFile(file);
-    page->findChild<ConfirmationDialog*>()->confirmButton()->click();
+    page->findChild<ConfirmationDialog*>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     EXPECT_EQ(fixture.count(u"courses"_s), 4004);
     EXPECT_EQ(table()->model()->rowCount(), 4003);
     typeText(search(), u"k399"_s);

@@ -14,6 +14,7 @@
 #include "features/records/exam_types/presentation/views/exam_type_name_dialog.h"
 #include "features/records/exam_types/presentation/views/exam_types_page.h"
 #include "features/records/records_test_database.h"
+#include "support/dialog_title.h"
 #include "support/list_page_driver.h"
 #include "support/recording_navigator.h"
 
@@ -83,7 +84,7 @@ TEST_F(ExamTypesPageTest, addRenameAndDeleteGoThroughTheirDialogs)
     open();
     QTest::mouseClick(page->findChild<QPushButton*>(u"addExamTypeButton"_s), Qt::LeftButton);
     ASSERT_TRUE(nameDialog());
-    EXPECT_EQ(nameDialog()->title(), u"إضافة نوع امتحان جديد"_s);
+    EXPECT_EQ(shownTitle(nameDialog()), u"إضافة نوع امتحان جديد"_s);
     submitName(u"   "_s);
     ASSERT_TRUE(nameDialog() && nameDialog()->isVisible()) << "a blank name keeps the dialog open";
     submitName(u" Quiz "_s);
@@ -92,7 +93,7 @@ TEST_F(ExamTypesPageTest, addRenameAndDeleteGoThroughTheirDialogs)
 
     driver->clickAction(u"Quiz"_s, typeActionsColumn, EditType);
     ASSERT_TRUE(nameDialog());
-    EXPECT_EQ(nameDialog()->title(), u"تعديل نوع الامتحان"_s);
+    EXPECT_EQ(shownTitle(nameDialog()), u"تعديل نوع الامتحان"_s);
     EXPECT_EQ(nameDialog()->findChild<FormField*>(u"examTypeNameField"_s)->text(), u"Quiz"_s);
     submitName(u"Midterm"_s);
     EXPECT_EQ(driver->snack(), u"اسم نوع الامتحان موجود بالفعل لنوع آخر"_s);

@@ -22,6 +22,7 @@
 #include "features/records/halls/presentation/views/hall_management_page.h"
 #include "features/records/halls/presentation/views/hall_sections_dialog.h"
 #include "features/records/records_test_database.h"
+#include "support/dialog_title.h"
 #include "support/list_page_driver.h"
 #include "support/recording_navigator.h"
 
@@ -98,8 +99,7 @@ TEST_F(HallManagementPageTest, rowsShowSizeClassUtilizationUseAndSections)
     EXPECT_EQ(driver->cell(busy, 4, RowTableModelBase::TextRoleRole), u"success"_s);
 
     const auto actionsOf = [&](int row) {
-        return driver->frame()
-            .table()
+        return driver->table()
             ->model()
             ->index(row, hallActionsColumn)
             .data(RowTableModelBase::ActionsRole)
@@ -152,7 +152,7 @@ TEST_F(HallManagementPageTest, theDialogRefusesWhatItsRulesRefuse)
     open();
     QTest::mouseClick(page->findChild<QPushButton*>(u"addHallButton"_s), Qt::LeftButton);
     ASSERT_TRUE(formDialog());
-    EXPECT_EQ(formDialog()->title(), u"إضافة قاعة جديدة"_s);
+    EXPECT_EQ(shownTitle(formDialog()), u"إضافة قاعة جديدة"_s);
     EXPECT_EQ(formField(u"hallPriorityField"_s)->text(), u"0"_s);
     struct Case {
         QString name;
@@ -197,7 +197,7 @@ TEST_F(HallManagementPageTest, addingWithTheSectionsWishOpensTheEditorForTheNewH
 
     auto* editor = page->findChild<HallSectionsDialog*>();
     ASSERT_TRUE(editor && editor->isVisible());
-    EXPECT_EQ(editor->title(), u"أقسام القاعة: قاعة A1"_s);
+    EXPECT_EQ(shownTitle(editor), u"أقسام القاعة: قاعة A1"_s);
     QTest::mouseClick(editor->findChild<StatusView*>(u"sectionsEmptyView"_s)->findChild<QPushButton*>(),
                       Qt::LeftButton);
     QWidget* row = editor->findChild<QWidget*>(u"sectionRow0"_s);
@@ -209,8 +209,7 @@ TEST_F(HallManagementPageTest, addingWithTheSectionsWishOpensTheEditorForTheNewH
 
     EXPECT_EQ(driver->snack(), u"تم حفظ الأقسام بنجاح"_s);
     EXPECT_EQ(database.count(u"hall_sections"_s, u"name = 'A-S1' AND end_seat = 60"_s), 1);
-    const auto actions = driver->frame()
-                             .table()
+    const auto actions = driver->table()
                              ->model()
                              ->index(0, hallActionsColumn)
                              .data(RowTableModelBase::ActionsRole)
@@ -225,7 +224,7 @@ TEST_F(HallManagementPageTest, changingOffersNoSectionsWishAndAShrinkUnderSectio
     open();
     driver->clickAction(u"Hall A"_s, hallActionsColumn, EditHall);
     ASSERT_TRUE(formDialog());
-    EXPECT_EQ(formDialog()->title(), u"تعديل القاعة"_s);
+    EXPECT_EQ(shownTitle(formDialog()), u"تعديل القاعة"_s);
     EXPECT_EQ(formDialog()->submitButton()->label(), CommonTexts::update);
     EXPECT_FALSE(formDialog()->findChild<QCheckBox*>());
     EXPECT_TRUE(formDialog()->findChild<InfoBox*>()->text().contains(u"سيؤثر على جميع الامتحانات"_s));
