@@ -16,6 +16,10 @@ using namespace Qt::StringLiterals;
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test process gets a temporary folder of its own: printable pages are written there under
+    // fixed names, and ctest runs many processes at once.
+    QTemporaryDir temp;
+    qputenv("TMPDIR", temp.path().toUtf8());
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + u"/.config"_s).toUtf8());
