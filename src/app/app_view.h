@@ -29,5 +29,5 @@ private:
 // The root of the window: a new AuthCubit from the service locator, its session check started,
 // in an AppView.
 struct AppRoot {
-    [[nodiscard]] static AppView* create();
+    [[nodiscard]] static AppView* create(QWidget* parent = nullptr);
 };

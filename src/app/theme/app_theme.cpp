@@ -86,22 +86,12 @@ void loadToolkitArabicTexts(QApplication& app)
 
 void AppTheme::apply(QApplication& app)
 {
-    applyAllButStyleSheet(app);
-    applyStyleSheet(app);
-}
-
-void AppTheme::applyAllButStyleSheet(QApplication& app)
-{
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(lightPalette());
     QApplication::setFont(baseFont());
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QLocale::setDefault(QLocale(QLocale::Arabic));
     loadToolkitArabicTexts(app);
-}
-
-void AppTheme::applyStyleSheet(QApplication& app)
-{
     app.setStyleSheet(styleSheet());
 }
 

@@ -25,9 +25,9 @@ public slots:
     void quickLogin();
 
 private:
-    [[nodiscard]] QWidget* buildCard(const QString& institutionName);
-    [[nodiscard]] QWidget* buildQuickMode();
-    [[nodiscard]] QWidget* buildEmailForm();
+    [[nodiscard]] QWidget* buildCard(const QString& institutionName, QWidget* parent);
+    [[nodiscard]] QWidget* buildQuickMode(QWidget* parent);
+    [[nodiscard]] QWidget* buildEmailForm(QWidget* parent);
     [[nodiscard]] bool validate();
     void showFace();
     void followBusyState();
