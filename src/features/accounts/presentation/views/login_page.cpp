@@ -139,8 +139,6 @@ QWidget* LoginPage::buildCard(const QString& institutionName, QWidget* parent)
     layout->addSpacing(12);
     m_faces = new QStackedWidget(card);
     layout->addWidget(m_faces);
-    m_faces->addWidget(buildQuickMode(m_faces));
-    m_faces->addWidget(buildEmailForm(m_faces));
     return card;
 }
 
@@ -227,12 +225,26 @@ void LoginPage::checkAdminPassword()
     showFace();
 }
 
+// Each face is built when it is first needed, so that the one the first frame hides costs it
+// nothing.
+QWidget* LoginPage::builtFace(bool quickMode)
+{
+    QWidget*& face = quickMode ? m_quickFace : m_emailFace;
+    if (!face) {
+        face = quickMode ? buildQuickMode(m_faces) : buildEmailForm(m_faces);
+        m_faces->addWidget(face);
+        followBusyState();
+    }
+    return face;
+}
+
 void LoginPage::showFace()
 {
-    m_faces->setCurrentIndex(isQuickMode() ? 0 : 1);
+    m_faces->setCurrentWidget(builtFace(isQuickMode()));
     // The card takes the height of the face shown, not of the taller one.
     fitToCurrentPage(m_faces);
-    m_backToQuick->setVisible(!m_adminPasswordSet);
+    if (m_backToQuick)
+        m_backToQuick->setVisible(!m_adminPasswordSet);
 }
 
 bool LoginPage::validate()
@@ -257,6 +269,7 @@ void LoginPage::quickLogin()
         m_authCubit, false,
         [this] {
             checkAdminPassword();
+            builtFace(false);
             m_email->setText(AccountSettings::adminLogin());
             m_password->setText({});
         },
@@ -269,8 +282,10 @@ void LoginPage::followBusyState()
 {
     const bool busy = std::holds_alternative<AuthLoading>(m_authCubit.state());
     for (QWidget* control : {static_cast<QWidget*>(m_email), static_cast<QWidget*>(m_password),
-                             static_cast<QWidget*>(m_signIn), static_cast<QWidget*>(m_quickLogin)})
-        control->setEnabled(!busy);
+                             static_cast<QWidget*>(m_signIn), static_cast<QWidget*>(m_quickLogin)}) {
+        if (control)
+            control->setEnabled(!busy);
+    }
 }
 
 // Each refusal the AuthCubit emits shows its message.
