@@ -45,9 +45,9 @@ AppView::~AppView()
     delete m_router->view();
 }
 
-AppView* AppRoot::create()
+AppView* AppRoot::create(QWidget* parent)
 {
     auto authCubit = locator().get<AuthCubit>();
     authCubit->checkAuthStatus();
-    return new AppView(std::move(authCubit));
+    return new AppView(std::move(authCubit), parent);
 }

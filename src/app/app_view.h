@@ -27,7 +27,7 @@ private:
 };
 
 // The root of the window: a new AuthCubit from the service locator, its session check started,
-// in an AppView.
+// in an AppView made in the given parent (the window), so that its first page is built in place.
 struct AppRoot {
-    [[nodiscard]] static AppView* create();
+    [[nodiscard]] static AppView* create(QWidget* parent = nullptr);
 };

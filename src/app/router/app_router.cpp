@@ -172,7 +172,7 @@ QWidget* AppRouter::buildPage(const Resolution& resolution)
 {
     if (!resolution.route || !resolution.route->page)
         return new NotFoundPage(*this);
-    auto* context = new RouteContext(*m_context, resolution.location);
+    auto* context = new RouteContext(*m_context, resolution.location, resolution.route->inShell ? nullptr : m_view);
     QWidget* page = buildScreenPart([&] { return resolution.route->page(*context); }, QStringLiteral("router"));
     context->setParent(page);
     if (auto* friendly = qobject_cast<FriendlyErrorView*>(page))

@@ -49,7 +49,7 @@ QString institutionName()
 
 QWidget* loginPage(RouteContext& context)
 {
-    return new LoginPage(context.app().authCubit(), institutionName());
+    return new LoginPage(context.app().authCubit(), institutionName(), context.pageParent());
 }
 
 QWidget* coursesPage(RouteContext& context)
@@ -133,7 +133,7 @@ QWidget* adminDashboardPage(RouteContext& context)
 
 QWidget* aboutPage(RouteContext& context)
 {
-    return new AboutPage(context.app().navigator());
+    return new AboutPage(context.app().navigator(), context.pageParent());
 }
 
 QWidget* brandingPage(RouteContext& context)

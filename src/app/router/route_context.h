@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QWidget>
 
 #include "app/navigation/app_context.h"
 #include "core/holder_scope.h"
@@ -13,15 +14,23 @@
 class RouteContext : public QObject {
     Q_OBJECT
 public:
-    RouteContext(AppContext& app, QString location) : m_app(app), m_location(std::move(location)) {}
+    RouteContext(AppContext& app, QString location, QWidget* pageParent = nullptr)
+        : m_app(app), m_location(std::move(location)), m_pageParent(pageParent)
+    {
+    }
 
     [[nodiscard]] AppContext& app() const { return m_app; }
     [[nodiscard]] const QString& location() const { return m_location; }
+    // The widget the page will be shown in, when the router knows it (its own view, for the pages
+    // outside the shell); none otherwise. A page built in its place is styled once, not again at
+    // every step that moves it there.
+    [[nodiscard]] QWidget* pageParent() const { return m_pageParent; }
 
     template <class T> [[nodiscard]] std::shared_ptr<T> routeHolder() { return m_holders.get<T>(); }
 
 private:
     AppContext& m_app;
     QString m_location;
+    QWidget* m_pageParent;
     HolderScope m_holders;
 };

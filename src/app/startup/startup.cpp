@@ -42,7 +42,6 @@ QString missingEnvironmentText()
 int abortStartup(const QString& text)
 {
     std::cerr << text.toStdString() << std::endl;
-    AppTheme::applyStyleSheet(*qApp);
     QMessageBox::critical(nullptr, QString::fromUtf8(StartupErrorApp::title), text);
     return 1;
 }
@@ -111,9 +110,10 @@ QWidget* initializeApp(const std::function<void()>& configure, const std::functi
 std::optional<int> startTovlira(QMainWindow& window)
 {
     // Every window of the program, the start-up's error box and error page included, is Arabic,
-    // right to left and themed. The style sheet comes last, when the first page is in the window,
-    // so that its widgets are polished by it once.
-    AppTheme::applyAllButStyleSheet(*qApp);
+    // right to left and themed. The style sheet comes before any page: the first page is built in
+    // its place in the window, so that each of its widgets is styled and measured once, in the
+    // fonts it shows.
+    AppTheme::apply(*qApp);
     // A style sheet applied to widgets that exist takes each one's font from its parent; the
     // window was made before the theme's font.
     window.setFont(QApplication::font());
@@ -132,11 +132,11 @@ std::optional<int> startTovlira(QMainWindow& window)
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/drive_credentials.key")));
 #endif
     setUpWindow(window);
-    QWidget* root = initializeApp([] { configureDependencies(locator()); }, [] { return AppRoot::create(); });
+    QWidget* root =
+        initializeApp([] { configureDependencies(locator()); }, [&window] { return AppRoot::create(&window); });
     if (qobject_cast<StartupErrorApp*>(root))
         window.setWindowTitle(QString::fromUtf8(StartupErrorApp::title));
     window.setCentralWidget(root);
-    AppTheme::applyStyleSheet(*qApp);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +39,14 @@ QPixmap materialPixmap(QStringView name, const QColor& color, int size)
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.drawText(pixmap.rect(), Qt::AlignCenter, name.toString());
     return pixmap;
+}
+
+QPixmap cardLogo()
+{
+    // Read as the PNG it is: guessing the format would load every image plugin first.
+    QImageReader reader(u":/assets/images/logo_80.png"_s, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 QIcon materialIcon(QStringView name, const QColor& color, int size)

@@ -12,6 +12,10 @@
 // The family the font registered under, loading it on first use.
 [[nodiscard]] QString materialIconsFamily();
 
+// The program's logo as the sign-in and about cards show it, 80 pixels wide: logo.png scaled
+// smoothly ahead of time (assets/images/logo_80.png), so that the first frame decodes no more.
+[[nodiscard]] QPixmap cardLogo();
+
 // The icons the shared parts use by name in code.
 enum class AppIcon {
     Menu,

@@ -1,8 +1,11 @@
 #include "app/theme/app_theme.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
@@ -36,10 +39,23 @@ constexpr std::array<TextMetrics, 15> textScale{{
     {10, QFont::Medium, 0.5},
 }};
 
+// The theme's families that this computer has (both when it has neither): a family it lacks
+// would be looked for again through every installed font at each new size and weight.
+const QStringList& installedFamilies()
+{
+    static const QStringList families = [] {
+        const QStringList wanted{AppTheme::fontFamily, AppTheme::fallbackFontFamily};
+        QStringList found;
+        std::ranges::copy_if(wanted, std::back_inserter(found), &QFontDatabase::hasFamily);
+        return found.isEmpty() ? wanted : found;
+    }();
+    return families;
+}
+
 QFont baseFont()
 {
-    QFont font(AppTheme::fontFamily);
-    font.setFamilies({AppTheme::fontFamily, AppTheme::fallbackFontFamily});
+    QFont font(installedFamilies().constFirst());
+    font.setFamilies(installedFamilies());
     font.setPixelSize(14);
     return font;
 }
@@ -86,22 +102,12 @@ void loadToolkitArabicTexts(QApplication& app)
 
 void AppTheme::apply(QApplication& app)
 {
-    applyAllButStyleSheet(app);
-    applyStyleSheet(app);
-}
-
-void AppTheme::applyAllButStyleSheet(QApplication& app)
-{
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(lightPalette());
     QApplication::setFont(baseFont());
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QLocale::setDefault(QLocale(QLocale::Arabic));
     loadToolkitArabicTexts(app);
-}
-
-void AppTheme::applyStyleSheet(QApplication& app)
-{
     app.setStyleSheet(styleSheet());
 }
 

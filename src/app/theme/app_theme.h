@@ -48,11 +48,6 @@ public:
     // Fusion style, palette, style sheet, font, right-to-left direction, Arabic locale and the
     // toolkit's Arabic texts.
     static void apply(QApplication& app);
-    // apply() in two steps. A widget already polished is polished again each time it is put in
-    // another parent under a style sheet; the start builds its first page without the sheet and
-    // applies it once that page is in the window.
-    static void applyAllButStyleSheet(QApplication& app);
-    static void applyStyleSheet(QApplication& app);
 
     // The font of a style of the text scale (pixel size and weight; letter spacing in pixels).
     [[nodiscard]] static QFont font(TextStyle style);

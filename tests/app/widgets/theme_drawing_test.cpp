@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/busy_button.h"
 #include "app/widgets/form_combo.h"
@@ -115,3 +116,12 @@ TEST_F(ThemeDrawingTest, theOpenListShowsItsCurrentEntryInTheSelectionColours)
 }
 
 } // namespace
+
+// The cards' logo is scaled ahead of time; it must stay the logo the program ships, as it would be
+// scaled at run time.
+TEST(CardLogoTest, isTheShippedLogoScaledSmoothlyToEightyPixels)
+{
+    const QImage scaled =
+        QPixmap(u":/assets/images/logo.png"_s).scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+    EXPECT_EQ(cardLogo().toImage(), scaled);
+}

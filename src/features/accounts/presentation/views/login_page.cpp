@@ -61,16 +61,25 @@ std::optional<QString> signInPasswordError(const QString& password)
 
 } // namespace
 
+// Built from the page down, each widget in its place, so that none is styled or measured before
+// it is where the first frame shows it.
 LoginPage::LoginPage(AuthCubit& authCubit, const QString& institutionName, QWidget* parent)
     : QWidget(parent), m_authCubit(authCubit)
 {
     setObjectName(QStringLiteral("loginPage"));
     setAttribute(Qt::WA_StyledBackground);
-    auto* column = new QWidget;
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setObjectName(QStringLiteral("loginScroll"));
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* column = new QWidget(scroll->viewport());
     column->setObjectName(QStringLiteral("loginColumn"));
+    // Still empty, so that the scroll area measures nothing yet.
+    scroll->setWidget(column);
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->addStretch();
-    columnLayout->addWidget(buildCard(institutionName), 0, Qt::AlignHCenter);
+    columnLayout->addWidget(buildCard(institutionName, column), 0, Qt::AlignHCenter);
     columnLayout->addStretch();
     m_userGuide =
         new QPushButton(appIcon(AppIcon::MenuBook, AppTheme::onPrimary), QStringLiteral("دليل المستخدم"), this);
@@ -78,12 +87,6 @@ LoginPage::LoginPage(AuthCubit& authCubit, const QString& institutionName, QWidg
     m_userGuide->setCursor(Qt::PointingHandCursor);
     connect(m_userGuide, &QPushButton::clicked, this, [] { openUserGuide(); });
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setObjectName(QStringLiteral("loginScroll"));
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(column);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
@@ -100,9 +103,9 @@ LoginPage::LoginPage(AuthCubit& authCubit, const QString& institutionName, QWidg
     followBusyState();
 }
 
-QWidget* LoginPage::buildCard(const QString& institutionName)
+QWidget* LoginPage::buildCard(const QString& institutionName, QWidget* parent)
 {
-    auto* card = new QFrame;
+    auto* card = new QFrame(parent);
     card->setProperty("card", true);
     card->setFixedWidth(420);
     // Blurring the shadow is the dearest part of the page's first frame: it comes right after.
@@ -115,16 +118,11 @@ QWidget* LoginPage::buildCard(const QString& institutionName)
     });
 
     auto* logo = new QLabel(card);
-    logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/logo.png"))
-                        .scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setPixmap(cardLogo());
     logo->setAlignment(Qt::AlignCenter);
     auto* title = new QLabel(QStringLiteral("Tovlira - PC Edition"), card);
     title->setObjectName(QStringLiteral("loginTitle"));
     title->setAlignment(Qt::AlignCenter);
-
-    m_faces = new QStackedWidget(card);
-    m_faces->addWidget(buildQuickMode());
-    m_faces->addWidget(buildEmailForm());
 
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(32, 32, 32, 32);
@@ -139,13 +137,14 @@ QWidget* LoginPage::buildCard(const QString& institutionName)
         layout->addWidget(institution);
     }
     layout->addSpacing(12);
+    m_faces = new QStackedWidget(card);
     layout->addWidget(m_faces);
     return card;
 }
 
-QWidget* LoginPage::buildQuickMode()
+QWidget* LoginPage::buildQuickMode(QWidget* parent)
 {
-    auto* face = new QWidget;
+    auto* face = new QWidget(parent);
     m_quickLogin = wideButton(QStringLiteral("الدخول السريع كمدير النظام"), face);
     m_quickLogin->setIcon(appIcon(AppIcon::AdminPanel, AppTheme::onPrimary));
     auto* note = new QLabel(QStringLiteral("نسخة محلية — لا تتطلب كلمة مرور افتراضية"), face);
@@ -174,9 +173,9 @@ QWidget* LoginPage::buildQuickMode()
     return face;
 }
 
-QWidget* LoginPage::buildEmailForm()
+QWidget* LoginPage::buildEmailForm(QWidget* parent)
 {
-    auto* face = new QWidget;
+    auto* face = new QWidget(parent);
     m_email = new FormField({.label = QStringLiteral("البريد الإلكتروني"),
                              .hint = QStringLiteral("name@example.com"),
                              .icon = AppIcon::Email},
@@ -226,12 +225,26 @@ void LoginPage::checkAdminPassword()
     showFace();
 }
 
+// Each face is built when it is first needed, so that the one the first frame hides costs it
+// nothing.
+QWidget* LoginPage::builtFace(bool quickMode)
+{
+    QWidget*& face = quickMode ? m_quickFace : m_emailFace;
+    if (!face) {
+        face = quickMode ? buildQuickMode(m_faces) : buildEmailForm(m_faces);
+        m_faces->addWidget(face);
+        followBusyState();
+    }
+    return face;
+}
+
 void LoginPage::showFace()
 {
-    m_faces->setCurrentIndex(isQuickMode() ? 0 : 1);
+    m_faces->setCurrentWidget(builtFace(isQuickMode()));
     // The card takes the height of the face shown, not of the taller one.
     fitToCurrentPage(m_faces);
-    m_backToQuick->setVisible(!m_adminPasswordSet);
+    if (m_backToQuick)
+        m_backToQuick->setVisible(!m_adminPasswordSet);
 }
 
 bool LoginPage::validate()
@@ -256,6 +269,7 @@ void LoginPage::quickLogin()
         m_authCubit, false,
         [this] {
             checkAdminPassword();
+            builtFace(false);
             m_email->setText(AccountSettings::adminLogin());
             m_password->setText({});
         },
@@ -268,8 +282,10 @@ void LoginPage::followBusyState()
 {
     const bool busy = std::holds_alternative<AuthLoading>(m_authCubit.state());
     for (QWidget* control : {static_cast<QWidget*>(m_email), static_cast<QWidget*>(m_password),
-                             static_cast<QWidget*>(m_signIn), static_cast<QWidget*>(m_quickLogin)})
-        control->setEnabled(!busy);
+                             static_cast<QWidget*>(m_signIn), static_cast<QWidget*>(m_quickLogin)}) {
+        if (control)
+            control->setEnabled(!busy);
+    }
 }
 
 // Each refusal the AuthCubit emits shows its message.

@@ -11,7 +11,8 @@ class QStackedWidget;
 // whose main button leads through setting that first password; otherwise, or on request, it shows
 // the e-mail form. A successful sign-in moves the window on through the router; failures show in
 // a red snack bar. Widgets: "quickLoginButton", "otherUserButton", "emailField", "passwordField",
-// "signInButton", "backToQuickButton", "userGuideLink".
+// "signInButton", "backToQuickButton", "userGuideLink"; a face's widgets exist once it was first
+// shown (the e-mail form's also once the first password is set).
 class LoginPage : public QWidget {
     Q_OBJECT
 public:
@@ -25,10 +26,11 @@ public slots:
     void quickLogin();
 
 private:
-    [[nodiscard]] QWidget* buildCard(const QString& institutionName);
-    [[nodiscard]] QWidget* buildQuickMode();
-    [[nodiscard]] QWidget* buildEmailForm();
+    [[nodiscard]] QWidget* buildCard(const QString& institutionName, QWidget* parent);
+    [[nodiscard]] QWidget* buildQuickMode(QWidget* parent);
+    [[nodiscard]] QWidget* buildEmailForm(QWidget* parent);
     [[nodiscard]] bool validate();
+    QWidget* builtFace(bool quickMode);
     void showFace();
     void followBusyState();
     void showRefusal();
@@ -37,6 +39,8 @@ private:
     bool m_adminPasswordSet = false;
     bool m_showOtherUserForm = false;
     QStackedWidget* m_faces = nullptr;
+    QWidget* m_quickFace = nullptr;
+    QWidget* m_emailFace = nullptr;
     QPushButton* m_quickLogin = nullptr;
     QPushButton* m_otherUser = nullptr;
     QPushButton* m_backToQuick = nullptr;

@@ -101,8 +101,7 @@ QWidget* AboutPage::buildHeaderCard()
 {
     QFrame* frame = aboutCard(this);
     auto* logo = new QLabel(frame);
-    logo->setPixmap(
-        QPixmap(u":/assets/images/logo.png"_s).scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setPixmap(cardLogo());
     auto* version = roleLabel(u"الإصدار 1.0.0"_s, u"roleBadge"_s, frame);
     version->setObjectName(u"versionPill"_s);
     version->setWordWrap(false);
