@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "app/theme/app_theme.h"
+#include "captured_floor.h"
 #include "centre_data.h"
 #include "core/core_module.h"
 #include "core/exam_day.h"
@@ -76,44 +77,14 @@ ReportsCubit& cubit()
     return *reports;
 }
 
-// A report's floor: the statements it sent, each run bare with the report's day bounds bound to
-// its parameters.
-class Floor {
-public:
-    Floor(const std::function<void()>& report, std::optional<StoredDaySeconds> days) : m_days(days)
-    {
-        LocalDatabase& db = Fixture::instance().services.get<DatabaseHandle>()->db();
-        std::vector<QString> texts;
-        db.setStatementObserver([&](const QString& sql) { texts.push_back(sql); });
-        report();
-        db.setStatementObserver({});
-        for (const QString& sql : texts)
-            m_statements.push_back(std::make_unique<Bare>(Fixture::instance().bare, sql.toUtf8().constData()));
-    }
-
-    void read() const
-    {
-        for (const auto& statement : m_statements) {
-            if (m_days) {
-                statement->bind(1, m_days->from);
-                statement->bind(2, m_days->until);
-            }
-            statement->drain();
-        }
-    }
-
-private:
-    std::optional<StoredDaySeconds> m_days;
-    std::vector<std::unique_ptr<Bare>> m_statements;
-};
-
 void compare(benchmark::State& state, const char* name, const char* floorName, const std::function<void()>& report,
              std::optional<StoredDaySeconds> days)
 {
-    static std::map<std::string, std::unique_ptr<Floor>> floors;
+    static std::map<std::string, std::unique_ptr<CapturedFloor>> floors;
     auto& floor = floors[floorName];
     if (!floor)
-        floor = std::make_unique<Floor>(report, days);
+        floor = std::make_unique<CapturedFloor>(Fixture::instance().services.get<DatabaseHandle>()->db(),
+                                                Fixture::instance().bare, report, days);
     interleaved(state, {{name, report}, {floorName, [&] { floor->read(); }}});
 }
 
