@@ -296,6 +296,8 @@ void printBounds(const std::vector<std::string>& names)
 {
     std::printf("\n%-20s %12s %12s %14s\n", "page", "holder (us)", "page (us)", "bound (us)");
     for (const std::string& name : names) {
+        if (!meanMicros().contains(name + " page"))
+            continue; // not run (left out by a filter)
         const double holder = meanMicros()[name + " holder"];
         const double page = meanMicros()[name + " page"];
         std::printf("%-20s %12.1f %12.1f %14.1f %s\n", name.c_str(), holder, page, 2 * holder + frameMicros,
