@@ -56,8 +56,6 @@ namespace {
 constexpr int accountCount = 500;
 // The longest period the exam management page lists.
 constexpr int managementDays = 90;
-// One frame of a 60 Hz screen.
-constexpr double frameMicros = 1e6 / 60;
 
 // A navigator that goes nowhere: the pages are measured where they stand.
 class StayingNavigator : public Navigator {
@@ -291,20 +289,6 @@ BENCHMARK(BM_ManagementList)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthOverview)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UsersPage)->Iterations(50)->Unit(benchmark::kMillisecond);
 
-// How far each page stands from its bound: twice its holder plus one frame.
-void printBounds(const std::vector<std::string>& names)
-{
-    std::printf("\n%-20s %12s %12s %14s\n", "page", "holder (us)", "page (us)", "bound (us)");
-    for (const std::string& name : names) {
-        if (!meanMicros().contains(name + " page"))
-            continue; // not run (left out by a filter)
-        const double holder = meanMicros()[name + " holder"];
-        const double page = meanMicros()[name + " page"];
-        std::printf("%-20s %12.1f %12.1f %14.1f %s\n", name.c_str(), holder, page, 2 * holder + frameMicros,
-                    page <= 2 * holder + frameMicros ? "within" : "OVER");
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -321,16 +305,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     (void)Fixture::instance();
     benchmark::RunSpecifiedBenchmarks();
-    printRatios({{"90-day list page", "90-day list holder"},
-                 {"month overview page", "month overview holder"},
-                 {"500 users page", "500 users holder"},
-                 {"day schedule page", "day schedule holder"},
-                 {"600 courses page", "600 courses holder"},
-                 {"40 halls page", "40 halls holder"},
-                 {"12 colleges page", "12 colleges holder"},
-                 {"10 exam types page", "10 exam types holder"}});
-    printBounds({"90-day list", "month overview", "500 users", "day schedule", "600 courses", "40 halls", "12 colleges",
-                 "10 exam types"});
+    const std::vector<Ratio> pages{
+        {"90-day list page", "90-day list holder"}, {"month overview page", "month overview holder"},
+        {"500 users page", "500 users holder"},     {"day schedule page", "day schedule holder"},
+        {"600 courses page", "600 courses holder"}, {"40 halls page", "40 halls holder"},
+        {"12 colleges page", "12 colleges holder"}, {"10 exam types page", "10 exam types holder"}};
+    printRatios(pages);
+    printBounds(pages);
     benchmark::Shutdown();
     return 0;
 }

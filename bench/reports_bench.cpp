@@ -2,7 +2,8 @@
 // the statements the report sends, captured from the program and then run bare on the same file,
 // prepared once, every row stepped and every column read. The year-long and five-year table
 // reports, the daily occupancy and the student movement of 31 days; then the student-movement
-// page built and grabbed (offscreen) beside its report being ready. The sides run in turns.
+// page and the table reports' pages built and grabbed (offscreen) beside their reports being ready.
+// The sides run in turns.
 
 #include <memory>
 #include <vector>
@@ -24,7 +25,13 @@
 #include "database/database_handle.h"
 #include "database/database_module.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
+#include "features/records/colleges/colleges_module.h"
+#include "features/records/colleges/domain/college_repository.h"
 #include "features/reports/presentation/state/reports_cubit.h"
+#include "features/reports/presentation/views/college_distribution_report_page.h"
+#include "features/reports/presentation/views/daily_hall_occupancy_report_page.h"
+#include "features/reports/presentation/views/e_exam_statistics_report_page.h"
+#include "features/reports/presentation/views/hall_usage_analytics_report_page.h"
 #include "features/reports/presentation/views/student_movement_report_page.h"
 #include "features/reports/reports_module.h"
 #include "interleaved.h"
@@ -57,6 +64,7 @@ struct Fixture {
         const QString file = folder.filePath(u"bench.db"_s);
         registerUuidGenerator(services);
         registerDatabase(services, openConnection(file));
+        registerCollegeLookupModule(services);
         registerReportsModule(services);
         (void)services.get<DatabaseHandle>()->db().connection();
         sqlite3_open(file.toUtf8().constData(), &bare);
@@ -167,6 +175,57 @@ void BM_StudentMovementPage(benchmark::State& state)
                  {"movement report ready", [] { cubit().loadStudentMovement(officer, yearFirstDay, monthLastDay); }}});
 }
 
+// A table report's page at the program's default size, filled by its own state holder and
+// painted, beside the same report made ready by a holder that no page listens to.
+template <class Page, class... Extra>
+void tablePage(benchmark::State& state, const std::string& name, void (*load)(ReportsCubit&), Extra... extra)
+{
+    const std::shared_ptr<ReportsCubit> shown = Fixture::instance().services.get<ReportsCubit>();
+    AuthCubit auth(nullptr, nullptr, nullptr, nullptr, nullptr);
+    Page page(*shown, auth, extra...);
+    page.resize(1280, 800);
+    page.show();
+    interleaved(state, {{name + " page",
+                         [&] {
+                             load(*shown);
+                             benchmark::DoNotOptimize(page.grab());
+                         }},
+                        {name + " ready", [load] { load(cubit()); }}});
+}
+
+std::shared_ptr<CollegeRepository> colleges()
+{
+    return Fixture::instance().services.get<CollegeRepository>();
+}
+
+void BM_DistributionPage(benchmark::State& state)
+{
+    tablePage<CollegeDistributionReportPage>(state, "distribution", [](ReportsCubit& reports) {
+        reports.loadCollegeDistribution(officer, yearFirstDay, yearLastDay);
+    });
+}
+
+void BM_AnalyticsPage(benchmark::State& state)
+{
+    tablePage<HallUsageAnalyticsReportPage>(
+        state, "analytics",
+        [](ReportsCubit& reports) { reports.loadHallAnalytics(officer, yearFirstDay, yearLastDay); }, colleges());
+}
+
+void BM_EExamPage(benchmark::State& state)
+{
+    tablePage<EExamStatisticsReportPage>(
+        state, "e-exam", [](ReportsCubit& reports) { reports.loadEExamStats(officer, yearFirstDay, yearLastDay); },
+        colleges());
+}
+
+void BM_OccupancyPage(benchmark::State& state)
+{
+    tablePage<DailyHallOccupancyReportPage>(
+        state, "occupancy", [](ReportsCubit& reports) { reports.loadDailyHallUtilization(officer, yearLastDay); },
+        colleges());
+}
+
 BENCHMARK(BM_CollegeDistribution)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HallAnalytics)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EExamStats)->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -176,6 +235,10 @@ BENCHMARK(BM_CollegeDistributionFiveYears)->Iterations(5)->Unit(benchmark::kMill
 BENCHMARK(BM_HallAnalyticsFiveYears)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EExamStatsFiveYears)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StudentMovementPage)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistributionPage)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyticsPage)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EExamPage)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OccupancyPage)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -197,6 +260,10 @@ int main(int argc, char** argv)
                  {"analytics, 5 years", "analytics floor, 5 years"},
                  {"e-exam, 5 years", "e-exam floor, 5 years"},
                  {"movement page", "movement report ready"}});
+    printBounds({{"distribution page", "distribution ready"},
+                 {"analytics page", "analytics ready"},
+                 {"e-exam page", "e-exam ready"},
+                 {"occupancy page", "occupancy ready"}});
     benchmark::Shutdown();
     return 0;
 }
