@@ -34,6 +34,11 @@ inline constexpr int mostExamsADay = 85;
 inline constexpr int fewestRangesAnExam = 1;
 inline constexpr int mostRangesAnExam = 5;
 
+// Each college's courses: 4 programs of 5 levels, 30 courses a level.
+inline constexpr int programsACollege = 4;
+inline constexpr int levelsAProgram = 5;
+inline constexpr int coursesALevel = 30;
+
 inline const char* const clockTimes[] = {"08:00", "09:00", "10:00", "11:00", "12:00", "13:00",
                                          "14:00", "15:00", "16:00", "17:00", "18:00"};
 
@@ -199,6 +204,31 @@ inline void generateExams(sqlite3* db)
                 allocation.bind(5, bookedAt);
                 allocation.bind(6, patterns[random.bounded(4)]);
                 allocation.run();
+            }
+        }
+    }
+}
+
+// Every college's 600 courses.
+inline void generateCourses(sqlite3* db)
+{
+    Bare course(db, "INSERT INTO courses (id, course_code, name, level_name, college_id, program_name, created_at) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    quint32 number = 0;
+    for (quint32 college = 0; college < collegeCount; ++college) {
+        for (quint32 program = 0; program < programsACollege; ++program) {
+            for (quint32 level = 0; level < levelsAProgram; ++level) {
+                for (quint32 i = 0; i < coursesALevel; ++i, ++number) {
+                    course.bind(1, numbered("course-", number));
+                    course.bind(2, numbered("C", number));
+                    course.bind(3, numbered("مقرر دراسي في تخصص البرنامج رقم ", number));
+                    course.bind(4, numbered("المستوى ", level));
+                    course.bind(5, numbered("college-", college));
+                    course.bind(6, numbered("برنامج ", program));
+                    course.bind(7, now);
+                    course.run();
+                }
             }
         }
     }

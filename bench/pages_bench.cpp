@@ -1,7 +1,7 @@
 // What a user waits for on the list pages: each page's state holder alone beside the same holder
-// with its page filled and painted offscreen (QWidget::grab), on a centre's five years of exams
-// and 500 accounts. The holder and the page run interleaved in one loop. The page must stay
-// within twice the holder's time plus one frame.
+// with its page filled and painted offscreen (QWidget::grab), on a centre's five years of exams,
+// 500 accounts and 600 courses a college. The holder and the page run interleaved in one loop. The
+// page must stay within twice the holder's time plus one frame.
 
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QTemporaryDir>
 
@@ -27,14 +28,25 @@
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/accounts/presentation/state/users_cubit.h"
 #include "features/accounts/presentation/views/users_page.h"
+#include "features/exams/presentation/state/daily_exams_cubit.h"
 #include "features/exams/presentation/state/exam_management_cubit.h"
+#include "features/exams/presentation/views/daily_exams_panel.h"
 #include "features/exams/presentation/views/exam_management_page.h"
 #include "features/exams/presentation/views/overview_page.h"
 #include "features/maintenance/presentation/state/silent_update_check_cubit.h"
 #include "features/records/colleges/domain/college_repository.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
+#include "features/records/colleges/presentation/views/college_management_page.h"
+#include "features/records/courses/presentation/state/course_cubit.h"
+#include "features/records/courses/presentation/views/courses_page.h"
+#include "features/records/exam_types/presentation/state/exam_type_cubit.h"
+#include "features/records/exam_types/presentation/views/exam_types_page.h"
+#include "features/records/halls/presentation/state/hall_management_cubit.h"
+#include "features/records/halls/presentation/state/hall_sections_cubit.h"
+#include "features/records/halls/presentation/views/hall_management_page.h"
 #include "interleaved.h"
 #include "platform/application_exit.h"
+#include "platform/gui/desktop_file_picker.h"
 #include "platform/process_installer_starter.h"
 
 using namespace Qt::StringLiterals;
@@ -44,8 +56,6 @@ namespace {
 constexpr int accountCount = 500;
 // The longest period the exam management page lists.
 constexpr int managementDays = 90;
-// One frame of a 60 Hz screen.
-constexpr double frameMicros = 1e6 / 60;
 
 // A navigator that goes nowhere: the pages are measured where they stand.
 class StayingNavigator : public Navigator {
@@ -89,6 +99,9 @@ struct Fixture {
         sqlite3* bare = nullptr;
         sqlite3_open(file.toUtf8().constData(), &bare);
         centre_data::generateCentre(bare);
+        centre_data::execute(bare, "BEGIN IMMEDIATE");
+        centre_data::generateCourses(bare);
+        centre_data::execute(bare, "COMMIT");
         addAccounts(bare);
         sqlite3_close(bare);
         auth = locator().get<AuthCubit>();
@@ -182,21 +195,99 @@ void BM_UsersPage(benchmark::State& state)
                          [&] { page.reset(); }}});
 }
 
+// Each call runs the next of the loads in turn, so that every load brings the page a new list.
+std::function<void()> inTurns(std::vector<std::function<void()>> loads)
+{
+    return [loads = std::move(loads), turn = size_t(0)]() mutable { loads[turn++ % loads.size()](); };
+}
+
+// The day's schedule under the booking form: two busy days of the coming months in turns.
+void BM_DaySchedule(benchmark::State& state)
+{
+    Fixture& fixture = Fixture::instance();
+    const auto holder = locator().get<DailyExamsCubit>();
+    auto panel = shown(std::make_unique<DailyExamsPanel>(*holder, *fixture.auth));
+    const auto days = [](DailyExamsCubit& cubit) {
+        const QDate first = QDate::currentDate().addDays(100);
+        return inTurns({[&cubit, first] { cubit.loadDay(first.startOfDay()); },
+                        [&cubit, first] { cubit.loadDay(first.addDays(1).startOfDay()); }});
+    };
+    const auto alone = locator().get<DailyExamsCubit>();
+    holderBesidePage(state, "day schedule", days(*alone), days(*holder), *panel);
+}
+
+// A college chosen on the courses page, as the user chooses it, and another one after it; the
+// holder alone loads the same two colleges' programs and courses.
+void BM_CoursesPage(benchmark::State& state)
+{
+    Fixture& fixture = Fixture::instance();
+    auto page =
+        shown(std::make_unique<CoursesPage>(fixture.navigator, locator().get<CourseCubit>(),
+                                            locator().get<CollegeRepository>(), std::make_shared<DesktopFilePicker>()));
+    auto* colleges = page->findChild<QComboBox*>(u"collegeFilter"_s);
+    const auto choose = [colleges](const QString& name) {
+        return [colleges, name] {
+            const int index = colleges->findText(name);
+            colleges->setCurrentIndex(index);
+            emit colleges->activated(index);
+        };
+    };
+    const auto alone = locator().get<CourseCubit>();
+    const auto load = [&alone](const QString& id) {
+        return [&alone, id] {
+            alone->reset();
+            alone->loadPrograms(id);
+            alone->loadCoursesFlexible({id});
+        };
+    };
+    holderBesidePage(state, "600 courses", inTurns({load(u"college-3"_s), load(u"college-4"_s)}),
+                     inTurns({choose(u"كلية 3"_s), choose(u"كلية 4"_s)}), *page);
+}
+
+// A records page's refresh: the page's own holder loads its list and the page shows it painted,
+// beside another holder of the same kind loading alone.
+template <class Holder>
+void recordsPage(benchmark::State& state, const std::string& name, QWidget& page, Holder& pageHolder,
+                 void (Holder::*load)())
+{
+    const std::shared_ptr<Holder> alone = locator().get<Holder>();
+    holderBesidePage(
+        state, name, [alone, load] { ((*alone).*load)(); }, [&pageHolder, load] { (pageHolder.*load)(); }, page);
+}
+
+void BM_HallsPage(benchmark::State& state)
+{
+    Fixture& fixture = Fixture::instance();
+    const auto holder = locator().get<HallManagementCubit>();
+    auto page = shown(std::make_unique<HallManagementPage>(fixture.navigator, holder,
+                                                           [] { return locator().get<HallSectionsCubit>(); }));
+    recordsPage(state, "40 halls", *page, *holder, &HallManagementCubit::loadHalls);
+}
+
+void BM_CollegesPage(benchmark::State& state)
+{
+    Fixture& fixture = Fixture::instance();
+    const auto holder = locator().get<CollegeManagementCubit>();
+    auto page = shown(std::make_unique<CollegeManagementPage>(fixture.navigator, holder));
+    recordsPage(state, "12 colleges", *page, *holder, &CollegeManagementCubit::loadColleges);
+}
+
+void BM_ExamTypesPage(benchmark::State& state)
+{
+    Fixture& fixture = Fixture::instance();
+    const auto holder = locator().get<ExamTypeCubit>();
+    auto page = shown(std::make_unique<ExamTypesPage>(fixture.navigator, holder));
+    recordsPage(state, "10 exam types", *page, *holder, &ExamTypeCubit::refreshExamTypes);
+}
+
+BENCHMARK(BM_DaySchedule)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoursesPage)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HallsPage)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollegesPage)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExamTypesPage)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManagementList)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthOverview)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UsersPage)->Iterations(50)->Unit(benchmark::kMillisecond);
-
-// How far each page stands from its bound: twice its holder plus one frame.
-void printBounds(const std::vector<std::string>& names)
-{
-    std::printf("\n%-20s %12s %12s %14s\n", "page", "holder (us)", "page (us)", "bound (us)");
-    for (const std::string& name : names) {
-        const double holder = meanMicros()[name + " holder"];
-        const double page = meanMicros()[name + " page"];
-        std::printf("%-20s %12.1f %12.1f %14.1f %s\n", name.c_str(), holder, page, 2 * holder + frameMicros,
-                    page <= 2 * holder + frameMicros ? "within" : "OVER");
-    }
-}
 
 } // namespace
 
@@ -214,10 +305,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     (void)Fixture::instance();
     benchmark::RunSpecifiedBenchmarks();
-    printRatios({{"90-day list page", "90-day list holder"},
-                 {"month overview page", "month overview holder"},
-                 {"500 users page", "500 users holder"}});
-    printBounds({"90-day list", "month overview", "500 users"});
+    const std::vector<Ratio> pages{
+        {"90-day list page", "90-day list holder"}, {"month overview page", "month overview holder"},
+        {"500 users page", "500 users holder"},     {"day schedule page", "day schedule holder"},
+        {"600 courses page", "600 courses holder"}, {"40 halls page", "40 halls holder"},
+        {"12 colleges page", "12 colleges holder"}, {"10 exam types page", "10 exam types holder"}};
+    printRatios(pages);
+    printBounds(pages);
     benchmark::Shutdown();
     return 0;
 }

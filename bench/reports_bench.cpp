@@ -2,7 +2,8 @@
 // the statements the report sends, captured from the program and then run bare on the same file,
 // prepared once, every row stepped and every column read. The year-long and five-year table
 // reports, the daily occupancy and the student movement of 31 days; then the student-movement
-// page built and grabbed (offscreen) beside its report being ready. The sides run in turns.
+// page and the table reports' pages built and grabbed (offscreen) beside their reports being ready.
+// The sides run in turns.
 
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include "app/theme/app_theme.h"
+#include "captured_floor.h"
 #include "centre_data.h"
 #include "core/core_module.h"
 #include "core/exam_day.h"
@@ -23,7 +25,13 @@
 #include "database/database_handle.h"
 #include "database/database_module.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
+#include "features/records/colleges/colleges_module.h"
+#include "features/records/colleges/domain/college_repository.h"
 #include "features/reports/presentation/state/reports_cubit.h"
+#include "features/reports/presentation/views/college_distribution_report_page.h"
+#include "features/reports/presentation/views/daily_hall_occupancy_report_page.h"
+#include "features/reports/presentation/views/e_exam_statistics_report_page.h"
+#include "features/reports/presentation/views/hall_usage_analytics_report_page.h"
 #include "features/reports/presentation/views/student_movement_report_page.h"
 #include "features/reports/reports_module.h"
 #include "interleaved.h"
@@ -56,6 +64,7 @@ struct Fixture {
         const QString file = folder.filePath(u"bench.db"_s);
         registerUuidGenerator(services);
         registerDatabase(services, openConnection(file));
+        registerCollegeLookupModule(services);
         registerReportsModule(services);
         (void)services.get<DatabaseHandle>()->db().connection();
         sqlite3_open(file.toUtf8().constData(), &bare);
@@ -76,44 +85,14 @@ ReportsCubit& cubit()
     return *reports;
 }
 
-// A report's floor: the statements it sent, each run bare with the report's day bounds bound to
-// its parameters.
-class Floor {
-public:
-    Floor(const std::function<void()>& report, std::optional<StoredDaySeconds> days) : m_days(days)
-    {
-        LocalDatabase& db = Fixture::instance().services.get<DatabaseHandle>()->db();
-        std::vector<QString> texts;
-        db.setStatementObserver([&](const QString& sql) { texts.push_back(sql); });
-        report();
-        db.setStatementObserver({});
-        for (const QString& sql : texts)
-            m_statements.push_back(std::make_unique<Bare>(Fixture::instance().bare, sql.toUtf8().constData()));
-    }
-
-    void read() const
-    {
-        for (const auto& statement : m_statements) {
-            if (m_days) {
-                statement->bind(1, m_days->from);
-                statement->bind(2, m_days->until);
-            }
-            statement->drain();
-        }
-    }
-
-private:
-    std::optional<StoredDaySeconds> m_days;
-    std::vector<std::unique_ptr<Bare>> m_statements;
-};
-
 void compare(benchmark::State& state, const char* name, const char* floorName, const std::function<void()>& report,
              std::optional<StoredDaySeconds> days)
 {
-    static std::map<std::string, std::unique_ptr<Floor>> floors;
+    static std::map<std::string, std::unique_ptr<CapturedFloor>> floors;
     auto& floor = floors[floorName];
     if (!floor)
-        floor = std::make_unique<Floor>(report, days);
+        floor = std::make_unique<CapturedFloor>(Fixture::instance().services.get<DatabaseHandle>()->db(),
+                                                Fixture::instance().bare, report, days);
     interleaved(state, {{name, report}, {floorName, [&] { floor->read(); }}});
 }
 
@@ -196,6 +175,57 @@ void BM_StudentMovementPage(benchmark::State& state)
                  {"movement report ready", [] { cubit().loadStudentMovement(officer, yearFirstDay, monthLastDay); }}});
 }
 
+// A table report's page at the program's default size, filled by its own state holder and
+// painted, beside the same report made ready by a holder that no page listens to.
+template <class Page, class... Extra>
+void tablePage(benchmark::State& state, const std::string& name, void (*load)(ReportsCubit&), Extra... extra)
+{
+    const std::shared_ptr<ReportsCubit> shown = Fixture::instance().services.get<ReportsCubit>();
+    AuthCubit auth(nullptr, nullptr, nullptr, nullptr, nullptr);
+    Page page(*shown, auth, extra...);
+    page.resize(1280, 800);
+    page.show();
+    interleaved(state, {{name + " page",
+                         [&] {
+                             load(*shown);
+                             benchmark::DoNotOptimize(page.grab());
+                         }},
+                        {name + " ready", [load] { load(cubit()); }}});
+}
+
+std::shared_ptr<CollegeRepository> colleges()
+{
+    return Fixture::instance().services.get<CollegeRepository>();
+}
+
+void BM_DistributionPage(benchmark::State& state)
+{
+    tablePage<CollegeDistributionReportPage>(state, "distribution", [](ReportsCubit& reports) {
+        reports.loadCollegeDistribution(officer, yearFirstDay, yearLastDay);
+    });
+}
+
+void BM_AnalyticsPage(benchmark::State& state)
+{
+    tablePage<HallUsageAnalyticsReportPage>(
+        state, "analytics",
+        [](ReportsCubit& reports) { reports.loadHallAnalytics(officer, yearFirstDay, yearLastDay); }, colleges());
+}
+
+void BM_EExamPage(benchmark::State& state)
+{
+    tablePage<EExamStatisticsReportPage>(
+        state, "e-exam", [](ReportsCubit& reports) { reports.loadEExamStats(officer, yearFirstDay, yearLastDay); },
+        colleges());
+}
+
+void BM_OccupancyPage(benchmark::State& state)
+{
+    tablePage<DailyHallOccupancyReportPage>(
+        state, "occupancy", [](ReportsCubit& reports) { reports.loadDailyHallUtilization(officer, yearLastDay); },
+        colleges());
+}
+
 BENCHMARK(BM_CollegeDistribution)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HallAnalytics)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EExamStats)->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -205,6 +235,10 @@ BENCHMARK(BM_CollegeDistributionFiveYears)->Iterations(5)->Unit(benchmark::kMill
 BENCHMARK(BM_HallAnalyticsFiveYears)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EExamStatsFiveYears)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StudentMovementPage)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistributionPage)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyticsPage)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EExamPage)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OccupancyPage)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -226,6 +260,10 @@ int main(int argc, char** argv)
                  {"analytics, 5 years", "analytics floor, 5 years"},
                  {"e-exam, 5 years", "e-exam floor, 5 years"},
                  {"movement page", "movement report ready"}});
+    printBounds({{"distribution page", "distribution ready"},
+                 {"analytics page", "analytics ready"},
+                 {"e-exam page", "e-exam ready"},
+                 {"occupancy page", "occupancy ready"}});
     benchmark::Shutdown();
     return 0;
 }

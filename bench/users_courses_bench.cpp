@@ -1,7 +1,7 @@
 // The users page's and the courses page's state holders, each beside its floor: the same
 // statements as bare SQL on the same file, prepared once, every row stepped and every column read.
 // The centre keeps 500 accounts (the main administrator among them) and 600 courses in each of its
-// 12 colleges (4 programs of 5 levels). The program and its floor run in turns within one loop.
+// 12 colleges (`centre_data::generateCourses`). The program and its floor run in turns within one loop.
 
 #include <memory>
 #include <string>
@@ -37,9 +37,6 @@ using namespace centre_data;
 namespace {
 
 constexpr int accountCount = 500;
-constexpr int programsACollege = 4;
-constexpr int levelsAProgram = 5;
-constexpr int coursesALevel = 30;
 const QString adminPassword = u"Chief#Pass1"_s;
 
 // The accounts beside the seeded main administrator: college representatives of every college
@@ -64,30 +61,6 @@ void generateAccounts(sqlite3* db)
             statement.bind(6, now - i * 3600);
         }
         statement.run();
-    }
-}
-
-void generateCourses(sqlite3* db)
-{
-    Bare course(db, "INSERT INTO courses (id, course_code, name, level_name, college_id, program_name, created_at) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?)");
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    quint32 number = 0;
-    for (quint32 college = 0; college < collegeCount; ++college) {
-        for (quint32 program = 0; program < programsACollege; ++program) {
-            for (quint32 level = 0; level < levelsAProgram; ++level) {
-                for (quint32 i = 0; i < coursesALevel; ++i, ++number) {
-                    course.bind(1, numbered("course-", number));
-                    course.bind(2, numbered("C", number));
-                    course.bind(3, numbered("مقرر دراسي في تخصص البرنامج رقم ", number));
-                    course.bind(4, numbered("المستوى ", level));
-                    course.bind(5, numbered("college-", college));
-                    course.bind(6, numbered("برنامج ", program));
-                    course.bind(7, now);
-                    course.run();
-                }
-            }
-        }
     }
 }
 

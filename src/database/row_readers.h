@@ -18,13 +18,18 @@ namespace rowread {
 // Milliseconds must lie within ±8,640,000,000,000,000, as for any date-time of the program.
 inline constexpr qint64 maxSeconds = 8'640'000'000'000LL;
 
-inline QDateTime dateTimeFromSeconds(qint64 seconds, const ColumnDescriptor& column)
+inline qint64 checkedSeconds(qint64 seconds, const ColumnDescriptor& column)
 {
     if (seconds > maxSeconds || seconds < -maxSeconds)
         throw RowReadError(QStringLiteral("RangeError: the value %1 of %2.%3 is out of the date-time range")
                                .arg(seconds)
                                .arg(column.tableName, column.name));
-    return QDateTime::fromSecsSinceEpoch(seconds);
+    return seconds;
+}
+
+inline QDateTime dateTimeFromSeconds(qint64 seconds, const ColumnDescriptor& column)
+{
+    return QDateTime::fromSecsSinceEpoch(checkedSeconds(seconds, column));
 }
 
 [[noreturn]] inline void raiseNull(const ColumnDescriptor& column)

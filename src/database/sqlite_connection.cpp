@@ -150,6 +150,14 @@ QString SqliteStatement::text(int index) const
     return utf8(QByteArrayView(data, sqlite3_column_bytes(m_stmt, index)));
 }
 
+QUtf8StringView SqliteStatement::utf8(int index) const
+{
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+    if (!data)
+        return {};
+    return QUtf8StringView(data, sqlite3_column_bytes(m_stmt, index));
+}
+
 QVariant SqliteStatement::value(int index) const
 {
     switch (sqlite3_column_type(m_stmt, index)) {

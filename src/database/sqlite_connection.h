@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include <QString>
+#include <QUtf8StringView>
 #include <QVariant>
 
 struct sqlite3;
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] qint64 integer(int index) const;
     [[nodiscard]] double real(int index) const;
     [[nodiscard]] QString text(int index) const;
+    // The stored text's own bytes, valid until the next step or reset; empty for NULL.
+    [[nodiscard]] QUtf8StringView utf8(int index) const;
     // 1 integer, 2 float, 3 text, 4 blob, 5 null (SQLite's fundamental types).
     [[nodiscard]] int type(int index) const;
     // The stored value as a QVariant (qint64, double, QString, QByteArray, or an invalid QVariant for NULL).

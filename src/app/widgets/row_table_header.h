@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QHeaderView>
 
 // The heading row of a RowTableView. A title wraps between its words when its column is
@@ -18,8 +19,24 @@ public:
 protected:
     [[nodiscard]] QSize sectionSizeFromContents(int logicalIndex) const override;
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // What a title measured, kept while its text, the section's width and the sort indicator stay:
+    // a list loaded again under the same titles shapes none of them anew. A font or style change
+    // forgets every measure.
+    struct Measure {
+        QString title;
+        int sectionWidth = -1;
+        bool sortIndicator = false;
+        QSize size;
+        int leastWidth = -1;
+    };
+    [[nodiscard]] Measure& measureOf(int logicalIndex) const;
+
     [[nodiscard]] QString titleOf(int logicalIndex) const;
     [[nodiscard]] QFontMetrics titleMetrics() const;
+    [[nodiscard]] int margins(int logicalIndex, const QString& title) const;
+
+    mutable QHash<int, Measure> m_measures;
 };

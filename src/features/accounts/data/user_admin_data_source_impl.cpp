@@ -1,6 +1,9 @@
 #include "features/accounts/data/user_admin_data_source_impl.h"
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <QDateTime>
 
@@ -30,10 +33,48 @@ template <ExceptionKind... passing, class Body> auto withServerErrors(const QStr
     }
 }
 
-std::optional<QString> textOrNone(const SqliteStatement& row, int column)
+// What the list shows and nothing more: no password hash or salt is read.
+QString usersQuery(LocalDatabase& db)
 {
-    return row.isNull(column) ? std::nullopt : std::optional(row.text(column));
+    const LocalProfilesTable& p = db.profiles();
+    const LocalCollegesTable& c = db.colleges();
+    QStringList columns;
+    for (const ColumnDescriptor* column :
+         {&p.id(), &p.email(), &p.fullName(), &p.role(), &p.collegeId(), &p.createdAt(), &c.name()})
+        columns << column->qualifiedName();
+    return u"SELECT "_s + columns.join(u", "_s) + u" FROM "_s + p.quotedName() + u" LEFT OUTER JOIN "_s +
+           c.quotedName() + u" ON "_s + c.id().qualifiedName() + u" = "_s + p.collegeId().qualifiedName();
 }
+
+// The colleges of one list, each read once however many accounts belong to it: the accounts share
+// its id and name.
+class ListedColleges {
+public:
+    struct College {
+        QString id;
+        QString name;
+    };
+
+    // The college of a row whose college id (column 4) is set, with its name (column 6).
+    const College& of(const SqliteStatement& row)
+    {
+        const QUtf8StringView id = row.utf8(4);
+        const std::string_view key(id.data(), size_t(id.size()));
+        auto found = m_colleges.find(key);
+        if (found == m_colleges.end())
+            found = m_colleges
+                        .emplace(std::string(key),
+                                 College{row.text(4), row.isNull(6) ? UserManagement::noCollegeName : row.text(6)})
+                        .first;
+        return found->second;
+    }
+
+private:
+    struct Hash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    std::unordered_map<std::string, College, Hash, std::equal_to<>> m_colleges;
+};
 
 } // namespace
 
@@ -47,25 +88,28 @@ std::vector<UserManagementModel> UserAdminDataSourceImpl::getUsers()
 {
     LocalDatabase& db = m_database->db();
     const LocalProfilesTable& p = db.profiles();
-    const LocalCollegesTable& c = db.colleges();
-    // What the list shows and nothing more: no password hash or salt is read.
-    QStringList columns;
-    for (const ColumnDescriptor* column :
-         {&p.id(), &p.email(), &p.fullName(), &p.role(), &p.collegeId(), &p.createdAt(), &c.name()})
-        columns << column->qualifiedName();
-    const QString sql = u"SELECT "_s + columns.join(u", "_s) + u" FROM "_s + p.quotedName() + u" LEFT OUTER JOIN "_s +
-                        c.quotedName() + u" ON "_s + c.id().qualifiedName() + u" = "_s + p.collegeId().qualifiedName();
     std::vector<UserManagementModel> users;
-    db.forEachRow(sql, {}, [&](const SqliteStatement& row) {
-        const LocalProfile profile{.id = row.text(0),
-                                   .email = row.text(1),
-                                   .fullName = textOrNone(row, 2),
-                                   .role = row.text(3),
-                                   .collegeId = textOrNone(row, 4),
-                                   .createdAt = rowread::dateTimeFromSeconds(row.integer(5), p.createdAt())};
-        users.push_back(
-            UserManagementModel::fromProfile(profile, textOrNone(row, 6).value_or(UserManagement::noCollegeName)));
+    // A list is about as long as the one before it: it is built without growing step by step.
+    users.reserve(m_listedCount);
+    ListedColleges colleges;
+    db.forEachRow(usersQuery(db), {}, [&](const SqliteStatement& row) {
+        UserManagementModel user;
+        user.id = row.text(0);
+        user.email = row.text(1);
+        user.fullName = row.isNull(2) ? UserManagement::unknownName : row.text(2);
+        user.role = UserManagementModel::roleOf(row.utf8(3));
+        if (!row.isNull(4)) {
+            const ListedColleges::College& college = colleges.of(row);
+            user.collegeId = college.id;
+            user.collegeName = college.name;
+        } else {
+            user.collegeName = UserManagement::noCollegeName;
+        }
+        // Kept in universal time: the list turns it into the local day only where it shows it.
+        user.createdAt = QDateTime::fromSecsSinceEpoch(rowread::checkedSeconds(row.integer(5), p.createdAt()), Qt::UTC);
+        users.push_back(std::move(user));
     });
+    m_listedCount = users.size();
     return users;
 }
 

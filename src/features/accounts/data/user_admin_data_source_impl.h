@@ -26,4 +26,5 @@ private:
 
     std::shared_ptr<DatabaseHandle> m_database;
     std::shared_ptr<LocalUserService> m_userService;
+    size_t m_listedCount = 0;
 };

@@ -8,11 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-UserRole roleOrCollegeRep(const QString& storedText)
-{
-    return UserRole::tryFromStorage(storedText).value_or(UserRole::CollegeRep);
-}
-
 QString requiredText(const QVariantMap& json, const QString& key)
 {
     const QVariant value = json.value(key);
@@ -41,13 +36,23 @@ QVariant optionalValue(const std::optional<QString>& text)
 
 } // namespace
 
+UserRole UserManagementModel::roleOf(const QString& storedText)
+{
+    return UserRole::tryFromStorage(storedText).value_or(UserRole::CollegeRep);
+}
+
+UserRole UserManagementModel::roleOf(QUtf8StringView storedText)
+{
+    return UserRole::tryFromStorage(storedText).value_or(UserRole::CollegeRep);
+}
+
 UserManagementModel UserManagementModel::fromProfile(const LocalProfile& profile, std::optional<QString> collegeName)
 {
     UserManagementModel model;
     model.id = profile.id;
     model.email = profile.email;
     model.fullName = profile.fullName.value_or(unknownName);
-    model.role = roleOrCollegeRep(profile.role);
+    model.role = roleOf(profile.role);
     model.collegeId = profile.collegeId;
     model.collegeName = std::move(collegeName);
     model.createdAt = profile.createdAt;
@@ -60,7 +65,7 @@ UserManagementModel UserManagementModel::fromJson(const QVariantMap& json)
     model.id = requiredText(json, u"id"_s);
     model.email = requiredText(json, u"email"_s);
     model.fullName = requiredText(json, u"full_name"_s);
-    model.role = roleOrCollegeRep(json.value(u"role"_s).toString());
+    model.role = roleOf(json.value(u"role"_s).toString());
     model.collegeId = optionalTextAt(json, u"college_id"_s);
     model.collegeName = optionalTextAt(json, u"college_name"_s);
     model.createdAt = readTime(requiredText(json, u"created_at"_s));

@@ -20,6 +20,9 @@ struct UserManagementModel : UserManagement {
     // created_at is missing or no text; an unknown role reads as the college representative.
     [[nodiscard]] static UserManagementModel fromJson(const QVariantMap& json);
     [[nodiscard]] QVariantMap toJson() const;
+    // The role of a stored text; a text outside the four reads as the college representative.
+    [[nodiscard]] static UserRole roleOf(const QString& storedText);
+    [[nodiscard]] static UserRole roleOf(QUtf8StringView storedText);
     [[nodiscard]] static UserManagementModel fromEntity(const UserManagement& user) { return {user}; }
     [[nodiscard]] UserManagement toEntity() const { return *this; }
 };

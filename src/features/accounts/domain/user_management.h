@@ -22,7 +22,7 @@ struct UserManagement {
     UserRole role = UserRole::ScheduleMonitor;
     std::optional<QString> collegeId;
     std::optional<QString> collegeName;
-    QDateTime createdAt;
+    QDateTime createdAt; // an instant, in universal time when listed; shown as its local day
     // Nothing records sign-in times, so this stays none.
     std::optional<QDateTime> lastLogin;
     // The first password, present only when an account is created.

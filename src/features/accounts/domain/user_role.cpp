@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <QByteArrayView>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,6 +41,16 @@ std::optional<UserRole> UserRole::tryFromStorage(const QString& text)
 {
     for (const UserRole role : all()) {
         if (text == QLatin1StringView(roleTextsOf(role).stored))
+            return role;
+    }
+    return std::nullopt;
+}
+
+// The stored texts are ASCII: their UTF-8 bytes are their Latin-1 bytes.
+std::optional<UserRole> UserRole::tryFromStorage(QUtf8StringView text)
+{
+    for (const UserRole role : all()) {
+        if (QByteArrayView(text.data(), text.size()) == QByteArrayView(roleTextsOf(role).stored))
             return role;
     }
     return std::nullopt;

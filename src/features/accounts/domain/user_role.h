@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QString>
+#include <QUtf8StringView>
 
 // The four roles in their fixed order (the order of the role labels). A small class over the
 // enumeration so a role carries its stored text and labels: `UserRole::Admin`, `role.label()`.
@@ -24,6 +25,7 @@ public:
     [[nodiscard]] static UserRole fromStorage(const QString& text);
     // The same look-up without the error: none for an unknown text.
     [[nodiscard]] static std::optional<UserRole> tryFromStorage(const QString& text);
+    [[nodiscard]] static std::optional<UserRole> tryFromStorage(QUtf8StringView text);
 
     // The only form in which a role is written to profiles.role.
     [[nodiscard]] QString storedText() const;

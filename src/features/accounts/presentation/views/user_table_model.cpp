@@ -57,5 +57,5 @@ UserTableModel::UserTableModel(QObject* parent) : RowTableModel<UserManagement>(
 
 QString UserTableModel::dateText(const QDateTime& time)
 {
-    return time.date().toString(u"d/M/yyyy"_s);
+    return time.toLocalTime().date().toString(u"d/M/yyyy"_s);
 }

@@ -17,6 +17,6 @@ public:
 
     explicit UserTableModel(QObject* parent = nullptr);
 
-    // Day/month/year without leading zeros, as the table shows dates.
+    // The local day of the time as day/month/year without leading zeros, as the table shows dates.
     [[nodiscard]] static QString dateText(const QDateTime& time);
 };

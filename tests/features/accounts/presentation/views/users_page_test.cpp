@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -24,6 +26,7 @@
 #include "support/checked_models.h"
 #include "support/dialog_title.h"
 #include "support/recording_navigator.h"
+#include "support/scoped_time_zone.h"
 #include "support/typing.h"
 
 using namespace Qt::StringLiterals;
@@ -168,6 +171,21 @@ TEST_F(UsersPageTest, listsEveryAccountWithItsRoleCollegeAndCreationDate)
     EXPECT_EQ(shownColumn(3)[shownRowOf(u"officer@depot.edu"_s)], UserManagement::noCollegeName);
     EXPECT_EQ(UserTableModel::dateText(QDateTime(QDate(2026, 3, 5), QTime(9, 0))), u"5/3/2026"_s);
     EXPECT_EQ(find<QComboBox>(u"collegeFilter"_s)->itemText(2), u"كلية الهندسة"_s);
+}
+
+// The list keeps the stored moment as it is and shows its day in the local time zone: late in a
+// universal-time day is already the next day three hours east of it.
+TEST_F(UsersPageTest, theCreationDateIsTheLocalDayOfTheStoredMoment)
+{
+    const ScopedTimeZone zone("Asia/Baghdad");
+    const QDateTime lateEvening(QDate(2026, 3, 4), QTime(22, 30), Qt::UTC);
+    m_services.database->db().customStatement(u"UPDATE profiles SET created_at = ? WHERE id = ?"_s,
+                                              {lateEvening.toSecsSinceEpoch(), m_rep.id});
+    openPage();
+    EXPECT_EQ(shownColumn(4)[shownRowOf(u"rep@depot.edu"_s)], u"5/3/2026"_s);
+    const auto* loaded = std::get_if<UsersLoaded>(&m_cubit->state());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(std::ranges::find(loaded->users, m_rep.id, &UserManagement::id)->createdAt, lateEvening);
 }
 
 TEST_F(UsersPageTest, searchRoleAndCollegeFiltersNarrowTheList)

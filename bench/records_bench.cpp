@@ -1,0 +1,109 @@
+// The records pages' state holders, each beside its floor: the statements the holder sends,
+// captured from the program and run bare on the same file, prepared once, every row stepped and
+// every column read. A centre's 40 halls (with their sections and 300,000 seat ranges counted),
+// 12 colleges (with their accounts and 100,000 exams counted) and 10 exam types. The holder and its
+// floor run in turns within one loop.
+
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "captured_floor.h"
+#include "centre_data.h"
+#include "core/core_module.h"
+#include "core/preferences_store.h"
+#include "core/service_locator.h"
+#include "database/database_file.h"
+#include "database/database_handle.h"
+#include "database/database_module.h"
+#include "features/accounts/accounts_module.h"
+#include "features/admin/admin_module.h"
+#include "features/records/colleges/presentation/state/college_management_cubit.h"
+#include "features/records/exam_types/exam_types_module.h"
+#include "features/records/exam_types/presentation/state/exam_type_cubit.h"
+#include "features/records/halls/presentation/state/hall_management_cubit.h"
+#include "interleaved.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir folder;
+    ServiceLocator services;
+    sqlite3* bare = nullptr;
+
+    Fixture()
+    {
+        const QString file = folder.filePath(u"bench.db"_s);
+        registerPreferences(services, std::make_shared<PreferencesStore>(folder.filePath(u"preferences.ini"_s)));
+        registerUuidGenerator(services);
+        registerDatabase(services, openConnection(file));
+        registerAccountsCoreServices(services);
+        registerAdminModule(services);
+        registerExamTypesModule(services);
+        (void)services.get<DatabaseHandle>()->db().connection();
+        bare = centre_data::openBare(file);
+        centre_data::generateCentre(bare);
+    }
+    ~Fixture() { sqlite3_close(bare); }
+
+    static Fixture& instance()
+    {
+        static Fixture fixture;
+        return fixture;
+    }
+};
+
+// The holder's load beside the statements it sent, run bare.
+template <class Holder> void besideFloor(benchmark::State& state, const std::string& name, void (Holder::*load)())
+{
+    Fixture& fixture = Fixture::instance();
+    const std::shared_ptr<Holder> holder = fixture.services.get<Holder>();
+    const auto run = [&holder, load] { ((*holder).*load)(); };
+    const CapturedFloor floor(fixture.services.get<DatabaseHandle>()->db(), fixture.bare, run);
+    interleaved(state, {{name, run}, {name + " floor", [&floor] { floor.read(); }}});
+}
+
+void BM_Halls(benchmark::State& state)
+{
+    besideFloor(state, "40 halls", &HallManagementCubit::loadHalls);
+}
+
+void BM_Colleges(benchmark::State& state)
+{
+    besideFloor(state, "12 colleges", &CollegeManagementCubit::loadColleges);
+}
+
+void BM_ExamTypes(benchmark::State& state)
+{
+    besideFloor(state, "10 exam types", &ExamTypeCubit::refreshExamTypes);
+}
+
+BENCHMARK(BM_Halls)->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Colleges)->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExamTypes)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+// The holders log each call; the bench keeps the formatting but not the terminal's output.
+void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    (void)Fixture::instance();
+    qInstallMessageHandler(dropMessages);
+    benchmark::RunSpecifiedBenchmarks();
+    printRatios({{"40 halls", "40 halls floor"},
+                 {"12 colleges", "12 colleges floor"},
+                 {"10 exam types", "10 exam types floor"}});
+    benchmark::Shutdown();
+    return 0;
+}
