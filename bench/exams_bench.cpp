@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -31,6 +30,7 @@
 #include "features/exams/presentation/state/exam_list_period.h"
 #include "features/exams/presentation/state/exam_management_cubit.h"
 #include "features/records/colleges/colleges_module.h"
+#include "holder_bench_main.h"
 #include "interleaved.h"
 
 using namespace Qt::StringLiterals;
@@ -346,24 +346,15 @@ BENCHMARK(BM_DayList)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ManagementList)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthOverview)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// The holders log each call; the bench keeps the formatting but not the terminal's output.
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    (void)Fixture::instance();
-    qInstallMessageHandler(dropMessages);
-    benchmark::RunSpecifiedBenchmarks();
-    printRatios({{"seat check", "seat check floor"},
-                 {"free ranges", "free ranges floor"},
-                 {"booking", "booking floor"},
-                 {"day list", "day list floor"},
-                 {"90-day list", "90-day list floor"},
-                 {"month overview", "month overview floor"}});
-    benchmark::Shutdown();
-    return 0;
+    return runHoldersBesideFloors<Fixture>(argc, argv,
+                                           {{"seat check", "seat check floor"},
+                                            {"free ranges", "free ranges floor"},
+                                            {"booking", "booking floor"},
+                                            {"day list", "day list floor"},
+                                            {"90-day list", "90-day list floor"},
+                                            {"month overview", "month overview floor"}});
 }

@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "captured_floor.h"
@@ -27,6 +26,7 @@
 #include "features/records/exam_types/exam_types_module.h"
 #include "features/records/exam_types/presentation/state/exam_type_cubit.h"
 #include "features/records/halls/presentation/state/hall_management_cubit.h"
+#include "holder_bench_main.h"
 #include "interleaved.h"
 
 using namespace Qt::StringLiterals;
@@ -89,21 +89,12 @@ BENCHMARK(BM_Halls)->Iterations(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Colleges)->Iterations(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExamTypes)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
-// The holders log each call; the bench keeps the formatting but not the terminal's output.
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    (void)Fixture::instance();
-    qInstallMessageHandler(dropMessages);
-    benchmark::RunSpecifiedBenchmarks();
-    printRatios({{"40 halls", "40 halls floor"},
-                 {"12 colleges", "12 colleges floor"},
-                 {"10 exam types", "10 exam types floor"}});
-    benchmark::Shutdown();
-    return 0;
+    return runHoldersBesideFloors<Fixture>(argc, argv,
+                                           {{"40 halls", "40 halls floor"},
+                                            {"12 colleges", "12 colleges floor"},
+                                            {"10 exam types", "10 exam types floor"}});
 }

@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QTemporaryDir>
 
@@ -28,6 +27,7 @@
 #include "features/admin/admin_module.h"
 #include "features/records/courses/courses_module.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
+#include "holder_bench_main.h"
 #include "interleaved.h"
 
 using namespace Qt::StringLiterals;
@@ -140,18 +140,10 @@ void BM_Courses(benchmark::State& state)
 BENCHMARK(BM_Users)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Courses)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    (void)Fixture::instance();
-    qInstallMessageHandler(dropMessages);
-    benchmark::RunSpecifiedBenchmarks();
-    printRatios({{"users (500 accounts)", "users floor"}, {"courses (600 of a college)", "courses floor"}});
-    benchmark::Shutdown();
-    return 0;
+    return runHoldersBesideFloors<Fixture>(
+        argc, argv, {{"users (500 accounts)", "users floor"}, {"courses (600 of a college)", "courses floor"}});
 }
