@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,16 +106,27 @@ LoginPage::LoginPage(AuthCubit& authCubit, const QString& institutionName, QWidg
 
 QWidget* LoginPage::buildCard(const QString& institutionName, QWidget* parent)
 {
-    auto* card = new QFrame(parent);
+    // The shadow is cast by a plain backdrop under the card, not by the card: what is drawn through
+    // a graphics effect loses its right-to-left placement (a button's icon drifts from its label).
+    auto* holder = new QWidget(parent);
+    auto* backdrop = new QFrame(holder);
+    backdrop->setProperty("card", true);
+    auto* card = new QFrame(holder);
     card->setProperty("card", true);
     card->setFixedWidth(420);
+    // Room around the card for the blur, which a widget's parent would otherwise cut off.
+    constexpr int shadowRoom = 28;
+    auto* layers = new QGridLayout(holder);
+    layers->setContentsMargins(shadowRoom, shadowRoom, shadowRoom, shadowRoom);
+    layers->addWidget(backdrop, 0, 0);
+    layers->addWidget(card, 0, 0);
     // Blurring the shadow is the dearest part of the page's first frame: it comes right after.
-    afterFirstPaint(card, [card] {
-        auto* shadow = new QGraphicsDropShadowEffect(card);
+    afterFirstPaint(backdrop, [backdrop] {
+        auto* shadow = new QGraphicsDropShadowEffect(backdrop);
         shadow->setBlurRadius(24);
         shadow->setOffset(0, 4);
         shadow->setColor(AppTheme::cardShadow);
-        card->setGraphicsEffect(shadow);
+        backdrop->setGraphicsEffect(shadow);
     });
 
     auto* logo = new QLabel(card);
@@ -139,7 +151,7 @@ QWidget* LoginPage::buildCard(const QString& institutionName, QWidget* parent)
     layout->addSpacing(12);
     m_faces = new QStackedWidget(card);
     layout->addWidget(m_faces);
-    return card;
+    return holder;
 }
 
 QWidget* LoginPage::buildQuickMode(QWidget* parent)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -231,6 +234,24 @@ TEST_F(LoginPageTest, theGuideLinkStaysWholeOnTheSmallestWindowWithEveryLineShow
     ASSERT_TRUE(page.findChild<FormField*>(u"passwordField"_s)->error().has_value());
     const QPushButton* guide = page.findChild<QPushButton*>(u"userGuideLink"_s);
     EXPECT_EQ(guide->visibleRegion().boundingRect(), guide->rect());
+}
+
+// A widget drawn through a graphics effect loses its right-to-left placement: the card's shadow
+// must not take the buttons with it.
+TEST_F(LoginPageTest, theCardCastsItsShadowWithoutDrawingItsButtonsThroughIt)
+{
+    LoginPage page(*m_services.cubit, QString());
+    page.resize(1024, 600);
+    page.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QList<QWidget*> widgets = page.findChildren<QWidget*>();
+    ASSERT_TRUE(std::ranges::any_of(widgets, [](const QWidget* widget) { return widget->graphicsEffect(); }))
+        << "the shadow is on after the first frame";
+    for (const QPushButton* button : page.findChildren<QPushButton*>()) {
+        for (const QWidget* above = button; above; above = above->parentWidget())
+            EXPECT_EQ(above->graphicsEffect(), nullptr) << qPrintable(button->text());
+    }
 }
 
 } // namespace
