@@ -97,7 +97,7 @@ struct Fixture {
         locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
         locator().registerInstance<InstallerStarter>(std::make_shared<ProcessInstallerStarter>());
         sqlite3* bare = nullptr;
-        sqlite3_open(file.toUtf8().constData(), &bare);
+        bare = centre_data::openBare(file);
         centre_data::generateCentre(bare);
         centre_data::execute(bare, "BEGIN IMMEDIATE");
         centre_data::generateCourses(bare);

@@ -67,7 +67,7 @@ struct Fixture {
         registerCollegeLookupModule(services);
         registerReportsModule(services);
         (void)services.get<DatabaseHandle>()->db().connection();
-        sqlite3_open(file.toUtf8().constData(), &bare);
+        bare = openBare(file);
         generateCentre(bare);
     }
     ~Fixture() { sqlite3_close(bare); }
