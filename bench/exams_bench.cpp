@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 
+#include "bench_database.h"
 #include "centre_data.h"
 #include "core/core_module.h"
 #include "core/exam_day.h"
@@ -44,17 +45,11 @@ constexpr int managementDays = 90;
 
 // The generated file, the program's exam services over it (wired by the program's own modules) and
 // a bare connection to it; made once.
-struct Fixture {
-    QTemporaryDir folder;
-    ServiceLocator services;
+struct Fixture : BenchDatabase {
     std::shared_ptr<DatabaseHandle> handle;
-    sqlite3* bare = nullptr;
 
     Fixture()
     {
-        const QString file = folder.filePath(u"bench.db"_s);
-        registerUuidGenerator(services);
-        registerDatabase(services, openConnection(file));
         registerCollegeLookupModule(services);
         registerExamsCoreServices(services);
         registerExamModule(services);
@@ -62,7 +57,6 @@ struct Fixture {
         bare = openBare(file);
         generateCentre(bare);
     }
-    ~Fixture() { sqlite3_close(bare); }
 
     static Fixture& instance()
     {

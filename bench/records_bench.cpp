@@ -12,6 +12,7 @@
 
 #include <QTemporaryDir>
 
+#include "bench_database.h"
 #include "captured_floor.h"
 #include "centre_data.h"
 #include "core/core_module.h"
@@ -33,17 +34,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir folder;
-    ServiceLocator services;
-    sqlite3* bare = nullptr;
-
-    Fixture()
+struct Fixture : BenchDatabase {
+    Fixture() : BenchDatabase(Preferences::InFolder)
     {
-        const QString file = folder.filePath(u"bench.db"_s);
-        registerPreferences(services, std::make_shared<PreferencesStore>(folder.filePath(u"preferences.ini"_s)));
-        registerUuidGenerator(services);
-        registerDatabase(services, openConnection(file));
         registerAccountsCoreServices(services);
         registerAdminModule(services);
         registerExamTypesModule(services);
@@ -51,7 +44,6 @@ struct Fixture {
         bare = centre_data::openBare(file);
         centre_data::generateCentre(bare);
     }
-    ~Fixture() { sqlite3_close(bare); }
 
     static Fixture& instance()
     {

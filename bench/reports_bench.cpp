@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include "app/theme/app_theme.h"
+#include "bench_database.h"
 #include "captured_floor.h"
 #include "centre_data.h"
 #include "core/core_module.h"
@@ -54,23 +55,15 @@ const User officer{u"bench-user"_s,
                    {},
                    std::nullopt};
 
-struct Fixture {
-    QTemporaryDir folder;
-    ServiceLocator services;
-    sqlite3* bare = nullptr;
-
+struct Fixture : BenchDatabase {
     Fixture()
     {
-        const QString file = folder.filePath(u"bench.db"_s);
-        registerUuidGenerator(services);
-        registerDatabase(services, openConnection(file));
         registerCollegeLookupModule(services);
         registerReportsModule(services);
         (void)services.get<DatabaseHandle>()->db().connection();
         bare = openBare(file);
         generateCentre(bare);
     }
-    ~Fixture() { sqlite3_close(bare); }
 
     static Fixture& instance()
     {

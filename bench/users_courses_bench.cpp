@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 
+#include "bench_database.h"
 #include "centre_data.h"
 #include "core/account_settings.h"
 #include "core/core_module.h"
@@ -64,17 +65,9 @@ void generateAccounts(sqlite3* db)
     }
 }
 
-struct Fixture {
-    QTemporaryDir folder;
-    ServiceLocator services;
-    sqlite3* bare = nullptr;
-
-    Fixture()
+struct Fixture : BenchDatabase {
+    Fixture() : BenchDatabase(Preferences::InFolder)
     {
-        const QString file = folder.filePath(u"bench.db"_s);
-        registerPreferences(services, std::make_shared<PreferencesStore>(folder.filePath(u"preferences.ini"_s)));
-        registerUuidGenerator(services);
-        registerDatabase(services, openConnection(file));
         registerAccountsCoreServices(services);
         registerAuthModule(services);
         registerAdminModule(services);
@@ -89,7 +82,6 @@ struct Fixture {
         (void)services.get<LocalAuthService>()->setInitialAdminPassword(adminPassword);
         (void)services.get<LoginUseCase>()->call({AccountSettings::adminLogin(), adminPassword});
     }
-    ~Fixture() { sqlite3_close(bare); }
 
     static Fixture& instance()
     {
