@@ -1,8 +1,6 @@
 #include "app/theme/app_theme.h"
 
-#include <algorithm>
 #include <array>
-#include <iterator>
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -39,23 +37,25 @@ constexpr std::array<TextMetrics, 15> textScale{{
     {10, QFont::Medium, 0.5},
 }};
 
-// The theme's families that this computer has (both when it has neither): a family it lacks
-// would be looked for again through every installed font at each new size and weight.
-const QStringList& installedFamilies()
+// The text family is compiled in with the four weights the theme uses, so that every computer
+// shows the same letters. It is asked for alone: a second family in the request would make each
+// new size and weight ask the system for its fallback fonts at once. The system's Arabic family
+// serves only when the compiled-in files cannot be read.
+const QString& textFamily()
 {
-    static const QStringList families = [] {
-        const QStringList wanted{AppTheme::fontFamily, AppTheme::fallbackFontFamily};
-        QStringList found;
-        std::ranges::copy_if(wanted, std::back_inserter(found), &QFontDatabase::hasFamily);
-        return found.isEmpty() ? wanted : found;
+    static const QString family = [] {
+        bool loaded = true;
+        for (const char16_t* file : {u":/assets/fonts/Cairo-Regular.ttf", u":/assets/fonts/Cairo-Medium.ttf",
+                                     u":/assets/fonts/Cairo-SemiBold.ttf", u":/assets/fonts/Cairo-Bold.ttf"})
+            loaded = QFontDatabase::addApplicationFont(QString::fromUtf16(file)) >= 0 && loaded;
+        return loaded ? AppTheme::fontFamily : AppTheme::fallbackFontFamily;
     }();
-    return families;
+    return family;
 }
 
 QFont baseFont()
 {
-    QFont font(installedFamilies().constFirst());
-    font.setFamilies(installedFamilies());
+    QFont font(textFamily());
     font.setPixelSize(14);
     return font;
 }

@@ -2,9 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTest>
 
 #include "app/theme/app_icons.h"
@@ -116,6 +118,22 @@ TEST_F(ThemeDrawingTest, theOpenListShowsItsCurrentEntryInTheSelectionColours)
 }
 
 } // namespace
+
+// Every weight the theme asks for is a face of the compiled-in Cairo, whatever this computer has,
+// and that one family holds the Arabic and Latin letters of the texts: none falls back to another.
+TEST_F(ThemeDrawingTest, everyWeightIsAFaceOfTheCompiledInFamilyHoldingBothScripts)
+{
+    for (const QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold}) {
+        QFont font = QApplication::font();
+        font.setWeight(weight);
+        const QFontInfo shown(font);
+        EXPECT_EQ(shown.family(), u"Cairo"_s) << weight;
+        EXPECT_EQ(shown.weight(), weight);
+        const QRawFont raw = QRawFont::fromFont(font);
+        for (const char32_t letter : {U'\u0627', U'\u0645', U'T', U'7', U'@', U'\u2014'})
+            EXPECT_TRUE(raw.supportsCharacter(letter)) << weight << " U+" << std::hex << unsigned(letter);
+    }
+}
 
 // The cards' logo is scaled ahead of time; it must stay the logo the program ships, as it would be
 // scaled at run time.
