@@ -6,7 +6,6 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libsqlite3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-core
   clang-format python3
 )
 missing=()
