@@ -24,7 +24,7 @@ struct UsageStatistics {
 UsageStatistics statisticsOf(ReportsTestDatabase& database, const UsageStatisticsFilter& filter)
 {
     const ReportSourceRows rows = database.get<ReportsDataSource>()->getUsageStatistics(
-        filter, {.exams = true, .allocations = true, .halls = true, .colleges = true});
+        filter, {.exams = true, .examsByCollege = true, .allocations = true, .halls = true, .colleges = true});
     return {int(rows.exams.size()), hallUtilizationOf(rows), hallAnalyticsOf(rows), collegeDistributionOf(rows),
             eExamStatsOf(rows)};
 }
@@ -122,6 +122,44 @@ TEST(ReportStatistics, theRepositoryHandsEachReportItsPart)
     const auto eExams = repository->getEExamStats(std::nullopt, std::nullopt, QStringList{u"c2"_s});
     ASSERT_TRUE(eExams.has_value());
     EXPECT_EQ(*eExams, (std::vector<EExamStatItem>{{u"الطب"_s, 1, 40}}));
+}
+
+// The college reports count each college id's exams apart and then group the ids by name: a group
+// keeps the place of its earliest exam in storage, whatever order the ids sort in.
+TEST(ReportStatistics, collegeGroupsKeepTheirFirstExamsPlaceAndTheTypedStudentCounts)
+{
+    ReportsTestDatabase centre;
+    centre.addCollege(u"a"_s, u"الآداب"_s);
+    centre.addCollege(u"b"_s, u"العلوم"_s);
+    centre.addCollege(u"c"_s, u"العلوم"_s);
+    centre.addCollege(u"x1"_s, u"محذوفة"_s);
+    centre.addCollege(u"x2"_s, u"محذوفة"_s);
+    struct Exam {
+        const char* id;
+        const char* collegeId;
+        int students;
+    };
+    const Exam exams[] = {{"e1", "c", 10}, {"e2", "x2", 5}, {"e3", "a", 7}, {"e4", "b", 20},
+                          {"e5", "x1", 3}, {"e6", "a", 8},  {"e7", "b", 1}};
+    for (const Exam& exam : exams)
+        centre.addExam(QString::fromLatin1(exam.id), day1, u"09:00"_s, u"10:00"_s, QString::fromLatin1(exam.collegeId),
+                       u"رياضيات"_s, exam.students);
+    // Counts stored as reals by an older program count their whole parts, as the exam rows read them
+    // (7 and 8, not 15.5 cut to 16).
+    centre.db().customStatement(u"UPDATE exams SET student_count = student_count + 0.5 WHERE college_id = 'a'"_s);
+    centre.removeReferencedRow(u"colleges"_s, u"x1"_s);
+    centre.removeReferencedRow(u"colleges"_s, u"x2"_s);
+
+    const auto repository = centre.get<ReportsRepository>();
+    const auto distribution = repository->getCollegeDistribution(std::nullopt, std::nullopt);
+    const auto eExams = repository->getEExamStats(std::nullopt, std::nullopt, std::nullopt);
+    ASSERT_TRUE(distribution.has_value());
+    ASSERT_TRUE(eExams.has_value());
+    // "العلوم" from e1 (c) with b's two exams, the two gone ids as one "غير محدد" from e2, "الآداب" from e3.
+    EXPECT_EQ(*distribution,
+              (std::vector<CollegeDistributionItem>{
+                  {u"العلوم"_s, 3, 31, 3.0 / 7}, {u"غير محدد"_s, 2, 8, 2.0 / 7}, {u"الآداب"_s, 2, 15, 2.0 / 7}}));
+    EXPECT_EQ(*eExams, (std::vector<EExamStatItem>{{u"العلوم"_s, 3, 31}, {u"غير محدد"_s, 2, 8}, {u"الآداب"_s, 2, 15}}));
 }
 
 // Each report reads only the tables its own figures come from.

@@ -10,17 +10,30 @@
 // Which tables a report reads beside the matched exams themselves.
 struct ReportReads {
     bool exams = false;
+    // How many exams each college id has among the matched ones, and their students.
+    bool examsByCollege = false;
     // The seat ranges of the matched exams.
     bool allocations = false;
     bool halls = false;
     bool colleges = false;
 };
 
+// The matched exams of one college id: their number and the sum of their student counts.
+struct CollegeExams {
+    QString collegeId;
+    qint64 exams = 0;
+    qint64 students = 0;
+
+    bool operator==(const CollegeExams&) const = default;
+};
+
 // The stored rows one report read, each table's only when the report asked for it: the matched
-// exams in the read's order, their seat ranges in storage order, every hall in storage order and
-// every college's name by id.
+// exams in the read's order, their counts by college id in the order of each id's first exam in
+// storage, their seat ranges in storage order, every hall in storage order and every college's
+// name by id.
 struct ReportSourceRows {
     std::vector<LocalExam> exams;
+    std::vector<CollegeExams> examsByCollege;
     std::vector<LocalSeatAllocation> allocations;
     std::vector<LocalHall> halls;
     QHash<QString, QString> collegeNames;

@@ -53,6 +53,46 @@ std::vector<LocalExam> readExams(LocalDatabase& db, const ExamQuery& query, Read
     return rows;
 }
 
+// The matched exams added up by college id as the rows come (the id at column 0, the student
+// count at column 1), so that no exam row is kept; each id is decoded once and found again by its
+// stored bytes.
+class CollegeExamCounter {
+public:
+    void add(const SqliteStatement& row)
+    {
+        CollegeExams& college = collegeOf(row);
+        ++college.exams;
+        college.students += row.integer(1);
+    }
+    [[nodiscard]] std::vector<CollegeExams> take() { return std::move(m_colleges); }
+
+private:
+    CollegeExams& collegeOf(const SqliteStatement& row)
+    {
+        const QUtf8StringView id = row.utf8(0);
+        auto found = m_index.constFind(QByteArray::fromRawData(id.data(), id.size()));
+        if (found == m_index.constEnd()) {
+            found = m_index.insert(QByteArray(id.data(), id.size()), m_colleges.size());
+            m_colleges.push_back({row.text(0), 0, 0});
+        }
+        return m_colleges[found.value()];
+    }
+
+    QHash<QByteArray, size_t> m_index;
+    std::vector<CollegeExams> m_colleges;
+};
+
+// In storage order, so that the colleges come in the order of their first exams.
+std::vector<CollegeExams> readExamsByCollege(LocalDatabase& db, const ExamQuery& query)
+{
+    const LocalExamsTable& exams = db.exams();
+    CollegeExamCounter counter;
+    db.forEachRow(u"SELECT "_s + exams.collegeId().qualifiedName() + u", "_s + exams.studentCount().qualifiedName() +
+                      u" FROM "_s + exams.quotedName() + query.whereClause() + u" ORDER BY "_s + storageOrder(exams),
+                  query.arguments(), [&](const SqliteStatement& row) { counter.add(row); });
+    return counter.take();
+}
+
 // The seat ranges of every matched exam in one read, in storage order.
 std::vector<LocalSeatAllocation> readAllocations(LocalDatabase& db, const ExamQuery& query, ReadTimes& times)
 {
@@ -93,6 +133,8 @@ ReportSourceRows readRows(LocalDatabase& db, const ExamQuery& query, const Repor
     ReadTimes times;
     if (reads.exams)
         rows.exams = readExams(db, query, times);
+    if (reads.examsByCollege)
+        rows.examsByCollege = readExamsByCollege(db, query);
     if (reads.allocations)
         rows.allocations = readAllocations(db, query, times);
     if (reads.halls)

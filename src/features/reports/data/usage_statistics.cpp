@@ -47,18 +47,26 @@ std::vector<CollegeTally> collegeTallies(const ReportSourceRows& rows)
 {
     std::vector<CollegeTally> colleges;
     QHash<QString, size_t> index;
-    for (const LocalExam& exam : rows.exams) {
-        const QString name = rows.collegeNames.value(exam.collegeId, notSpecifiedText);
+    for (const CollegeExams& exams : rows.examsByCollege) {
+        const QString name = rows.collegeNames.value(exams.collegeId, notSpecifiedText);
         auto group = index.constFind(name);
         if (group == index.constEnd()) {
             group = index.insert(name, colleges.size());
             colleges.push_back({name, 0, 0});
         }
         CollegeTally& college = colleges[group.value()];
-        ++college.exams;
-        college.students += int(exam.studentCount);
+        college.exams += int(exams.exams);
+        college.students += int(exams.students);
     }
     return colleges;
+}
+
+int examCountOf(const std::vector<CollegeTally>& colleges)
+{
+    int exams = 0;
+    for (const CollegeTally& college : colleges)
+        exams += college.exams;
+    return exams;
 }
 
 } // namespace
@@ -107,9 +115,10 @@ std::vector<HallAnalyticsItem> hallAnalyticsOf(const ReportSourceRows& rows)
 
 std::vector<CollegeDistributionItem> collegeDistributionOf(const ReportSourceRows& rows)
 {
-    const int totalExams = int(rows.exams.size());
+    const std::vector<CollegeTally> colleges = collegeTallies(rows);
+    const int totalExams = examCountOf(colleges);
     std::vector<CollegeDistributionItem> items;
-    for (const CollegeTally& college : collegeTallies(rows)) {
+    for (const CollegeTally& college : colleges) {
         const double share = totalExams > 0 ? double(college.exams) / totalExams : 0.0;
         items.push_back({college.name, college.exams, college.students, share});
     }

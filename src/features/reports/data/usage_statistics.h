@@ -40,9 +40,10 @@ inline constexpr StatisticsReport<HallUtilizationItem> hallUtilizationReport{
     {.exams = true, .allocations = true, .halls = true, .colleges = true}, &hallUtilizationOf};
 inline constexpr StatisticsReport<HallAnalyticsItem> hallAnalyticsReport{{.allocations = true, .halls = true},
                                                                          &hallAnalyticsOf};
-inline constexpr StatisticsReport<CollegeDistributionItem> collegeDistributionReport{{.exams = true, .colleges = true},
-                                                                                     &collegeDistributionOf};
-inline constexpr StatisticsReport<EExamStatItem> eExamStatsReport{{.exams = true, .colleges = true}, &eExamStatsOf};
+inline constexpr StatisticsReport<CollegeDistributionItem> collegeDistributionReport{
+    {.examsByCollege = true, .colleges = true}, &collegeDistributionOf};
+inline constexpr StatisticsReport<EExamStatItem> eExamStatsReport{{.examsByCollege = true, .colleges = true},
+                                                                  &eExamStatsOf};
 
 // What stands for a college (or a subject) that is gone.
 inline const QString notSpecifiedText = QStringLiteral("غير محدد");
