@@ -21,10 +21,13 @@ struct UsageStatistics {
     std::vector<EExamStatItem> eExamStats;
 };
 
+// Every table any report reads.
+constexpr ReportReads everyRead{
+    .exams = true, .examsByCollege = true, .allocations = true, .seatsByHall = true, .halls = true, .colleges = true};
+
 UsageStatistics statisticsOf(ReportsTestDatabase& database, const UsageStatisticsFilter& filter)
 {
-    const ReportSourceRows rows = database.get<ReportsDataSource>()->getUsageStatistics(
-        filter, {.exams = true, .examsByCollege = true, .allocations = true, .halls = true, .colleges = true});
+    const ReportSourceRows rows = database.get<ReportsDataSource>()->getUsageStatistics(filter, everyRead);
     return {int(rows.exams.size()), hallUtilizationOf(rows), hallAnalyticsOf(rows), collegeDistributionOf(rows),
             eExamStatsOf(rows)};
 }
@@ -160,6 +163,64 @@ TEST(ReportStatistics, collegeGroupsKeepTheirFirstExamsPlaceAndTheTypedStudentCo
               (std::vector<CollegeDistributionItem>{
                   {u"العلوم"_s, 3, 31, 3.0 / 7}, {u"غير محدد"_s, 2, 8, 2.0 / 7}, {u"الآداب"_s, 2, 15, 2.0 / 7}}));
     EXPECT_EQ(*eExams, (std::vector<EExamStatItem>{{u"العلوم"_s, 3, 31}, {u"غير محدد"_s, 2, 8}, {u"الآداب"_s, 2, 15}}));
+}
+
+// Hall analytics adds up each hall's ranges as they are read: halls are told apart by their whole
+// ids (a prefix, another case, Arabic letters), an exam counts once in each hall it is seated in
+// however its ranges are stored, and only ranges of matched exams in existing halls count.
+TEST(ReportStatistics, hallAnalyticsCountsEachHallsDistinctMatchedExamsAndPatternSeats)
+{
+    ReportsTestDatabase centre;
+    centre.addCollege(u"c1"_s, u"الهندسة"_s);
+    centre.addHall(u"h"_s, u"قاعة ١"_s, 40);
+    centre.addHall(u"h1"_s, u"قاعة ٢"_s, 30);
+    centre.addHall(u"ق٣"_s, u"قاعة ٣"_s, 20);
+    centre.addHall(u"H"_s, u"قاعة ٤"_s, 10);
+    centre.addHall(u"gone"_s, u"قاعة محذوفة"_s, 50);
+    for (const char* id : {"x1", "x2", "x3", "x4", "x6"})
+        centre.addExam(QString::fromLatin1(id), day1, u"09:00"_s, u"10:00"_s, u"c1"_s, u"رياضيات"_s, 10);
+    centre.addExam(u"x5"_s, day1.addDays(5), u"09:00"_s, u"10:00"_s, u"c1"_s, u"رياضيات"_s, 10);
+    centre.addSeats(u"x1"_s, u"h"_s, 1, 10, u"odd"_s);
+    centre.addSeats(u"x1"_s, u"h1"_s, 1, 10);
+    centre.addSeats(u"x2"_s, u"h"_s, 1, 10, u"even"_s);
+    // x1 again in h, stored after x2's range.
+    centre.addSeats(u"x1"_s, u"h"_s, 11, 20);
+    centre.addSeats(u"x4"_s, u"ق٣"_s, 1, 20, u"odd"_s);
+    centre.addSeats(u"x4"_s, u"gone"_s, 1, 5);
+    centre.addSeats(u"x5"_s, u"h"_s, 1, 40);
+    centre.addSeats(u"x6"_s, u"h1"_s, 1, 30);
+    centre.removeReferencedRow(u"halls"_s, u"gone"_s);
+    centre.removeReferencedRow(u"exams"_s, u"x6"_s);
+
+    struct Case {
+        const char* name;
+        std::optional<QDate> startDate;
+        std::optional<QDate> endDate;
+        std::vector<HallAnalyticsItem> items;
+    };
+    const Case cases[] = {
+        {"the first two days: x5 is left out",
+         day1,
+         day1.addDays(1),
+         {{u"قاعة ١"_s, 2, 20, 25.0},
+          {u"قاعة ٢"_s, 1, 10, 1000.0 / 30},
+          {u"قاعة ٣"_s, 1, 10, 50.0},
+          {u"قاعة ٤"_s, 0, 0, 0.0}}},
+        {"every day",
+         std::nullopt,
+         std::nullopt,
+         {{u"قاعة ١"_s, 3, 60, 50.0},
+          {u"قاعة ٢"_s, 1, 10, 1000.0 / 30},
+          {u"قاعة ٣"_s, 1, 10, 50.0},
+          {u"قاعة ٤"_s, 0, 0, 0.0}}},
+    };
+    const auto repository = centre.get<ReportsRepository>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto analytics = repository->getHallAnalytics(c.startDate, c.endDate, std::nullopt);
+        ASSERT_TRUE(analytics.has_value());
+        EXPECT_EQ(*analytics, c.items);
+    }
 }
 
 // Each report reads only the tables its own figures come from.

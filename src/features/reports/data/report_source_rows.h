@@ -14,6 +14,8 @@ struct ReportReads {
     bool examsByCollege = false;
     // The seat ranges of the matched exams.
     bool allocations = false;
+    // How many distinct matched exams each hall id seats, and the pattern seats of their ranges.
+    bool seatsByHall = false;
     bool halls = false;
     bool colleges = false;
 };
@@ -27,14 +29,25 @@ struct CollegeExams {
     bool operator==(const CollegeExams&) const = default;
 };
 
+// The seat ranges of the matched exams in one hall id: the distinct exams they seat and the sum of
+// their pattern seats.
+struct HallSeats {
+    QString hallId;
+    qint64 exams = 0;
+    qint64 seats = 0;
+
+    bool operator==(const HallSeats&) const = default;
+};
+
 // The stored rows one report read, each table's only when the report asked for it: the matched
 // exams in the read's order, their counts by college id in the order of each id's first exam in
-// storage, their seat ranges in storage order, every hall in storage order and every college's
-// name by id.
+// storage, their seat ranges in storage order, those ranges' figures by hall id in the order of each
+// id's first range in storage, every hall in storage order and every college's name by id.
 struct ReportSourceRows {
     std::vector<LocalExam> exams;
     std::vector<CollegeExams> examsByCollege;
     std::vector<LocalSeatAllocation> allocations;
+    std::vector<HallSeats> seatsByHall;
     std::vector<LocalHall> halls;
     QHash<QString, QString> collegeNames;
 

@@ -1,9 +1,13 @@
 #include "features/reports/data/reports_data_source_impl.h"
 
+#include <algorithm>
+
 #include "core/exam_day.h"
 #include "core/guarded.h"
+#include "core/seating/seat_pattern.h"
 #include "database/database_handle.h"
 #include "database/read_times.h"
+#include "features/reports/data/stored_text_index.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,8 +58,7 @@ std::vector<LocalExam> readExams(LocalDatabase& db, const ExamQuery& query, Read
 }
 
 // The matched exams added up by college id as the rows come (the id at column 0, the student
-// count at column 1), so that no exam row is kept; each id is decoded once and found again by its
-// stored bytes.
+// count at column 1), so that no exam row is kept.
 class CollegeExamCounter {
 public:
     void add(const SqliteStatement& row)
@@ -69,16 +72,13 @@ public:
 private:
     CollegeExams& collegeOf(const SqliteStatement& row)
     {
-        const QUtf8StringView id = row.utf8(0);
-        auto found = m_index.constFind(QByteArray::fromRawData(id.data(), id.size()));
-        if (found == m_index.constEnd()) {
-            found = m_index.insert(QByteArray(id.data(), id.size()), m_colleges.size());
-            m_colleges.push_back({row.text(0), 0, 0});
-        }
-        return m_colleges[found.value()];
+        const size_t number = m_ids.numberOf(row, 0);
+        if (number == m_colleges.size())
+            m_colleges.push_back({m_ids.text(number), 0, 0});
+        return m_colleges[number];
     }
 
-    QHash<QByteArray, size_t> m_index;
+    StoredTextIndex m_ids;
     std::vector<CollegeExams> m_colleges;
 };
 
@@ -93,20 +93,94 @@ std::vector<CollegeExams> readExamsByCollege(LocalDatabase& db, const ExamQuery&
     return counter.take();
 }
 
-// The seat ranges of every matched exam in one read, in storage order.
-std::vector<LocalSeatAllocation> readAllocations(LocalDatabase& db, const ExamQuery& query, ReadTimes& times)
+// From the seat ranges of the matched exams, in storage order.
+QString matchedRangesClause(LocalDatabase& db, const ExamQuery& query)
 {
     const LocalExamsTable& exams = db.exams();
     const LocalSeatAllocationsTable& allocations = db.seatAllocations();
+    return u" FROM "_s + allocations.quotedName() + u" JOIN "_s + exams.quotedName() + u" ON "_s +
+           exams.id().qualifiedName() + u" = "_s + allocations.examId().qualifiedName() + query.whereClause() +
+           u" ORDER BY "_s + storageOrder(allocations);
+}
+
+// The seat ranges of every matched exam in one read.
+std::vector<LocalSeatAllocation> readAllocations(LocalDatabase& db, const ExamQuery& query, ReadTimes& times)
+{
+    const LocalSeatAllocationsTable& allocations = db.seatAllocations();
     std::vector<LocalSeatAllocation> rows;
-    db.forEachRow(u"SELECT "_s + allocations.selectColumnList() + u" FROM "_s + allocations.quotedName() + u" JOIN "_s +
-                      exams.quotedName() + u" ON "_s + exams.id().qualifiedName() + u" = "_s +
-                      allocations.examId().qualifiedName() + query.whereClause() + u" ORDER BY "_s +
-                      storageOrder(allocations),
-                  query.arguments(), [&](const SqliteStatement& row) {
+    db.forEachRow(u"SELECT "_s + allocations.selectColumnList() + matchedRangesClause(db, query), query.arguments(),
+                  [&](const SqliteStatement& row) {
                       rows.push_back(allocationRowOf(row, 0, allocations, row.text(allocations.examId().index), times));
                   });
     return rows;
+}
+
+// The matched seat ranges added up by hall id as the rows come (the hall id at column 0, the
+// exam's row id at 1, the first and last seats at 2 and 3, the pattern at 4), so that no range row
+// is kept; each hall id and pattern is decoded once. A hall's exams are gathered as a list and made
+// distinct once at the end, which costs far less than a set kept up to date row by row; an exam's
+// ranges are stored together, so its repeats in one hall mostly come in a row and are left out.
+class HallSeatCounter {
+public:
+    void add(const SqliteStatement& row)
+    {
+        Hall& hall = hallOf(row);
+        const qint64 exam = row.integer(1);
+        if (hall.exams.empty() || hall.exams.back() != exam)
+            hall.exams.push_back(exam);
+        hall.seats += patternSeatCount(patternOf(row), int(row.integer(2)), int(row.integer(3)));
+    }
+    [[nodiscard]] std::vector<HallSeats> take()
+    {
+        std::vector<HallSeats> halls;
+        halls.reserve(m_halls.size());
+        for (size_t number = 0; number < m_halls.size(); ++number)
+            halls.push_back({m_ids.text(number), distinctCount(m_halls[number].exams), m_halls[number].seats});
+        return halls;
+    }
+
+private:
+    struct Hall {
+        std::vector<qint64> exams;
+        qint64 seats = 0;
+    };
+
+    static qint64 distinctCount(std::vector<qint64>& exams)
+    {
+        std::ranges::sort(exams);
+        return std::ranges::distance(exams.begin(), std::ranges::unique(exams).begin());
+    }
+    Hall& hallOf(const SqliteStatement& row)
+    {
+        const size_t number = m_ids.numberOf(row, 0);
+        if (number == m_halls.size())
+            m_halls.emplace_back();
+        return m_halls[number];
+    }
+    SeatPattern patternOf(const SqliteStatement& row)
+    {
+        const size_t number = m_patternTexts.numberOf(row, 4);
+        if (number == m_patterns.size())
+            m_patterns.push_back(SeatPattern::fromStored(m_patternTexts.text(number)));
+        return m_patterns[number];
+    }
+
+    StoredTextIndex m_ids;
+    std::vector<Hall> m_halls;
+    StoredTextIndex m_patternTexts;
+    std::vector<SeatPattern> m_patterns;
+};
+
+// In storage order, so that the halls come in the order of their first ranges.
+std::vector<HallSeats> readSeatsByHall(LocalDatabase& db, const ExamQuery& query)
+{
+    const LocalSeatAllocationsTable& allocations = db.seatAllocations();
+    HallSeatCounter counter;
+    db.forEachRow(u"SELECT "_s + allocations.hallId().qualifiedName() + u", "_s + storageOrder(db.exams()) + u", "_s +
+                      allocations.startSeat().qualifiedName() + u", "_s + allocations.endSeat().qualifiedName() +
+                      u", "_s + allocations.pattern().qualifiedName() + matchedRangesClause(db, query),
+                  query.arguments(), [&](const SqliteStatement& row) { counter.add(row); });
+    return counter.take();
 }
 
 std::vector<LocalHall> readHalls(LocalDatabase& db)
@@ -137,6 +211,8 @@ ReportSourceRows readRows(LocalDatabase& db, const ExamQuery& query, const Repor
         rows.examsByCollege = readExamsByCollege(db, query);
     if (reads.allocations)
         rows.allocations = readAllocations(db, query, times);
+    if (reads.seatsByHall)
+        rows.seatsByHall = readSeatsByHall(db, query);
     if (reads.halls)
         rows.halls = readHalls(db);
     if (reads.colleges)

@@ -1,17 +1,10 @@
 #include "features/reports/data/usage_statistics.h"
 
 #include <QHash>
-#include <QSet>
 
 #include "core/seating/seat_pattern.h"
 
 namespace {
-
-struct HallTally {
-    const LocalHall* hall;
-    QSet<QString> exams;
-    int students = 0;
-};
 
 struct CollegeTally {
     QString name;
@@ -25,12 +18,11 @@ int seatsOf(const LocalSeatAllocation& allocation)
                             int(allocation.endSeat));
 }
 
-double averageUtilization(const HallTally& tally)
+double averageUtilization(const LocalHall& hall, int exams, int students)
 {
-    const qsizetype exams = tally.exams.size();
-    if (exams < 1 || tally.hall->totalSeats < 1)
+    if (exams < 1 || hall.totalSeats < 1)
         return 0.0;
-    return double(tally.students) * 100.0 / (double(exams) * double(tally.hall->totalSeats));
+    return double(students) * 100.0 / (double(exams) * double(hall.totalSeats));
 }
 
 QHash<QString, const LocalHall*> hallsById(const ReportSourceRows& rows)
@@ -91,25 +83,18 @@ std::vector<HallUtilizationItem> hallUtilizationOf(const ReportSourceRows& rows)
 
 std::vector<HallAnalyticsItem> hallAnalyticsOf(const ReportSourceRows& rows)
 {
-    std::vector<HallTally> halls;
-    halls.reserve(rows.halls.size());
-    QHash<QString, size_t> index;
-    for (const LocalHall& hall : rows.halls) {
-        index.insert(hall.id, halls.size());
-        halls.push_back({&hall, {}, 0});
-    }
-    for (const LocalSeatAllocation& allocation : rows.allocations) {
-        const auto found = index.constFind(allocation.hallId);
-        if (found == index.constEnd())
-            continue;
-        HallTally& tally = halls[found.value()];
-        tally.exams.insert(allocation.examId);
-        tally.students += seatsOf(allocation);
-    }
+    QHash<QString, const HallSeats*> seatsByHall;
+    seatsByHall.reserve(qsizetype(rows.seatsByHall.size()));
+    for (const HallSeats& seats : rows.seatsByHall)
+        seatsByHall.insert(seats.hallId, &seats);
     std::vector<HallAnalyticsItem> items;
-    items.reserve(halls.size());
-    for (const HallTally& tally : halls)
-        items.push_back({tally.hall->name, int(tally.exams.size()), tally.students, averageUtilization(tally)});
+    items.reserve(rows.halls.size());
+    for (const LocalHall& hall : rows.halls) {
+        const HallSeats* seats = seatsByHall.value(hall.id);
+        const int exams = seats ? int(seats->exams) : 0;
+        const int students = seats ? int(seats->seats) : 0;
+        items.push_back({hall.name, exams, students, averageUtilization(hall, exams, students)});
+    }
     return items;
 }
 

@@ -38,7 +38,7 @@ template <class Item> struct StatisticsReport {
 
 inline constexpr StatisticsReport<HallUtilizationItem> hallUtilizationReport{
     {.exams = true, .allocations = true, .halls = true, .colleges = true}, &hallUtilizationOf};
-inline constexpr StatisticsReport<HallAnalyticsItem> hallAnalyticsReport{{.allocations = true, .halls = true},
+inline constexpr StatisticsReport<HallAnalyticsItem> hallAnalyticsReport{{.seatsByHall = true, .halls = true},
                                                                          &hallAnalyticsOf};
 inline constexpr StatisticsReport<CollegeDistributionItem> collegeDistributionReport{
     {.examsByCollege = true, .colleges = true}, &collegeDistributionOf};
