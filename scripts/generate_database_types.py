@@ -309,6 +309,7 @@ def gen_tables_h():
 #include "database/rows.h"
 #include "database/table_descriptor.h"
 
+class ReadTimes;
 class SqliteStatement;
 
 """]
@@ -335,6 +336,8 @@ public:
     // The row from the current result row of a statement whose columns, from firstColumn on, are
     // this table's columns in column order.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
+    // The same within a read of many rows, which share their date-times.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
 }};
 
 """)
@@ -400,6 +403,7 @@ ColumnDescriptor col(const QString& table, int index, const char* name, const ch
         out.append("        })\n{\n}\n\n")
         out.append(f"{row} {d}::readRow(const QVariantMap& row, const QString& prefix) const {{ return read{row}(MapRowReader(*this, row, prefix)); }}\n\n")
         out.append(f"{row} {d}::readRow(const SqliteStatement& statement, int firstColumn) const {{ return read{row}(StatementRowReader(*this, statement, firstColumn)); }}\n\n")
+        out.append(f"{row} {d}::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const {{ return read{row}(TimedStatementRowReader(*this, statement, firstColumn, times)); }}\n\n")
     return "".join(out)
 
 

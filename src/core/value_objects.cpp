@@ -30,6 +30,34 @@ Result<int> StudentCount::value() const
 
 namespace {
 
+// The number of `count` decimal digits from `at` on, or -1 when one of them is no digit.
+int digitsAt(QStringView text, qsizetype at, qsizetype count)
+{
+    int number = 0;
+    for (const QChar c : text.sliced(at, count)) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number;
+}
+
+// The day of the form the exam lists write, "yyyy-MM-ddTHH:mm:ss.zzz" (a valid day at a valid time
+// of day), read without Qt's general parsers; none for any other text.
+std::optional<QDate> listedDay(QStringView text)
+{
+    if (text.size() != 23 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':' ||
+        text[16] != u':' || text[19] != u'.' || digitsAt(text, 20, 3) < 0)
+        return std::nullopt;
+    const int hour = digitsAt(text, 11, 2);
+    const int minute = digitsAt(text, 14, 2);
+    const int second = digitsAt(text, 17, 2);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    const QDate day(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    return day.isValid() ? std::optional(day) : std::nullopt;
+}
+
 // A date or a date-time without a zone names its own local day: no clock conversion is needed.
 bool namesLocalDay(QStringView text)
 {
@@ -45,6 +73,9 @@ bool namesLocalDay(QStringView text)
 
 ExamDate ExamDate::parse(const QString& text)
 {
+    // Every exam of a list is read back from this form.
+    if (const std::optional<QDate> day = listedDay(text))
+        return ExamDate(*day);
     const QString trimmed = text.trimmed();
     if (namesLocalDay(trimmed)) {
         const QDate day = QDate::fromString(QStringView(trimmed).left(10), Qt::ISODate);
@@ -93,8 +124,14 @@ Result<QString> Email::value() const
 
 ExamTime ExamTime::parse(const QString& text)
 {
-    // Read in place: every exam of a list parses two clock times.
+    // Read in place, the stored "HH:mm" digit by digit: every exam of a list parses two clock times.
     const QStringView whole(text);
+    if (whole.size() == 5 && whole[2] == u':') {
+        const int hour = digitsAt(whole, 0, 2);
+        const int minute = digitsAt(whole, 3, 2);
+        if (hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59)
+            return {hour, minute};
+    }
     const qsizetype colon = whole.indexOf(u':');
     if (colon < 0)
         return {};

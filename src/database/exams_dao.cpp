@@ -23,13 +23,14 @@ public:
     JoinedRows(const T& table, int firstColumn) : m_table(table), m_first(firstColumn) {}
 
     // `id` is the exam's own reference to the row, so the statement's copy need not be read.
-    [[nodiscard]] std::optional<typename T::Row> at(const SqliteStatement& statement, const QString& id)
+    [[nodiscard]] std::optional<typename T::Row> at(const SqliteStatement& statement, const QString& id,
+                                                    ReadTimes& times)
     {
         if (statement.isNull(m_first))
             return std::nullopt;
         auto found = m_rows.constFind(id);
         if (found == m_rows.constEnd())
-            found = m_rows.insert(id, m_table.readRow(statement, m_first));
+            found = m_rows.insert(id, m_table.readRow(statement, m_first, times));
         return found.value();
     }
 
@@ -141,11 +142,12 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& examsSql, const
     std::vector<ExamWithDetails> found;
     QHash<qint64, size_t> indexByRowid;
     ReadTimes times;
+    ReadTexts texts;
     database().forEachRow(examsSql, arguments, [&](const SqliteStatement& row) {
-        LocalExam exam = examRowOf(row, exams(), times);
-        std::optional<LocalCollege> college = collegeRows.at(row, exam.collegeId);
-        std::optional<LocalProfile> creator = profileRows.at(row, exam.createdBy.value_or(QString()));
-        std::optional<LocalExamType> examType = examTypeRows.at(row, exam.examTypeId.value_or(QString()));
+        LocalExam exam = examRowOf(row, exams(), times, texts);
+        std::optional<LocalCollege> college = collegeRows.at(row, exam.collegeId, times);
+        std::optional<LocalProfile> creator = profileRows.at(row, exam.createdBy.value_or(QString()), times);
+        std::optional<LocalExamType> examType = examTypeRows.at(row, exam.examTypeId.value_or(QString()), times);
         found.push_back({std::move(exam), std::move(college), std::move(creator), std::move(examType), {}});
         indexByRowid.insert(row.integer(rowidAt), found.size() - 1);
     });
@@ -160,7 +162,7 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& examsSql, const
         if (listed == indexByRowid.constEnd())
             return;
         ExamWithDetails& details = found[listed.value()];
-        details.allocations.push_back(allocationRowOf(row, 1, seatAllocations(), details.exam.id, times));
+        details.allocations.push_back(allocationRowOf(row, 1, seatAllocations(), details.exam.id, times, texts));
     });
     for (ExamWithDetails& details : found)
         std::ranges::sort(details.allocations, {}, &LocalSeatAllocation::id);
@@ -213,8 +215,9 @@ std::vector<HallAvailabilityRow> ExamsDao::hallAvailability(const QDateTime& day
         competingRangesByHall(heldSeats(day, startTime, endTime), pattern);
     QHash<QString, std::vector<LocalHallSection>> sectionsByHall;
     ReadTimes times;
+    ReadTexts texts;
     database().forEachRow(statements().sections, {}, [&](const SqliteStatement& row) {
-        LocalHallSection section = hallSectionRowOf(row, hallSections(), times);
+        LocalHallSection section = hallSectionRowOf(row, hallSections(), times, texts);
         sectionsByHall[section.hallId].push_back(std::move(section));
     });
 

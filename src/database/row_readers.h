@@ -107,12 +107,7 @@ public:
     {
     }
 
-    [[nodiscard]] std::optional<QString> text(int index) const
-    {
-        if (m_statement.isNull(m_first + index))
-            return std::nullopt;
-        return m_statement.text(m_first + index);
-    }
+    [[nodiscard]] std::optional<QString> text(int index) const { return m_statement.optionalText(m_first + index); }
     [[nodiscard]] std::optional<qint64> integer(int index) const
     {
         const int column = m_first + index;
@@ -127,4 +122,21 @@ public:
 private:
     const SqliteStatement& m_statement;
     int m_first;
+};
+
+class ReadTimes;
+
+// A statement's row whose date-times come from the times of its read.
+class TimedStatementRowReader : public StatementRowReader {
+public:
+    TimedStatementRowReader(const TableDescriptor& table, const SqliteStatement& statement, int firstColumn,
+                            ReadTimes& times)
+        : StatementRowReader(table, statement, firstColumn), m_times(times)
+    {
+    }
+
+    [[nodiscard]] std::optional<QDateTime> dateTime(int index) const;
+
+private:
+    ReadTimes& m_times;
 };

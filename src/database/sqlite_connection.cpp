@@ -18,6 +18,18 @@ namespace {
 
 } // namespace
 
+QString storedText(QUtf8StringView bytes)
+{
+    // QString::fromUtf8 drops a leading U+FEFF as a byte-order mark; the stored text keeps it. Only
+    // such a text takes the decoder's slower path.
+    if (bytes.size() >= 3 && bytes.data()[0] == '\xEF' && bytes.data()[1] == '\xBB' && bytes.data()[2] == '\xBF') {
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(QByteArrayView(bytes.data(), bytes.size()));
+    }
+    return QString::fromUtf8(bytes.data(), bytes.size());
+}
+
 SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql) : m_db(db), m_sql(sql)
 {
     const QByteArray utf8 = sql.toUtf8();
@@ -144,10 +156,15 @@ QString SqliteStatement::text(int index) const
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
     if (!data)
         return QString();
-    // QString::fromUtf8 would drop a leading U+FEFF as a byte-order mark; the stored text keeps it.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return utf8(QByteArrayView(data, sqlite3_column_bytes(m_stmt, index)));
+    return storedText(QUtf8StringView(data, sqlite3_column_bytes(m_stmt, index)));
+}
+
+std::optional<QString> SqliteStatement::optionalText(int index) const
+{
+    const QUtf8StringView bytes = utf8(index);
+    if (!bytes.data())
+        return std::nullopt;
+    return storedText(bytes);
 }
 
 QUtf8StringView SqliteStatement::utf8(int index) const

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include <QString>
@@ -10,6 +11,9 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+
+// The text of stored UTF-8 bytes, a leading U+FEFF kept.
+[[nodiscard]] QString storedText(QUtf8StringView bytes);
 
 // One prepared statement. Values are always bound, never spliced into the SQL text.
 class SqliteStatement {
@@ -37,6 +41,8 @@ public:
     [[nodiscard]] qint64 integer(int index) const;
     [[nodiscard]] double real(int index) const;
     [[nodiscard]] QString text(int index) const;
+    // The stored text, none for NULL (one call into SQLite fewer than isNull and text).
+    [[nodiscard]] std::optional<QString> optionalText(int index) const;
     // The stored text's own bytes, valid until the next step or reset; empty for NULL.
     [[nodiscard]] QUtf8StringView utf8(int index) const;
     // 1 integer, 2 float, 3 text, 4 blob, 5 null (SQLite's fundamental types).

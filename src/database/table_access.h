@@ -10,6 +10,7 @@
 
 #include "database/database_session.h"
 #include "database/query.h"
+#include "database/read_times.h"
 #include "database/tables.h"
 
 // A typed select over one table: filter (AND of comparisons), ordering terms, limit.
@@ -201,8 +202,10 @@ template <class T> std::vector<typename T::Row> SelectQuery<T>::get() const
     QVariantList arguments;
     const QString sql = detail::selectSql(m_table, m_filter, m_order, m_limit, m_offset, arguments);
     std::vector<Row> rows;
-    m_session.forEachRow(sql, arguments,
-                         [&](const SqliteStatement& statement) { rows.push_back(m_table.readRow(statement, 0)); });
+    ReadTimes times;
+    m_session.forEachRow(sql, arguments, [&](const SqliteStatement& statement) {
+        rows.push_back(m_table.readRow(statement, 0, times));
+    });
     return rows;
 }
 

@@ -9,11 +9,6 @@ QString quoteIdentifier(const QString& name)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QString ColumnDescriptor::qualifiedName() const
-{
-    return quoteIdentifier(tableName) + QLatin1Char('.') + quoteIdentifier(name);
-}
-
 ColumnSet ColumnSet::withoutNulls() const
 {
     ColumnSet result;
@@ -39,9 +34,11 @@ QString ValueSetCheck::message(const QString& valueSetText) const
 
 TableDescriptor::TableDescriptor(const LocalDatabase* database, QString tableName,
                                  std::vector<ColumnDescriptor> columns, QStringList constraints)
-    : m_database(database), m_tableName(std::move(tableName)), m_columns(std::move(columns)),
-      m_constraints(std::move(constraints))
+    : m_database(database), m_tableName(std::move(tableName)), m_quotedName(quoteIdentifier(m_tableName)),
+      m_columns(std::move(columns)), m_constraints(std::move(constraints))
 {
+    for (ColumnDescriptor& column : m_columns)
+        column.qualified = quoteIdentifier(column.tableName) + QLatin1Char('.') + quoteIdentifier(column.name);
 }
 
 const ColumnDescriptor* TableDescriptor::columnNamed(const QString& name) const
@@ -62,11 +59,6 @@ const QString& TableDescriptor::selectColumnList() const
         m_selectColumnList = names.join(QStringLiteral(", "));
     }
     return m_selectColumnList;
-}
-
-QString TableDescriptor::quotedName() const
-{
-    return quoteIdentifier(m_tableName);
 }
 
 ValueSetCheck TableDescriptor::checkColumns(const ColumnSet& present, bool forInsert) const

@@ -38,6 +38,8 @@ struct ColumnDescriptor {
     bool autoIncrement = false;
     std::optional<int> minLength;
     int index = 0; // position in the table's column order
+    // Set by the column's table: statements name their columns at every read.
+    QString qualified;
 
     [[nodiscard]] QString sqlType() const
     {
@@ -49,7 +51,7 @@ struct ColumnDescriptor {
         return !nullable && defaultValue.kind == ColumnDefault::Kind::None && !autoIncrement;
     }
     // "\"exams\".\"exam_date\"": the qualified, quoted name used in filters and ordering terms.
-    [[nodiscard]] QString qualifiedName() const;
+    [[nodiscard]] const QString& qualifiedName() const { return qualified; }
 };
 
 // The columns a value set or row writes, in column order: each present column with its value
@@ -123,7 +125,7 @@ public:
     [[nodiscard]] QStringList primaryKey() const { return {QStringLiteral("id")}; }
     [[nodiscard]] const QStringList& tableConstraints() const { return m_constraints; }
     // "\"colleges\"".
-    [[nodiscard]] QString quotedName() const;
+    [[nodiscard]] const QString& quotedName() const { return m_quotedName; }
     [[nodiscard]] const LocalDatabase* database() const { return m_database; }
     // "\"t\".\"a\", \"t\".\"b\", ...": every column, qualified, in column order.
     [[nodiscard]] const QString& selectColumnList() const;
@@ -145,6 +147,7 @@ protected:
 private:
     const LocalDatabase* m_database;
     QString m_tableName;
+    QString m_quotedName;
     std::vector<ColumnDescriptor> m_columns;
     QStringList m_constraints;
     mutable QString m_selectColumnList;

@@ -134,6 +134,11 @@ LocalCollege LocalCollegesTable::readRow(const SqliteStatement& statement, int f
     return readLocalCollege(StatementRowReader(*this, statement, firstColumn));
 }
 
+LocalCollege LocalCollegesTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const
+{
+    return readLocalCollege(TimedStatementRowReader(*this, statement, firstColumn, times));
+}
+
 LocalCoursesTable::LocalCoursesTable(const LocalDatabase* database)
     : TableDescriptor(
           database, staticTableName(),
@@ -165,6 +170,11 @@ LocalCourse LocalCoursesTable::readRow(const SqliteStatement& statement, int fir
     return readLocalCourse(StatementRowReader(*this, statement, firstColumn));
 }
 
+LocalCourse LocalCoursesTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const
+{
+    return readLocalCourse(TimedStatementRowReader(*this, statement, firstColumn, times));
+}
+
 LocalExamTypesTable::LocalExamTypesTable(const LocalDatabase* database)
     : TableDescriptor(
           database, staticTableName(),
@@ -186,6 +196,11 @@ LocalExamType LocalExamTypesTable::readRow(const QVariantMap& row, const QString
 LocalExamType LocalExamTypesTable::readRow(const SqliteStatement& statement, int firstColumn) const
 {
     return readLocalExamType(StatementRowReader(*this, statement, firstColumn));
+}
+
+LocalExamType LocalExamTypesTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const
+{
+    return readLocalExamType(TimedStatementRowReader(*this, statement, firstColumn, times));
 }
 
 LocalProfilesTable::LocalProfilesTable(const LocalDatabase* database)
@@ -224,6 +239,11 @@ LocalProfile LocalProfilesTable::readRow(const QVariantMap& row, const QString& 
 LocalProfile LocalProfilesTable::readRow(const SqliteStatement& statement, int firstColumn) const
 {
     return readLocalProfile(StatementRowReader(*this, statement, firstColumn));
+}
+
+LocalProfile LocalProfilesTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const
+{
+    return readLocalProfile(TimedStatementRowReader(*this, statement, firstColumn, times));
 }
 
 LocalExamsTable::LocalExamsTable(const LocalDatabase* database)
@@ -280,6 +300,11 @@ LocalExam LocalExamsTable::readRow(const SqliteStatement& statement, int firstCo
     return readLocalExam(StatementRowReader(*this, statement, firstColumn));
 }
 
+LocalExam LocalExamsTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const
+{
+    return readLocalExam(TimedStatementRowReader(*this, statement, firstColumn, times));
+}
+
 LocalHallsTable::LocalHallsTable(const LocalDatabase* database)
     : TableDescriptor(
           database, staticTableName(),
@@ -307,6 +332,11 @@ LocalHall LocalHallsTable::readRow(const QVariantMap& row, const QString& prefix
 LocalHall LocalHallsTable::readRow(const SqliteStatement& statement, int firstColumn) const
 {
     return readLocalHall(StatementRowReader(*this, statement, firstColumn));
+}
+
+LocalHall LocalHallsTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const
+{
+    return readLocalHall(TimedStatementRowReader(*this, statement, firstColumn, times));
 }
 
 LocalHallSectionsTable::LocalHallSectionsTable(const LocalDatabase* database)
@@ -340,6 +370,12 @@ LocalHallSection LocalHallSectionsTable::readRow(const QVariantMap& row, const Q
 LocalHallSection LocalHallSectionsTable::readRow(const SqliteStatement& statement, int firstColumn) const
 {
     return readLocalHallSection(StatementRowReader(*this, statement, firstColumn));
+}
+
+LocalHallSection LocalHallSectionsTable::readRow(const SqliteStatement& statement, int firstColumn,
+                                                 ReadTimes& times) const
+{
+    return readLocalHallSection(TimedStatementRowReader(*this, statement, firstColumn, times));
 }
 
 LocalSeatAllocationsTable::LocalSeatAllocationsTable(const LocalDatabase* database)
@@ -377,4 +413,10 @@ LocalSeatAllocation LocalSeatAllocationsTable::readRow(const QVariantMap& row, c
 LocalSeatAllocation LocalSeatAllocationsTable::readRow(const SqliteStatement& statement, int firstColumn) const
 {
     return readLocalSeatAllocation(StatementRowReader(*this, statement, firstColumn));
+}
+
+LocalSeatAllocation LocalSeatAllocationsTable::readRow(const SqliteStatement& statement, int firstColumn,
+                                                       ReadTimes& times) const
+{
+    return readLocalSeatAllocation(TimedStatementRowReader(*this, statement, firstColumn, times));
 }

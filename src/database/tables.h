@@ -8,6 +8,7 @@
 #include "database/rows.h"
 #include "database/table_descriptor.h"
 
+class ReadTimes;
 class SqliteStatement;
 
 // The descriptor of `colleges`.
@@ -37,6 +38,8 @@ public:
     // The row from the current result row of a statement whose columns, from firstColumn on, are
     // this table's columns in column order.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
+    // The same within a read of many rows, which share their date-times.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
 };
 
 // The descriptor of `courses`.
@@ -70,6 +73,8 @@ public:
     // The row from the current result row of a statement whose columns, from firstColumn on, are
     // this table's columns in column order.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
+    // The same within a read of many rows, which share their date-times.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
 };
 
 // The descriptor of `exam_types`.
@@ -99,6 +104,8 @@ public:
     // The row from the current result row of a statement whose columns, from firstColumn on, are
     // this table's columns in column order.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
+    // The same within a read of many rows, which share their date-times.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
 };
 
 // The descriptor of `profiles`.
@@ -134,6 +141,8 @@ public:
     // The row from the current result row of a statement whose columns, from firstColumn on, are
     // this table's columns in column order.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
+    // The same within a read of many rows, which share their date-times.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
 };
 
 // The descriptor of `exams`.
@@ -176,6 +185,8 @@ public:
     // The row from the current result row of a statement whose columns, from firstColumn on, are
     // this table's columns in column order.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
+    // The same within a read of many rows, which share their date-times.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
 };
 
 // The descriptor of `halls`.
@@ -207,6 +218,8 @@ public:
     // The row from the current result row of a statement whose columns, from firstColumn on, are
     // this table's columns in column order.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
+    // The same within a read of many rows, which share their date-times.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
 };
 
 // The descriptor of `hall_sections`.
@@ -240,6 +253,8 @@ public:
     // The row from the current result row of a statement whose columns, from firstColumn on, are
     // this table's columns in column order.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
+    // The same within a read of many rows, which share their date-times.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
 };
 
 // The descriptor of `seat_allocations`.
@@ -273,4 +288,6 @@ public:
     // The row from the current result row of a statement whose columns, from firstColumn on, are
     // this table's columns in column order.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
+    // The same within a read of many rows, which share their date-times.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
 };

@@ -1,9 +1,6 @@
 #include "features/accounts/data/user_admin_data_source_impl.h"
 
 #include <stdexcept>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 
 #include <QDateTime>
 
@@ -11,6 +8,7 @@
 #include "core/guarded.h"
 #include "database/database_handle.h"
 #include "database/profiles_dao.h"
+#include "database/read_texts.h"
 #include "database/row_readers.h"
 #include "features/accounts/data/local_user_service.h"
 
@@ -46,36 +44,6 @@ QString usersQuery(LocalDatabase& db)
            c.quotedName() + u" ON "_s + c.id().qualifiedName() + u" = "_s + p.collegeId().qualifiedName();
 }
 
-// The colleges of one list, each read once however many accounts belong to it: the accounts share
-// its id and name.
-class ListedColleges {
-public:
-    struct College {
-        QString id;
-        QString name;
-    };
-
-    // The college of a row whose college id (column 4) is set, with its name (column 6).
-    const College& of(const SqliteStatement& row)
-    {
-        const QUtf8StringView id = row.utf8(4);
-        const std::string_view key(id.data(), size_t(id.size()));
-        auto found = m_colleges.find(key);
-        if (found == m_colleges.end())
-            found = m_colleges
-                        .emplace(std::string(key),
-                                 College{row.text(4), row.isNull(6) ? UserManagement::noCollegeName : row.text(6)})
-                        .first;
-        return found->second;
-    }
-
-private:
-    struct Hash : std::hash<std::string_view> {
-        using is_transparent = void;
-    };
-    std::unordered_map<std::string, College, Hash, std::equal_to<>> m_colleges;
-};
-
 } // namespace
 
 UserAdminDataSourceImpl::UserAdminDataSourceImpl(std::shared_ptr<DatabaseHandle> database,
@@ -91,23 +59,19 @@ std::vector<UserManagementModel> UserAdminDataSourceImpl::getUsers()
     std::vector<UserManagementModel> users;
     // A list is about as long as the one before it: it is built without growing step by step.
     users.reserve(m_listedCount);
-    ListedColleges colleges;
+    // Many accounts share a college: its id and name are read once.
+    ReadTexts colleges;
     db.forEachRow(usersQuery(db), {}, [&](const SqliteStatement& row) {
-        UserManagementModel user;
+        UserManagementModel& user = users.emplace_back();
         user.id = row.text(0);
         user.email = row.text(1);
         user.fullName = row.isNull(2) ? UserManagement::unknownName : row.text(2);
         user.role = UserManagementModel::roleOf(row.utf8(3));
-        if (!row.isNull(4)) {
-            const ListedColleges::College& college = colleges.of(row);
-            user.collegeId = college.id;
-            user.collegeName = college.name;
-        } else {
-            user.collegeName = UserManagement::noCollegeName;
-        }
+        if (!row.isNull(4))
+            user.collegeId = colleges.of(row, 4);
+        user.collegeName = row.isNull(6) ? UserManagement::noCollegeName : colleges.of(row, 6);
         // Kept in universal time: the list turns it into the local day only where it shows it.
         user.createdAt = QDateTime::fromSecsSinceEpoch(rowread::checkedSeconds(row.integer(5), p.createdAt()), Qt::UTC);
-        users.push_back(std::move(user));
     });
     m_listedCount = users.size();
     return users;

@@ -80,48 +80,54 @@ std::optional<FirstAllocationKey> firstAllocationKey(const ExamModel& model)
 
 QString ExamDayTexts::of(const QDateTime& stored)
 {
+    // A list comes day by day: an exam mostly has the day of the one before it, found without the
+    // clock conversion of its seconds.
+    if (!m_lastText.isNull() && stored == m_lastMoment)
+        return m_lastText;
     const qint64 seconds = stored.toSecsSinceEpoch();
     auto found = m_texts.constFind(seconds);
     if (found == m_texts.constEnd())
         // The exam's day, as every list and report groups it, even after a time zone change.
         found = m_texts.insert(seconds, examDayOf(seconds).startOfDay().toString(Qt::ISODateWithMs));
-    return found.value();
+    m_lastMoment = stored;
+    m_lastText = found.value();
+    return m_lastText;
 }
 
-ExamModel ExamModel::fromRow(const ExamWithDetails& details, const QHash<QString, QString>& hallNames)
+ExamModel ExamModel::fromRow(ExamWithDetails details, const QHash<QString, QString>& hallNames)
 {
     ExamDayTexts days;
-    return fromRow(details, hallNames, days);
+    return fromRow(std::move(details), hallNames, days);
 }
 
-ExamModel ExamModel::fromRow(const ExamWithDetails& details, const QHash<QString, QString>& hallNames,
-                             ExamDayTexts& days)
+ExamModel ExamModel::fromRow(ExamWithDetails details, const QHash<QString, QString>& hallNames, ExamDayTexts& days)
 {
-    const LocalExam& exam = details.exam;
+    LocalExam& exam = details.exam;
     ExamModel model;
-    model.id = exam.id;
-    model.subjectName = exam.subjectName;
+    model.id = std::move(exam.id);
+    model.subjectName = std::move(exam.subjectName);
     model.studentCount = int(exam.studentCount);
     model.extraSeats = optionalInt(exam.extraSeats);
     model.examDate = days.of(exam.examDate);
-    model.startTime = exam.startTime;
-    model.endTime = exam.endTime;
-    model.collegeId = exam.collegeId;
-    model.facultyYear = exam.facultyYear;
-    model.program = exam.program;
-    model.createdBy = exam.createdBy.value_or(QString());
+    model.startTime = std::move(exam.startTime);
+    model.endTime = std::move(exam.endTime);
+    model.collegeId = std::move(exam.collegeId);
+    model.facultyYear = std::move(exam.facultyYear);
+    model.program = std::move(exam.program);
+    model.createdBy = std::move(exam.createdBy).value_or(QString());
     model.createdAt = exam.createdAt.toLocalTime();
-    model.studyGroup = exam.studyGroup;
-    model.examTypeId = exam.examTypeId;
-    model.academicYear = exam.academicYear;
+    model.studyGroup = std::move(exam.studyGroup);
+    model.examTypeId = std::move(exam.examTypeId);
+    model.academicYear = std::move(exam.academicYear);
     model.seatingMode = SeatingMode::fromStored(exam.seatingMode);
+    model.seatAllocations.reserve(qsizetype(details.allocations.size()));
     for (const LocalSeatAllocation& allocation : details.allocations)
         model.seatAllocations.append(seatAllocationOf(allocation, hallNames));
     if (details.college)
-        model.collegeName = details.college->name;
-    model.creatorName = details.creator ? details.creator->fullName : std::optional(unknownCreatorName);
+        model.collegeName = std::move(details.college->name);
+    model.creatorName = details.creator ? std::move(details.creator->fullName) : std::optional(unknownCreatorName);
     if (details.examType)
-        model.examTypeName = details.examType->name;
+        model.examTypeName = std::move(details.examType->name);
     return model;
 }
 
@@ -174,28 +180,33 @@ QVariantMap ExamModel::toJson() const
     return json;
 }
 
-Exam ExamModel::toEntity() const
+Exam ExamModel::toEntity() const&
 {
-    return {id,
+    return ExamModel(*this).toEntity();
+}
+
+Exam ExamModel::toEntity() &&
+{
+    return {std::move(id),
             RequiredText(subjectName),
             StudentCount(studentCount),
             extraSeats,
             ExamDate::parse(examDate),
             ExamTime::parse(startTime),
             ExamTime::parse(endTime),
-            collegeId,
+            std::move(collegeId),
             requiredTextOf(facultyYear),
             requiredTextOf(program),
-            createdBy,
+            std::move(createdBy),
             createdAt,
-            studyGroup,
-            examTypeId,
-            examTypeName,
-            academicYear,
+            std::move(studyGroup),
+            std::move(examTypeId),
+            std::move(examTypeName),
+            std::move(academicYear),
             seatingMode,
-            seatAllocations,
-            collegeName,
-            creatorName};
+            std::move(seatAllocations),
+            std::move(collegeName),
+            std::move(creatorName)};
 }
 
 QString ExamModel::toString() const

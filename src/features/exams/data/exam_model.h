@@ -23,6 +23,8 @@ public:
 
 private:
     QHash<qint64, QString> m_texts;
+    QDateTime m_lastMoment;
+    QString m_lastText;
 };
 
 // The stored form of an exam, as the exam maps carry it.
@@ -51,9 +53,9 @@ public:
 
     // The model of one joined row, its allocations named from hallNames ("قاعة ؟" for a hall that
     // is gone). An exam without a creator gets the creator "" and the creator name "غير معروف".
-    [[nodiscard]] static ExamModel fromRow(const ExamWithDetails& details, const QHash<QString, QString>& hallNames);
+    [[nodiscard]] static ExamModel fromRow(ExamWithDetails details, const QHash<QString, QString>& hallNames);
     // The same within a read of many rows, which share the texts of their days.
-    [[nodiscard]] static ExamModel fromRow(const ExamWithDetails& details, const QHash<QString, QString>& hallNames,
+    [[nodiscard]] static ExamModel fromRow(ExamWithDetails details, const QHash<QString, QString>& hallNames,
                                            ExamDayTexts& days);
     // Throws std::invalid_argument when a required key is missing or of another type. A null
     // created_by reads as "" so that an exam whose creator is gone still lists.
@@ -61,7 +63,8 @@ public:
     // The stored columns; no looked-up names and no allocations.
     [[nodiscard]] QVariantMap toJson() const;
     // Unparsable day texts read as today and unparsable times as 00:00, as the value types do.
-    [[nodiscard]] Exam toEntity() const;
+    [[nodiscard]] Exam toEntity() const&;
+    [[nodiscard]] Exam toEntity() &&;
     [[nodiscard]] QString toString() const;
 
     // Over the same sixteen stored fields as Exam.

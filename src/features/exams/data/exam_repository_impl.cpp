@@ -42,10 +42,10 @@ Result<Exam> ExamRepositoryImpl::scheduleExam(const ScheduleExamRequest& request
 Result<Exam> ExamRepositoryImpl::readBack(const QString& examId)
 {
     return guarded(scheduleRules, [&]() -> Result<Exam> {
-        const std::optional<ExamModel> model = m_dataSource->getExamById(examId);
+        std::optional<ExamModel> model = m_dataSource->getExamById(examId);
         if (!model)
             return fail(ServerFailure(u"فشل في جلب بيانات الامتحان المحجوز"_s, u"exam_not_found"_s));
-        return model->toEntity();
+        return std::move(*model).toEntity();
     });
 }
 
@@ -57,11 +57,11 @@ Result<void> ExamRepositoryImpl::withdrawBooking(const QString& examId)
 Result<QList<Exam>> ExamRepositoryImpl::getExamsByDateRange(const QDateTime& start, const QDateTime& end)
 {
     return guarded(readRules, [&] {
-        const QList<ExamModel> models = m_dataSource->getExamsByDateRange(bookingDayText(start), bookingDayText(end));
+        QList<ExamModel> models = m_dataSource->getExamsByDateRange(bookingDayText(start), bookingDayText(end));
         QList<Exam> exams;
         exams.reserve(models.size());
-        for (const ExamModel& model : models)
-            exams.append(model.toEntity());
+        for (ExamModel& model : models)
+            exams.append(std::move(model).toEntity());
         return exams;
     });
 }

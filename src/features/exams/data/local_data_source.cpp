@@ -57,10 +57,10 @@ std::optional<ExamModel> LocalDataSource::getExamById(const QString& examId)
     return wrapServerErrors(
         u"حدث خطأ أثناء جلب بيانات الامتحان: "_s,
         [&]() -> std::optional<ExamModel> {
-            const std::optional<ExamWithDetails> details = m_database->db().examsDao().examWithDetails(examId);
+            std::optional<ExamWithDetails> details = m_database->db().examsDao().examWithDetails(examId);
             if (!details)
                 return std::nullopt;
-            return ExamModel::fromRow(*details, hallNames());
+            return ExamModel::fromRow(std::move(*details), hallNames());
         },
         logException);
 }
@@ -70,14 +70,14 @@ QList<ExamModel> LocalDataSource::getExamsByDateRange(const QString& startDay, c
     return wrapServerErrors(
         u"حدث خطأ أثناء جلب الامتحانات بالفترة الزمنية: "_s,
         [&] {
-            const auto rows =
+            std::vector<ExamWithDetails> rows =
                 m_database->db().examsDao().examsInRange(bookingDayFromText(startDay), bookingDayFromText(endDay));
             const QHash<QString, QString> names = hallNames();
             ExamDayTexts days;
             QList<ExamModel> models;
             models.reserve(qsizetype(rows.size()));
-            for (const ExamWithDetails& details : rows)
-                models.append(ExamModel::fromRow(details, names, days));
+            for (ExamWithDetails& details : rows)
+                models.append(ExamModel::fromRow(std::move(details), names, days));
             sortExamModels(models);
             return models;
         },

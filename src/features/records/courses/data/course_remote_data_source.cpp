@@ -8,6 +8,7 @@
 #include "core/identifiers.h"
 #include "database/courses_dao.h"
 #include "database/database_handle.h"
+#include "database/read_texts.h"
 #include "features/records/courses/data/course_model.h"
 
 using namespace Qt::StringLiterals;
@@ -53,11 +54,14 @@ std::vector<Course> coursesWhere(LocalDatabase& db, const Filter& where, const s
     QVariantList arguments;
     where.appendArguments(arguments);
     std::vector<Course> courses;
+    // A college's courses share its id and a few programs and levels: each is read once.
+    ReadTexts shared;
     db.forEachRow(u"SELECT "_s + columns.join(u", "_s) + u" FROM "_s + t.quotedName() + u" WHERE "_s + where.sql() +
                       u" ORDER BY "_s + terms.join(u", "_s),
                   arguments, [&](const SqliteStatement& row) {
-                      courses.push_back({row.text(0), row.text(1), row.text(2), row.text(3),
-                                         row.isNull(4) ? std::nullopt : std::optional(row.text(4)), row.text(5)});
+                      courses.push_back({row.text(0), row.text(1), row.text(2), shared.of(row, 3),
+                                         row.isNull(4) ? std::nullopt : std::optional(shared.of(row, 4)),
+                                         shared.of(row, 5)});
                   });
     return courses;
 }

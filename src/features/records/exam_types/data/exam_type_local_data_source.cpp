@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ExamType examTypeFromRow(const LocalExamType& row)
+ExamType examTypeFromRow(LocalExamType row)
 {
-    return {row.id, row.name, row.createdAt.value_or(QDateTime())};
+    return {std::move(row.id), std::move(row.name), std::move(row.createdAt).value_or(QDateTime())};
 }
 
 // The stored types of exactly that name, in storage order (a plain scan).
@@ -38,9 +38,11 @@ ExamTypeLocalDataSource::ExamTypeLocalDataSource(std::shared_ptr<DatabaseHandle>
 std::vector<ExamType> ExamTypeLocalDataSource::getExamTypes()
 {
     LocalDatabase& db = m_database->db();
+    std::vector<LocalExamType> rows = db.select(db.examTypes()).orderBy({ascending(db.examTypes().name())}).get();
     std::vector<ExamType> types;
-    for (const LocalExamType& row : db.select(db.examTypes()).orderBy({ascending(db.examTypes().name())}).get())
-        types.push_back(examTypeFromRow(row));
+    types.reserve(rows.size());
+    for (LocalExamType& row : rows)
+        types.push_back(examTypeFromRow(std::move(row)));
     return types;
 }
 
