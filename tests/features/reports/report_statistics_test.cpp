@@ -165,9 +165,11 @@ TEST(ReportStatistics, collegeGroupsKeepTheirFirstExamsPlaceAndTheTypedStudentCo
     EXPECT_EQ(*eExams, (std::vector<EExamStatItem>{{u"العلوم"_s, 3, 31}, {u"غير محدد"_s, 2, 8}, {u"الآداب"_s, 2, 15}}));
 }
 
-// Hall analytics adds up each hall's ranges as they are read: halls are told apart by their whole
-// ids (a prefix, another case, Arabic letters), an exam counts once in each hall it is seated in
-// however its ranges are stored, and only ranges of matched exams in existing halls count.
+// Hall analytics adds up each hall's ranges as they are read, those SQLite finds for chosen days
+// and every stored range matched to its exam when no day bounds the report: halls are told apart
+// by their whole ids (a prefix, another case, Arabic letters), an exam counts once in each hall it
+// is seated in however its ranges are stored, and only ranges of matched exams in existing halls
+// count.
 TEST(ReportStatistics, hallAnalyticsCountsEachHallsDistinctMatchedExamsAndPatternSeats)
 {
     ReportsTestDatabase centre;
@@ -240,9 +242,12 @@ TEST(ReportStatistics, eachReportReadsOnlyTheTablesItShows)
         {"e-exams: exams and colleges",
          [&] { return repository->getEExamStats(std::nullopt, std::nullopt, std::nullopt).has_value(); },
          {u"exams"_s, u"colleges"_s}},
-        {"hall analytics: the ranges of the matched exams and the halls",
-         [&] { return repository->getHallAnalytics(std::nullopt, std::nullopt, std::nullopt).has_value(); },
+        {"hall analytics of chosen days: the ranges of the matched exams and the halls",
+         [&] { return repository->getHallAnalytics(day1, day1, std::nullopt).has_value(); },
          {u"seat_allocations"_s, u"halls"_s}},
+        {"hall analytics of every day: the matched exams' ids, every range and the halls",
+         [&] { return repository->getHallAnalytics(std::nullopt, std::nullopt, u"c1"_s).has_value(); },
+         {u"exams"_s, u"seat_allocations"_s, u"halls"_s}},
         {"daily occupancy: all four",
          [&] { return repository->getDailyHallUtilization(day1, std::nullopt).has_value(); },
          {u"exams"_s, u"seat_allocations"_s, u"halls"_s, u"colleges"_s}},
