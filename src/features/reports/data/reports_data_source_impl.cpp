@@ -150,7 +150,8 @@ private:
 
     static qint64 distinctCount(std::vector<qint64>& exams)
     {
-        std::ranges::sort(exams);
+        if (!std::ranges::is_sorted(exams))
+            std::ranges::sort(exams);
         return std::ranges::distance(exams.begin(), std::ranges::unique(exams).begin());
     }
     Hall& hallOf(const SqliteStatement& row)
