@@ -165,13 +165,16 @@ TEST(ReportStatistics, collegeGroupsKeepTheirFirstExamsPlaceAndTheTypedStudentCo
     EXPECT_EQ(*eExams, (std::vector<EExamStatItem>{{u"العلوم"_s, 3, 31}, {u"غير محدد"_s, 2, 8}, {u"الآداب"_s, 2, 15}}));
 }
 
-// Hall analytics adds up each hall's ranges as they are read: halls are told apart by their whole
-// ids (a prefix, another case, Arabic letters), an exam counts once in each hall it is seated in
-// however its ranges are stored, and only ranges of matched exams in existing halls count.
+// Hall analytics adds up each hall's ranges as they are read, those SQLite finds for chosen days
+// and every stored range matched to its exam when no day bounds the report: halls are told apart
+// by their whole ids (a prefix, another case, Arabic letters), an exam counts once in each hall it
+// is seated in however its ranges are stored, and only ranges of matched exams in existing halls
+// count.
 TEST(ReportStatistics, hallAnalyticsCountsEachHallsDistinctMatchedExamsAndPatternSeats)
 {
     ReportsTestDatabase centre;
     centre.addCollege(u"c1"_s, u"الهندسة"_s);
+    centre.addCollege(u"c2"_s, u"الطب"_s);
     centre.addHall(u"h"_s, u"قاعة ١"_s, 40);
     centre.addHall(u"h1"_s, u"قاعة ٢"_s, 30);
     centre.addHall(u"ق٣"_s, u"قاعة ٣"_s, 20);
@@ -180,6 +183,7 @@ TEST(ReportStatistics, hallAnalyticsCountsEachHallsDistinctMatchedExamsAndPatter
     for (const char* id : {"x1", "x2", "x3", "x4", "x6"})
         centre.addExam(QString::fromLatin1(id), day1, u"09:00"_s, u"10:00"_s, u"c1"_s, u"رياضيات"_s, 10);
     centre.addExam(u"x5"_s, day1.addDays(5), u"09:00"_s, u"10:00"_s, u"c1"_s, u"رياضيات"_s, 10);
+    centre.addExam(u"x7"_s, day1, u"09:00"_s, u"10:00"_s, u"c2"_s, u"تشريح"_s, 10);
     centre.addSeats(u"x1"_s, u"h"_s, 1, 10, u"odd"_s);
     centre.addSeats(u"x1"_s, u"h1"_s, 1, 10);
     centre.addSeats(u"x2"_s, u"h"_s, 1, 10, u"even"_s);
@@ -189,6 +193,7 @@ TEST(ReportStatistics, hallAnalyticsCountsEachHallsDistinctMatchedExamsAndPatter
     centre.addSeats(u"x4"_s, u"gone"_s, 1, 5);
     centre.addSeats(u"x5"_s, u"h"_s, 1, 40);
     centre.addSeats(u"x6"_s, u"h1"_s, 1, 30);
+    centre.addSeats(u"x7"_s, u"h1"_s, 21, 30);
     centre.removeReferencedRow(u"halls"_s, u"gone"_s);
     centre.removeReferencedRow(u"exams"_s, u"x6"_s);
 
@@ -196,28 +201,37 @@ TEST(ReportStatistics, hallAnalyticsCountsEachHallsDistinctMatchedExamsAndPatter
         const char* name;
         std::optional<QDate> startDate;
         std::optional<QDate> endDate;
+        std::optional<QString> collegeId;
         std::vector<HallAnalyticsItem> items;
     };
+    const std::vector<HallAnalyticsItem> medicineOnly{{u"قاعة ١"_s, 0, 0, 0.0},
+                                                      {u"قاعة ٢"_s, 1, 10, 1000.0 / 30},
+                                                      {u"قاعة ٣"_s, 0, 0, 0.0},
+                                                      {u"قاعة ٤"_s, 0, 0, 0.0}};
     const Case cases[] = {
         {"the first two days: x5 is left out",
          day1,
          day1.addDays(1),
+         std::nullopt,
          {{u"قاعة ١"_s, 2, 20, 25.0},
-          {u"قاعة ٢"_s, 1, 10, 1000.0 / 30},
+          {u"قاعة ٢"_s, 2, 20, 2000.0 / 60},
           {u"قاعة ٣"_s, 1, 10, 50.0},
           {u"قاعة ٤"_s, 0, 0, 0.0}}},
         {"every day",
          std::nullopt,
          std::nullopt,
+         std::nullopt,
          {{u"قاعة ١"_s, 3, 60, 50.0},
-          {u"قاعة ٢"_s, 1, 10, 1000.0 / 30},
+          {u"قاعة ٢"_s, 2, 20, 2000.0 / 60},
           {u"قاعة ٣"_s, 1, 10, 50.0},
           {u"قاعة ٤"_s, 0, 0, 0.0}}},
+        {"the first two days of one college", day1, day1.addDays(1), u"c2"_s, medicineOnly},
+        {"every day of one college", std::nullopt, std::nullopt, u"c2"_s, medicineOnly},
     };
     const auto repository = centre.get<ReportsRepository>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto analytics = repository->getHallAnalytics(c.startDate, c.endDate, std::nullopt);
+        const auto analytics = repository->getHallAnalytics(c.startDate, c.endDate, c.collegeId);
         ASSERT_TRUE(analytics.has_value());
         EXPECT_EQ(*analytics, c.items);
     }
@@ -240,9 +254,12 @@ TEST(ReportStatistics, eachReportReadsOnlyTheTablesItShows)
         {"e-exams: exams and colleges",
          [&] { return repository->getEExamStats(std::nullopt, std::nullopt, std::nullopt).has_value(); },
          {u"exams"_s, u"colleges"_s}},
-        {"hall analytics: the ranges of the matched exams and the halls",
-         [&] { return repository->getHallAnalytics(std::nullopt, std::nullopt, std::nullopt).has_value(); },
+        {"hall analytics of chosen days: the ranges of the matched exams and the halls",
+         [&] { return repository->getHallAnalytics(day1, day1, std::nullopt).has_value(); },
          {u"seat_allocations"_s, u"halls"_s}},
+        {"hall analytics of every day: the matched exams' ids, every range and the halls",
+         [&] { return repository->getHallAnalytics(std::nullopt, std::nullopt, u"c1"_s).has_value(); },
+         {u"exams"_s, u"seat_allocations"_s, u"halls"_s}},
         {"daily occupancy: all four",
          [&] { return repository->getDailyHallUtilization(day1, std::nullopt).has_value(); },
          {u"exams"_s, u"seat_allocations"_s, u"halls"_s, u"colleges"_s}},

@@ -7,6 +7,7 @@
 #include "core/seating/seat_pattern.h"
 #include "database/database_handle.h"
 #include "database/read_times.h"
+#include "features/reports/data/matched_exams.h"
 #include "features/reports/data/stored_text_index.h"
 
 using namespace Qt::StringLiterals;
@@ -17,6 +18,8 @@ namespace {
 struct ExamQuery {
     Filter filter;
     QString order;
+    // No day bounds the exams, so that they are most of the stored ones.
+    bool everyDay = false;
 
     [[nodiscard]] QString whereClause() const { return filter.isEmpty() ? QString() : u" WHERE "_s + filter.sql(); }
     [[nodiscard]] QVariantList arguments() const
@@ -115,17 +118,17 @@ std::vector<LocalSeatAllocation> readAllocations(LocalDatabase& db, const ExamQu
     return rows;
 }
 
-// The matched seat ranges added up by hall id as the rows come (the hall id at column 0, the
-// exam's row id at 1, the first and last seats at 2 and 3, the pattern at 4), so that no range row
-// is kept; each hall id and pattern is decoded once. A hall's exams are gathered as a list and made
-// distinct once at the end, which costs far less than a set kept up to date row by row; an exam's
-// ranges are stored together, so its repeats in one hall mostly come in a row and are left out.
+// The matched seat ranges added up by hall id as the rows come, each with its exam's row id (the
+// exam named at column 0, the hall id at 1, the first and last seats at 2 and 3, the pattern at
+// 4), so that no range row is kept; each hall id and pattern is decoded once. A hall's exams are
+// gathered as a list and made distinct once at the end, which costs far less than a set kept up to
+// date row by row; an exam's ranges are stored together, so its repeats in one hall mostly come in
+// a row and are left out.
 class HallSeatCounter {
 public:
-    void add(const SqliteStatement& row)
+    void add(const SqliteStatement& row, qint64 exam)
     {
         Hall& hall = hallOf(row);
-        const qint64 exam = row.integer(1);
         if (hall.exams.empty() || hall.exams.back() != exam)
             hall.exams.push_back(exam);
         hall.seats += patternSeatCount(patternOf(row), int(row.integer(2)), int(row.integer(3)));
@@ -147,12 +150,13 @@ private:
 
     static qint64 distinctCount(std::vector<qint64>& exams)
     {
-        std::ranges::sort(exams);
+        if (!std::ranges::is_sorted(exams))
+            std::ranges::sort(exams);
         return std::ranges::distance(exams.begin(), std::ranges::unique(exams).begin());
     }
     Hall& hallOf(const SqliteStatement& row)
     {
-        const size_t number = m_ids.numberOf(row, 0);
+        const size_t number = m_ids.numberOf(row, 1);
         if (number == m_halls.size())
             m_halls.emplace_back();
         return m_halls[number];
@@ -171,15 +175,48 @@ private:
     std::vector<SeatPattern> m_patterns;
 };
 
-// In storage order, so that the halls come in the order of their first ranges.
+// The columns of a range that HallSeatCounter reads, after its exam at column 0.
+QString rangeFigureColumns(const LocalSeatAllocationsTable& allocations)
+{
+    return allocations.hallId().qualifiedName() + u", "_s + allocations.startSeat().qualifiedName() + u", "_s +
+           allocations.endSeat().qualifiedName() + u", "_s + allocations.pattern().qualifiedName();
+}
+
+// SQLite finds the ranges of the matched exams through the ranges' exam index.
+void countMatchedRanges(LocalDatabase& db, const ExamQuery& query, HallSeatCounter& counter)
+{
+    db.forEachRow(u"SELECT "_s + storageOrder(db.exams()) + u", "_s + rangeFigureColumns(db.seatAllocations()) +
+                      matchedRangesClause(db, query),
+                  query.arguments(), [&](const SqliteStatement& row) { counter.add(row, row.integer(0)); });
+}
+
+// The matched exams' ids, then every stored range read once and matched to them here: when the
+// exams are most of the stored ones, this costs far less than SQLite looking up each range's exam
+// in the exams' id index.
+void countEveryRange(LocalDatabase& db, const ExamQuery& query, HallSeatCounter& counter)
+{
+    const LocalExamsTable& exams = db.exams();
+    MatchedExams matched;
+    db.forEachRow(u"SELECT "_s + exams.id().qualifiedName() + u", "_s + storageOrder(exams) + u" FROM "_s +
+                      exams.quotedName() + query.whereClause() + u" ORDER BY "_s + storageOrder(exams),
+                  query.arguments(), [&](const SqliteStatement& row) { matched.add(row.utf8(0), row.integer(1)); });
+    const LocalSeatAllocationsTable& allocations = db.seatAllocations();
+    db.forEachRow(u"SELECT "_s + allocations.examId().qualifiedName() + u", "_s + rangeFigureColumns(allocations) +
+                      u" FROM "_s + allocations.quotedName() + u" ORDER BY "_s + storageOrder(allocations),
+                  {}, [&](const SqliteStatement& row) {
+                      if (const std::optional<qint64> exam = matched.rowIdOf(row.utf8(0)))
+                          counter.add(row, *exam);
+                  });
+}
+
+// The ranges in storage order, so that the halls come in the order of their first ranges.
 std::vector<HallSeats> readSeatsByHall(LocalDatabase& db, const ExamQuery& query)
 {
-    const LocalSeatAllocationsTable& allocations = db.seatAllocations();
     HallSeatCounter counter;
-    db.forEachRow(u"SELECT "_s + allocations.hallId().qualifiedName() + u", "_s + storageOrder(db.exams()) + u", "_s +
-                      allocations.startSeat().qualifiedName() + u", "_s + allocations.endSeat().qualifiedName() +
-                      u", "_s + allocations.pattern().qualifiedName() + matchedRangesClause(db, query),
-                  query.arguments(), [&](const SqliteStatement& row) { counter.add(row); });
+    if (query.everyDay)
+        countEveryRange(db, query, counter);
+    else
+        countMatchedRanges(db, query, counter);
     return counter.take();
 }
 
@@ -229,7 +266,8 @@ ReportSourceRows ReportsDataSourceImpl::getUsageStatistics(const UsageStatistics
 {
     return wrapServerErrors(u"حدث خطأ أثناء جلب إحصائيات الاستخدام محلياً: "_s, [&] {
         LocalDatabase& db = m_handle->db();
-        return readRows(db, {examFilterOf(db.exams(), filter), storageOrder(db.exams())}, reads);
+        const bool everyDay = !filter.startDate && !filter.endDate;
+        return readRows(db, {examFilterOf(db.exams(), filter), storageOrder(db.exams()), everyDay}, reads);
     });
 }
 

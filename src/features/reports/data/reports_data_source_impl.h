@@ -7,8 +7,8 @@
 class DatabaseHandle;
 
 // Reads a query's exams, then their counts by college, then the seat ranges of all of them in one
-// read, then the halls and the colleges, each only when asked for; statements come from the table
-// descriptors and rows are read as the tables' typed rows.
+// read, then those ranges' figures by hall, then the halls and the colleges, each only when asked
+// for; statements come from the table descriptors and rows are read as the tables' typed rows.
 class ReportsDataSourceImpl : public ReportsDataSource {
 public:
     explicit ReportsDataSourceImpl(std::shared_ptr<DatabaseHandle> handle);
