@@ -117,19 +117,22 @@ void ExamsDao::deleteExamWithAllocations(const QString& examId)
 std::vector<ExamWithDetails> ExamsDao::examsInRange(const QDateTime& start, const QDateTime& end)
 {
     const StoredDaySeconds days = storedSecondsOfDays(start.date(), end.date());
-    return examsWhere(statements().examsInRange, statements().allocationsInRange, {days.from, days.until});
+    std::vector<ExamWithDetails> found = examsWhere(statements().examsInRange, statements().allocationsInRange,
+                                                    {days.from, days.until}, m_lastRangeCount);
+    m_lastRangeCount = found.size();
+    return found;
 }
 
 std::optional<ExamWithDetails> ExamsDao::examWithDetails(const QString& examId)
 {
-    std::vector<ExamWithDetails> found = examsWhere(statements().examById, statements().allocationsById, {examId});
+    std::vector<ExamWithDetails> found = examsWhere(statements().examById, statements().allocationsById, {examId}, 1);
     if (found.empty())
         return std::nullopt;
     return std::move(found.front());
 }
 
 std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& examsSql, const QString& allocationsSql,
-                                                  const QVariantList& arguments)
+                                                  const QVariantList& arguments, size_t expected)
 {
     const int collegeAt = columnCount(exams());
     const int profileAt = collegeAt + columnCount(colleges());
@@ -140,7 +143,9 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& examsSql, const
     JoinedRows examTypeRows(examTypes(), examTypeAt);
 
     std::vector<ExamWithDetails> found;
+    found.reserve(expected);
     QHash<qint64, size_t> indexByRowid;
+    indexByRowid.reserve(qsizetype(expected));
     ReadTimes times;
     ReadTexts texts;
     database().forEachRow(examsSql, arguments, [&](const SqliteStatement& row) {

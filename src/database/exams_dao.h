@@ -82,8 +82,13 @@ private:
     struct Statements;
 
     [[nodiscard]] const Statements& statements() const;
+    // `expected` is about how many exams the read will find.
     [[nodiscard]] std::vector<ExamWithDetails> examsWhere(const QString& examsSql, const QString& allocationsSql,
-                                                          const QVariantList& arguments);
+                                                          const QVariantList& arguments, size_t expected);
 
     mutable std::unique_ptr<Statements> m_statements;
+    // A period's list is read again and again about as long as before: it is built at its size
+    // instead of doubling its storage, whose megabytes the allocator would hand back to the
+    // system and fetch anew at every read.
+    size_t m_lastRangeCount = 0;
 };

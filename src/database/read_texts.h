@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QUtf8StringView>
 
@@ -20,5 +22,18 @@ public:
     [[nodiscard]] QString of(const SqliteStatement& row, int column) { return of(row.utf8(column)); }
 
 private:
-    QHash<QByteArray, QString> m_texts;
+    struct Slot {
+        size_t hash = 0;
+        QByteArray bytes; // null while the slot is free
+        QString text;
+    };
+
+    [[nodiscard]] Slot& slotFor(size_t hash, QUtf8StringView bytes);
+    void grow();
+
+    // Open addressing over a power-of-two table, kept at most half full: a look-up is a few
+    // instructions of hashing and one comparison, where a general hash table costs several times
+    // that for each column of each row.
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
 };

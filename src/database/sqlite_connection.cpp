@@ -16,12 +16,38 @@ namespace {
     throw SqliteError(extended, message, sql);
 }
 
+// Arabic and Latin texts are made of ASCII and two-byte sequences only, which one plain pass
+// decodes several times faster than Qt's general loop does Arabic; none when any other byte
+// sequence appears.
+std::optional<QString> twoByteText(QUtf8StringView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    auto* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = begin;
+    const auto* in = reinterpret_cast<const uchar*>(bytes.data());
+    const auto* const end = in + bytes.size();
+    while (in != end) {
+        const uchar lead = *in++;
+        if (lead < 0x80) {
+            *out++ = lead;
+            continue;
+        }
+        // C2 to DF, then 80 to BF: U+0080 to U+07FF (C0 and C1 would be overlong).
+        if (lead < 0xC2 || lead > 0xDF || in == end || (*in & 0xC0) != 0x80)
+            return std::nullopt;
+        *out++ = char16_t((lead & 0x1F) << 6 | (*in++ & 0x3F));
+    }
+    text.truncate(out - begin);
+    return text;
+}
+
 } // namespace
 
 QString storedText(QUtf8StringView bytes)
 {
-    // QString::fromUtf8 drops a leading U+FEFF as a byte-order mark; the stored text keeps it. Only
-    // such a text takes the decoder's slower path.
+    if (std::optional<QString> text = twoByteText(bytes))
+        return *std::move(text);
+    // QString::fromUtf8 drops a leading U+FEFF as a byte-order mark; the stored text keeps it.
     if (bytes.size() >= 3 && bytes.data()[0] == '\xEF' && bytes.data()[1] == '\xBB' && bytes.data()[2] == '\xBF') {
         QStringDecoder utf8(QStringDecoder::Utf8,
                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);

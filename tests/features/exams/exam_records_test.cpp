@@ -212,6 +212,35 @@ TEST(SortExamModels, ordersByStartThenFirstAllocationAndPutsUnallocatedLast)
     EXPECT_EQ(order, (QStringList{u"3"_s, u"2"_s, u"1"_s, u"0"_s}));
 }
 
+TEST(SortExamModels, ordersTheExamsOfEachSlotOfAListReadByDayAndStart)
+{
+    const auto on = [](const QString& day, const QString& start, const QVariantList& allocations) {
+        ExamModel model = modelWith(start, allocations);
+        model.examDate = day + u"T00:00:00.000"_s;
+        return model;
+    };
+    const QString first = u"2026-05-28"_s;
+    const QString second = u"2026-05-29"_s;
+    QList<ExamModel> models{on(first, u"09:00"_s, {allocationMap(u"ب"_s, 1)}),
+                            on(first, u"09:00"_s, {allocationMap(u"أ"_s, 9)}),
+                            on(first, u"10:00"_s, {}),
+                            on(first, u"10:00"_s, {allocationMap(u"ب"_s, 4)}),
+                            on(first, u"10:00"_s, {allocationMap(u"أ"_s, 3), allocationMap(u"ب"_s, 1)}),
+                            on(second, u"08:00"_s, {allocationMap(u"ب"_s, 5)}),
+                            on(second, u"08:00"_s, {allocationMap(u"ب"_s, 2)}),
+                            on(second, u"08:00"_s, {allocationMap(u"ب"_s, 2)}),
+                            on(second, u"11:00"_s, {allocationMap(u"أ"_s, 1)})};
+    for (int i = 0; i < models.size(); ++i)
+        models[i].id = QString::number(i);
+    sortExamModels(models);
+    QStringList order;
+    for (const ExamModel& model : models)
+        order.append(model.id);
+    EXPECT_EQ(order, (QStringList{u"1"_s, u"0"_s, u"4"_s, u"3"_s, u"2"_s, u"6"_s, u"7"_s, u"5"_s, u"8"_s}));
+    for (qsizetype i = 1; i < models.size(); ++i)
+        EXPECT_FALSE(examModelComesBefore(models[i], models[i - 1])) << i;
+}
+
 TEST(ScheduleExamRequest, mapCarriesTheDayAndOnlyPresentOptionalKeys)
 {
     ScheduleExamRequest request;

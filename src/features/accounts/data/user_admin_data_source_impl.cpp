@@ -61,15 +61,19 @@ std::vector<UserManagementModel> UserAdminDataSourceImpl::getUsers()
     users.reserve(m_listedCount);
     // Many accounts share a college: its id and name are read once.
     ReadTexts colleges;
-    db.forEachRow(usersQuery(db), {}, [&](const SqliteStatement& row) {
+    if (m_usersQuery.isEmpty())
+        m_usersQuery = usersQuery(db);
+    db.forEachRow(m_usersQuery, {}, [&](const SqliteStatement& row) {
         UserManagementModel& user = users.emplace_back();
         user.id = row.text(0);
         user.email = row.text(1);
-        user.fullName = row.isNull(2) ? UserManagement::unknownName : row.text(2);
+        user.fullName = row.optionalText(2).value_or(UserManagement::unknownName);
         user.role = UserManagementModel::roleOf(row.utf8(3));
-        if (!row.isNull(4))
-            user.collegeId = colleges.of(row, 4);
-        user.collegeName = row.isNull(6) ? UserManagement::noCollegeName : colleges.of(row, 6);
+        // A NULL column reads as a null text.
+        if (QString collegeId = colleges.of(row, 4); !collegeId.isNull())
+            user.collegeId = std::move(collegeId);
+        const QString collegeName = colleges.of(row, 6);
+        user.collegeName = collegeName.isNull() ? UserManagement::noCollegeName : collegeName;
         // Kept in universal time: the list turns it into the local day only where it shows it.
         user.createdAt = QDateTime::fromSecsSinceEpoch(rowread::checkedSeconds(row.integer(5), p.createdAt()), Qt::UTC);
     });

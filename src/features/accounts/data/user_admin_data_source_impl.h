@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QString>
+
 #include "features/accounts/data/user_admin_data_source.h"
 
 class DatabaseHandle;
@@ -27,4 +29,6 @@ private:
     std::shared_ptr<DatabaseHandle> m_database;
     std::shared_ptr<LocalUserService> m_userService;
     size_t m_listedCount = 0;
+    // Built once: the list is read again after every change.
+    QString m_usersQuery;
 };

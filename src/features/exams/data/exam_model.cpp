@@ -1,6 +1,7 @@
 #include "features/exams/data/exam_model.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/exam_day.h"
@@ -223,44 +224,74 @@ bool ExamModel::operator==(const ExamModel& other) const
 
 namespace {
 
+bool slotComesBefore(const ExamModel& a, const ExamModel& b)
+{
+    if (a.examDate != b.examDate)
+        return a.examDate < b.examDate;
+    return a.startTime < b.startTime;
+}
+
+bool sharesSlot(const ExamModel& a, const ExamModel& b)
+{
+    return a.examDate == b.examDate && a.startTime == b.startTime;
+}
+
+// An exam without allocations comes after one with.
+bool firstAllocationComesBefore(const std::optional<FirstAllocationKey>& a, const std::optional<FirstAllocationKey>& b)
+{
+    if (!a || !b)
+        return a.has_value() && !b.has_value();
+    return *a < *b;
+}
+
 // A model with its first allocation worked out once, for sorting.
-struct ExamSortKey {
-    const ExamModel* model;
+struct AllocationSortKey {
     std::optional<FirstAllocationKey> first;
     qsizetype position = 0;
 };
 
-bool keyComesBefore(const ExamSortKey& a, const ExamSortKey& b)
+// Orders the exams of one slot, models[begin] to models[end - 1], by their first allocations,
+// keeping the order of equal ones.
+void orderSlotByFirstAllocation(QList<ExamModel>& models, qsizetype begin, qsizetype end)
 {
-    if (a.model->examDate != b.model->examDate)
-        return a.model->examDate < b.model->examDate;
-    if (a.model->startTime != b.model->startTime)
-        return a.model->startTime < b.model->startTime;
-    if (!a.first || !b.first)
-        return a.first.has_value() && !b.first.has_value();
-    return *a.first < *b.first;
+    std::vector<AllocationSortKey> keys;
+    keys.reserve(size_t(end - begin));
+    for (qsizetype i = begin; i < end; ++i)
+        keys.push_back({firstAllocationKey(std::as_const(models)[i]), i});
+    const auto comesBefore = [](const AllocationSortKey& a, const AllocationSortKey& b) {
+        return firstAllocationComesBefore(a.first, b.first);
+    };
+    if (std::ranges::is_sorted(keys, comesBefore))
+        return;
+    std::ranges::stable_sort(keys, comesBefore);
+    std::vector<ExamModel> sorted;
+    sorted.reserve(keys.size());
+    for (const AllocationSortKey& key : keys)
+        sorted.push_back(std::move(models[key.position]));
+    std::ranges::move(sorted, models.begin() + begin);
 }
 
 } // namespace
 
 bool examModelComesBefore(const ExamModel& a, const ExamModel& b)
 {
-    return keyComesBefore({&a, firstAllocationKey(a)}, {&b, firstAllocationKey(b)});
+    if (!sharesSlot(a, b))
+        return slotComesBefore(a, b);
+    return firstAllocationComesBefore(firstAllocationKey(a), firstAllocationKey(b));
 }
 
 void sortExamModels(QList<ExamModel>& models)
 {
-    std::vector<ExamSortKey> keys;
-    keys.reserve(size_t(models.size()));
-    for (qsizetype i = 0; i < models.size(); ++i)
-        keys.push_back({&models[i], firstAllocationKey(models[i]), i});
-    // The read usually delivers them in this order already.
-    if (std::ranges::is_sorted(keys, keyComesBefore))
-        return;
-    std::ranges::stable_sort(keys, keyComesBefore);
-    QList<ExamModel> sorted;
-    sorted.reserve(models.size());
-    for (const ExamSortKey& key : keys)
-        sorted.append(std::move(models[key.position]));
-    models = std::move(sorted);
+    // The read delivers them by day and start time already: then only the exams that share a slot
+    // are ordered among themselves, which gives the same order as sorting the whole list.
+    if (!std::ranges::is_sorted(models, slotComesBefore))
+        std::ranges::stable_sort(models, slotComesBefore);
+    for (qsizetype begin = 0; begin < models.size();) {
+        qsizetype end = begin + 1;
+        while (end < models.size() && sharesSlot(std::as_const(models)[begin], std::as_const(models)[end]))
+            ++end;
+        if (end - begin > 1)
+            orderSlotByFirstAllocation(models, begin, end);
+        begin = end;
+    }
 }
