@@ -198,17 +198,28 @@ TEST(ExamTexts, seatingLabelAndSeatRanges)
     EXPECT_EQ(seatRangesText(exam), u"غير محدد"_s);
 }
 
-TEST(SortExamModels, ordersByStartThenFirstAllocationAndPutsUnallocatedLast)
+namespace {
+
+// Numbers the models by their places, sorts them and gives the numbers in their new order.
+QStringList positionsAfterSorting(QList<ExamModel>& models)
 {
-    QList<ExamModel> models{modelWith(u"09:00"_s, {}),
-                            modelWith(u"09:00"_s, {allocationMap(u"ب"_s, 1), allocationMap(u"أ"_s, 5)}),
-                            modelWith(u"09:00"_s, {allocationMap(u"أ"_s, 3)}), modelWith(u"08:30"_s, {})};
     for (int i = 0; i < models.size(); ++i)
         models[i].id = QString::number(i);
     sortExamModels(models);
     QStringList order;
     for (const ExamModel& model : models)
         order.append(model.id);
+    return order;
+}
+
+} // namespace
+
+TEST(SortExamModels, ordersByStartThenFirstAllocationAndPutsUnallocatedLast)
+{
+    QList<ExamModel> models{modelWith(u"09:00"_s, {}),
+                            modelWith(u"09:00"_s, {allocationMap(u"ب"_s, 1), allocationMap(u"أ"_s, 5)}),
+                            modelWith(u"09:00"_s, {allocationMap(u"أ"_s, 3)}), modelWith(u"08:30"_s, {})};
+    const QStringList order = positionsAfterSorting(models);
     EXPECT_EQ(order, (QStringList{u"3"_s, u"2"_s, u"1"_s, u"0"_s}));
 }
 
@@ -230,12 +241,7 @@ TEST(SortExamModels, ordersTheExamsOfEachSlotOfAListReadByDayAndStart)
                             on(second, u"08:00"_s, {allocationMap(u"ب"_s, 2)}),
                             on(second, u"08:00"_s, {allocationMap(u"ب"_s, 2)}),
                             on(second, u"11:00"_s, {allocationMap(u"أ"_s, 1)})};
-    for (int i = 0; i < models.size(); ++i)
-        models[i].id = QString::number(i);
-    sortExamModels(models);
-    QStringList order;
-    for (const ExamModel& model : models)
-        order.append(model.id);
+    const QStringList order = positionsAfterSorting(models);
     EXPECT_EQ(order, (QStringList{u"1"_s, u"0"_s, u"4"_s, u"3"_s, u"2"_s, u"6"_s, u"7"_s, u"5"_s, u"8"_s}));
     for (qsizetype i = 1; i < models.size(); ++i)
         EXPECT_FALSE(examModelComesBefore(models[i], models[i - 1])) << i;
