@@ -31,12 +31,12 @@ struct CollegeExams {
 
 // The seat ranges of the matched exams in one hall id: the distinct exams they seat and the sum of
 // their pattern seats.
-struct HallSeats {
+struct HallSeatFigures {
     QString hallId;
     qint64 exams = 0;
     qint64 seats = 0;
 
-    bool operator==(const HallSeats&) const = default;
+    bool operator==(const HallSeatFigures&) const = default;
 };
 
 // The stored rows one report read, each table's only when the report asked for it: the matched
@@ -47,7 +47,7 @@ struct ReportSourceRows {
     std::vector<LocalExam> exams;
     std::vector<CollegeExams> examsByCollege;
     std::vector<LocalSeatAllocation> allocations;
-    std::vector<HallSeats> seatsByHall;
+    std::vector<HallSeatFigures> seatsByHall;
     std::vector<LocalHall> halls;
     QHash<QString, QString> collegeNames;
 

@@ -133,9 +133,9 @@ public:
             hall.exams.push_back(exam);
         hall.seats += patternSeatCount(patternOf(row), int(row.integer(2)), int(row.integer(3)));
     }
-    [[nodiscard]] std::vector<HallSeats> take()
+    [[nodiscard]] std::vector<HallSeatFigures> take()
     {
-        std::vector<HallSeats> halls;
+        std::vector<HallSeatFigures> halls;
         halls.reserve(m_halls.size());
         for (size_t number = 0; number < m_halls.size(); ++number)
             halls.push_back({m_ids.text(number), distinctCount(m_halls[number].exams), m_halls[number].seats});
@@ -210,7 +210,7 @@ void countEveryRange(LocalDatabase& db, const ExamQuery& query, HallSeatCounter&
 }
 
 // The ranges in storage order, so that the halls come in the order of their first ranges.
-std::vector<HallSeats> readSeatsByHall(LocalDatabase& db, const ExamQuery& query)
+std::vector<HallSeatFigures> readSeatsByHall(LocalDatabase& db, const ExamQuery& query)
 {
     HallSeatCounter counter;
     if (query.everyDay)

@@ -83,14 +83,14 @@ std::vector<HallUtilizationItem> hallUtilizationOf(const ReportSourceRows& rows)
 
 std::vector<HallAnalyticsItem> hallAnalyticsOf(const ReportSourceRows& rows)
 {
-    QHash<QString, const HallSeats*> seatsByHall;
+    QHash<QString, const HallSeatFigures*> seatsByHall;
     seatsByHall.reserve(qsizetype(rows.seatsByHall.size()));
-    for (const HallSeats& seats : rows.seatsByHall)
+    for (const HallSeatFigures& seats : rows.seatsByHall)
         seatsByHall.insert(seats.hallId, &seats);
     std::vector<HallAnalyticsItem> items;
     items.reserve(rows.halls.size());
     for (const LocalHall& hall : rows.halls) {
-        const HallSeats* seats = seatsByHall.value(hall.id);
+        const HallSeatFigures* seats = seatsByHall.value(hall.id);
         const int exams = seats ? int(seats->exams) : 0;
         const int students = seats ? int(seats->seats) : 0;
         items.push_back({hall.name, exams, students, averageUtilization(hall, exams, students)});
