@@ -293,8 +293,8 @@ void ScheduleExamFormState::setAcademicYear(const QString& year)
 
 SeatCheckRequest ScheduleExamFormState::currentSeatRequest() const
 {
-    return {m_examDate,   m_startTime,  m_endTime, countOf(m_studentCountText) + countOf(m_extraSeatsText),
-            std::nullopt, m_seatPattern};
+    return {m_examDate,   m_startTime,   m_endTime,       countOf(m_studentCountText) + countOf(m_extraSeatsText),
+            std::nullopt, m_seatPattern, m_allocationMode};
 }
 
 void ScheduleExamFormState::requestSeatCheck()
@@ -315,14 +315,13 @@ void ScheduleExamFormState::retrySeatCheck()
 
 void ScheduleExamFormState::runSeatCheck(const SeatCheckRequest& request)
 {
-    // The mode and the pattern are read now: the check is the one of the mode shown when it fires.
     const QDateTime day = request.examDate->startOfDay();
-    if (m_allocationMode == AllocationMode::Auto)
+    if (request.allocationMode == AllocationMode::Auto)
         m_examCubit->checkSeatAvailability(day, formatHhMm(request.startTime), formatHhMm(request.endTime),
-                                           m_seatPattern, request.requiredSeats);
+                                           request.seatPattern, request.requiredSeats);
     else
         m_examCubit->getDetailedSeatAvailability(day, formatHhMm(request.startTime), formatHhMm(request.endTime),
-                                                 m_seatPattern);
+                                                 request.seatPattern);
 }
 
 bool ScheduleExamFormState::canSubmit() const

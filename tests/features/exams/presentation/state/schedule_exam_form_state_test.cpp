@@ -118,6 +118,25 @@ TEST_F(ScheduleExamFormStateTest, onlyTheSlotTheCountsAndTheSeatingStartACheck)
     }
 }
 
+TEST_F(ScheduleExamFormStateTest, aModeSwitchRunsTheOtherModesCheckAfterTheDelay)
+{
+    fillForm(u"10"_s);
+    ASSERT_TRUE(std::holds_alternative<SeatCountChecked>(exams.last()));
+    exams.clear();
+
+    form.onAllocationModeChanged(AllocationMode::Manual);
+    EXPECT_TRUE(form.isSeatCheckPending());
+    EXPECT_EQ(checksRun(), 0) << "the check waits for the delay";
+    awaitCheck();
+    ASSERT_TRUE(std::holds_alternative<HallAvailabilityLoaded>(exams.last()));
+    EXPECT_TRUE(form.manualHalls().has_value()) << "the editor has its halls";
+
+    form.onAllocationModeChanged(AllocationMode::Auto);
+    EXPECT_TRUE(form.isSeatCheckPending());
+    awaitCheck();
+    EXPECT_EQ(std::get<SeatCountChecked>(exams.last()), (SeatCountChecked{50, 10}));
+}
+
 TEST_F(ScheduleExamFormStateTest, clearingATimeCancelsThePendingCheck)
 {
     setSlot();
