@@ -277,6 +277,21 @@ TEST_F(ScheduleExamFormStateTest, submitBooksAddsTheTypedExamTypeAndResetsForThe
     EXPECT_EQ(database.rowCount(u"exams"_s), 1) << "a second press books nothing";
 }
 
+TEST_F(ScheduleExamFormStateTest, aBookingReadsTheDayOnce)
+{
+    fillForm();
+    daily.settle();
+    daily.clear();
+
+    form.submit();
+    daily.settle();
+
+    const auto reads = std::ranges::count_if(
+        daily.states(), [](const DailyExamsState& state) { return std::holds_alternative<DailyExamsLoading>(state); });
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(std::get<DailyExamsLoaded>(daily.last()).exams.size(), 1);
+}
+
 TEST_F(ScheduleExamFormStateTest, refusedSubmitsSendNothing)
 {
     struct Case {
