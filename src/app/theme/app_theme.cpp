@@ -249,7 +249,7 @@ QTableView[surfaceRole="card"] {
 }
 QTableView[surfaceRole="card"] QHeaderView::section {
     background: #F1F5FB; color: #1C1B1F; font-weight: bold; border: none; border-bottom: 1px solid #E0E0E0;
-    padding: 8px 6px;
+    padding: 6px;
 }
 QPushButton[buttonKind="outlined"] { background: transparent; color: #2196F3; border: 1px solid #2196F3; padding: 8px 16px; }
 QPushButton[buttonKind="outlined"]:hover { background: rgba(33, 150, 243, 25); }
