@@ -93,6 +93,25 @@ QStringList missingGlyphs(const QWidget& root)
     return missing;
 }
 
+// "label: text" for each visible label of the window that is too small for its text: a wrapped
+// one lower than its lines, a one-line one narrower than its text.
+QStringList cutLabels(const QWidget& root)
+{
+    QStringList cut;
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const bool fits = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                            : label->width() >= label->sizeHint().width();
+        if (!fits)
+            cut << u"%1 %2x%3: %4"_s.arg(label->objectName())
+                       .arg(label->width())
+                       .arg(label->height())
+                       .arg(label->text());
+    }
+    return cut;
+}
+
 // The rows shown whole from the top of the table's view.
 int wholeRowsInView(const QTableView& view)
 {
@@ -158,8 +177,11 @@ protected:
         m_view->resize(size);
         router().go(path);
         flushDeletions();
-        QCoreApplication::processEvents();
-        (void)m_view->grab();
+        // A page builds its body after its first paint; the second paint shows it laid out.
+        for (int paint = 0; paint < 2; ++paint) {
+            QCoreApplication::processEvents();
+            (void)m_view->grab();
+        }
     }
 
     // The movement report of the next days, the part of the page shown only once generated.
@@ -204,6 +226,19 @@ TEST_F(PageLookTest, everyTextOfEveryPageHasAGlyphInItsFont)
         QCoreApplication::processEvents();
         EXPECT_EQ(missingGlyphs(*m_view).join(u'\n'), QString()) << qPrintable(entry.title);
         shell().findChild<QToolButton*>(u"backToCentre"_s)->click();
+    }
+}
+
+TEST_F(PageLookTest, noPageCutsALabelAtEitherWindowSize)
+{
+    signInAsAdministrator();
+    QStringList paths = menuEntryPaths(&shell());
+    paths << u"/about"_s;
+    for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
+        for (const QString& path : paths) {
+            show(path, size);
+            EXPECT_EQ(cutLabels(*m_view).join(u'\n'), QString()) << qPrintable(path) << " at " << size.width();
+        }
     }
 }
 
