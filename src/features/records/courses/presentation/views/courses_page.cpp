@@ -204,6 +204,10 @@ void CoursesPage::showImportReview(const CourseImportReview& review)
                    [this](const CourseImportUnreadable&) {
                        SnackBar::show(this, CourseImportUnreadable::message(), SnackBar::Kind::Error);
                    },
+                   [this](const CourseImportFieldTooLong& tooLong) {
+                       showNoticeDialog(this, {.title = CourseImportFieldTooLong::title(),
+                                               .content = {.message = tooLong.message()}});
+                   },
                    [this](const CourseImportCollegeMismatch& mismatch) {
                        showNoticeDialog(this, {.title = CourseImportCollegeMismatch::title(),
                                                .content = {.message = mismatch.message()}});
