@@ -133,8 +133,8 @@ std::optional<int> startTovlira(QMainWindow& window)
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/drive_credentials.key")));
 #endif
     setUpWindow(window);
-    QWidget* root =
-        initializeApp([] { configureDependencies(locator()); }, [&window] { return AppRoot::create(&window); });
+    QWidget* root = initializeApp([] { configureDependencies(locator()); },
+                                  [&window] { return AppRoot::create(featurePages(), &window); });
     if (qobject_cast<StartupErrorApp*>(root))
         window.setWindowTitle(QString::fromUtf8(StartupErrorApp::title));
     window.setCentralWidget(root);
