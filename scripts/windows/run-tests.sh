@@ -20,7 +20,8 @@ passed=0 failed=0 skipped=0 broken=()
 for exe in "$win_build"/tests/*_tests*.exe; do
   name=$(basename "$exe" .exe)
   status=0
-  (cd "$win_build/tests" && "$wine" "$exe" --gtest_brief=1 >"$logs/$name.log" 2>&1) || status=$?
+  # A test that hangs under Wine ends its executable's run instead of the whole script.
+  (cd "$win_build/tests" && timeout 1200 "$wine" "$exe" --gtest_brief=1 >"$logs/$name.log" 2>&1) || status=$?
   count() { sed -n "s/^\[  $1  \] \([0-9]*\) test.*/\1/p" "$logs/$name.log" | tail -n 1; }
   p=$(count PASSED) s=$(count SKIPPED) f=$(count FAILED)
   passed=$((passed + ${p:-0})) skipped=$((skipped + ${s:-0})) failed=$((failed + ${f:-0}))
