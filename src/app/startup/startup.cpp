@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStandardPaths>
 
 #include "app/app_view.h"
 #include "app/startup/composition_root.h"
@@ -22,6 +21,7 @@
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/gui/desktop_launcher.h"
 #include "platform/process_installer_starter.h"
+#include "platform/user_folders.h"
 #ifdef Q_OS_WIN
 #include "platform/windows/dpapi_data_protector.h"
 #else
@@ -132,7 +132,7 @@ std::optional<int> startTovlira(QMainWindow& window)
     locator().registerInstance<DataProtector>(std::make_shared<DpapiDataProtector>());
 #else
     locator().registerInstance<DataProtector>(std::make_shared<KeyFileDataProtector>(
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/drive_credentials.key")));
+        UserFolders::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/drive_credentials.key")));
 #endif
     setUpWindow(window);
     QWidget* root = initializeApp([] { configureDependencies(locator()); },

@@ -88,6 +88,8 @@ public:
             return static_cast<int>(column.weight);
         case LinesRole:
             return linesOf(row);
+        case LineRuleRole:
+            return QVariant::fromValue(column.lineRule);
         default:
             return {};
         }

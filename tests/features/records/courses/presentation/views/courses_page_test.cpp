@@ -22,7 +22,6 @@
 #include "app/widgets/snack_bar.h"
 #include "core/export/branding_service.h"
 #include "features/records/colleges/colleges_module.h"
-#include "features/records/colleges/domain/college_repository.h"
 #include "features/records/courses/course_test_fixture.h"
 #include "features/records/courses/domain/course_csv_exporter.h"
 #include "features/records/courses/presentation/views/course_form_dialog.h"
@@ -51,7 +50,6 @@ class CoursesPageTest : public ::testing::Test {
 protected:
     CoursesPageTest()
     {
-        registerCollegeLookupModule(fixture.services);
         fixture.addCollege(u"c1"_s, u"الهندسة"_s);
         fixture.addCollege(u"c2"_s, u"الطب"_s);
         fixture.addCourse(u"c1"_s, u"MS 101"_s, u"رياضيات"_s, u"الأول"_s, u"فارم دى"_s);
@@ -61,8 +59,7 @@ protected:
         locator().registerInstance<ExternalLauncher>(launcher);
         locator().registerInstance<BrandingService>(
             std::make_shared<BrandingService>(fixture.services.get<PreferencesStore>()));
-        page = std::make_unique<CoursesPage>(navigator, fixture.cubit(), fixture.services.get<CollegeRepository>(),
-                                             picker);
+        page = std::make_unique<CoursesPage>(navigator, fixture.cubit(), picker);
         checkModels(page.get());
         page->resize(1280, 800);
         page->show();
@@ -266,7 +263,7 @@ TEST_F(CoursesPageTest, theSearchMatchesNameOrCodeInLowerCaseKeepingSpaces)
 TEST_F(CoursesPageTest, aCollegeWithoutCoursesSaysSoAndABlankSearchNamesItsSpaces)
 {
     fixture.addCollege(u"c3"_s, u"العلوم"_s);
-    page = std::make_unique<CoursesPage>(navigator, fixture.cubit(), fixture.services.get<CollegeRepository>(), picker);
+    page = std::make_unique<CoursesPage>(navigator, fixture.cubit(), picker);
     page->show();
     choose(u"collegeFilter"_s, u"العلوم"_s);
     EXPECT_EQ(area()->view(), ListArea::View::Empty);
