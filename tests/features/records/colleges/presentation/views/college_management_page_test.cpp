@@ -176,6 +176,7 @@ TEST_F(CollegeManagementPageTest, addingThroughTheDialogShowsTheNewCollegeAndRef
     EXPECT_EQ(shownTitle(formDialog()), u"إضافة كلية جديدة"_s);
     EXPECT_EQ(formDialog()->submitButton()->label(), u"إضافة"_s);
     EXPECT_EQ(formDialog()->width(), 400);
+    EXPECT_EQ(formDialog()->focusWidget(), nameEdit()) << "the name can be typed at once";
     EXPECT_TRUE(formDialog()->findChild<InfoBox*>()->text().contains(u"بعد إضافة الكلية"_s));
     formDialog()->reject();
     settleAll();
