@@ -99,7 +99,7 @@ TEST(SideMenuEntries, partTheSectionsARoleSeesWithDividers)
 TEST(SideMenuEntries, orderEntriesBySectionAndPositionWhateverOrderTheyCameIn)
 {
     const auto everyone = [](UserRole) { return true; };
-    const std::vector<MenuEntry> entries{
+    const std::vector<PageMenuEntry> entries{
         {MenuSection::Administration, 2, u"/b"_s, u"b"_s, AppIcon::Dashboard, +everyone},
         {MenuSection::Daily, 1, u"/a"_s, u"a"_s, AppIcon::Dashboard, +everyone},
         {MenuSection::Administration, 1, u"/hidden"_s, u"h"_s, AppIcon::Dashboard, &RoleAccess::admin},
