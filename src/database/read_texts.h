@@ -29,9 +29,20 @@ public:
     [[nodiscard]] const QString& text(size_t number) const { return m_texts[number]; }
 
 private:
-    [[nodiscard]] size_t numberOf(QUtf8StringView bytes);
+    // Stored bytes as a key. A read looks up each text column of each row, so the key is hashed by
+    // a few multiplications over eight bytes at a time rather than by QByteArray's keyed hash,
+    // which costs several times that for the short texts of a row.
+    struct Bytes {
+        QByteArray bytes;
+        bool operator==(const Bytes& other) const { return bytes == other.bytes; }
+        friend size_t qHash(const Bytes& key, size_t seed) { return hashOf(key.bytes) ^ seed; }
+        [[nodiscard]] static size_t hashOf(QByteArrayView bytes);
+    };
 
-    QHash<QByteArray, size_t> m_byBytes;
-    QHash<QString, size_t> m_byText;
+    [[nodiscard]] size_t numberOf(QUtf8StringView bytes);
+    [[nodiscard]] size_t numberOfNew(QString text);
+
+    QHash<Bytes, size_t> m_byBytes;
+    QHash<QString, size_t> m_byReplacedText;
     std::vector<QString> m_texts;
 };

@@ -103,11 +103,6 @@ QPushButton* ListPageFrame::addActionButton(const QString& text, const QString& 
     return button;
 }
 
-void ListPageFrame::addActionWidget(QWidget* widget)
-{
-    m_actions->addWidget(widget);
-}
-
 QPushButton* ListPageFrame::addTitleButton(const QString& text, const QString& icon, const QString& kind)
 {
     auto* button = labelledButton(text, icon, kind, this);

@@ -22,11 +22,10 @@
 
 using namespace Qt::StringLiterals;
 
-ReportsCenterPage::ReportsCenterPage(std::shared_ptr<ReportsCubit> reports, AuthCubit& auth,
-                                     std::shared_ptr<CollegeRepository> colleges, QWidget* parent)
-    : QWidget(parent), m_reports(std::move(reports)), m_auth(auth), m_colleges(std::move(colleges)),
-      m_back(new QToolButton(this)), m_title(new QLabel(this)), m_subtitle(new QLabel(this)),
-      m_stack(new QStackedWidget(this)), m_menu(new ReportsMenu(this))
+ReportsCenterPage::ReportsCenterPage(std::shared_ptr<ReportsCubit> reports, AuthCubit& auth, QWidget* parent)
+    : QWidget(parent), m_reports(std::move(reports)), m_auth(auth), m_back(new QToolButton(this)),
+      m_title(new QLabel(this)), m_subtitle(new QLabel(this)), m_stack(new QStackedWidget(this)),
+      m_menu(new ReportsMenu(this))
 {
     setObjectName(u"reportsCenterPage"_s);
     setProperty("surfaceRole", u"pageBody"_s);
@@ -70,13 +69,13 @@ QWidget* ReportsCenterPage::pageOf(int index)
 {
     switch (index) {
     case report_catalog::DailyHallOccupancy:
-        return new DailyHallOccupancyReportPage(*m_reports, m_auth, m_colleges);
+        return new DailyHallOccupancyReportPage(*m_reports, m_auth);
     case report_catalog::HallUsageAnalytics:
-        return new HallUsageAnalyticsReportPage(*m_reports, m_auth, m_colleges);
+        return new HallUsageAnalyticsReportPage(*m_reports, m_auth);
     case report_catalog::CollegeDistribution:
         return new CollegeDistributionReportPage(*m_reports, m_auth);
     case report_catalog::EExamStatistics:
-        return new EExamStatisticsReportPage(*m_reports, m_auth, m_colleges);
+        return new EExamStatisticsReportPage(*m_reports, m_auth);
     case report_catalog::StudentMovement:
         return new StudentMovementReportPage(*m_reports, m_auth);
     default:

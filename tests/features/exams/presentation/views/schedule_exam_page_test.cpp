@@ -170,6 +170,29 @@ TEST_F(ScheduleExamPageTest, booksAnExamInAutomaticModeAndKeepsTheSlotForTheNext
     EXPECT_EQ(examCount(), 1) << "a second press books nothing";
 }
 
+TEST_F(ScheduleExamPageTest, aBookingKeepsTheFormWhereTheUserHadIt)
+{
+    openPage();
+    m_page->resize(1024, 600);
+    fillExam(u"40"_s);
+    ASSERT_TRUE(awaitChild(u"availableFigure"_s));
+    auto* scroll = find<QScrollArea>(u"scheduleExamScroll"_s);
+    auto* book = find<BusyButton>(u"bookButton"_s);
+    scroll->ensureWidgetVisible(book);
+    book->setFocus();
+    const int scrolled = scroll->verticalScrollBar()->value();
+
+    QTest::mouseClick(book, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(examCount(), 1);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), scrolled);
+    // The button is usable again after the next check, and the focus is back on it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return book->isEnabled(); }, 3000));
+    EXPECT_EQ(m_page->focusWidget(), book);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), scrolled);
+}
+
 TEST_F(ScheduleExamPageTest, tooFewSeatsShowTheShortageAndKeepTheButtonDisabled)
 {
     openPage();
