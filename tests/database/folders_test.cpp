@@ -142,7 +142,8 @@ TEST(Folders, theSystemSourcesUseTheUsersFoldersAndTestsKeepThemTemporary)
     EXPECT_TRUE(file.endsWith(QStringLiteral("/LocalTovlira/tovlira.db")));
     ASSERT_FALSE(UserFolders::rootForTests().isEmpty());
     EXPECT_TRUE(file.startsWith(UserFolders::rootForTests())) << "tests never open the user's real database";
-    EXPECT_FALSE(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    // A folder, not a prefix of the name: the test root's "DocumentsLocation" begins with "Documents".
+    EXPECT_FALSE(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/'));
 }
 
 TEST(Folders, theUsersFoldersAreTheSystemsOutsideTests)
