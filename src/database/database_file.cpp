@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "database/database_errors.h"
 #include "database/interrupted_restore.h"
 #include "database/sqlite_connection.h"
 #include "database/table_change_hub.h"
+#include "platform/user_folders.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ QString tryCandidate(const std::function<QString()>& candidate)
 AppFolderSources AppFolderSources::system()
 {
     return {
-        [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); },
-        [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); },
+        [] { return UserFolders::writableLocation(QStandardPaths::DocumentsLocation); },
+        [] { return UserFolders::writableLocation(QStandardPaths::AppDataLocation); },
         [](const char* name) { return qEnvironmentVariable(name); },
     };
 }

@@ -10,7 +10,7 @@
 #include "database/sqlite_connection.h"
 
 // Where the candidate folders of getAppBaseDirectory come from. By default the documents and
-// application-support folders come from QStandardPaths and the variables from the environment;
+// application-support folders come from UserFolders and the variables from the environment;
 // tests inject their own to force the fall-backs. A function that gives an empty text means
 // "not found".
 struct AppFolderSources {

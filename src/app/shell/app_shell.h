@@ -43,5 +43,7 @@ private:
     QStackedWidget* m_content;
     QWidget* m_scrim;
     SideMenu* m_sideMenu;
+    // Escape, while the drawer is open.
+    QShortcut* m_closeDrawer;
     QPointer<QWidget> m_page;
 };

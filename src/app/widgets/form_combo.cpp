@@ -4,6 +4,8 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+#include "core/bidi_text.h"
+
 namespace {
 
 // Enough for a short entry; the layout widens the box to its column.
@@ -57,7 +59,8 @@ void FormCombo::paintEvent(QPaintEvent*)
         option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
         option.currentText = placeholderText();
     }
-    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, shownTextWidth());
+    // The chosen entry reads in its own direction, as it does in the open list.
+    option.currentText = isolated(fontMetrics().elidedText(option.currentText, Qt::ElideRight, shownTextWidth()));
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 

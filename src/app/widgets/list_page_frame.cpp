@@ -34,6 +34,7 @@ ListPageFrame::ListPageFrame(Navigator& navigator, const Options& options, QWidg
     column->addWidget(m_area, 1);
     m_layout->addWidget(body, 1);
     m_area->setIdleText(options.idleText);
+    m_area->table()->setAlternatingRowColors(options.zebraRows);
     m_area->setEmptyContent(options.noData, options.noResults);
     connect(m_area, &ListArea::retryRequested, this, &ListPageFrame::retryRequested);
     connect(m_area->table(), &RowTableView::actionTriggered, this, &ListPageFrame::actionTriggered);

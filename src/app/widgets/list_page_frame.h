@@ -62,6 +62,8 @@ public:
                                    .title = CommonTexts::noSearchResults,
                                    .line = CommonTexts::trySearchingOtherWords};
         QString idleText = CommonTexts::startLoading;
+        // Every second row tinted, for a long list read across many columns.
+        bool zebraRows = false;
     };
 
     ListPageFrame(Navigator& navigator, const Options& options, QWidget* parent = nullptr);

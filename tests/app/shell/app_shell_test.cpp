@@ -248,6 +248,23 @@ TEST_F(AppShellTest, shortcutsNavigateThroughTheGuardsAndCtrlQExitsWithZero)
     EXPECT_EQ(router().currentLocation(), u"/schedule-exam"_s);
 }
 
+TEST_F(AppShellTest, escapeOrAShortcutClosesTheOpenDrawer)
+{
+    openWindow();
+    signIn(u"admin2@depot"_s, password);
+    router().go(u"/profile"_s);
+
+    shell().openSideMenu();
+    press(QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(isSideMenuOpen(&shell()));
+    EXPECT_EQ(router().currentLocation(), u"/profile"_s);
+
+    shell().openSideMenu();
+    press(QKeySequence(u"Ctrl+N"_s));
+    EXPECT_FALSE(isSideMenuOpen(&shell())) << "no drawer left over the new page";
+    EXPECT_EQ(router().currentLocation(), u"/schedule-exam"_s);
+}
+
 class RecordingExamPage : public QWidget, public ReloadableExamPage {
 public:
     void reloadExamsAroundToday() override { ++reloads; }

@@ -178,8 +178,27 @@ void ExamInfoSection::sync()
     syncCollege();
     syncCascade();
     syncErrors();
-    m_bookButton->setBusy(m_form.isBusy());
-    m_bookButton->setEnabled(!m_form.isBusy() && m_form.canSubmit());
+    syncBookButton();
+}
+
+// A focused button that turns unusable hands its focus to the next widget, and the page's scroll
+// area scrolls to that one: the focus waits beside it instead and comes back when the button can
+// be used again, unless the user has put it elsewhere meanwhile.
+void ExamInfoSection::syncBookButton()
+{
+    const bool busy = m_form.isBusy();
+    const bool usable = !busy && m_form.canSubmit();
+    if (!usable && window()->focusWidget() == m_bookButton) {
+        setFocus();
+        m_parkedFocus = window()->focusWidget();
+    }
+    m_bookButton->setBusy(busy);
+    m_bookButton->setEnabled(usable);
+    if (usable && m_parkedFocus) {
+        if (window()->focusWidget() == m_parkedFocus)
+            m_bookButton->setFocus();
+        m_parkedFocus = nullptr;
+    }
 }
 
 void ExamInfoSection::syncCollege()

@@ -28,7 +28,8 @@ CoursesPage::CoursesPage(Navigator& navigator, std::shared_ptr<CourseCubit> cubi
                                 {.title = u"إدارة المقررات الدراسية"_s,
                                  .refreshToolTip = u"تحديث"_s,
                                  .searchHint = u"بحث بالاسم أو الكود..."_s,
-                                 .idleText = {}},
+                                 .idleText = {},
+                                 .zebraRows = true},
                                 this)),
       m_filterBar(new CourseFilterBar(this)), m_table(new CourseTable(this)), m_listView(new CourseListView(*m_frame))
 {
@@ -201,6 +202,10 @@ void CoursesPage::showImportReview(const CourseImportReview& review)
                    },
                    [this](const CourseImportUnreadable&) {
                        SnackBar::show(this, CourseImportUnreadable::message(), SnackBar::Kind::Error);
+                   },
+                   [this](const CourseImportFieldTooLong& tooLong) {
+                       showNoticeDialog(this, {.title = CourseImportFieldTooLong::title(),
+                                               .content = {.message = tooLong.message()}});
                    },
                    [this](const CourseImportCollegeMismatch& mismatch) {
                        showNoticeDialog(this, {.title = CourseImportCollegeMismatch::title(),
