@@ -38,6 +38,16 @@ int FormCombo::shownTextWidth() const
     return qMax(0, width);
 }
 
+void FormCombo::showPopup()
+{
+    QComboBox::showPopup();
+    if (currentIndex() >= 0 || m_openingIndex < 0 || m_openingIndex >= count())
+        return;
+    const QModelIndex opening = model()->index(m_openingIndex, modelColumn(), rootModelIndex());
+    view()->setCurrentIndex(opening);
+    view()->scrollTo(opening, QAbstractItemView::PositionAtCenter);
+}
+
 bool FormCombo::isTextElided() const
 {
     return fontMetrics().horizontalAdvance(shownText()) > shownTextWidth();
