@@ -83,6 +83,11 @@ void FormCombo::showPopup()
     setMaxVisibleItems(std::clamp(room / entryHeight, fewestShownEntries, mostShownEntries));
     QComboBox::showPopup();
     widenListToItsEntries();
+    if (currentIndex() >= 0 || m_openingIndex < 0 || m_openingIndex >= count())
+        return;
+    const QModelIndex opening = model()->index(m_openingIndex, modelColumn(), rootModelIndex());
+    view()->setCurrentIndex(opening);
+    view()->scrollTo(opening, QAbstractItemView::PositionAtCenter);
 }
 
 // The open list is as wide as its widest entry, from the box's leading edge, within the window.

@@ -14,6 +14,9 @@ public:
 
     // Whether the closed box cuts the text it shows.
     [[nodiscard]] bool isTextElided() const;
+    // The entry the open list shows marked while nothing is chosen, so a long list opens at the
+    // likely choice; opening chooses nothing. None (-1) unless set.
+    void setOpeningIndex(int index) { m_openingIndex = index; }
 
     void showPopup() override;
 
@@ -26,4 +29,6 @@ private:
     [[nodiscard]] QString shownText() const;
     void updateToolTip();
     void widenListToItsEntries();
+
+    int m_openingIndex = -1;
 };

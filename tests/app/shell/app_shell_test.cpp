@@ -9,6 +9,7 @@
 #include "app/app_fixture.h"
 #include "app/navigation/app_context.h"
 #include "app/router/not_found_page.h"
+#include "app/router/page_registry.h"
 #include "app/router/route_context.h"
 #include "app/router/route_guards.h"
 #include "app/shell/app_shell.h"

@@ -295,6 +295,8 @@ TEST_F(BackupFixture, RestoreRefusesASchemaThisProgramDoesNotMake)
         {"a changed CHECK",
          rewrittenSchema(u"exams"_s, examsCheck, u"CONSTRAINT exams_student_count_check CHECK (student_count > -1)"_s),
          u"قيود الجدول \"exams\""_s},
+        {"a CHECK whose text differs by one space",
+         rewrittenSchema(u"exams"_s, u"''odd_even'')"_s, u"''odd_even '')"_s), u"قيود الجدول \"exams\""_s},
         {"an extra CHECK", rewrittenSchema(u"exams"_s, examsCheck, examsCheck + u", CHECK (length(id) > 0)"_s),
          u"قيود الجدول \"exams\""_s},
         {"another index",

@@ -1,5 +1,6 @@
 #include "features/exams/presentation/views/exam_info_section.h"
 
+#include <QDate>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,8 @@ ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
         m_seating->addItem(choice.label, choice.value);
     for (const QString& year : ScheduleExamFormState::academicYears())
         m_academicYear->addItem(year, year);
+    m_academicYear->setOpeningIndex(
+        m_academicYear->findData(ScheduleExamFormState::academicYearOf(QDate::currentDate())));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
