@@ -55,80 +55,87 @@ QWidget* loginPage(RouteContext& context)
 QWidget* coursesPage(RouteContext& context)
 {
     return new CoursesPage(context.app().navigator(), context.routeHolder<CourseCubit>(),
-                           locator().get<CollegeRepository>(), locator().get<FilePicker>());
+                           locator().get<CollegeRepository>(), locator().get<FilePicker>(), context.pageParent());
 }
 
 // The window keeps one colleges holder; the page watches its live list while shown.
 QWidget* collegesPage(RouteContext& context)
 {
-    return new CollegeManagementPage(context.app().navigator(), context.app().windowHolder<CollegeManagementCubit>());
+    return new CollegeManagementPage(context.app().navigator(), context.app().windowHolder<CollegeManagementCubit>(),
+                                     context.pageParent());
 }
 
 QWidget* overviewPage(RouteContext& context)
 {
     return new OverviewPage(context.app().authCubit(), context.routeHolder<ExamManagementCubit>(),
-                            context.routeHolder<SilentUpdateCheckCubit>());
+                            context.routeHolder<SilentUpdateCheckCubit>(), context.pageParent());
 }
 
 QWidget* scheduleExamPage(RouteContext& context)
 {
     return new ScheduleExamPage(context.app().authCubit(), context.routeHolder<ExamCubit>(),
                                 context.routeHolder<DailyExamsCubit>(), context.routeHolder<CourseCubit>(),
-                                context.routeHolder<ExamTypeCubit>());
+                                context.routeHolder<ExamTypeCubit>(), SeatCheckDebouncer::defaultDelay,
+                                context.pageParent());
 }
 
 QWidget* examManagementPage(RouteContext& context)
 {
     return new ExamManagementPage(context.app().authCubit(), context.routeHolder<ExamManagementCubit>(),
-                                  locator().get<CollegeRepository>());
+                                  locator().get<CollegeRepository>(), context.pageParent());
 }
 
 // The halls holder is the window's; each sections editor gets a fresh one.
 QWidget* hallsPage(RouteContext& context)
 {
-    return new HallManagementPage(context.app().navigator(), context.app().windowHolder<HallManagementCubit>(),
-                                  [] { return locator().get<HallSectionsCubit>(); });
+    return new HallManagementPage(
+        context.app().navigator(), context.app().windowHolder<HallManagementCubit>(),
+        [] { return locator().get<HallSectionsCubit>(); }, context.pageParent());
 }
 
 QWidget* examTypesPage(RouteContext& context)
 {
-    return new ExamTypesPage(context.app().navigator(), context.routeHolder<ExamTypeCubit>());
+    return new ExamTypesPage(context.app().navigator(), context.routeHolder<ExamTypeCubit>(), context.pageParent());
 }
 
 QWidget* reportsPage(RouteContext& context)
 {
     return new ReportsPage(context.app().authCubit(), context.routeHolder<ReportsCubit>(),
-                           locator().get<CollegeRepository>());
+                           locator().get<CollegeRepository>(), context.pageParent());
 }
 
 QWidget* usersPage(RouteContext& context)
 {
     AppContext& app = context.app();
-    return new UsersPage(app.navigator(), {.auth = app.authCubit(),
-                                           .users = app.windowHolder<UsersCubit>(),
-                                           .colleges = app.windowHolder<CollegeManagementCubit>()});
+    return new UsersPage(app.navigator(),
+                         {.auth = app.authCubit(),
+                          .users = app.windowHolder<UsersCubit>(),
+                          .colleges = app.windowHolder<CollegeManagementCubit>()},
+                         context.pageParent());
 }
 
 QWidget* profilePage(RouteContext& context)
 {
-    return new ProfilePage(context.app().authCubit());
+    return new ProfilePage(context.app().authCubit(), context.pageParent());
 }
 
 QWidget* backupPage(RouteContext& context)
 {
     return new BackupPage(context.app().navigator(), context.routeHolder<BackupPageCubit>(),
-                          locator().get<FilePicker>());
+                          locator().get<FilePicker>(), context.pageParent());
 }
 
 // The counts come from the window's lists; the health card's holder is the route's.
 QWidget* adminDashboardPage(RouteContext& context)
 {
     AppContext& app = context.app();
-    return new AdminDashboardPage(app.navigator(), {.auth = app.authCubit(),
-                                                    .users = app.windowHolder<UsersCubit>(),
-                                                    .colleges = app.windowHolder<CollegeManagementCubit>(),
-                                                    .halls = app.windowHolder<HallManagementCubit>(),
-                                                    .health = context.routeHolder<SystemHealthCubit>()});
+    return new AdminDashboardPage(app.navigator(),
+                                  {.auth = app.authCubit(),
+                                   .users = app.windowHolder<UsersCubit>(),
+                                   .colleges = app.windowHolder<CollegeManagementCubit>(),
+                                   .halls = app.windowHolder<HallManagementCubit>(),
+                                   .health = context.routeHolder<SystemHealthCubit>()},
+                                  context.pageParent());
 }
 
 QWidget* aboutPage(RouteContext& context)
@@ -139,12 +146,12 @@ QWidget* aboutPage(RouteContext& context)
 QWidget* brandingPage(RouteContext& context)
 {
     return new BrandingPage(context.app().navigator(), context.routeHolder<BrandingPageCubit>(),
-                            locator().get<FilePicker>());
+                            locator().get<FilePicker>(), context.pageParent());
 }
 
 QWidget* settingsPage(RouteContext& context)
 {
-    return new SettingsPage(context.app().navigator(), context.routeHolder<SettingsPageCubit>());
+    return new SettingsPage(context.app().navigator(), context.routeHolder<SettingsPageCubit>(), context.pageParent());
 }
 
 Route shellRoute(const QString& path, const QString& name, std::vector<RouteGuard> guards, PageFactory page = {})

@@ -82,7 +82,11 @@ ScheduleExamPage::ScheduleExamPage(AuthCubit& auth, std::shared_ptr<ExamCubit> e
     scroll->setObjectName(u"scheduleExamScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(buildBody());
+    // The body goes into the scroll area empty: a widget moved there once filled would have each of
+    // its widgets styled again.
+    auto* body = new QWidget;
+    scroll->setWidget(body);
+    buildBody(body);
     layout->addWidget(scroll, 1);
 
     connect(m_form.get(), &ScheduleExamFormState::changed, this, &ScheduleExamPage::refresh);
@@ -99,9 +103,8 @@ ScheduleExamPage::ScheduleExamPage(AuthCubit& auth, std::shared_ptr<ExamCubit> e
 
 ScheduleExamPage::~ScheduleExamPage() = default;
 
-QWidget* ScheduleExamPage::buildBody()
+void ScheduleExamPage::buildBody(QWidget* body)
 {
-    auto* body = new QWidget;
     body->setProperty("surfaceRole", u"pageBody"_s);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -135,7 +138,6 @@ QWidget* ScheduleExamPage::buildBody()
     layout->addWidget(new DailyExamsPanel(m_form->dailyExamsCubit(), m_auth, body));
     layout->addSpacing(16);
     layout->addStretch(1);
-    return body;
 }
 
 void ScheduleExamPage::refresh()
