@@ -86,7 +86,7 @@ struct Fixture {
 
         window.setFont(QApplication::font());
         setUpWindow(window);
-        view = AppRoot::create(&window);
+        view = AppRoot::create(featurePages(), &window);
         window.setCentralWidget(view);
         signInAsMainAdministrator(view->authCubit());
         goAndPaint(RoutePaths::profile);

@@ -36,7 +36,6 @@
 #include "features/exams/presentation/views/exam_management_page.h"
 #include "features/exams/presentation/views/overview_page.h"
 #include "features/maintenance/presentation/state/silent_update_check_cubit.h"
-#include "features/records/colleges/domain/college_repository.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "features/records/colleges/presentation/views/college_management_page.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
@@ -154,7 +153,7 @@ void BM_ManagementList(benchmark::State& state)
 {
     Fixture& fixture = Fixture::instance();
     const auto holder = locator().get<ExamManagementCubit>();
-    auto page = shown(std::make_unique<ExamManagementPage>(*fixture.auth, holder, locator().get<CollegeRepository>()));
+    auto page = shown(std::make_unique<ExamManagementPage>(*fixture.auth, holder));
     const QDate first = QDate::currentDate().addDays(30);
     examListBenchmark(state, "90-day list", {first, first.addDays(managementDays)}, *page, *holder);
 }
@@ -222,9 +221,8 @@ void BM_DaySchedule(benchmark::State& state)
 void BM_CoursesPage(benchmark::State& state)
 {
     Fixture& fixture = Fixture::instance();
-    auto page =
-        shown(std::make_unique<CoursesPage>(fixture.navigator, locator().get<CourseCubit>(),
-                                            locator().get<CollegeRepository>(), std::make_shared<DesktopFilePicker>()));
+    auto page = shown(std::make_unique<CoursesPage>(fixture.navigator, locator().get<CourseCubit>(),
+                                                    std::make_shared<DesktopFilePicker>()));
     auto* colleges = page->findChild<QComboBox*>(u"collegeFilter"_s);
     const auto choose = [colleges](const QString& name) {
         return [colleges, name] {

@@ -29,7 +29,6 @@
 #include "database/database_module.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/records/colleges/colleges_module.h"
-#include "features/records/colleges/domain/college_repository.h"
 #include "features/reports/presentation/state/reports_cubit.h"
 #include "features/reports/presentation/views/college_distribution_report_page.h"
 #include "features/reports/presentation/views/daily_hall_occupancy_report_page.h"
@@ -234,19 +233,13 @@ void BM_StudentMovementPage(benchmark::State& state)
 }
 
 // A table report's page at the program's default size.
-template <class Page, class... Extra>
-void tablePage(benchmark::State& state, const std::string& name, void (*load)(ReportsCubit&), Extra... extra)
+template <class Page> void tablePage(benchmark::State& state, const std::string& name, void (*load)(ReportsCubit&))
 {
     const std::shared_ptr<ReportsCubit> shown = Fixture::instance().services.get<ReportsCubit>();
     AuthCubit auth(nullptr, nullptr, nullptr, nullptr, nullptr);
-    Page page(*shown, auth, extra...);
+    Page page(*shown, auth);
     pageBesideReport(
         state, name, page, [&] { load(*shown); }, [load] { load(cubit()); });
-}
-
-std::shared_ptr<CollegeRepository> colleges()
-{
-    return Fixture::instance().services.get<CollegeRepository>();
 }
 
 void BM_DistributionPage(benchmark::State& state)
@@ -258,23 +251,21 @@ void BM_DistributionPage(benchmark::State& state)
 
 void BM_AnalyticsPage(benchmark::State& state)
 {
-    tablePage<HallUsageAnalyticsReportPage>(
-        state, "analytics",
-        [](ReportsCubit& reports) { reports.loadHallAnalytics(officer, yearFirstDay, yearLastDay); }, colleges());
+    tablePage<HallUsageAnalyticsReportPage>(state, "analytics", [](ReportsCubit& reports) {
+        reports.loadHallAnalytics(officer, yearFirstDay, yearLastDay);
+    });
 }
 
 void BM_EExamPage(benchmark::State& state)
 {
     tablePage<EExamStatisticsReportPage>(
-        state, "e-exam", [](ReportsCubit& reports) { reports.loadEExamStats(officer, yearFirstDay, yearLastDay); },
-        colleges());
+        state, "e-exam", [](ReportsCubit& reports) { reports.loadEExamStats(officer, yearFirstDay, yearLastDay); });
 }
 
 void BM_OccupancyPage(benchmark::State& state)
 {
     tablePage<DailyHallOccupancyReportPage>(
-        state, "occupancy", [](ReportsCubit& reports) { reports.loadDailyHallUtilization(officer, yearLastDay); },
-        colleges());
+        state, "occupancy", [](ReportsCubit& reports) { reports.loadDailyHallUtilization(officer, yearLastDay); });
 }
 
 BENCHMARK(BM_CollegeDistribution)->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -309,6 +309,7 @@ def gen_tables_h():
 #include "database/rows.h"
 #include "database/table_descriptor.h"
 
+class ReadTexts;
 class ReadTimes;
 class SqliteStatement;
 
@@ -338,6 +339,8 @@ public:
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
     // The same within a read of many rows, which share their date-times.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
+    // The same with the read's texts too: every text but the row's own id recurs among a list's rows.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times, ReadTexts& texts) const;
 }};
 
 """)
@@ -384,7 +387,7 @@ ColumnDescriptor col(const QString& table, int index, const char* name, const ch
         row = t["row"]
         out.append(f"template <class Reader>\n{row} read{row}(const Reader& r)\n{{\n    return {row}{{\n")
         for i, c in enumerate(t["cols"]):
-            fn = READ[c[1]]
+            fn = "ownText" if c[0] == "id" and c[1] == "text" else READ[c[1]]
             if c[2]:
                 out.append(f"        r.{fn}({i}),\n")
             else:
@@ -404,6 +407,7 @@ ColumnDescriptor col(const QString& table, int index, const char* name, const ch
         out.append(f"{row} {d}::readRow(const QVariantMap& row, const QString& prefix) const {{ return read{row}(MapRowReader(*this, row, prefix)); }}\n\n")
         out.append(f"{row} {d}::readRow(const SqliteStatement& statement, int firstColumn) const {{ return read{row}(StatementRowReader(*this, statement, firstColumn)); }}\n\n")
         out.append(f"{row} {d}::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const {{ return read{row}(TimedStatementRowReader(*this, statement, firstColumn, times)); }}\n\n")
+        out.append(f"{row} {d}::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times, ReadTexts& texts) const {{ return read{row}(SharedStatementRowReader(*this, statement, firstColumn, times, texts)); }}\n\n")
     return "".join(out)
 
 

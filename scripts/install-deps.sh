@@ -5,6 +5,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libsqlite3-dev libssl-dev
+  # The update check and the Drive upload verify their HTTPS servers against these.
+  ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format python3
 )

@@ -6,7 +6,7 @@
 
 #include "app/navigation/app_context.h"
 #include "app/router/app_router.h"
-#include "app/router/app_routes.h"
+#include "app/router/page_registry.h"
 #include "app/shell/app_shell.h"
 #include "core/app_config.h"
 #include "core/service_locator.h"
@@ -25,9 +25,9 @@ QLabel* debugBanner(QWidget* parent)
 
 } // namespace
 
-AppView::AppView(std::shared_ptr<AuthCubit> authCubit, QWidget* parent)
+AppView::AppView(std::shared_ptr<AuthCubit> authCubit, const PageRegistry& pages, QWidget* parent)
     : QWidget(parent), m_authCubit(std::move(authCubit)),
-      m_router(std::make_unique<AppRouter>(*m_authCubit, appRoutes())),
+      m_router(std::make_unique<AppRouter>(*m_authCubit, pages.routes())),
       m_context(std::make_unique<AppContext>(*m_authCubit, *m_router))
 {
     setObjectName(QStringLiteral("appView"));
@@ -36,7 +36,8 @@ AppView::AppView(std::shared_ptr<AuthCubit> authCubit, QWidget* parent)
     layout->addWidget(m_router->view());
     if (AppConfig::isLoaded() && AppConfig::isDebugEnabled())
         debugBanner(this)->raise();
-    m_router->start(*m_context, [this] { return new AppShell(*m_context); });
+    m_router->start(*m_context,
+                    [this, menuEntries = pages.menuEntries()] { return new AppShell(*m_context, menuEntries); });
 }
 
 // The pages go before the holders and the router they read.
@@ -45,9 +46,9 @@ AppView::~AppView()
     delete m_router->view();
 }
 
-AppView* AppRoot::create(QWidget* parent)
+AppView* AppRoot::create(const PageRegistry& pages, QWidget* parent)
 {
     auto authCubit = locator().get<AuthCubit>();
     authCubit->checkAuthStatus();
-    return new AppView(std::move(authCubit), parent);
+    return new AppView(std::move(authCubit), pages, parent);
 }

@@ -7,13 +7,15 @@
 class AppContext;
 class AppRouter;
 class AuthCubit;
+class PageRegistry;
 
 // The window's routed application: it holds the one AuthCubit, provides it with the router and
-// the window-wide state holders to every page, and shows the router's pages.
+// the window-wide state holders to every page, and shows the router's pages, those the features
+// declare in the registry.
 class AppView : public QWidget {
     Q_OBJECT
 public:
-    explicit AppView(std::shared_ptr<AuthCubit> authCubit, QWidget* parent = nullptr);
+    AppView(std::shared_ptr<AuthCubit> authCubit, const PageRegistry& pages, QWidget* parent = nullptr);
     ~AppView() override;
 
     [[nodiscard]] AuthCubit& authCubit() const { return *m_authCubit; }
@@ -29,5 +31,5 @@ private:
 // The root of the window: a new AuthCubit from the service locator, its session check started,
 // in an AppView made in the given parent (the window), so that its first page is built in place.
 struct AppRoot {
-    [[nodiscard]] static AppView* create(QWidget* parent = nullptr);
+    [[nodiscard]] static AppView* create(const PageRegistry& pages, QWidget* parent = nullptr);
 };

@@ -3,13 +3,14 @@
 #include <stdexcept>
 
 #include <QDir>
-#include <QStandardPaths>
+
+#include "platform/user_folders.h"
 
 using namespace Qt::StringLiterals;
 
 std::shared_ptr<PreferencesStore> PreferencesStore::open()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = UserFolders::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
     return std::make_shared<PreferencesStore>(QDir(folder).filePath(u"preferences.ini"_s));
 }

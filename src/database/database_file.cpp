@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "database/database_errors.h"
 #include "database/interrupted_restore.h"
 #include "database/sqlite_connection.h"
 #include "database/table_change_hub.h"
+#include "platform/user_folders.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ QString tryCandidate(const std::function<QString()>& candidate)
 AppFolderSources AppFolderSources::system()
 {
     return {
-        [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); },
-        [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); },
+        [] { return UserFolders::writableLocation(QStandardPaths::DocumentsLocation); },
+        [] { return UserFolders::writableLocation(QStandardPaths::AppDataLocation); },
         [](const char* name) { return qEnvironmentVariable(name); },
     };
 }
@@ -70,8 +70,9 @@ QString getDatabaseFile(const AppFolderSources& sources)
     return folder + QLatin1Char('/') + QLatin1String(databaseFileName);
 }
 
-DatabaseConnection::DatabaseConnection(std::function<QString()> locateFile, std::chrono::milliseconds busyWait)
-    : m_locateFile(std::move(locateFile)), m_busyWait(busyWait)
+DatabaseConnection::DatabaseConnection(std::function<QString()> locateFile, std::chrono::milliseconds busyWait,
+                                       SqliteConnection::Mode mode)
+    : m_locateFile(std::move(locateFile)), m_busyWait(busyWait), m_mode(mode)
 {
 }
 
@@ -82,7 +83,7 @@ std::unique_ptr<SqliteConnection> DatabaseConnection::open()
         throw DatabaseOpenError(
             QStringLiteral("The database file %1 cannot be opened: a folder stands in its place").arg(m_filePath));
     try {
-        return std::make_unique<SqliteConnection>(m_filePath, SqliteConnection::Mode::ReadWriteCreate, m_busyWait);
+        return std::make_unique<SqliteConnection>(m_filePath, m_mode, m_busyWait);
     } catch (const SqliteError& error) {
         throw DatabaseOpenError(
             QStringLiteral("The database file %1 cannot be opened: %2").arg(m_filePath, error.message()));
@@ -97,6 +98,12 @@ std::unique_ptr<DatabaseConnection> openConnection()
 std::unique_ptr<DatabaseConnection> openConnection(const QString& filePath, std::chrono::milliseconds busyWait)
 {
     return std::make_unique<DatabaseConnection>([filePath] { return filePath; }, busyWait);
+}
+
+std::unique_ptr<DatabaseConnection> openExistingConnection(std::function<QString()> locateFile)
+{
+    return std::make_unique<DatabaseConnection>(std::move(locateFile), SqliteConnection::defaultBusyWait,
+                                                SqliteConnection::Mode::ReadWrite);
 }
 
 DatabaseFileInfo inspectDatabaseFile(const QString& filePath)
@@ -116,15 +123,12 @@ DatabaseFileInfo inspectDatabaseFile(const QString& filePath)
             SqliteStatement version(connection.raw(), QStringLiteral("PRAGMA user_version"));
             info.userVersion = version.step() ? version.integer(0) : 0;
         }
-        QSet<QString> tables;
-        {
-            SqliteStatement names(connection.raw(),
-                                  QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-            while (names.step())
-                tables.insert(names.text(0));
-        }
-        info.hasAllTables = tables.contains(allTableNames());
-        {
+        const ProgramSchema* schema = ProgramSchema::atVersion(info.userVersion);
+        info.knownVersion = schema != nullptr;
+        if (schema)
+            info.schemaDifference = schema->differenceFrom(connection);
+        // A schema of another's making is not read further: its objects are not this program's.
+        if (info.knownVersion && !info.schemaDifference) {
             SqliteStatement integrity(connection.raw(), QStringLiteral("PRAGMA integrity_check"));
             info.integrityCheck = integrity.step() ? integrity.text(0) : QString();
         }
@@ -134,4 +138,15 @@ DatabaseFileInfo inspectDatabaseFile(const QString& filePath)
         info.error = error.message();
     }
     return info;
+}
+
+bool passesQuickCheck(const QString& filePath)
+{
+    try {
+        SqliteConnection connection(filePath, SqliteConnection::Mode::ReadOnly);
+        SqliteStatement check(connection.raw(), QStringLiteral("PRAGMA quick_check"));
+        return check.step() && check.text(0) == QLatin1String("ok");
+    } catch (const SqliteError&) {
+        return false;
+    }
 }

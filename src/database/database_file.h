@@ -6,10 +6,11 @@
 
 #include <QString>
 
+#include "database/program_schema.h"
 #include "database/sqlite_connection.h"
 
 // Where the candidate folders of getAppBaseDirectory come from. By default the documents and
-// application-support folders come from QStandardPaths and the variables from the environment;
+// application-support folders come from UserFolders and the variables from the environment;
 // tests inject their own to force the fall-backs. A function that gives an empty text means
 // "not found".
 struct AppFolderSources {
@@ -37,10 +38,12 @@ inline constexpr const char* databaseFileName = "tovlira.db";
 class DatabaseConnection {
 public:
     explicit DatabaseConnection(std::function<QString()> locateFile,
-                                std::chrono::milliseconds busyWait = SqliteConnection::defaultBusyWait);
+                                std::chrono::milliseconds busyWait = SqliteConnection::defaultBusyWait,
+                                SqliteConnection::Mode mode = SqliteConnection::Mode::ReadWriteCreate);
 
-    // Locates the file and opens it (creating it when missing). Throws DatabaseOpenError with a
-    // clear message when the place is a directory or cannot be opened.
+    // Locates the file and opens it (creating it when missing, unless the mode says otherwise).
+    // Throws DatabaseOpenError with a clear message when the place is a directory or cannot be
+    // opened.
     [[nodiscard]] std::unique_ptr<SqliteConnection> open();
     // The file of the last open(), empty before.
     [[nodiscard]] const QString& filePath() const { return m_filePath; }
@@ -48,6 +51,7 @@ public:
 private:
     std::function<QString()> m_locateFile;
     std::chrono::milliseconds m_busyWait;
+    SqliteConnection::Mode m_mode;
     QString m_filePath;
 };
 
@@ -58,6 +62,9 @@ private:
 // long a statement waits for another program's lock.
 [[nodiscard]] std::unique_ptr<DatabaseConnection>
 openConnection(const QString& filePath, std::chrono::milliseconds busyWait = SqliteConnection::defaultBusyWait);
+// A connection to a file that must already be there: a missing file fails to open instead of
+// being made anew (the restore's copy and the file it put in place).
+[[nodiscard]] std::unique_ptr<DatabaseConnection> openExistingConnection(std::function<QString()> locateFile);
 
 // What a file holds, read without changing it (read-only connection): for the restore's check of
 // a backup before the live file is touched.
@@ -66,12 +73,17 @@ struct DatabaseFileInfo {
     QString error;             // the engine's message when it does not open
     QString integrityCheck;    // the first line of PRAGMA integrity_check ("ok" when sound)
     qint64 userVersion = 0;    // PRAGMA user_version
-    bool hasAllTables = false; // the eight tables of the program exist
+    bool knownVersion = false; // version 1 or 2
+    // How its schema differs from the one this program makes at its version, when it does.
+    std::optional<SchemaDifference> schemaDifference;
 
-    // Opens, integrity "ok", version 1 or 2 and the eight tables.
+    // Opens, a known version, this program's schema and integrity "ok".
     [[nodiscard]] bool isProgramDatabase() const
     {
-        return opens && integrityCheck == QLatin1String("ok") && (userVersion == 1 || userVersion == 2) && hasAllTables;
+        return opens && knownVersion && !schemaDifference && integrityCheck == QLatin1String("ok");
     }
 };
 [[nodiscard]] DatabaseFileInfo inspectDatabaseFile(const QString& filePath);
+
+// PRAGMA quick_check of the file, read without changing it, says "ok".
+[[nodiscard]] bool passesQuickCheck(const QString& filePath);

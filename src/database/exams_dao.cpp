@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "core/exam_day.h"
+#include "database/read_texts.h"
 #include "database/read_times.h"
 
 using namespace Qt::StringLiterals;
@@ -149,7 +150,7 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& examsSql, const
     ReadTimes times;
     ReadTexts texts;
     database().forEachRow(examsSql, arguments, [&](const SqliteStatement& row) {
-        LocalExam exam = examRowOf(row, exams(), times, texts);
+        LocalExam exam = exams().readRow(row, 0, times, texts);
         std::optional<LocalCollege> college = collegeRows.at(row, exam.collegeId, times);
         std::optional<LocalProfile> creator = profileRows.at(row, exam.createdBy.value_or(QString()), times);
         std::optional<LocalExamType> examType = examTypeRows.at(row, exam.examTypeId.value_or(QString()), times);
@@ -167,7 +168,7 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& examsSql, const
         if (listed == indexByRowid.constEnd())
             return;
         ExamWithDetails& details = found[listed.value()];
-        details.allocations.push_back(allocationRowOf(row, 1, seatAllocations(), details.exam.id, times, texts));
+        details.allocations.push_back(seatAllocations().readRow(row, 1, times, texts));
     });
     for (ExamWithDetails& details : found)
         std::ranges::sort(details.allocations, {}, &LocalSeatAllocation::id);
@@ -222,7 +223,7 @@ std::vector<HallAvailabilityRow> ExamsDao::hallAvailability(const QDateTime& day
     ReadTimes times;
     ReadTexts texts;
     database().forEachRow(statements().sections, {}, [&](const SqliteStatement& row) {
-        LocalHallSection section = hallSectionRowOf(row, hallSections(), times, texts);
+        LocalHallSection section = hallSections().readRow(row, 0, times, texts);
         sectionsByHall[section.hallId].push_back(std::move(section));
     });
 

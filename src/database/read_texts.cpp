@@ -4,11 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace {
-
-// A hash of a few dozen bytes, eight at a time, mixed at the end so that texts which differ only
-// in their last bytes ("hall-12", "hall-13") still fall apart in the table's low bits.
-size_t hashOf(QUtf8StringView bytes)
+size_t ReadTexts::Bytes::hashOf(QByteArrayView bytes)
 {
     const char* at = bytes.data();
     size_t left = size_t(bytes.size());
@@ -22,7 +18,8 @@ size_t hashOf(QUtf8StringView bytes)
     for (size_t i = 0; i < left; ++i)
         tail |= std::uint64_t(static_cast<unsigned char>(at[i])) << (8 * i);
     hash ^= tail;
-    // MurmurHash3's finaliser: every input bit reaches every output bit.
+    // MurmurHash3's finaliser: texts that differ only in their last bytes ("hall-12", "hall-13")
+    // still fall apart in the table's low bits.
     hash ^= hash >> 33;
     hash *= 0xFF51AFD7ED558CCDULL;
     hash ^= hash >> 33;
@@ -31,56 +28,37 @@ size_t hashOf(QUtf8StringView bytes)
     return size_t(hash);
 }
 
-bool storedAs(const QByteArray& stored, QUtf8StringView bytes)
-{
-    return stored.size() == bytes.size() && std::memcmp(stored.constData(), bytes.data(), size_t(bytes.size())) == 0;
-}
-
-constexpr size_t firstSlotCount = 64;
-
-} // namespace
-
 QString ReadTexts::of(QUtf8StringView bytes)
 {
     if (!bytes.data())
         return {};
-    if (m_slots.empty())
-        m_slots.resize(firstSlotCount);
-    const size_t hash = hashOf(bytes);
-    Slot* slot = &slotFor(hash, bytes);
-    if (slot->bytes.isNull()) {
-        if (2 * (m_used + 1) > m_slots.size()) {
-            grow();
-            slot = &slotFor(hash, bytes);
-        }
-        // Bytes that are there, even none, make a QByteArray that is not null: the slot reads as taken.
-        *slot = {hash, QByteArray(bytes.data(), bytes.size()), storedText(bytes)};
-        ++m_used;
-    }
-    return slot->text;
+    return m_texts[numberOf(bytes)];
 }
 
-ReadTexts::Slot& ReadTexts::slotFor(size_t hash, QUtf8StringView bytes)
+size_t ReadTexts::numberOf(QUtf8StringView bytes)
 {
-    const size_t mask = m_slots.size() - 1;
-    for (size_t at = hash & mask;; at = (at + 1) & mask) {
-        Slot& slot = m_slots[at];
-        if (slot.bytes.isNull() || (slot.hash == hash && storedAs(slot.bytes, bytes)))
-            return slot;
-    }
+    if (!bytes.data())
+        bytes = QUtf8StringView("", 0);
+    // Raw data is looked up without a copy; only a text seen for the first time keeps its bytes.
+    const auto known = m_byBytes.constFind(Bytes{QByteArray::fromRawData(bytes.data(), bytes.size())});
+    if (known != m_byBytes.constEnd())
+        return known.value();
+    const size_t number = numberOfNew(storedText(bytes));
+    m_byBytes.insert(Bytes{QByteArray(bytes.data(), bytes.size())}, number);
+    return number;
 }
 
-void ReadTexts::grow()
+// Two byte sequences decode to one text only where bytes that are not UTF-8 become U+FFFD, so
+// only such texts are looked up by their decoded form.
+size_t ReadTexts::numberOfNew(QString text)
 {
-    std::vector<Slot> old(m_slots.size() * 2);
-    old.swap(m_slots);
-    const size_t mask = m_slots.size() - 1;
-    for (Slot& slot : old) {
-        if (slot.bytes.isNull())
-            continue;
-        size_t at = slot.hash & mask;
-        while (!m_slots[at].bytes.isNull())
-            at = (at + 1) & mask;
-        m_slots[at] = std::move(slot);
+    const size_t next = m_texts.size();
+    if (text.contains(QChar::ReplacementCharacter)) {
+        const auto decoded = m_byReplacedText.constFind(text);
+        if (decoded != m_byReplacedText.constEnd())
+            return decoded.value();
+        m_byReplacedText.insert(text, next);
     }
+    m_texts.push_back(std::move(text));
+    return next;
 }

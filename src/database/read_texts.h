@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QUtf8StringView>
 
@@ -11,9 +12,11 @@
 
 // The texts of one read by their stored bytes: the rows of a list repeat a few texts (a college,
 // a level, a time of day, a hall), and turning UTF-8 into a QString costs a decode and an
-// allocation. Each distinct text is converted at its first sight and shared by every later row, so
-// a list holds one copy of it. Keep one for a read (or a few reads that belong together), not for
-// the program's life.
+// allocation. Each distinct text is decoded at its first sight and shared by every later row, so
+// a list holds one copy of it; the distinct texts are numbered from 0 in the order each first
+// appears, so that a reader can add up rows by text as they come. Stored bytes that decode to one
+// text share its number, so the numbers tell texts apart exactly as the decoded texts do. Keep one
+// for a read (or a few reads that belong together), not for the program's life.
 class ReadTexts {
 public:
     // The text of the bytes; a null view (a NULL column) gives a null QString.
@@ -21,19 +24,25 @@ public:
     // The text of a column of the statement's current row.
     [[nodiscard]] QString of(const SqliteStatement& row, int column) { return of(row.utf8(column)); }
 
+    // The number of a column's text; a NULL column counts as the empty text.
+    [[nodiscard]] size_t numberOf(const SqliteStatement& row, int column) { return numberOf(row.utf8(column)); }
+    [[nodiscard]] const QString& text(size_t number) const { return m_texts[number]; }
+
 private:
-    struct Slot {
-        size_t hash = 0;
-        QByteArray bytes; // null while the slot is free
-        QString text;
+    // Stored bytes as a key. A read looks up each text column of each row, so the key is hashed by
+    // a few multiplications over eight bytes at a time rather than by QByteArray's keyed hash,
+    // which costs several times that for the short texts of a row.
+    struct Bytes {
+        QByteArray bytes;
+        bool operator==(const Bytes& other) const { return bytes == other.bytes; }
+        friend size_t qHash(const Bytes& key, size_t seed) { return hashOf(key.bytes) ^ seed; }
+        [[nodiscard]] static size_t hashOf(QByteArrayView bytes);
     };
 
-    [[nodiscard]] Slot& slotFor(size_t hash, QUtf8StringView bytes);
-    void grow();
+    [[nodiscard]] size_t numberOf(QUtf8StringView bytes);
+    [[nodiscard]] size_t numberOfNew(QString text);
 
-    // Open addressing over a power-of-two table, kept at most half full: a look-up is a few
-    // instructions of hashing and one comparison, where a general hash table costs several times
-    // that for each column of each row.
-    std::vector<Slot> m_slots;
-    size_t m_used = 0;
+    QHash<Bytes, size_t> m_byBytes;
+    QHash<QString, size_t> m_byReplacedText;
+    std::vector<QString> m_texts;
 };

@@ -53,6 +53,11 @@ public:
             return std::nullopt;
         return rowread::dateTimeFromSeconds(*seconds, m_table.column(index));
     }
+    // The row's own id, which no other row repeats.
+    [[nodiscard]] std::optional<QString> ownText(int index) const
+    {
+        return static_cast<const Reader&>(*this).text(index);
+    }
     template <class T> [[nodiscard]] T require(std::optional<T> value, int index) const
     {
         if (!value)
@@ -119,11 +124,12 @@ public:
         return m_statement.integer(column);
     }
 
-private:
+protected:
     const SqliteStatement& m_statement;
     int m_first;
 };
 
+class ReadTexts;
 class ReadTimes;
 
 // A statement's row whose date-times come from the times of its read.
@@ -139,4 +145,21 @@ public:
 
 private:
     ReadTimes& m_times;
+};
+
+// A statement's row within a read of many rows: its date-times come from the read's times and its
+// texts, all but its own id, from the read's texts.
+class SharedStatementRowReader : public TimedStatementRowReader {
+public:
+    SharedStatementRowReader(const TableDescriptor& table, const SqliteStatement& statement, int firstColumn,
+                             ReadTimes& times, ReadTexts& texts)
+        : TimedStatementRowReader(table, statement, firstColumn, times), m_texts(texts)
+    {
+    }
+
+    [[nodiscard]] std::optional<QString> text(int index) const;
+    [[nodiscard]] std::optional<QString> ownText(int index) const { return StatementRowReader::text(index); }
+
+private:
+    ReadTexts& m_texts;
 };

@@ -85,12 +85,12 @@ private:
 // One open SQLite connection with a cache of prepared statements.
 class SqliteConnection {
 public:
-    enum class Mode { ReadWriteCreate, ReadOnly };
+    enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly };
     // How long a statement waits for a lock that another connection holds.
     static constexpr std::chrono::milliseconds defaultBusyWait{5000};
 
-    // Opens the file (read-write, creating it when missing, unless ReadOnly); throws SqliteError
-    // on failure.
+    // Opens the file (read-write, creating it when missing only in ReadWriteCreate); throws
+    // SqliteError on failure.
     explicit SqliteConnection(const QString& filePath, Mode mode = Mode::ReadWriteCreate,
                               std::chrono::milliseconds busyWait = defaultBusyWait);
     ~SqliteConnection();

@@ -25,7 +25,7 @@ ColumnDescriptor col(const QString& table, int index, const char* name, const ch
 template <class Reader> LocalCollege readLocalCollege(const Reader& r)
 {
     return LocalCollege{
-        r.require(r.text(0), 0),
+        r.require(r.ownText(0), 0),
         r.require(r.text(1), 1),
         r.require(r.dateTime(2), 2),
     };
@@ -34,15 +34,20 @@ template <class Reader> LocalCollege readLocalCollege(const Reader& r)
 template <class Reader> LocalCourse readLocalCourse(const Reader& r)
 {
     return LocalCourse{
-        r.require(r.text(0), 0), r.require(r.text(1), 1), r.require(r.text(2), 2), r.require(r.text(3), 3), r.text(4),
-        r.require(r.text(5), 5), r.dateTime(6),
+        r.require(r.ownText(0), 0),
+        r.require(r.text(1), 1),
+        r.require(r.text(2), 2),
+        r.require(r.text(3), 3),
+        r.text(4),
+        r.require(r.text(5), 5),
+        r.dateTime(6),
     };
 }
 
 template <class Reader> LocalExamType readLocalExamType(const Reader& r)
 {
     return LocalExamType{
-        r.require(r.text(0), 0),
+        r.require(r.ownText(0), 0),
         r.require(r.text(1), 1),
         r.dateTime(2),
     };
@@ -51,7 +56,7 @@ template <class Reader> LocalExamType readLocalExamType(const Reader& r)
 template <class Reader> LocalProfile readLocalProfile(const Reader& r)
 {
     return LocalProfile{
-        r.require(r.text(0), 0),
+        r.require(r.ownText(0), 0),
         r.require(r.text(1), 1),
         r.require(r.text(2), 2),
         r.require(r.text(3), 3),
@@ -66,7 +71,7 @@ template <class Reader> LocalProfile readLocalProfile(const Reader& r)
 template <class Reader> LocalExam readLocalExam(const Reader& r)
 {
     return LocalExam{
-        r.require(r.text(0), 0),
+        r.require(r.ownText(0), 0),
         r.require(r.text(1), 1),
         r.require(r.integer(2), 2),
         r.integer(3),
@@ -88,7 +93,7 @@ template <class Reader> LocalExam readLocalExam(const Reader& r)
 template <class Reader> LocalHall readLocalHall(const Reader& r)
 {
     return LocalHall{
-        r.require(r.text(0), 0),     r.require(r.text(1), 1),    r.require(r.integer(2), 2),
+        r.require(r.ownText(0), 0),  r.require(r.text(1), 1),    r.require(r.integer(2), 2),
         r.require(r.dateTime(3), 3), r.require(r.integer(4), 4),
     };
 }
@@ -96,7 +101,7 @@ template <class Reader> LocalHall readLocalHall(const Reader& r)
 template <class Reader> LocalHallSection readLocalHallSection(const Reader& r)
 {
     return LocalHallSection{
-        r.require(r.text(0), 0),    r.require(r.text(1), 1),    r.require(r.text(2), 2), r.require(r.integer(3), 3),
+        r.require(r.ownText(0), 0), r.require(r.text(1), 1),    r.require(r.text(2), 2), r.require(r.integer(3), 3),
         r.require(r.integer(4), 4), r.require(r.integer(5), 5), r.dateTime(6),
     };
 }
@@ -139,6 +144,12 @@ LocalCollege LocalCollegesTable::readRow(const SqliteStatement& statement, int f
     return readLocalCollege(TimedStatementRowReader(*this, statement, firstColumn, times));
 }
 
+LocalCollege LocalCollegesTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
+                                         ReadTexts& texts) const
+{
+    return readLocalCollege(SharedStatementRowReader(*this, statement, firstColumn, times, texts));
+}
+
 LocalCoursesTable::LocalCoursesTable(const LocalDatabase* database)
     : TableDescriptor(
           database, staticTableName(),
@@ -175,6 +186,12 @@ LocalCourse LocalCoursesTable::readRow(const SqliteStatement& statement, int fir
     return readLocalCourse(TimedStatementRowReader(*this, statement, firstColumn, times));
 }
 
+LocalCourse LocalCoursesTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
+                                       ReadTexts& texts) const
+{
+    return readLocalCourse(SharedStatementRowReader(*this, statement, firstColumn, times, texts));
+}
+
 LocalExamTypesTable::LocalExamTypesTable(const LocalDatabase* database)
     : TableDescriptor(
           database, staticTableName(),
@@ -201,6 +218,12 @@ LocalExamType LocalExamTypesTable::readRow(const SqliteStatement& statement, int
 LocalExamType LocalExamTypesTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const
 {
     return readLocalExamType(TimedStatementRowReader(*this, statement, firstColumn, times));
+}
+
+LocalExamType LocalExamTypesTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
+                                           ReadTexts& texts) const
+{
+    return readLocalExamType(SharedStatementRowReader(*this, statement, firstColumn, times, texts));
 }
 
 LocalProfilesTable::LocalProfilesTable(const LocalDatabase* database)
@@ -244,6 +267,12 @@ LocalProfile LocalProfilesTable::readRow(const SqliteStatement& statement, int f
 LocalProfile LocalProfilesTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const
 {
     return readLocalProfile(TimedStatementRowReader(*this, statement, firstColumn, times));
+}
+
+LocalProfile LocalProfilesTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
+                                         ReadTexts& texts) const
+{
+    return readLocalProfile(SharedStatementRowReader(*this, statement, firstColumn, times, texts));
 }
 
 LocalExamsTable::LocalExamsTable(const LocalDatabase* database)
@@ -305,6 +334,12 @@ LocalExam LocalExamsTable::readRow(const SqliteStatement& statement, int firstCo
     return readLocalExam(TimedStatementRowReader(*this, statement, firstColumn, times));
 }
 
+LocalExam LocalExamsTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
+                                   ReadTexts& texts) const
+{
+    return readLocalExam(SharedStatementRowReader(*this, statement, firstColumn, times, texts));
+}
+
 LocalHallsTable::LocalHallsTable(const LocalDatabase* database)
     : TableDescriptor(
           database, staticTableName(),
@@ -337,6 +372,12 @@ LocalHall LocalHallsTable::readRow(const SqliteStatement& statement, int firstCo
 LocalHall LocalHallsTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const
 {
     return readLocalHall(TimedStatementRowReader(*this, statement, firstColumn, times));
+}
+
+LocalHall LocalHallsTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
+                                   ReadTexts& texts) const
+{
+    return readLocalHall(SharedStatementRowReader(*this, statement, firstColumn, times, texts));
 }
 
 LocalHallSectionsTable::LocalHallSectionsTable(const LocalDatabase* database)
@@ -376,6 +417,12 @@ LocalHallSection LocalHallSectionsTable::readRow(const SqliteStatement& statemen
                                                  ReadTimes& times) const
 {
     return readLocalHallSection(TimedStatementRowReader(*this, statement, firstColumn, times));
+}
+
+LocalHallSection LocalHallSectionsTable::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
+                                                 ReadTexts& texts) const
+{
+    return readLocalHallSection(SharedStatementRowReader(*this, statement, firstColumn, times, texts));
 }
 
 LocalSeatAllocationsTable::LocalSeatAllocationsTable(const LocalDatabase* database)
@@ -419,4 +466,10 @@ LocalSeatAllocation LocalSeatAllocationsTable::readRow(const SqliteStatement& st
                                                        ReadTimes& times) const
 {
     return readLocalSeatAllocation(TimedStatementRowReader(*this, statement, firstColumn, times));
+}
+
+LocalSeatAllocation LocalSeatAllocationsTable::readRow(const SqliteStatement& statement, int firstColumn,
+                                                       ReadTimes& times, ReadTexts& texts) const
+{
+    return readLocalSeatAllocation(SharedStatementRowReader(*this, statement, firstColumn, times, texts));
 }

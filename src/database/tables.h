@@ -8,6 +8,7 @@
 #include "database/rows.h"
 #include "database/table_descriptor.h"
 
+class ReadTexts;
 class ReadTimes;
 class SqliteStatement;
 
@@ -40,6 +41,9 @@ public:
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
     // The same within a read of many rows, which share their date-times.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
+    // The same with the read's texts too: every text but the row's own id recurs among a list's rows.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
+                              ReadTexts& texts) const;
 };
 
 // The descriptor of `courses`.
@@ -75,6 +79,9 @@ public:
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
     // The same within a read of many rows, which share their date-times.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
+    // The same with the read's texts too: every text but the row's own id recurs among a list's rows.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
+                              ReadTexts& texts) const;
 };
 
 // The descriptor of `exam_types`.
@@ -106,6 +113,9 @@ public:
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
     // The same within a read of many rows, which share their date-times.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
+    // The same with the read's texts too: every text but the row's own id recurs among a list's rows.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
+                              ReadTexts& texts) const;
 };
 
 // The descriptor of `profiles`.
@@ -143,6 +153,9 @@ public:
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
     // The same within a read of many rows, which share their date-times.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
+    // The same with the read's texts too: every text but the row's own id recurs among a list's rows.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
+                              ReadTexts& texts) const;
 };
 
 // The descriptor of `exams`.
@@ -187,6 +200,9 @@ public:
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
     // The same within a read of many rows, which share their date-times.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
+    // The same with the read's texts too: every text but the row's own id recurs among a list's rows.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
+                              ReadTexts& texts) const;
 };
 
 // The descriptor of `halls`.
@@ -220,6 +236,9 @@ public:
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
     // The same within a read of many rows, which share their date-times.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
+    // The same with the read's texts too: every text but the row's own id recurs among a list's rows.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
+                              ReadTexts& texts) const;
 };
 
 // The descriptor of `hall_sections`.
@@ -255,6 +274,9 @@ public:
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
     // The same within a read of many rows, which share their date-times.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
+    // The same with the read's texts too: every text but the row's own id recurs among a list's rows.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
+                              ReadTexts& texts) const;
 };
 
 // The descriptor of `seat_allocations`.
@@ -290,4 +312,7 @@ public:
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn) const;
     // The same within a read of many rows, which share their date-times.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
+    // The same with the read's texts too: every text but the row's own id recurs among a list's rows.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
+                              ReadTexts& texts) const;
 };

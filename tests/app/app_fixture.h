@@ -60,7 +60,7 @@ protected:
     // Builds the window's root and shows it at the program's default size.
     AppView& openWindow()
     {
-        m_view.reset(AppRoot::create());
+        m_view.reset(AppRoot::create(featurePages()));
         m_view->resize(1280, 800);
         m_view->show();
         QApplication::setActiveWindow(m_view.get());

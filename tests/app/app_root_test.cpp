@@ -32,7 +32,7 @@ protected:
         locator().registerInstance<ExternalLauncher>(std::make_shared<RecordingLauncher>());
         locator().registerInstance<ProcessExit>(std::make_shared<RecordingExit>());
         m_updateManifest = std::make_unique<LocalUpdateManifest>(locator());
-        m_root.reset(AppRoot::create());
+        m_root.reset(AppRoot::create(featurePages()));
         m_root->resize(1280, 800);
         m_root->show();
     }

@@ -173,6 +173,8 @@ TEST(DateRangeEntryDialog, typedRangesAreCheckedFieldByFieldThenInOrder)
 TEST(DateDialogs, acceptADayWithoutMidnight)
 {
     const ScopedTimeZone zone("America/Santiago");
+    if (!zone.isApplied())
+        GTEST_SKIP() << ScopedTimeZone::notApplied;
     const QDate day(2026, 9, 6);
     const QDateTime first = QDate(2026, 1, 1).startOfDay();
     const QDateTime last = QDate(2026, 12, 31).startOfDay();

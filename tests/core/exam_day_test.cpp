@@ -19,11 +19,24 @@ const ZoneCase clockChangeDays[] = {
     {"UTC", QDate(2026, 9, 6)},
 };
 
+#ifndef Q_OS_WIN
+// The zone tests skip where a process cannot change its zone; on POSIX none may skip.
+TEST(ExamDay, posixRunsTheZoneTestsUnderTheirZones)
+{
+    for (const ZoneCase& c : clockChangeDays) {
+        const ScopedTimeZone zone(c.zone);
+        EXPECT_TRUE(zone.isApplied()) << c.zone;
+    }
+}
+#endif
+
 TEST(ExamDay, aDayTakesTheStoredSecondsWithinTwelveHoursOfItsStart)
 {
     for (const ZoneCase& c : clockChangeDays) {
         SCOPED_TRACE(c.zone);
         const ScopedTimeZone zone(c.zone);
+        if (!zone.isApplied())
+            GTEST_SKIP() << ScopedTimeZone::notApplied;
         const qint64 start = c.day.startOfDay().toSecsSinceEpoch();
         const StoredDaySeconds window = storedSecondsOfDay(c.day);
         EXPECT_EQ(window.from, start - 12 * hour);
@@ -39,6 +52,8 @@ TEST(ExamDay, aDayTakesTheStoredSecondsWithinTwelveHoursOfItsStart)
 TEST(ExamDay, aPeriodRunsFromItsFirstDayToTheDayAfterItsLast)
 {
     const ScopedTimeZone zone("Africa/Cairo");
+    if (!zone.isApplied())
+        GTEST_SKIP() << ScopedTimeZone::notApplied;
     const QDate first(2027, 4, 28);
     const QDate last(2027, 5, 2);
     const StoredDaySeconds period = storedSecondsOfDays(first, last);

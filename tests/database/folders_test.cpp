@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "database/database.h"
+#include "platform/user_folders.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -131,15 +132,29 @@ TEST(Folders, aBlockedDatabaseFolderFailsWithAClearError)
     EXPECT_THROW((void)getDatabaseFile(sources), DatabaseOpenError);
 }
 
-TEST(Folders, theSystemSourcesUseTheStandardLocations)
+TEST(Folders, theSystemSourcesUseTheUsersFoldersAndTestsKeepThemTemporary)
 {
     const AppFolderSources sources = AppFolderSources::system();
-    EXPECT_EQ(sources.documents(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    EXPECT_EQ(sources.applicationSupport(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    EXPECT_EQ(sources.documents(), UserFolders::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(sources.applicationSupport(), UserFolders::writableLocation(QStandardPaths::AppDataLocation));
     EXPECT_EQ(sources.environment("HOME"), qEnvironmentVariable("HOME"));
     const QString file = getDatabaseFile();
     EXPECT_TRUE(file.endsWith(QStringLiteral("/LocalTovlira/tovlira.db")));
-    EXPECT_TRUE(file.startsWith(qEnvironmentVariable("HOME"))) << "tests run under a temporary HOME";
+    ASSERT_FALSE(UserFolders::rootForTests().isEmpty());
+    EXPECT_TRUE(file.startsWith(UserFolders::rootForTests())) << "tests never open the user's real database";
+    EXPECT_FALSE(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+}
+
+TEST(Folders, theUsersFoldersAreTheSystemsOutsideTests)
+{
+    const QString root = UserFolders::rootForTests();
+    UserFolders::setRootForTests(QString());
+    for (const auto location :
+         {QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation, QStandardPaths::AppDataLocation})
+        EXPECT_EQ(UserFolders::writableLocation(location), QStandardPaths::writableLocation(location));
+    UserFolders::setRootForTests(root);
+    EXPECT_NE(UserFolders::writableLocation(QStandardPaths::DocumentsLocation),
+              UserFolders::writableLocation(QStandardPaths::DownloadLocation));
 }
 
 } // namespace

@@ -354,3 +354,17 @@ TEST(InspectDatabaseFile, tellsAProgramDatabaseFromAnythingElseWithoutChangingIt
 }
 
 } // namespace
+
+namespace {
+
+TEST(OpenExistingConnection, failsOnAMissingFileWithoutMakingOne)
+{
+    TempFolder folder;
+    const QString missing = folder.file(QStringLiteral("gone.db"));
+    LocalDatabase db(openExistingConnection([missing] { return missing; }));
+
+    EXPECT_THROW((void)db.customSelect(QStringLiteral("SELECT 1")), DatabaseOpenError);
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+} // namespace

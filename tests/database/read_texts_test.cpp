@@ -119,4 +119,25 @@ TEST(ReadTexts, readsTheColumnsOfAStatementsRow)
     EXPECT_FALSE(row->optionalText(2)->isNull());
 }
 
+TEST(ReadTexts, numbersTheDistinctTextsInTheOrderTheyFirstCome)
+{
+    SqliteConnection connection(u":memory:"_s);
+    // Two byte sequences that are not UTF-8 both read as U+FFFD, so they are one text; NULL reads
+    // as the empty text.
+    const std::unique_ptr<SqliteStatement> rows =
+        connection.prepare(u"SELECT column1 FROM (VALUES ('hall-2'), ('hall-1'), ('hall-2'), (CAST(x'FE' AS TEXT)),"
+                           " (CAST(x'FF' AS TEXT)), (''), (NULL), ('hall-1'))"_s);
+    ReadTexts texts;
+    std::vector<size_t> numbers;
+    while (rows->step())
+        numbers.push_back(texts.numberOf(*rows, 0));
+
+    EXPECT_EQ(numbers, (std::vector<size_t>{0, 1, 0, 2, 2, 3, 3, 1}));
+    EXPECT_EQ(texts.text(0), u"hall-2"_s);
+    EXPECT_EQ(texts.text(1), u"hall-1"_s);
+    EXPECT_EQ(texts.text(2), QString(QChar(0xFFFD)));
+    EXPECT_TRUE(texts.text(3).isEmpty());
+    EXPECT_EQ(texts.of(u8"hall-1").constData(), texts.text(1).constData()) << "numbered and shared texts are one";
+}
+
 } // namespace

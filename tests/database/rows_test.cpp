@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <QTimeZone>
 
+#include "database/read_texts.h"
+#include "database/read_times.h"
 #include "database_fixture.h"
 
 namespace {
@@ -208,6 +210,70 @@ TEST(ReadRow, handlesNullsKindsAndRanges)
                               {QStringLiteral("name"), QStringLiteral("N")},
                               {QStringLiteral("created_at"), qint64(8'640'000'000'000LL)}};
     EXPECT_NO_THROW((void)f.db->colleges().readRow(atLimit));
+}
+
+// Every reader of a statement's row, the one a list shares its texts and times through included,
+// reads the same row from the same columns.
+TEST(ReadRow, everyStatementReaderReadsTheWholeRowAlike)
+{
+    DatabaseFixture f;
+    const LocalExamsTable& exams = f.db->exams();
+    const LocalExam stored{QStringLiteral("e1"),
+                           QStringLiteral("C++"),
+                           30,
+                           std::nullopt,
+                           local(1772928000),
+                           QStringLiteral("09:00"),
+                           QStringLiteral("11:00"),
+                           QStringLiteral("c1"),
+                           QStringLiteral("2"),
+                           std::nullopt,
+                           std::nullopt,
+                           local(1772988794),
+                           QStringLiteral("A"),
+                           std::nullopt,
+                           QStringLiteral("2025-2026"),
+                           QStringLiteral("odd_even")};
+    f.db->customStatement(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    f.db->insert(exams, stored.toCompanion());
+    std::vector<LocalExam> read;
+    ReadTimes times;
+    ReadTexts texts;
+    f.db->forEachRow(QStringLiteral("SELECT 0, ") + exams.selectColumnList() + QStringLiteral(" FROM exams"), {},
+                     [&](const SqliteStatement& row) {
+                         read.push_back(exams.readRow(row, 1));
+                         read.push_back(exams.readRow(row, 1, times));
+                         read.push_back(exams.readRow(row, 1, times, texts));
+                     });
+    ASSERT_EQ(read.size(), 3u);
+    for (const LocalExam& exam : read)
+        EXPECT_EQ(exam, stored) << exam.toString().toStdString();
+}
+
+TEST(ReadRow, aListsSharedReaderRefusesWhatTheSchemaCannotHold)
+{
+    DatabaseFixture f;
+    const LocalSeatAllocationsTable& ranges = f.db->seatAllocations();
+    struct Case {
+        const char* what;
+        QString createdAt;
+        QString hallId;
+    };
+    const Case cases[] = {
+        {"a date-time past the range", QStringLiteral("8640000000001"), QStringLiteral("'h1'")},
+        {"a date-time before the range", QStringLiteral("-8640000000001"), QStringLiteral("'h1'")},
+        {"no hall", QStringLiteral("0"), QStringLiteral("NULL")},
+    };
+    for (const Case& c : cases) {
+        ReadTimes times;
+        ReadTexts texts;
+        const QString row = QStringLiteral("SELECT 1, 'e1', %1, 1, 20, %2, 'all'").arg(c.hallId, c.createdAt);
+        EXPECT_THROW(
+            f.db->forEachRow(
+                row, {}, [&](const SqliteStatement& statement) { (void)ranges.readRow(statement, 0, times, texts); }),
+            RowReadError)
+            << c.what;
+    }
 }
 
 TEST(ReadRow, aDateTimeIsStoredAsWholeSecondsAndReadBackLocal)

@@ -3,6 +3,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "platform/user_folders.h"
+
 #ifdef TOVLIRA_TEST_WIDGETS
 #include <QApplication>
 using TestApplication = QApplication;
@@ -17,13 +19,17 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Each test process gets a temporary folder of its own: printable pages are written there under
-    // fixed names, and ctest runs many processes at once.
+    // fixed names, and ctest runs many processes at once. POSIX reads TMPDIR, Windows TMP and TEMP.
     QTemporaryDir temp;
-    qputenv("TMPDIR", temp.path().toUtf8());
+    for (const char* name : {"TMPDIR", "TMP", "TEMP"})
+        qputenv(name, temp.path().toUtf8());
+    // The user's folders that the program writes in lie in a temporary folder too: Windows ignores
+    // HOME, so they are moved by the program's own seam; Qt's test mode keeps Qt's own apart.
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + u"/.config"_s).toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + u"/.local/share"_s).toUtf8());
+    UserFolders::setRootForTests(home.path());
     QStandardPaths::setTestModeEnabled(true);
     TestApplication app(argc, argv);
     TestApplication::setOrganizationName(u"TovliraTests"_s);

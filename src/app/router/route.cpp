@@ -11,3 +11,8 @@ const Route* findRoute(const std::vector<Route>& routes, const QString& location
     }
     return nullptr;
 }
+
+Route shellRoute(const QString& path, const QString& name, RouteGuard guard, PageFactory page)
+{
+    return {path, name, true, {guard}, std::move(page)};
+}

@@ -13,9 +13,8 @@ class RouteContext;
 // Builds a route's page; the context gives the window's state holders and the route's own.
 using PageFactory = std::function<QWidget*(RouteContext& context)>;
 
-// One entry of the route table. Guards run from the outside in (an administration sub-page passes
-// the guard of /admin, then its own). A route without a page factory shows the not-found page
-// until its page exists.
+// One entry of the route table. Its guards run in order; the first that names another location
+// sends the user there. A route without a page factory shows the not-found page.
 struct Route {
     QString path;
     QString name;
@@ -26,6 +25,9 @@ struct Route {
     // empty.
     QString refusal;
 };
+
+// A route inside the shell, behind one guard.
+[[nodiscard]] Route shellRoute(const QString& path, const QString& name, RouteGuard guard, PageFactory page);
 
 // The route whose path equals the location, ignoring a trailing "/"; none when nothing matches.
 [[nodiscard]] const Route* findRoute(const std::vector<Route>& routes, const QString& location);

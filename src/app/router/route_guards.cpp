@@ -42,29 +42,52 @@ std::optional<QString> RouteGuards::redirectIfSignedIn(const AuthState& state)
     return std::nullopt;
 }
 
+bool RoleAccess::anyone(UserRole)
+{
+    return true;
+}
+
+bool RoleAccess::scheduler(UserRole role)
+{
+    return role != UserRole::ScheduleMonitor;
+}
+
+bool RoleAccess::examManager(UserRole role)
+{
+    return isOneOf(role, {UserRole::Admin, UserRole::CollegeRep, UserRole::ExamOfficer});
+}
+
+bool RoleAccess::adminOrExamOfficer(UserRole role)
+{
+    return isOneOf(role, {UserRole::Admin, UserRole::ExamOfficer});
+}
+
+bool RoleAccess::admin(UserRole role)
+{
+    return role == UserRole::Admin;
+}
+
 std::optional<QString> RouteGuards::requireSignedIn(const AuthState& state)
 {
-    return requireRole(state, [](UserRole) { return true; });
+    return requireRole(state, &RoleAccess::anyone);
 }
 
 std::optional<QString> RouteGuards::requireScheduler(const AuthState& state)
 {
-    return requireRole(state, [](UserRole role) { return role != UserRole::ScheduleMonitor; });
+    return requireRole(state, &RoleAccess::scheduler);
 }
 
 std::optional<QString> RouteGuards::requireExamManager(const AuthState& state)
 {
-    return requireRole(state, [](UserRole role) {
-        return isOneOf(role, {UserRole::Admin, UserRole::CollegeRep, UserRole::ExamOfficer});
-    });
+    return requireRole(state, &RoleAccess::examManager);
 }
 
 std::optional<QString> RouteGuards::requireAdminOrExamOfficer(const AuthState& state)
 {
-    return requireRole(state, [](UserRole role) { return isOneOf(role, {UserRole::Admin, UserRole::ExamOfficer}); });
+    return requireRole(state, &RoleAccess::adminOrExamOfficer);
 }
 
 std::optional<QString> RouteGuards::requireAdmin(const AuthState& state)
 {
-    return requireRole(state, [](UserRole role) { return role == UserRole::Admin; });
+    return requireRole(state, &RoleAccess::admin);
 }

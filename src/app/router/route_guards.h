@@ -10,14 +10,23 @@
 // instead, or none to stay.
 using RouteGuard = std::optional<QString> (*)(const AuthState& state);
 
+// Which roles each kind of page admits; the side menu shows an entry by the same rules.
+struct RoleAccess {
+    [[nodiscard]] static bool anyone(UserRole role);
+    // Excludes the schedule monitor.
+    [[nodiscard]] static bool scheduler(UserRole role);
+    // The administrator, the college representative and the examinations officer.
+    [[nodiscard]] static bool examManager(UserRole role);
+    [[nodiscard]] static bool adminOrExamOfficer(UserRole role);
+    [[nodiscard]] static bool admin(UserRole role);
+};
+
 // The guard of each kind of page. Every state but Authenticated counts as signed out, AuthLoading
 // included.
 struct RouteGuards {
     [[nodiscard]] static std::optional<QString> redirectIfSignedIn(const AuthState& state);
     [[nodiscard]] static std::optional<QString> requireSignedIn(const AuthState& state);
-    // Excludes the schedule monitor.
     [[nodiscard]] static std::optional<QString> requireScheduler(const AuthState& state);
-    // Admits the administrator, the college representative and the examinations officer.
     [[nodiscard]] static std::optional<QString> requireExamManager(const AuthState& state);
     [[nodiscard]] static std::optional<QString> requireAdminOrExamOfficer(const AuthState& state);
     [[nodiscard]] static std::optional<QString> requireAdmin(const AuthState& state);

@@ -15,9 +15,9 @@
 #include "core/service_locator.h"
 #include "platform/process_exit.h"
 
-AppShell::AppShell(AppContext& context, QWidget* parent)
+AppShell::AppShell(AppContext& context, std::vector<MenuEntry> menuEntries, QWidget* parent)
     : PageHost(parent), m_context(context), m_topBar(new AppTopBar(context, this)), m_content(new QStackedWidget(this)),
-      m_scrim(new QWidget(this)), m_sideMenu(new SideMenu(context, this))
+      m_scrim(new QWidget(this)), m_sideMenu(new SideMenu(context, std::move(menuEntries), this))
 {
     setObjectName(QStringLiteral("appShell"));
     setFocusPolicy(Qt::StrongFocus);

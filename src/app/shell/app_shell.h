@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <QPointer>
 
 #include "app/navigation/page_host.h"
+#include "app/router/menu_entry.h"
 
 class AppContext;
 class AppTopBar;
@@ -15,7 +18,7 @@ class SideMenu;
 class AppShell : public PageHost {
     Q_OBJECT
 public:
-    explicit AppShell(AppContext& context, QWidget* parent = nullptr);
+    AppShell(AppContext& context, std::vector<MenuEntry> menuEntries, QWidget* parent = nullptr);
 
     void setPage(QWidget* page, const QString& location) override;
     [[nodiscard]] QWidget* page() const override { return m_page; }

@@ -31,7 +31,8 @@ QPushButton* menuButton(const QString& text, const QIcon& icon, QWidget* parent)
 
 } // namespace
 
-SideMenu::SideMenu(AppContext& context, QWidget* parent) : QFrame(parent), m_context(context)
+SideMenu::SideMenu(AppContext& context, std::vector<MenuEntry> menuEntries, QWidget* parent)
+    : QFrame(parent), m_context(context), m_menuEntries(std::move(menuEntries))
 {
     setObjectName(QStringLiteral("sideMenu"));
     setFixedWidth(width);
@@ -126,7 +127,7 @@ void SideMenu::addHeader(const QString& fullName, const QString& roleLabel)
 void SideMenu::addNavigation(QVBoxLayout* list)
 {
     const auto& user = std::get<Authenticated>(m_context.authCubit().state()).user;
-    for (const SideMenuItem& item : sideMenuEntries(user.role)) {
+    for (const SideMenuItem& item : sideMenuEntries(user.role, m_menuEntries)) {
         QWidget* parent = list->parentWidget();
         if (item.kind == SideMenuItem::Kind::Divider) {
             list->addWidget(dividerLine(parent));

@@ -1,49 +1,38 @@
 #include "app/shell/side_menu_entries.h"
 
-#include "app/navigation/route_paths.h"
+#include <algorithm>
 
 namespace {
 
-SideMenuItem entry(const QString& path, const QString& text, AppIcon icon)
-{
-    return {SideMenuItem::Kind::Entry, path, text, icon};
-}
+const SideMenuItem divider{SideMenuItem::Kind::Divider, {}, {}, AppIcon::Dashboard};
+const SideMenuItem administrationHeading{
+    SideMenuItem::Kind::Heading, {}, QStringLiteral("إدارة النظام"), AppIcon::AdminPanel};
 
-SideMenuItem divider()
+std::vector<MenuEntry> entriesShownTo(UserRole role, const std::vector<MenuEntry>& entries)
 {
-    return {SideMenuItem::Kind::Divider, {}, {}, AppIcon::Dashboard};
+    std::vector<MenuEntry> shown;
+    std::copy_if(entries.begin(), entries.end(), std::back_inserter(shown),
+                 [role](const MenuEntry& entry) { return entry.shownTo(role); });
+    std::ranges::stable_sort(shown, {},
+                             [](const MenuEntry& entry) { return std::pair(entry.section, entry.position); });
+    return shown;
 }
 
 } // namespace
 
-std::vector<SideMenuItem> sideMenuEntries(UserRole role)
+std::vector<SideMenuItem> sideMenuEntries(UserRole role, const std::vector<MenuEntry>& entries)
 {
-    const bool admin = role == UserRole::Admin;
-    const bool manager = role != UserRole::ScheduleMonitor;
-    const bool coursesAndReports = admin || role == UserRole::ExamOfficer;
-
-    std::vector<SideMenuItem> items{entry(RoutePaths::overview, QStringLiteral("نظرة عامة"), AppIcon::Dashboard)};
-    if (manager)
-        items.push_back(entry(RoutePaths::scheduleExam, QStringLiteral("حجز امتحان جديد"), AppIcon::Schedule));
-    items.push_back(entry(RoutePaths::profile, QStringLiteral("الملف الشخصي"), AppIcon::Person));
-    if (manager) {
-        items.push_back(divider());
-        items.push_back(entry(RoutePaths::examManagement, QStringLiteral("إدارة الامتحانات"), AppIcon::ManageAccounts));
+    std::vector<SideMenuItem> items;
+    std::optional<MenuSection> section;
+    for (const MenuEntry& entry : entriesShownTo(role, entries)) {
+        if (section != entry.section) {
+            if (section)
+                items.push_back(divider);
+            if (entry.section == MenuSection::Administration)
+                items.push_back(administrationHeading);
+            section = entry.section;
+        }
+        items.push_back({SideMenuItem::Kind::Entry, entry.path, entry.text, entry.icon});
     }
-    if (coursesAndReports) {
-        items.push_back(entry(RoutePaths::courses, QStringLiteral("إدارة المقررات"), AppIcon::MenuBook));
-        items.push_back(entry(RoutePaths::reports, QStringLiteral("التقارير المتقدمة"), AppIcon::Analytics));
-    }
-    if (!admin)
-        return items;
-    items.push_back(divider());
-    items.push_back({SideMenuItem::Kind::Heading, {}, QStringLiteral("إدارة النظام"), AppIcon::AdminPanel});
-    items.push_back(entry(RoutePaths::admin, QStringLiteral("لوحة تحكم الأدمن"), AppIcon::AdminPanel));
-    items.push_back(entry(RoutePaths::adminColleges, QStringLiteral("إدارة الكليات"), AppIcon::School));
-    items.push_back(entry(RoutePaths::adminUsers, QStringLiteral("إدارة المستخدمين"), AppIcon::People));
-    items.push_back(entry(RoutePaths::adminHalls, QStringLiteral("إدارة القاعات"), AppIcon::MeetingRoom));
-    items.push_back(entry(RoutePaths::adminExamTypes, QStringLiteral("إدارة أنواع الامتحانات"), AppIcon::Category));
-    items.push_back(entry(RoutePaths::adminBranding, QStringLiteral("الهوية البصرية للتقارير"), AppIcon::Palette));
-    items.push_back(entry(RoutePaths::settings, QStringLiteral("إعدادات النظام"), AppIcon::Settings));
     return items;
 }

@@ -4,8 +4,7 @@
 
 #include <QString>
 
-#include "app/theme/app_icons.h"
-#include "features/accounts/domain/user_role.h"
+#include "app/router/menu_entry.h"
 
 // One line of the side menu's navigation list.
 struct SideMenuItem {
@@ -19,6 +18,6 @@ struct SideMenuItem {
     bool operator==(const SideMenuItem&) const = default;
 };
 
-// The navigation list a role sees, in order. The backup page has no entry, and the settings
-// entry is for administrators only.
-[[nodiscard]] std::vector<SideMenuItem> sideMenuEntries(UserRole role);
+// The navigation list a role sees: the features' entries it is shown, by section and position,
+// a divider between two sections and the administration section under its heading.
+[[nodiscard]] std::vector<SideMenuItem> sideMenuEntries(UserRole role, const std::vector<MenuEntry>& entries);

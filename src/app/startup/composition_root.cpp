@@ -1,16 +1,25 @@
 #include "app/startup/composition_root.h"
 
+#include "app/router/page_registry.h"
 #include "core/core_module.h"
 #include "core/preferences_store.h"
 #include "database/database_file.h"
 #include "database/database_module.h"
 #include "features/accounts/accounts_module.h"
+#include "features/accounts/presentation/views/accounts_pages.h"
 #include "features/admin/admin_module.h"
 #include "features/exams/exams_module.h"
+#include "features/exams/presentation/views/exams_pages.h"
 #include "features/maintenance/maintenance_module.h"
+#include "features/maintenance/presentation/views/maintenance_pages.h"
 #include "features/records/colleges/colleges_module.h"
+#include "features/records/colleges/presentation/views/colleges_pages.h"
 #include "features/records/courses/courses_module.h"
+#include "features/records/courses/presentation/views/courses_pages.h"
 #include "features/records/exam_types/exam_types_module.h"
+#include "features/records/exam_types/presentation/views/exam_types_pages.h"
+#include "features/records/halls/presentation/views/halls_pages.h"
+#include "features/reports/presentation/views/reports_pages.h"
 #include "features/reports/reports_module.h"
 
 namespace {
@@ -27,6 +36,20 @@ void registerCoreServices(ServiceLocator& services, std::shared_ptr<PreferencesS
     registerExamsCoreServices(services);
     registerMaintenanceCoreServices(services);
     registerBranding(services);
+}
+
+PageRegistry collectFeaturePages()
+{
+    PageRegistry pages;
+    registerAccountsPages(pages);
+    registerExamsPages(pages);
+    registerCollegesPages(pages);
+    registerCoursesPages(pages);
+    registerExamTypesPages(pages);
+    registerHallsPages(pages);
+    registerReportsPages(pages);
+    registerMaintenancePages(pages);
+    return pages;
 }
 
 } // namespace
@@ -48,4 +71,10 @@ void configureDependencies(ServiceLocator& services, std::shared_ptr<Preferences
     registerReportsModule(services);
     registerAdminModule(services);
     registerMaintenanceModule(services);
+}
+
+const PageRegistry& featurePages()
+{
+    static const PageRegistry pages = collectFeaturePages();
+    return pages;
 }

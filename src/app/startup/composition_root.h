@@ -3,6 +3,7 @@
 #include <memory>
 
 class DatabaseConnection;
+class PageRegistry;
 class PreferencesStore;
 class ServiceLocator;
 
@@ -12,3 +13,5 @@ void configureDependencies(ServiceLocator& services);
 // The same over the given preferences store and database connection.
 void configureDependencies(ServiceLocator& services, std::shared_ptr<PreferencesStore> preferences,
                            std::unique_ptr<DatabaseConnection> database);
+// Every feature's routes and side-menu entries, gathered once.
+[[nodiscard]] const PageRegistry& featurePages();

@@ -6,10 +6,10 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStandardPaths>
 
 #include "app/app_view.h"
 #include "app/startup/composition_root.h"
+#include "app/startup/running_copy.h"
 #include "app/startup/startup_error_app.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/wheel_guard.h"
@@ -21,6 +21,7 @@
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/gui/desktop_launcher.h"
 #include "platform/process_installer_starter.h"
+#include "platform/user_folders.h"
 #ifdef Q_OS_WIN
 #include "platform/windows/dpapi_data_protector.h"
 #else
@@ -30,8 +31,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const char* const windowTitle = "Tovlira - PC Edition";
 
 QString missingEnvironmentText()
 {
@@ -77,7 +76,7 @@ void setUpWindow(QMainWindow& window)
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());
     }
-    window.setWindowTitle(QString::fromLatin1(windowTitle));
+    window.setWindowTitle(QString::fromLatin1(programTitle));
     window.show();
     window.raise();
     window.activateWindow();
@@ -120,6 +119,8 @@ std::optional<int> startTovlira(QMainWindow& window)
     WheelGuard::install(*qApp);
     if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
         return abortStartup(*problem);
+    if (!claimTheDatabase(window))
+        return 0;
 
     locator().registerInstance<ExternalLauncher>(std::make_shared<DesktopLauncher>());
     locator().registerInstance<FilePicker>(std::make_shared<DesktopFilePicker>());
@@ -129,11 +130,11 @@ std::optional<int> startTovlira(QMainWindow& window)
     locator().registerInstance<DataProtector>(std::make_shared<DpapiDataProtector>());
 #else
     locator().registerInstance<DataProtector>(std::make_shared<KeyFileDataProtector>(
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/drive_credentials.key")));
+        UserFolders::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/drive_credentials.key")));
 #endif
     setUpWindow(window);
-    QWidget* root =
-        initializeApp([] { configureDependencies(locator()); }, [&window] { return AppRoot::create(&window); });
+    QWidget* root = initializeApp([] { configureDependencies(locator()); },
+                                  [&window] { return AppRoot::create(featurePages(), &window); });
     if (qobject_cast<StartupErrorApp*>(root))
         window.setWindowTitle(QString::fromUtf8(StartupErrorApp::title));
     window.setCentralWidget(root);

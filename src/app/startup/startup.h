@@ -8,6 +8,9 @@
 class QMainWindow;
 class QWidget;
 
+// The main window's title.
+inline constexpr const char* programTitle = "Tovlira - PC Edition";
+
 // Reads the environment asset into AppConfig and enforces the production rules. Gives the Arabic
 // text that ends start-up, or none when the program may go on.
 [[nodiscard]] std::optional<QString> loadEnvironment(const QString& resourcePath);

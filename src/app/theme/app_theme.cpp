@@ -248,7 +248,7 @@ QTableView[surfaceRole="card"] {
 }
 QTableView[surfaceRole="card"] QHeaderView::section {
     background: #F1F5FB; color: #1C1B1F; font-weight: bold; border: none; border-bottom: 1px solid #E0E0E0;
-    padding: 12px;
+    padding: 8px 6px;
 }
 QPushButton[buttonKind="outlined"] { background: transparent; color: #2196F3; border: 1px solid #2196F3; padding: 8px 16px; }
 QPushButton[buttonKind="outlined"]:hover { background: rgba(33, 150, 243, 25); }
@@ -368,6 +368,14 @@ QPushButton[buttonKind="menuCard"]:hover { background: #F8FBFF; border-color: #2
 QPushButton[buttonKind="menuCard"] QLabel { background: transparent; }
 QLabel[surfaceRole="iconTile"] { background: #F1F5FB; border-radius: 12px; padding: 10px; }
 QToolTip { color: white; background: #323232; border: none; padding: 4px 8px; }
+QScrollBar:vertical { background: transparent; width: 10px; margin: 0; border: none; }
+QScrollBar:horizontal { background: transparent; height: 10px; margin: 0; border: none; }
+QScrollBar::handle { background: #BDBDBD; border-radius: 3px; margin: 2px; }
+QScrollBar::handle:hover, QScrollBar::handle:pressed { background: #9E9E9E; }
+QScrollBar::handle:vertical { min-height: 32px; }
+QScrollBar::handle:horizontal { min-width: 32px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 QPushButton[buttonKind="chip"] {
     background: white; color: #2196F3; border: 1px solid #E0E0E0; border-radius: 8px; padding: 8px 16px;
 }

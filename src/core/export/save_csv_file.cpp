@@ -2,20 +2,20 @@
 
 #include <QDir>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include "core/export/csv_writer.h"
 #include "core/service_locator.h"
 #include "platform/external_launcher.h"
+#include "platform/user_folders.h"
 
 namespace {
 
 QString exportFolder()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QString folder = UserFolders::writableLocation(QStandardPaths::DownloadLocation);
     if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        folder = UserFolders::writableLocation(QStandardPaths::DocumentsLocation);
     return folder;
 }
 

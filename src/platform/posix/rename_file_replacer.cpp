@@ -17,21 +17,29 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// rename(2) replaces the target atomically; the folder's sync puts the new entry on disk.
+// fsync(2) of a file or a folder; none when its bytes are on disk, else the reason.
+std::optional<QString> syncToDisk(const QString& path, int flags)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), flags);
+    if (descriptor < 0)
+        return systemError();
+    const std::optional<QString> failure = ::fsync(descriptor) == 0 ? std::nullopt : std::optional(systemError());
+    ::close(descriptor);
+    return failure;
+}
+
+// The source's bytes reach the disk before rename(2) gives them the target's name, so a power
+// cut never leaves the name without its content; the folder's sync then puts the new entry on
+// disk.
 class RenameFileReplacer : public FileReplacer {
 public:
     [[nodiscard]] std::optional<QString> replace(const QString& source, const QString& target) override
     {
+        if (std::optional<QString> failure = syncToDisk(source, O_RDONLY))
+            return failure;
         if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
             return systemError();
-        const int folder =
-            ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-        if (folder < 0)
-            return systemError();
-        const bool synced = ::fsync(folder) == 0;
-        const std::optional<QString> failure = synced ? std::nullopt : std::optional(systemError());
-        ::close(folder);
-        return failure;
+        return syncToDisk(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY);
     }
 };
 

@@ -18,13 +18,29 @@ QString lastError()
     return message;
 }
 
-// Write-through returns only once the move is on disk.
+// FlushFileBuffers needs a handle with write access; the sharing flags let the file stay open
+// elsewhere meanwhile.
+std::optional<QString> flushToDisk(const std::wstring& path)
+{
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return lastError();
+    const std::optional<QString> failure = FlushFileBuffers(file) ? std::nullopt : std::optional(lastError());
+    CloseHandle(file);
+    return failure;
+}
+
+// The source's bytes reach the disk before the move gives them the target's name; write-through
+// returns only once the move itself is on disk, the folder's entry included.
 class MoveFileReplacer : public FileReplacer {
 public:
     [[nodiscard]] std::optional<QString> replace(const QString& source, const QString& target) override
     {
         const std::wstring from = QDir::toNativeSeparators(source).toStdWString();
         const std::wstring to = QDir::toNativeSeparators(target).toStdWString();
+        if (std::optional<QString> failure = flushToDisk(from))
+            return failure;
         if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return lastError();
         return std::nullopt;

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/router/app_router.h"
-#include "app/router/app_routes.h"
+#include "app/router/page_registry.h"
+#include "app/startup/composition_root.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +16,7 @@ AuthState signedInAs(UserRole role)
 
 QString landing(const QString& path, const AuthState& state)
 {
-    return AppRouter::resolve(path, state, appRoutes()).location;
+    return AppRouter::resolve(path, state, featurePages().routes()).location;
 }
 
 // Where each role lands for each path: admin, college representative, exams officer, schedule
@@ -58,7 +59,7 @@ TEST(RouteGuards, nobodySignedInReachesOnlyTheSignInPage)
 {
     const std::vector<AuthState> signedOut{AuthInitial{}, Unauthenticated{}, AuthError{u"x"_s, u"auth_error"_s}};
     for (const AuthState& state : signedOut) {
-        for (const Route& route : appRoutes())
+        for (const Route& route : featurePages().routes())
             EXPECT_EQ(landing(route.path, state), u"/login"_s) << route.path.toStdString();
     }
 }
@@ -75,8 +76,8 @@ TEST(RouteGuards, whileBusyOnlyThePageGuardsDecide)
 
 TEST(AppRouter, unknownPathsAndEndlessRedirectsShowTheNotFoundPage)
 {
-    EXPECT_EQ(AppRouter::resolve(u"/nowhere"_s, signedInAs(UserRole::Admin), appRoutes()).route, nullptr);
-    EXPECT_EQ(AppRouter::resolve(u"/nowhere"_s, Unauthenticated{}, appRoutes()).route, nullptr);
+    EXPECT_EQ(AppRouter::resolve(u"/nowhere"_s, signedInAs(UserRole::Admin), featurePages().routes()).route, nullptr);
+    EXPECT_EQ(AppRouter::resolve(u"/nowhere"_s, Unauthenticated{}, featurePages().routes()).route, nullptr);
 
     static const auto toB = [](const AuthState&) -> std::optional<QString> { return u"/b"_s; };
     static const auto toA = [](const AuthState&) -> std::optional<QString> { return u"/a"_s; };

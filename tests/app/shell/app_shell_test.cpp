@@ -10,6 +10,7 @@
 #include "app/navigation/app_context.h"
 #include "app/router/not_found_page.h"
 #include "app/router/route_context.h"
+#include "app/router/route_guards.h"
 #include "app/shell/app_shell.h"
 #include "app/shell/app_top_bar.h"
 #include "app/shell/reloadable_exam_page.h"
@@ -30,7 +31,7 @@ const QString password = u"Secret#2024"_s;
 QStringList entryPathsOf(UserRole role)
 {
     QStringList paths;
-    for (const SideMenuItem& item : sideMenuEntries(role)) {
+    for (const SideMenuItem& item : sideMenuEntries(role, featurePages().menuEntries())) {
         if (item.kind == SideMenuItem::Kind::Entry)
             paths.append(item.path);
     }
@@ -57,10 +58,56 @@ TEST(SideMenuEntries, followTheRole)
     };
     for (const Case& c : cases)
         EXPECT_EQ(entryPathsOf(c.role), c.paths) << c.role.toString().toStdString();
-    const auto adminItems = sideMenuEntries(UserRole::Admin);
+    const auto adminItems = sideMenuEntries(UserRole::Admin, featurePages().menuEntries());
     EXPECT_TRUE(std::any_of(adminItems.begin(), adminItems.end(), [](const SideMenuItem& item) {
         return item.kind == SideMenuItem::Kind::Heading && item.text == QStringLiteral("إدارة النظام");
     }));
+}
+
+// Each item as one word: an entry by its path, a divider as "|", a heading as its text.
+QStringList itemsOf(UserRole role)
+{
+    QStringList words;
+    for (const SideMenuItem& item : sideMenuEntries(role, featurePages().menuEntries())) {
+        if (item.kind == SideMenuItem::Kind::Divider)
+            words.append(u"|"_s);
+        else
+            words.append(item.kind == SideMenuItem::Kind::Heading ? item.text : item.path);
+    }
+    return words;
+}
+
+TEST(SideMenuEntries, partTheSectionsARoleSeesWithDividers)
+{
+    const QString heading = QStringLiteral("إدارة النظام");
+    struct Case {
+        UserRole role;
+        QStringList items;
+    };
+    const Case cases[] = {
+        {UserRole::Admin,
+         {u"/overview"_s, u"/schedule-exam"_s, u"/profile"_s, u"|"_s, u"/exam-management"_s, u"/courses"_s,
+          u"/reports"_s, u"|"_s, heading, u"/admin"_s, u"/admin/colleges"_s, u"/admin/users"_s, u"/admin/halls"_s,
+          u"/admin/exam-types"_s, u"/admin/branding"_s, u"/settings"_s}},
+        {UserRole::CollegeRep, {u"/overview"_s, u"/schedule-exam"_s, u"/profile"_s, u"|"_s, u"/exam-management"_s}},
+        {UserRole::ScheduleMonitor, {u"/overview"_s, u"/profile"_s}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(itemsOf(c.role), c.items) << c.role.toString().toStdString();
+}
+
+TEST(SideMenuEntries, orderEntriesBySectionAndPositionWhateverOrderTheyCameIn)
+{
+    const auto everyone = [](UserRole) { return true; };
+    const std::vector<MenuEntry> entries{
+        {MenuSection::Administration, 2, u"/b"_s, u"b"_s, AppIcon::Dashboard, +everyone},
+        {MenuSection::Daily, 1, u"/a"_s, u"a"_s, AppIcon::Dashboard, +everyone},
+        {MenuSection::Administration, 1, u"/hidden"_s, u"h"_s, AppIcon::Dashboard, &RoleAccess::admin},
+    };
+    QStringList paths;
+    for (const SideMenuItem& item : sideMenuEntries(UserRole::ExamOfficer, entries))
+        paths.append(item.kind == SideMenuItem::Kind::Entry ? item.path : u"-"_s);
+    EXPECT_EQ(paths, (QStringList{u"/a"_s, u"-"_s, u"-"_s, u"/b"_s}));
 }
 
 TEST(UserAvatar, showsTheUpperCasedInitial)
@@ -377,7 +424,7 @@ TEST_F(PagePlacementTest, eachPageIsMadeInTheWidgetThatShowsIt)
                                     {u"/reports"_s, u"reports"_s, true, {}, page}};
     AppRouter appRouter(*m_services.cubit, routes);
     AppContext context(*m_services.cubit, appRouter);
-    appRouter.start(context, [&context] { return new AppShell(context); });
+    appRouter.start(context, [&context] { return new AppShell(context, {}); });
     EXPECT_EQ(madeIn, appRouter.view());
 
     m_services.cubit->login(u"officer@depot"_s, password);

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 #include "app/app_view.h"
 #include "app/startup/startup.h"
@@ -15,7 +17,9 @@
 #include "core/monitoring_service.h"
 #include "core/service_locator.h"
 #include "database/database_file.h"
+#include "database/interrupted_restore.h"
 #include "support/scoped_home.h"
+#include "support/single_instance_holder.h"
 #include "support/temp_folder.h"
 
 using namespace Qt::StringLiterals;
@@ -180,6 +184,34 @@ TEST_F(ProgramStartTest, aFailedBootstrapShowsTheThemedErrorPageUnderItsOwnTitle
     EXPECT_EQ(errorApp->layoutDirection(), Qt::RightToLeft);
     EXPECT_FALSE(qApp->styleSheet().isEmpty());
     EXPECT_TRUE(errorApp->findChild<QLabel*>(u"details"_s)->text().contains(getDatabaseFile()));
+}
+
+// A double click on the icon while the program runs: the second start tells the user, hands over
+// to the running copy and ends with 0, before any opening, seeding or mending of the database.
+TEST_F(ProgramStartTest, aSecondStartOnTheSameDatabaseHandsOverAndTouchesNothing)
+{
+    const QString database = getDatabaseFile();
+    QFile leftover(database + restoreCopySuffix);
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+    SingleInstanceHolder running(database);
+    ASSERT_EQ(running.nextLine(), u"held"_s);
+    QString notice;
+    QTimer::singleShot(0, [&notice] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            notice = box->text();
+            box->accept();
+        }
+    });
+
+    EXPECT_EQ(startTovlira(*window), std::optional(0));
+
+    EXPECT_TRUE(notice.contains(u"البرنامج مفتوح بالفعل"_s)) << notice.toStdString();
+    EXPECT_EQ(running.nextLine(), u"front"_s);
+    EXPECT_EQ(window->centralWidget(), nullptr);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(QFile::exists(database)) << "no database was made or seeded";
+    EXPECT_TRUE(QFile::exists(leftover.fileName())) << "what a restore left is mended by the running copy only";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "core/export/csv_writer.h"
 #include "core/export/save_csv_file.h"
+#include "platform/user_folders.h"
 #include "support/recording_launcher.h"
 
 using namespace Qt::StringLiterals;
@@ -44,7 +45,7 @@ TEST(SaveCsvFileTest, writesBomAndTextToDownloadsReplacingAndOpensIt)
     const Result<QString> second = saveCsvFile(u"report"_s, {{u"new"_s, u"\"q\""_s}}, launcher);
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(*first, *second);
-    EXPECT_TRUE(second->startsWith(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)));
+    EXPECT_TRUE(second->startsWith(UserFolders::writableLocation(QStandardPaths::DownloadLocation)));
     EXPECT_EQ(readAll(*second), QByteArray("\xEF\xBB\xBF\"new\",\"\"\"q\"\"\""));
     ASSERT_EQ(launcher.opened.size(), 2);
     EXPECT_EQ(launcher.opened.last(), QUrl::fromLocalFile(*second));
@@ -71,7 +72,7 @@ TEST(SaveCsvFileTest, aFileThatCannotBeOpenedIsStillReportedOnceAsWritten)
 TEST(SaveCsvFileTest, fallsBackToTheTemporaryFolderWhenTheFirstWriteFails)
 {
     RecordingLauncher launcher;
-    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    const QString downloads = UserFolders::writableLocation(QStandardPaths::DownloadLocation);
     QDir().mkpath(downloads + u"/blocked.csv"_s); // a folder where the file should go
     const Result<QString> saved = saveCsvFile(u"blocked"_s, {{u"x"_s}}, launcher);
     ASSERT_TRUE(saved.has_value());

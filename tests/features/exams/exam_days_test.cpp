@@ -33,6 +33,8 @@ QList<Exam> examsOf(const ExamTestDatabase& database, const QDate& day)
 TEST(ExamDays, aDayWithoutMidnightIsCheckedBookedAndListed)
 {
     const ScopedTimeZone zone("Africa/Cairo");
+    if (!zone.isApplied())
+        GTEST_SKIP() << ScopedTimeZone::notApplied;
     const QDate day(2027, 4, 30);
     ExamTestDatabase database;
     database.addHall(u"a"_s, u"أ"_s, 30);
@@ -73,11 +75,15 @@ TEST(ExamDays, anExamBookedUnderOneZoneKeepsItsDayAndSeatsUnderAnother)
         QString firstId;
         {
             const ScopedTimeZone zone(c.bookedUnder);
+            if (!zone.isApplied())
+                GTEST_SKIP() << ScopedTimeZone::notApplied;
             const Result<Exam> first = database.repository()->scheduleExam(bookingOn(day));
             ASSERT_TRUE(first);
             firstId = first->id;
         }
         const ScopedTimeZone zone(c.checkedUnder);
+        if (!zone.isApplied())
+            GTEST_SKIP() << ScopedTimeZone::notApplied;
         EXPECT_EQ(freeSeats(database, day), 10);
         EXPECT_EQ(freeSeats(database, day.addDays(-1)), 30);
         EXPECT_EQ(freeSeats(database, day.addDays(1)), 30);

@@ -209,7 +209,9 @@ TEST_F(ExamSchedulePageTest, cellsShowTheExamWithStoredTextEscaped)
                               u"<th>الفرقة</th><th>البرنامج</th><th>المادة</th><th>نوع </th><th>طلاب </th>"
                               u"<th>مقاعد </th><th>المقاعد</th><th>العام </th></tr></thead>"_s));
     EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\">رياضيات &lt;1&gt; &amp; &quot;جبر&quot;</td>"_s));
-    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\">قاعة &lt;أ&gt;: 1 - 100<br>قاعة ب: 1 - 26</td>"_s));
+    EXPECT_TRUE(page.contains(
+        u"<td class=\"col-wrap box-top\"><bdi>قاعة &lt;أ&gt;: 1 - 100</bdi><br><bdi>قاعة ب: 1 - 26</bdi></td>"_s))
+        << "each seat range reads in its own direction";
     EXPECT_TRUE(page.contains(u">120</td><td class=\"col-nowrap box-top\">126</td>"_s));
     EXPECT_FALSE(page.contains(u"<1>"_s));
     EXPECT_FALSE(page.contains(u"<أ>"_s));
@@ -249,7 +251,7 @@ TEST_F(ExamSchedulePageTest, aLongScheduleOfLongNamesFitsTheLandscapePaper)
                               u"<col class=\"col-academic-year\"></colgroup>\n<thead>"_s));
     EXPECT_EQ(page.count(u"<tr class=\"row-bg-"_s), 200);
     // The seat ranges of the 100-character hall wrap inside their column like every other name.
-    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\">"_s + longHallName + u": 1 - 100<br>"_s));
+    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\"><bdi>"_s + longHallName + u": 1 - 100</bdi><br>"_s));
 }
 
 TEST_F(ExamSchedulePageTest, withoutBrandingOrListTheHeadingAndHeaderRowStand)

@@ -40,13 +40,13 @@ protected:
 
 } // namespace
 
-TEST_F(SeatRealtimeServiceTest, announcesEachTableOnceAfterStart)
+TEST_F(SeatRealtimeServiceTest, announcesOnceAfterStart)
 {
-    EXPECT_EQ(eventsAfter([this] { service.start(); }), 2);
+    EXPECT_EQ(eventsAfter([this] { service.start(); }), 1);
     EXPECT_EQ(eventsAfter([] {}), 0);
 }
 
-TEST_F(SeatRealtimeServiceTest, committedChangesOfTheTwoTablesGiveOneEventPerTable)
+TEST_F(SeatRealtimeServiceTest, aCommitTouchingTheTwoTablesGivesOneEvent)
 {
     service.start();
     struct Case {
@@ -55,7 +55,13 @@ TEST_F(SeatRealtimeServiceTest, committedChangesOfTheTwoTablesGiveOneEventPerTab
         int events;
     };
     const Case cases[] = {
-        {"booking", [this] { book(); }, 2},
+        {"booking", [this] { book(); }, 1},
+        {"two bookings in one turn",
+         [this] {
+             book(1);
+             book(1);
+         },
+         1},
         {"refused booking", [this] { EXPECT_ANY_THROW(book(500)); }, 0},
         {"hall edit", [this] { database.db().customUpdate(u"UPDATE halls SET total_seats = 40"_s, {}, {u"halls"_s}); },
          0},
@@ -64,10 +70,25 @@ TEST_F(SeatRealtimeServiceTest, committedChangesOfTheTwoTablesGiveOneEventPerTab
              database.db().examsDao().deleteExamWithAllocations(
                  database.db().customSelect(u"SELECT id FROM exams"_s).front().readString(u"id"_s));
          },
-         2},
+         1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(eventsAfter(c.action), c.events) << c.name;
+}
+
+TEST_F(SeatRealtimeServiceTest, changesReadBeforeTheEventGiveNoEventAndLaterOnesDo)
+{
+    service.start();
+    EXPECT_EQ(eventsAfter([this] {
+                  book();
+                  service.markSeen();
+              }),
+              0);
+    EXPECT_EQ(eventsAfter([this] {
+                  service.markSeen();
+                  book();
+              }),
+              1);
 }
 
 TEST_F(SeatRealtimeServiceTest, addsNothingAfterDispose)

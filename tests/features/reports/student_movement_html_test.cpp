@@ -74,7 +74,7 @@ TEST(StudentMovementHtml, everyDayIsAPageWithItsPartsAndEscapedNames)
     EXPECT_EQ(html.count(u"<div class=\"page\">"_s), 2);
     EXPECT_TRUE(html.contains(u"size: A3 portrait"_s));
     EXPECT_TRUE(html.contains(u"<div class=\"report-title\">جامعة &quot;النيل&quot; — مركز &amp; الاختبارات</div>"_s));
-    EXPECT_TRUE(html.contains(u"قاعة &lt;أ&gt;"_s));
+    EXPECT_TRUE(html.contains(u"<bdi>قاعة &lt;أ&gt;</bdi>"_s)) << "a name keeps its own direction";
     EXPECT_FALSE(html.contains(u"قاعة <أ>"_s));
     EXPECT_TRUE(html.contains(u"setTimeout(function() { window.print(); }, 500)"_s));
     // A day without periods has no timeline.
@@ -83,7 +83,7 @@ TEST(StudentMovementHtml, everyDayIsAPageWithItsPartsAndEscapedNames)
     EXPECT_TRUE(html.contains(u"pat-cross"_s));
     EXPECT_TRUE(html.contains(u"<span class=\"period-label\">الفترة الثالثة</span>"_s));
     // The hall of 101 seats has 21 squares; its legend names the second and third periods only.
-    const qsizetype map = html.indexOf(u"<div class=\"map-title\">قاعة ب"_s);
+    const qsizetype map = html.indexOf(u"<div class=\"map-title\"><bdi>قاعة ب"_s);
     ASSERT_GE(map, 0);
     const QString card = html.mid(map, html.indexOf(u"شاغر"_s, map) - map);
     EXPECT_EQ(card.count(u"class=\"seat "_s), 21);

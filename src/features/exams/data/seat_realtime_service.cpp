@@ -1,5 +1,7 @@
 #include "features/exams/data/seat_realtime_service.h"
 
+#include <utility>
+
 #include <QDebug>
 
 #include "database/database_handle.h"
@@ -27,12 +29,10 @@ void SeatRealtimeService::start()
         return;
     m_started = true;
     qDebug() << "📡 [SeatRealtimeService] بدء الاستماع لتغييرات المقاعد محلياً...";
-    m_connection = connect(&m_database->hub(), &TableChangeHub::tablesChanged, this,
-                           &SeatRealtimeService::onTablesChanged, Qt::QueuedConnection);
-    // A listener hears each table once at the start, as a first read would.
-    for (const QString& table : {examsTable, allocationsTable})
-        QMetaObject::invokeMethod(
-            this, [this, table] { announce(table); }, Qt::QueuedConnection);
+    m_connection =
+        connect(&m_database->hub(), &TableChangeHub::tablesChanged, this, &SeatRealtimeService::onTablesChanged);
+    // A listener hears the tables once at the start, as a first read would.
+    markUnseen();
 }
 
 void SeatRealtimeService::dispose()
@@ -46,17 +46,27 @@ void SeatRealtimeService::dispose()
 
 void SeatRealtimeService::onTablesChanged(const QSet<QString>& tables)
 {
-    for (const QString& table : {examsTable, allocationsTable}) {
-        if (tables.contains(table))
-            announce(table);
-    }
+    const bool exams = tables.contains(examsTable);
+    const bool allocations = tables.contains(allocationsTable);
+    if (exams)
+        qDebug() << "📡 [SeatRealtimeService] تغيير في جدول الامتحانات محلياً";
+    if (allocations)
+        qDebug() << "📡 [SeatRealtimeService] تغيير في جدول تسكينات المقاعد محلياً";
+    if (exams || allocations)
+        markUnseen();
 }
 
-void SeatRealtimeService::announce(const QString& table)
+// The event follows on the next event loop turn, after the commit's caller has finished.
+void SeatRealtimeService::markUnseen()
 {
-    if (m_disposed)
+    if (std::exchange(m_unseen, true))
         return;
-    qDebug() << (table == examsTable ? "📡 [SeatRealtimeService] تغيير في جدول الامتحانات محلياً"
-                                     : "📡 [SeatRealtimeService] تغيير في جدول تسكينات المقاعد محلياً");
+    QMetaObject::invokeMethod(this, &SeatRealtimeService::deliver, Qt::QueuedConnection);
+}
+
+void SeatRealtimeService::deliver()
+{
+    if (m_disposed || !std::exchange(m_unseen, false))
+        return;
     emit seatsChanged();
 }

@@ -11,8 +11,10 @@ class DatabaseHandle;
 
 // Tells an exam state holder that exams or seat allocations changed, so it reloads or re-checks.
 // Fed by the database's change hub (committed changes only), without reading any table: after
-// start, one event per watched table at once (queued), then one per watched table that each commit
-// touched. One instance per state holder; never restarted after dispose.
+// start, one event at once (queued), then one per commit that touched a watched table; the commits
+// before one event loop turn share one event. A holder that has just read the tables marks them
+// seen, and the changes it read then give no event. One instance per state holder; never restarted
+// after dispose.
 class SeatRealtimeService : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +23,8 @@ public:
 
     void start();
     void dispose();
+    // The holder has read the tables: the changes committed until now need no event.
+    void markSeen() { m_unseen = false; }
 
 signals:
     // Delivered on the event-loop turn after the commit.
@@ -28,10 +32,12 @@ signals:
 
 private:
     void onTablesChanged(const QSet<QString>& tables);
-    void announce(const QString& table);
+    void markUnseen();
+    void deliver();
 
     std::shared_ptr<DatabaseHandle> m_database;
     QMetaObject::Connection m_connection;
     bool m_started = false;
     bool m_disposed = false;
+    bool m_unseen = false;
 };

@@ -111,11 +111,12 @@ QString cell(const QString& classes, const QString& content)
     return u"<td class=\"%1\">%2</td>"_s.arg(classes, content);
 }
 
-QString escapedLines(const QString& text)
+// Each line in its own direction: a hall named "Main Hall <B>" keeps its order beside Arabic ones.
+QString isolatedLines(const QString& text)
 {
     QStringList lines = text.split(u'\n');
     for (QString& line : lines)
-        line = escapeHtml(line);
+        line = isolatedHtml(line);
     return lines.join(u"<br>"_s);
 }
 
@@ -145,7 +146,7 @@ QString bodyRows(const QList<ExamScheduleExporter::ScheduleRow>& rows)
                 cell(wrap, escapeHtml(exam.subjectName.text())) +
                 cell(wrap, escapeHtml(textOr(exam.examTypeName.value_or(QString()), u"-"_s))) +
                 cell(nowrap, QString::number(exam.studentCount.raw())) +
-                cell(nowrap, QString::number(exam.seatCount())) + cell(wrap, escapedLines(seatRangesText(exam))) +
+                cell(nowrap, QString::number(exam.seatCount())) + cell(wrap, isolatedLines(seatRangesText(exam))) +
                 cell(wrap + u" box-left"_s, escapeHtml(textOr(exam.academicYear.value_or(QString()), u"-"_s)));
         html += u"</tr>\n"_s;
     }

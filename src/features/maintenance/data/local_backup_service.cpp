@@ -19,6 +19,7 @@ namespace {
 
 const QString missingDatabaseMessage = u"قاعدة البيانات الحالية غير موجودة لم يتمكن من أخذ نسخة احتياطية"_s;
 const QString missingSourceMessage = u"ملف النسخة الاحتياطية المحدد غير موجود"_s;
+const QString unsoundBackupMessage = u"النسخة الاحتياطية الناتجة لم تجتز فحص السلامة"_s;
 const QString invalidFileMessage = u"الملف المستورد ليس ملف قاعدة بيانات صالح أو تالف: "_s;
 
 void createFolder(const QString& path)
@@ -27,11 +28,40 @@ void createFolder(const QString& path)
         throw FileSystemError(u"Creation failed"_s, path, u"the folder cannot be created"_s);
 }
 
+// Beside a backup's name while it is being written; the listing does not show it.
+constexpr QLatin1StringView partialBackupSuffix{".partial"};
+
 void copyFile(const QString& from, const QString& to)
 {
     QFile source(from);
     if (!source.copy(to))
         throw FileSystemError(u"Cannot copy file to '%1'"_s.arg(to), from, source.errorString());
+}
+
+// What the schema of the chosen file holds that this program does not make, in plain words.
+QString schemaReason(const SchemaDifference& difference)
+{
+    using Kind = SchemaDifference::Kind;
+    const QString name = difference.objectName;
+    switch (difference.kind) {
+    case Kind::Trigger:
+        return u"الملف يحتوي على مُشغِّل (trigger) باسم \"%1\" لا ينشئه هذا البرنامج"_s.arg(name);
+    case Kind::View:
+        return u"الملف يحتوي على عرض (view) باسم \"%1\" لا ينشئه هذا البرنامج"_s.arg(name);
+    case Kind::VirtualTable:
+        return u"الملف يحتوي على جدول افتراضي باسم \"%1\" لا ينشئه هذا البرنامج"_s.arg(name);
+    case Kind::ForeignTable:
+        return u"الملف يحتوي على جدول باسم \"%1\" لا ينشئه هذا البرنامج"_s.arg(name);
+    case Kind::MissingTable:
+        return u"الملف لا يحتوي على جداول هذا البرنامج (الجدول \"%1\" غير موجود)"_s.arg(name);
+    case Kind::OtherColumns:
+        return u"أعمدة الجدول \"%1\" أو أنواعها تختلف عن أعمدة هذا البرنامج"_s.arg(name);
+    case Kind::OtherConstraints:
+        return u"قيود الجدول \"%1\" أو مفاتيحه تختلف عن قيود هذا البرنامج"_s.arg(name);
+    case Kind::ForeignIndex:
+        return u"الملف يحتوي على فهرس باسم \"%1\" لا ينشئه هذا البرنامج"_s.arg(name);
+    }
+    return {};
 }
 
 // Why a file is not a sound database of this program, in plain words (the engine's own text goes
@@ -45,11 +75,11 @@ QString refusalReason(const DatabaseFileInfo& info)
     if (info.userVersion > LocalDatabase::schemaVersion)
         return u"إصدار مخطط الملف (%1) أحدث من إصدار هذا البرنامج (%2)"_s.arg(info.userVersion)
             .arg(LocalDatabase::schemaVersion);
-    if (info.integrityCheck != "ok"_L1)
-        return u"فحص سلامة الملف يُظهر أنه تالف"_s;
-    if (!info.hasAllTables)
-        return u"الملف لا يحتوي على جداول هذا البرنامج"_s;
-    return u"إصدار مخطط الملف (%1) غير معروف"_s.arg(info.userVersion);
+    if (!info.knownVersion)
+        return u"إصدار مخطط الملف (%1) غير معروف"_s.arg(info.userVersion);
+    if (info.schemaDifference)
+        return schemaReason(*info.schemaDifference);
+    return u"فحص سلامة الملف يُظهر أنه تالف"_s;
 }
 
 // A file that passed the check but cannot be opened and brought up to date.
@@ -103,16 +133,22 @@ std::vector<QFileInfo> LocalBackupService::listBackups() const
 
 QFileInfo LocalBackupService::createBackup()
 {
-    const QString source = databaseFile();
-    if (!QFileInfo(source).isFile())
+    if (!QFileInfo(databaseFile()).isFile())
         throw MaintenanceError(missingDatabaseMessage);
     const QString target = newBackupPath();
-    createFolder(QFileInfo(target).absolutePath());
-    copyFile(source, target);
-    // A copy may carry the source's times; the backup's time is the moment it was made.
-    QFile copy(target);
-    if (copy.open(QIODevice::ReadWrite))
-        copy.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    // The snapshot only gets its listed name once it is whole, on disk and sound; until then, and
+    // after a failure, no backup file is listed.
+    const QString partial = target + partialBackupSuffix;
+    try {
+        writeSnapshot(partial);
+        if (!passesQuickCheck(partial))
+            throw MaintenanceError(unsoundBackupMessage);
+        if (const std::optional<QString> failure = m_replacer->replace(partial, target))
+            throw FileSystemError(u"Cannot rename file to '%1'"_s.arg(target), partial, *failure);
+    } catch (...) {
+        QFile::remove(partial);
+        throw;
+    }
     return QFileInfo(target);
 }
 
@@ -124,10 +160,11 @@ void LocalBackupService::restoreBackup(const QString& sourcePath)
     createFolder(QFileInfo(target).absolutePath());
     // A failed restore takes its copy with it, so no leftover fills the disk.
     const QString candidate = target + restoreCopySuffix;
+    std::optional<QString> kept;
     try {
         copyValidated(sourcePath, candidate);
         if (QFileInfo(target).isFile())
-            createBackup();
+            kept = createBackup().filePath();
         putInPlace(candidate, target);
     } catch (...) {
         QFile::remove(candidate);
@@ -136,6 +173,9 @@ void LocalBackupService::restoreBackup(const QString& sourcePath)
     try {
         (void)m_database->db().customSelect(u"SELECT 1"_s);
     } catch (const std::exception& error) {
+        // A file that fails once in place does not stay live: the one it replaced comes back.
+        if (kept)
+            bringBack(*kept, candidate, target);
         throw unusableFile(error);
     }
     emit databaseRestored();
@@ -173,14 +213,23 @@ void LocalBackupService::copyValidated(const QString& sourcePath, const QString&
     const DatabaseFileInfo info = inspectDatabaseFile(candidatePath);
     if (!info.isProgramDatabase())
         throw MaintenanceError(invalidFileMessage + refusalReason(info));
-    // The opening brings an older schema up to date before the copy goes live.
+    // The opening brings an older schema up to date before the copy goes live; a copy that has
+    // gone meanwhile fails here rather than being made anew, empty.
     try {
-        LocalDatabase check(openConnection(candidatePath));
+        LocalDatabase check(openExistingConnection([candidatePath] { return candidatePath; }));
         (void)check.customSelect(u"SELECT 1"_s);
         check.close();
     } catch (const std::exception& error) {
         throw unusableFile(error);
     }
+}
+
+// SQLite's own copy of the live database as one read transaction sees it, so a write of another
+// connection meanwhile is either wholly in it or not at all.
+void LocalBackupService::writeSnapshot(const QString& path) const
+{
+    QFile::remove(path);
+    m_database->db().customStatement(u"VACUUM INTO ?"_s, {path});
 }
 
 void LocalBackupService::putInPlace(const QString& candidate, const QString& target)
@@ -194,7 +243,18 @@ void LocalBackupService::putInPlace(const QString& candidate, const QString& tar
         throw FileSystemError(u"Cannot rename file to '%1'"_s.arg(target), candidate, *failure);
 }
 
+void LocalBackupService::bringBack(const QString& kept, const QString& candidate, const QString& target)
+{
+    try {
+        copyFile(kept, candidate);
+        putInPlace(candidate, target);
+    } catch (...) {
+        QFile::remove(candidate);
+        throw;
+    }
+}
+
 void LocalBackupService::reopenDatabase()
 {
-    m_database->swap(std::make_shared<LocalDatabase>(std::make_unique<DatabaseConnection>(m_locations.databaseFile)));
+    m_database->swap(std::make_shared<LocalDatabase>(openExistingConnection(m_locations.databaseFile)));
 }

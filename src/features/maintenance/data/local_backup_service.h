@@ -22,7 +22,7 @@ struct BackupLocations {
     [[nodiscard]] static BackupLocations system();
 };
 
-// Copies of the database file in the backups folder, and the restore that puts a validated copy
+// Snapshots of the database in the backups folder, and the restore that puts a validated copy
 // of any file in the live file's place and swaps the database under the shared handle. Failures
 // are MaintenanceError (its Arabic message) or FileSystemError; the live file is never left
 // missing and a refused file never touches it.
@@ -42,12 +42,16 @@ public:
     [[nodiscard]] QString backupDirectory() const;
     // The folder's own backup files, newest first.
     [[nodiscard]] std::vector<QFileInfo> listBackups() const;
-    // A byte copy of the live file, its modification time the moment it was made.
+    // A consistent snapshot of the live database (SQLite's VACUUM INTO), written under a temporary
+    // name, flushed to disk, checked with PRAGMA quick_check and only then given its backup name.
+    // A failure leaves no file behind.
     QFileInfo createBackup();
     // Refuses a missing source and any file that is not a sound database of this program (not
-    // SQLite, damaged, foreign, newer); otherwise keeps the live file as a backup, puts the copy
-    // in its place in one step of the file system, swaps a fresh database in and emits
-    // databaseRestored. A failure removes the copy.
+    // SQLite, damaged, newer, or a schema other than the one this program makes at the file's
+    // version: a trigger, view, virtual table, other table, column, constraint or index); otherwise
+    // keeps the live file as a backup, puts the copy in its place in one step of the file system,
+    // swaps a fresh database in and emits databaseRestored. A failure removes the copy, and a copy
+    // that fails once in place gives its place back to the file it replaced.
     void restoreBackup(const QString& sourcePath);
 
     // "backup_tovlira_" + the local time as yyyy-MM-ddTHH-mm-ss-zzz (then the microseconds when
@@ -59,8 +63,10 @@ signals:
 
 private:
     [[nodiscard]] QString newBackupPath() const;
+    void writeSnapshot(const QString& path) const;
     void copyValidated(const QString& sourcePath, const QString& candidatePath) const;
     void putInPlace(const QString& candidate, const QString& target);
+    void bringBack(const QString& kept, const QString& candidate, const QString& target);
     void reopenDatabase();
 
     std::shared_ptr<DatabaseHandle> m_database;

@@ -6,9 +6,9 @@
 #include "core/guarded.h"
 #include "core/seating/seat_pattern.h"
 #include "database/database_handle.h"
+#include "database/read_texts.h"
 #include "database/read_times.h"
 #include "features/reports/data/matched_exams.h"
-#include "features/reports/data/stored_text_index.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,13 +48,14 @@ Filter examFilterOf(const LocalExamsTable& exams, const UsageStatisticsFilter& f
     return matched;
 }
 
-std::vector<LocalExam> readExams(LocalDatabase& db, const ExamQuery& query, ReadTimes& times)
+std::vector<LocalExam> readExams(LocalDatabase& db, const ExamQuery& query, ReadTimes& times, ReadTexts& texts)
 {
     const LocalExamsTable& exams = db.exams();
     std::vector<LocalExam> rows;
     db.forEachRow(u"SELECT "_s + exams.selectColumnList() + u" FROM "_s + exams.quotedName() + query.whereClause() +
                       u" ORDER BY "_s + query.order,
-                  query.arguments(), [&](const SqliteStatement& row) { rows.push_back(examRowOf(row, exams, times)); });
+                  query.arguments(),
+                  [&](const SqliteStatement& row) { rows.push_back(exams.readRow(row, 0, times, texts)); });
     return rows;
 }
 
@@ -79,7 +80,7 @@ private:
         return m_colleges[number];
     }
 
-    StoredTextIndex m_ids;
+    ReadTexts m_ids;
     std::vector<CollegeExams> m_colleges;
 };
 
@@ -105,14 +106,13 @@ QString matchedRangesClause(LocalDatabase& db, const ExamQuery& query)
 }
 
 // The seat ranges of every matched exam in one read.
-std::vector<LocalSeatAllocation> readAllocations(LocalDatabase& db, const ExamQuery& query, ReadTimes& times)
+std::vector<LocalSeatAllocation> readAllocations(LocalDatabase& db, const ExamQuery& query, ReadTimes& times,
+                                                 ReadTexts& texts)
 {
     const LocalSeatAllocationsTable& allocations = db.seatAllocations();
     std::vector<LocalSeatAllocation> rows;
     db.forEachRow(u"SELECT "_s + allocations.selectColumnList() + matchedRangesClause(db, query), query.arguments(),
-                  [&](const SqliteStatement& row) {
-                      rows.push_back(allocationRowOf(row, 0, allocations, row.text(allocations.examId().index), times));
-                  });
+                  [&](const SqliteStatement& row) { rows.push_back(allocations.readRow(row, 0, times, texts)); });
     return rows;
 }
 
@@ -167,9 +167,9 @@ private:
         return m_patterns[number];
     }
 
-    StoredTextIndex m_ids;
+    ReadTexts m_ids;
     std::vector<Hall> m_halls;
-    StoredTextIndex m_patternTexts;
+    ReadTexts m_patternTexts;
     std::vector<SeatPattern> m_patterns;
 };
 
@@ -229,12 +229,13 @@ ReportSourceRows readRows(LocalDatabase& db, const ExamQuery& query, const Repor
 {
     ReportSourceRows rows;
     ReadTimes times;
+    ReadTexts texts;
     if (reads.exams)
-        rows.exams = readExams(db, query, times);
+        rows.exams = readExams(db, query, times, texts);
     if (reads.examsByCollege)
         rows.examsByCollege = readExamsByCollege(db, query);
     if (reads.allocations)
-        rows.allocations = readAllocations(db, query, times);
+        rows.allocations = readAllocations(db, query, times, texts);
     if (reads.seatsByHall)
         rows.seatsByHall = readSeatsByHall(db, query);
     if (reads.halls)

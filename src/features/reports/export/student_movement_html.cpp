@@ -91,7 +91,7 @@ QString fillClass(double share)
 QString hallColumnHtml(const MovementHall& hall)
 {
     QString html = u"<div class=\"hall-col\"><div class=\"hall-title\">%1 &nbsp;|&nbsp; %2 مقعد</div>"_s.arg(
-        escapeHtml(hall.hallName), QString::number(hall.capacity));
+        isolatedHtml(hall.hallName), QString::number(hall.capacity));
     for (const MovementExam& exam : hall.exams) {
         // A hall that no longer exists has no capacity: its bar stays empty.
         const double share = hall.capacity >= 1 ? double(exam.seats()) / hall.capacity * 100.0 : 0.0;
@@ -99,7 +99,7 @@ QString hallColumnHtml(const MovementHall& hall)
                 u"<div class=\"exam-subject\">%2 - %3 طالب</div>"
                 u"<div class=\"exam-seats\">مقاعد محجوزة من القاعة للمادة : %4 – %5</div>"
                 u"<div class=\"occ-wrap\"><div class=\"occ-fill %6\" style=\"width:%7%\"></div></div></div>"_s.arg(
-                    escapeHtml(exam.collegeName), escapeHtml(exam.subjectName), QString::number(exam.studentCount),
+                    isolatedHtml(exam.collegeName), isolatedHtml(exam.subjectName), QString::number(exam.studentCount),
                     QString::number(exam.startSeat), QString::number(exam.endSeat), fillClass(share),
                     QString::number(std::lround(std::min(share, 100.0))));
     }
@@ -171,7 +171,7 @@ QString hallSeatMapHtml(const MappedHall& hall)
     legend += u"<div class=\"leg-row\"><span class=\"leg-box leg-empty\"></span>شاغر</div>"_s;
     return u"<div class=\"map-card\"><div class=\"map-title\">%1 &nbsp;·&nbsp; %2 مقعد</div><div class=\"map-body\">"
            u"<div class=\"seat-grid\">%3</div><div class=\"map-legend\">%4</div></div></div>"_s.arg(
-               escapeHtml(hall.name), QString::number(hall.capacity), squares, legend);
+               isolatedHtml(hall.name), QString::number(hall.capacity), squares, legend);
 }
 
 QString seatMapsHtml(const MovementDay& day)

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -24,12 +27,18 @@ const QString invalidFile = u"الملف المستورد ليس ملف قاعد
 
 class BackupFixture : public ::testing::Test, public BackupServices {};
 
-// The file-move step of a restore, stopped on purpose before or after it moves the copy in.
+// The file-move step that puts a file at `failsAt` (the live file unless told), stopped on purpose
+// before or after it moves the file in; moves to other names go through.
 class FailingReplacer : public FileReplacer {
 public:
-    explicit FailingReplacer(bool movesFirst) : m_movesFirst(movesFirst) {}
+    explicit FailingReplacer(bool movesFirst, QString failsAt = u"tovlira.db"_s)
+        : m_movesFirst(movesFirst), m_failsAt(std::move(failsAt))
+    {
+    }
     [[nodiscard]] std::optional<QString> replace(const QString& source, const QString& target) override
     {
+        if (!QFileInfo(target).fileName().startsWith(m_failsAt))
+            return systemFileReplacer()->replace(source, target);
         if (m_movesFirst)
             (void)systemFileReplacer()->replace(source, target);
         return u"the disk went away"_s;
@@ -37,6 +46,7 @@ public:
 
 private:
     bool m_movesFirst;
+    QString m_failsAt;
 };
 
 QString messageOf(const std::function<void()>& action)
@@ -84,7 +94,7 @@ TEST_F(BackupFixture, ListingKeepsOnlyBackupFilesNewestFirst)
     EXPECT_EQ(names, (QStringList{u"backup_tovlira_new.db"_s, u"backup_tovlira_old.db"_s}));
 }
 
-TEST_F(BackupFixture, BackupIsAByteCopyMadeNow)
+TEST_F(BackupFixture, BackupIsASoundSnapshotMadeNow)
 {
     addCollege(u"c1"_s);
     QFile liveTimes(liveFile());
@@ -100,11 +110,67 @@ TEST_F(BackupFixture, BackupIsAByteCopyMadeNow)
     EXPECT_EQ(first.absolutePath(), QDir(backupsFolder()).absolutePath());
     EXPECT_TRUE(first.fileName().startsWith(u"backup_tovlira_"_s));
     EXPECT_GE(first.lastModified(), before);
-    QFile live(liveFile()), copy(first.filePath());
-    live.open(QIODevice::ReadOnly);
-    copy.open(QIODevice::ReadOnly);
-    EXPECT_EQ(copy.readAll(), live.readAll());
+    LocalDatabase copy(openConnection(first.filePath()));
+    EXPECT_EQ(copy.customSelect(u"SELECT id FROM colleges"_s).front().value(0).toString(), u"c1"_s);
+    copy.close();
+    EXPECT_EQ(QDir(backupsFolder()).entryList(QDir::Files).size(), 2) << "no temporary file is left";
     EXPECT_EQ(backups->listBackups().size(), 2u);
+}
+
+// Another connection commits in a loop while backups are taken: each one is a whole database,
+// never a mix of pages from before and after a commit.
+TEST_F(BackupFixture, BackupTakenWhileAnotherConnectionWritesIsSound)
+{
+    addCollege(u"seed"_s);
+    constexpr int writes = 400;
+    std::atomic<int> committed = 0;
+    std::thread writer([&] {
+        SqliteConnection other(liveFile());
+        // Commits without waiting for the disk hold the file's write lock only for a moment, so
+        // the backups' reads find it free between them.
+        other.execute(u"PRAGMA synchronous = OFF"_s);
+        // Rows of several pages each, so a commit rewrites many pages of the file.
+        const QString name = QString(3000, u'ك');
+        for (int i = 0; i < writes; ++i) {
+            other.execute(u"BEGIN IMMEDIATE"_s);
+            other.execute(u"INSERT INTO colleges (id, name) VALUES ('w%1', '%2')"_s.arg(i).arg(name));
+            other.execute(u"UPDATE colleges SET name = name || 'x' WHERE id = 'seed'"_s);
+            other.execute(u"COMMIT"_s);
+            committed = i + 1;
+            std::this_thread::yield();
+        }
+    });
+    std::vector<QString> taken;
+    QString failure;
+    while (committed < writes && taken.size() < 40 && failure.isEmpty())
+        failure = messageOf([&] { taken.push_back(backups->createBackup().filePath()); });
+    writer.join();
+    EXPECT_EQ(failure, QString());
+
+    ASSERT_FALSE(taken.empty());
+    for (const QString& path : taken) {
+        SCOPED_TRACE(path.toStdString());
+        SqliteConnection copy(path, SqliteConnection::Mode::ReadOnly);
+        SqliteStatement integrity(copy.raw(), u"PRAGMA integrity_check"_s);
+        ASSERT_TRUE(integrity.step());
+        EXPECT_EQ(integrity.text(0), u"ok"_s);
+        // The insert and the update of one transaction are both in the copy or neither.
+        SqliteStatement counts(copy.raw(), u"SELECT (SELECT COUNT(*) FROM colleges) - 1, "
+                                           u"(SELECT length(name) - length('كلية seed') FROM colleges "
+                                           u"WHERE id = 'seed')"_s);
+        ASSERT_TRUE(counts.step());
+        EXPECT_EQ(counts.integer(0), counts.integer(1));
+    }
+}
+
+TEST_F(BackupFixture, FailedBackupLeavesNoFile)
+{
+    LocalBackupService failing(
+        handle, {.databaseFile = [this] { return liveFile(); }, .backupsFolder = [this] { return backupsFolder(); }},
+        std::make_shared<FailingReplacer>(false, u"backup_tovlira_"_s));
+
+    EXPECT_TRUE(messageOf([&] { failing.createBackup(); }).contains(u"the disk went away"_s));
+    EXPECT_TRUE(QDir(backupsFolder()).isEmpty());
 }
 
 TEST_F(BackupFixture, NoBackupWithoutADatabaseFile)
@@ -173,20 +239,113 @@ TEST_F(BackupFixture, RestoreSwapsTheDatabaseForEveryHolderAndKeepsTheReplacedFi
     EXPECT_FALSE(QFile::exists(liveFile() + u".previous"_s));
 }
 
+// Files that hold the program's tables and something of another's making: refused before a byte
+// of the live file changes, with the object named.
+TEST_F(BackupFixture, RestoreRefusesASchemaThisProgramDoesNotMake)
+{
+    addCollege(u"live"_s);
+    const QString examsCheck = u"CONSTRAINT exams_student_count_check CHECK (student_count > 0)"_s;
+    const auto rewrittenSchema = [](const QString& table, const QString& from, const QString& to) {
+        return QStringList{
+            u"PRAGMA writable_schema = ON"_s,
+            u"UPDATE sqlite_schema SET sql = replace(sql, '%1', '%2') WHERE name = '%3'"_s.arg(from, to, table)};
+    };
+    struct Case {
+        const char* name;
+        QStringList changes;
+        QString reason;
+    };
+    const std::vector<Case> cases{
+        {"a trigger that empties the courses",
+         {u"CREATE TRIGGER wipe AFTER INSERT ON exams BEGIN DELETE FROM seat_allocations; DELETE FROM courses; END"_s},
+         u"مُشغِّل (trigger) باسم \"wipe\""_s},
+        {"a trigger that makes every user an administrator",
+         {u"CREATE TRIGGER promote AFTER INSERT ON profiles BEGIN UPDATE profiles SET role = 'admin'; END"_s},
+         u"مُشغِّل (trigger) باسم \"promote\""_s},
+        {"a view", {u"CREATE VIEW every_college AS SELECT * FROM colleges"_s}, u"عرض (view) باسم \"every_college\""_s},
+        {"a virtual table", {u"CREATE VIRTUAL TABLE notes USING fts4(body)"_s}, u"جدول افتراضي باسم \"notes\""_s},
+        {"another table", {u"CREATE TABLE notes (body TEXT)"_s}, u"جدول باسم \"notes\""_s},
+        {"a table missing", {u"DROP TABLE seat_allocations"_s}, u"\"seat_allocations\" غير موجود"_s},
+        {"a column too many", {u"ALTER TABLE colleges ADD COLUMN note TEXT"_s}, u"أعمدة الجدول \"colleges\""_s},
+        {"the table names with other columns",
+         {u"DROP TABLE courses"_s, u"CREATE TABLE courses (id TEXT PRIMARY KEY, anything TEXT)"_s},
+         u"أعمدة الجدول \"courses\""_s},
+        {"another type", rewrittenSchema(u"halls"_s, u"\"total_seats\" INTEGER"_s, u"\"total_seats\" TEXT"_s),
+         u"أعمدة الجدول \"halls\""_s},
+        {"a changed CHECK",
+         rewrittenSchema(u"exams"_s, examsCheck, u"CONSTRAINT exams_student_count_check CHECK (student_count > -1)"_s),
+         u"قيود الجدول \"exams\""_s},
+        {"an extra CHECK", rewrittenSchema(u"exams"_s, examsCheck, examsCheck + u", CHECK (length(id) > 0)"_s),
+         u"قيود الجدول \"exams\""_s},
+        {"another index",
+         {u"CREATE INDEX idx_colleges_name ON colleges (name)"_s},
+         u"فهرس باسم \"idx_colleges_name\""_s},
+        {"an own index on other columns",
+         {u"DROP INDEX idx_exams_exam_date"_s, u"CREATE INDEX idx_exams_exam_date ON exams (college_id)"_s},
+         u"فهرس باسم \"idx_exams_exam_date\""_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString source = editedCopy(c.changes);
+        const QByteArray live = [&] {
+            QFile file(liveFile());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+
+        const QString message = messageOf([&] { backups->restoreBackup(source); });
+
+        EXPECT_TRUE(message.startsWith(u"Exception: "_s + invalidFile)) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+        EXPECT_EQ(collegeIds(), QStringList{u"live"_s});
+        QFile file(liveFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), live);
+        EXPECT_TRUE(backups->listBackups().empty());
+        EXPECT_FALSE(QFile::exists(liveFile() + restoreCopySuffix));
+    }
+}
+
+// Version-1 files as older versions of the program made them, and a version-2 file that one of
+// them became: taken and brought up to date.
 TEST_F(BackupFixture, RestoreBringsAnOlderFileUpToDate)
 {
-    const QString source = editedCopy({u"DROP INDEX idx_exams_exam_type_id"_s, u"PRAGMA user_version = 1"_s});
+    const QStringList version1{u"ALTER TABLE exams DROP COLUMN extra_seats"_s, u"PRAGMA user_version = 1"_s};
+    struct Case {
+        const char* name;
+        std::function<QString()> source;
+    };
+    const std::vector<Case> cases{
+        {"version 1 with the column already there",
+         [&] {
+             return editedCopy({u"DROP INDEX idx_exams_exam_type_id"_s, u"PRAGMA user_version = 1"_s});
+         }},
+        {"version 1 without extra_seats", [&] { return editedCopy(version1); }},
+        {"version 2 upgraded from version 1",
+         [&] {
+             const QString path = editedCopy(version1);
+             LocalDatabase upgraded(openConnection(path));
+             (void)upgraded.customSelect(u"SELECT 1"_s);
+             upgraded.close();
+             return path;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backups->restoreBackup(c.source());
 
-    backups->restoreBackup(source);
-
-    EXPECT_EQ(handle->db().customSelect(u"PRAGMA user_version"_s).front().value(0).toInt(),
-              LocalDatabase::schemaVersion);
-    EXPECT_EQ(handle->db()
-                  .customSelect(u"SELECT COUNT(*) FROM sqlite_master WHERE name = 'idx_exams_exam_type_id'"_s)
-                  .front()
-                  .value(0)
-                  .toInt(),
-              1);
+        LocalDatabase& db = handle->db();
+        EXPECT_EQ(db.customSelect(u"PRAGMA user_version"_s).front().value(0).toInt(), LocalDatabase::schemaVersion);
+        EXPECT_EQ(db.customSelect(u"SELECT COUNT(*) FROM sqlite_master WHERE name = 'idx_exams_exam_type_id'"_s)
+                      .front()
+                      .value(0)
+                      .toInt(),
+                  1);
+        EXPECT_EQ(db.customSelect(u"SELECT COUNT(*) FROM pragma_table_info('exams') WHERE name = 'extra_seats'"_s)
+                      .front()
+                      .value(0)
+                      .toInt(),
+                  1);
+    }
 }
 
 TEST_F(BackupFixture, RestoreSignsOutAUserTheRestoredFileDoesNotKnowAlike)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -158,7 +159,13 @@ TEST_F(UpdateFixture, AVerifiedInstallerStartsAndEndsTheProgram)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), installer);
+#ifdef Q_OS_WIN
+    // Windows keeps the file private by its folder: the user's own temporary folder, which other
+    // users cannot read (its permission bits only say whether a file is read-only).
+    EXPECT_TRUE(path.startsWith(QDir::tempPath() + u'/')) << path.toStdString();
+#else
     EXPECT_FALSE(file.permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther));
+#endif
     EXPECT_EQ(exit->codes, QList<int>{0});
     EXPECT_DOUBLE_EQ(cubit.state().progress, 1.0);
     EXPECT_EQ(steps, (std::vector<QString>{u"جاري تنزيل ملف التحديث..."_s, u"جاري التحقق من سلامة وأمان الحزمة..."_s,

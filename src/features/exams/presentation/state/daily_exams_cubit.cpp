@@ -25,6 +25,8 @@ DailyExamsCubit::~DailyExamsCubit()
 void DailyExamsCubit::loadDay(const QDateTime& day)
 {
     m_selectedDay = day;
+    // What this read sees needs no reload: a booking's own reload and its commit's event read once.
+    m_realtime->markSeen();
     emitState(DailyExamsLoading{});
     Result<QList<Exam>> exams = m_repository->getExamsByDateRange(day, day);
     if (exams)

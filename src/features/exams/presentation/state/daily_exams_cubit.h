@@ -15,7 +15,7 @@ class SeatRealtimeService;
 struct User;
 
 // The day's schedule under the booking form; reloads the selected day on every committed change
-// of the exams or seat allocations.
+// of the exams or seat allocations that it has not read yet.
 class DailyExamsCubit : public Cubit<DailyExamsState> {
     Q_OBJECT
 public:

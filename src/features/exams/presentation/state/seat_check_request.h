@@ -7,9 +7,11 @@
 #include <QTime>
 
 #include "core/seating/seat_pattern.h"
+#include "features/exams/domain/allocation_mode.h"
 
 // What the booking form last asked a seat check for; a new check is due only when it changes.
-// The distribution mode is not part of it.
+// The distribution mode is part of it: automatic mode counts the free seats, manual mode lists
+// every hall's free ranges for the editor, so a switch needs the other check.
 struct SeatCheckRequest {
     std::optional<QDate> examDate;
     std::optional<QTime> startTime;
@@ -17,6 +19,7 @@ struct SeatCheckRequest {
     int requiredSeats = 0;
     std::optional<QString> excludeExamId; // never set by the booking form
     SeatPattern seatPattern = SeatPattern::All;
+    AllocationMode allocationMode = AllocationMode::Auto;
 
     // A check can run only for a whole slot.
     [[nodiscard]] bool hasSlot() const { return examDate && startTime && endTime; }
@@ -24,7 +27,8 @@ struct SeatCheckRequest {
     [[nodiscard]] bool operator==(const SeatCheckRequest& other) const
     {
         return examDate == other.examDate && startTime == other.startTime && endTime == other.endTime &&
-               requiredSeats == other.requiredSeats && seatPattern == other.seatPattern;
+               requiredSeats == other.requiredSeats && seatPattern == other.seatPattern &&
+               allocationMode == other.allocationMode;
     }
 };
 

@@ -60,7 +60,7 @@ AllocationModeCard::AllocationModeCard(ScheduleExamFormState& form, QWidget* par
 
 void AllocationModeCard::sync()
 {
-    const bool manual = m_form.allocationMode() == AllocationMode::Manual;
+    const bool manual = m_form.seats().allocationMode() == AllocationMode::Manual;
     m_auto->setChecked(!manual);
     m_manual->setChecked(manual);
     showIcon(m_auto, u"auto_awesome"_s);

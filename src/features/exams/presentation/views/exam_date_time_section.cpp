@@ -11,7 +11,8 @@
 using namespace Qt::StringLiterals;
 
 ExamDateTimeSection::ExamDateTimeSection(ScheduleExamFormState& form, QWidget* parent)
-    : QFrame(parent), m_date(new DateInputField(u"تاريخ الامتحان *"_s, u"مثال: 15/6/2026"_s, form.examDate(), this)),
+    : QFrame(parent),
+      m_date(new DateInputField(u"تاريخ الامتحان *"_s, u"مثال: 15/6/2026"_s, form.seats().examDate(), this)),
       m_start(new TimeInputField(u"وقت البداية *"_s, u"9 ص"_s, this)),
       m_end(new TimeInputField(u"وقت النهاية *"_s, u"11:30 ص"_s, this))
 {

@@ -150,7 +150,7 @@ void ExamInfoSection::connectFields()
 {
     connect(m_college, &ChoiceField::textEdited, &m_form, &ScheduleExamFormState::setCollegeText);
     connect(m_college, &ChoiceField::chosen, this, [this](const QString& name) {
-        for (const College& college : m_form.collegeChoices()) {
+        for (const College& college : m_form.fields().collegeChoices()) {
             if (college.name.text() == name)
                 m_form.onCollegeSelected(college.id);
         }
@@ -185,7 +185,7 @@ void ExamInfoSection::sync()
 void ExamInfoSection::syncCollege()
 {
     const ExamState& state = m_form.examCubit().state();
-    const std::vector<College> colleges = m_form.collegeChoices();
+    const std::vector<College> colleges = m_form.fields().collegeChoices();
     if (const auto* failed = std::get_if<ExamInitialDataFailure>(&state); failed && colleges.empty()) {
         m_collegeStatus->setContent({u"error"_s, u"danger"_s, u"فشل في تحميل الكليات"_s, failed->failure.userMessage(),
                                      u"إعادة المحاولة"_s, u"refresh"_s});
@@ -206,45 +206,45 @@ void ExamInfoSection::syncCollege()
     for (const College& college : colleges)
         names.append(college.name.text());
     m_college->setChoices(names);
-    m_college->setText(m_form.collegeText());
+    m_college->setText(m_form.fields().collegeText());
     m_collegeSlot->setCurrentWidget(m_college);
 }
 
 void ExamInfoSection::syncCascade()
 {
-    const bool collegeChosen = m_form.selectedCollegeId().has_value();
+    const bool collegeChosen = m_form.fields().selectedCollegeId().has_value();
     m_program->setEnabled(collegeChosen);
     m_program->setHint(collegeChosen ? u"اختر أو اكتب البرنامج"_s : u"اختر الكلية أولاً"_s);
-    m_program->setChoices(m_form.programChoices());
-    m_program->setLoading(m_form.programsLoading());
-    m_program->setText(m_form.programText());
+    m_program->setChoices(m_form.fields().programChoices());
+    m_program->setLoading(m_form.fields().programsLoading());
+    m_program->setText(m_form.fields().programText());
 
-    const bool programChosen = m_form.selectedProgram().has_value();
-    const QStringList groups = m_form.studyGroupChoices();
-    showChoices(m_studyGroup, groups, groups, m_form.selectedStudyGroup().value_or(QString()),
+    const bool programChosen = m_form.fields().selectedProgram().has_value();
+    const QStringList groups = m_form.fields().studyGroupChoices();
+    showChoices(m_studyGroup, groups, groups, m_form.fields().selectedStudyGroup().value_or(QString()),
                 programChosen ? QString() : u"اختر البرنامج أولاً"_s);
     m_studyGroup->setEnabled(programChosen);
 
-    const bool groupChosen = m_form.selectedStudyGroup().has_value();
+    const bool groupChosen = m_form.fields().selectedStudyGroup().has_value();
     m_subject->setEnabled(groupChosen);
     m_subject->setHint(groupChosen ? u"اختر أو اكتب المادة"_s : u"اختر الفرقة أولاً"_s);
-    m_subject->setChoices(m_form.subjectChoices());
-    m_subject->setLoading(m_form.subjectsLoading());
-    m_subject->setText(m_form.subjectText());
+    m_subject->setChoices(m_form.fields().subjectChoices());
+    m_subject->setLoading(m_form.fields().subjectsLoading());
+    m_subject->setText(m_form.fields().subjectText());
 
     {
         const QSignalBlocker blocker(m_seating);
-        m_seating->setCurrentIndex(m_seating->findData(m_form.seatingValue()));
+        m_seating->setCurrentIndex(m_seating->findData(m_form.seats().seatingValue()));
     }
-    m_examType->setChoices(m_form.examTypeChoices());
-    m_examType->setLoading(m_form.examTypesLoading());
-    m_examType->setText(m_form.examTypeText());
-    if (m_studentCount->text() != m_form.studentCountText())
-        m_studentCount->setText(m_form.studentCountText());
-    if (m_extraSeats->text() != m_form.extraSeatsText())
-        m_extraSeats->setText(m_form.extraSeatsText());
+    m_examType->setChoices(m_form.fields().examTypeChoices());
+    m_examType->setLoading(m_form.fields().examTypesLoading());
+    m_examType->setText(m_form.fields().examTypeText());
+    if (m_studentCount->text() != m_form.fields().studentCountText())
+        m_studentCount->setText(m_form.fields().studentCountText());
+    if (m_extraSeats->text() != m_form.fields().extraSeatsText())
+        m_extraSeats->setText(m_form.fields().extraSeatsText());
     const QSignalBlocker blocker(m_academicYear);
-    m_academicYear->setCurrentIndex(m_academicYear->findData(m_form.academicYear()));
+    m_academicYear->setCurrentIndex(m_academicYear->findData(m_form.fields().academicYear()));
 }
 
 void ExamInfoSection::syncErrors()

@@ -39,7 +39,7 @@ FormField* seatField(const QString& label, const QString& objectName, const std:
 
 ManualAllocationEditor::ManualAllocationEditor(ScheduleExamFormState& form, QList<HallAvailability> halls,
                                                QWidget* parent)
-    : QFrame(parent), m_form(form), m_halls(std::move(halls)), m_rows(form.manualAllocations()),
+    : QFrame(parent), m_form(form), m_halls(std::move(halls)), m_rows(form.seats().manualAllocations()),
       m_lines(new QVBoxLayout)
 {
     setObjectName(u"manualAllocationEditor"_s);

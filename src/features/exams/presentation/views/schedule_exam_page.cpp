@@ -145,17 +145,17 @@ void ScheduleExamPage::refresh()
     m_modeCard->sync();
     m_info->sync();
     const ExamState& state = m_form->examCubit().state();
-    if (m_shownState == state && m_shownMode == m_form->allocationMode())
+    if (m_shownState == state && m_shownMode == m_form->seats().allocationMode())
         return;
     m_shownState = state;
-    m_shownMode = m_form->allocationMode();
+    m_shownMode = m_form->seats().allocationMode();
     showAvailability();
 }
 
 void ScheduleExamPage::showAvailability()
 {
     const ExamState& state = *m_shownState;
-    const bool manual = m_form->allocationMode() == AllocationMode::Manual;
+    const bool manual = m_form->seats().allocationMode() == AllocationMode::Manual;
     takeOut(m_editor);
     m_editor = nullptr;
     takeOut(m_manualView);

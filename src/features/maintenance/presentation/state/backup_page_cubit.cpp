@@ -3,6 +3,7 @@
 #include "core/exceptions.h"
 #include <QPointer>
 
+#include "core/bidi_text.h"
 #include "features/maintenance/data/google_drive_backup_service.h"
 #include "features/maintenance/data/local_backup_service.h"
 
@@ -100,7 +101,7 @@ void BackupPageCubit::uploadToDrive(const QString& path)
 QString BackupPageCubit::backupDetails(const QFileInfo& file)
 {
     return u"تاريخ الإنشاء: %1 • الحجم: %2 KB"_s.arg(
-        file.lastModified().toString(u"yyyy-MM-dd HH:mm"_s),
+        leftToRight(file.lastModified().toString(u"yyyy-MM-dd HH:mm"_s)),
         QString::number(static_cast<double>(file.size()) / 1024.0, 'f', 1));
 }
 

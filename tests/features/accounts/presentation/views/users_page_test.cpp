@@ -178,6 +178,8 @@ TEST_F(UsersPageTest, listsEveryAccountWithItsRoleCollegeAndCreationDate)
 TEST_F(UsersPageTest, theCreationDateIsTheLocalDayOfTheStoredMoment)
 {
     const ScopedTimeZone zone("Asia/Baghdad");
+    if (!zone.isApplied())
+        GTEST_SKIP() << ScopedTimeZone::notApplied;
     const QDateTime lateEvening(QDate(2026, 3, 4), QTime(22, 30), Qt::UTC);
     m_services.database->db().customStatement(u"UPDATE profiles SET created_at = ? WHERE id = ?"_s,
                                               {lateEvening.toSecsSinceEpoch(), m_rep.id});

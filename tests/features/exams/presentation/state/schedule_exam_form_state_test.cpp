@@ -44,7 +44,7 @@ protected:
     // Waits (bounded) until the pending check has run.
     void awaitCheck()
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !form.isSeatCheckPending(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form.seats().isSeatCheckPending(); }, 2000));
     }
     void setSlot(const QString& start = u"09:00"_s, const QString& end = u"11:00"_s)
     {
@@ -112,10 +112,29 @@ TEST_F(ScheduleExamFormStateTest, onlyTheSlotTheCountsAndTheSeatingStartACheck)
     for (const Case& c : cases) {
         exams.clear();
         c.change();
-        EXPECT_EQ(form.isSeatCheckPending(), c.checks) << c.name;
+        EXPECT_EQ(form.seats().isSeatCheckPending(), c.checks) << c.name;
         awaitCheck();
         EXPECT_EQ(checksRun(), c.checks ? 1 : 0) << c.name;
     }
+}
+
+TEST_F(ScheduleExamFormStateTest, aModeSwitchRunsTheOtherModesCheckAfterTheDelay)
+{
+    fillForm(u"10"_s);
+    ASSERT_TRUE(std::holds_alternative<SeatCountChecked>(exams.last()));
+    exams.clear();
+
+    form.onAllocationModeChanged(AllocationMode::Manual);
+    EXPECT_TRUE(form.seats().isSeatCheckPending());
+    EXPECT_EQ(checksRun(), 0) << "the check waits for the delay";
+    awaitCheck();
+    ASSERT_TRUE(std::holds_alternative<HallAvailabilityLoaded>(exams.last()));
+    EXPECT_TRUE(form.manualHalls().has_value()) << "the editor has its halls";
+
+    form.onAllocationModeChanged(AllocationMode::Auto);
+    EXPECT_TRUE(form.seats().isSeatCheckPending());
+    awaitCheck();
+    EXPECT_EQ(std::get<SeatCountChecked>(exams.last()), (SeatCountChecked{50, 10}));
 }
 
 TEST_F(ScheduleExamFormStateTest, clearingATimeCancelsThePendingCheck)
@@ -123,7 +142,7 @@ TEST_F(ScheduleExamFormStateTest, clearingATimeCancelsThePendingCheck)
     setSlot();
     form.onEndTimeChanged(std::nullopt);
 
-    EXPECT_FALSE(form.isSeatCheckPending());
+    EXPECT_FALSE(form.seats().isSeatCheckPending());
     QTest::qWait(3 * testDelay.count());
     EXPECT_EQ(checksRun(), 0);
 }
@@ -140,21 +159,21 @@ TEST_F(ScheduleExamFormStateTest, theCascadeClearsWhatDependsOnAChangedChoice)
 {
     fillForm();
     form.onProgramSelected(u"عام"_s);
-    EXPECT_FALSE(form.selectedStudyGroup());
-    EXPECT_FALSE(form.selectedSubject());
-    EXPECT_TRUE(form.subjectText().isEmpty());
+    EXPECT_FALSE(form.fields().selectedStudyGroup());
+    EXPECT_FALSE(form.fields().selectedSubject());
+    EXPECT_TRUE(form.fields().subjectText().isEmpty());
 
     form.onStudyGroupSelected(u"الأولى"_s);
-    EXPECT_EQ(form.subjectChoices(), (QStringList{u"رياضيات"_s, u"فيزياء"_s}));
+    EXPECT_EQ(form.fields().subjectChoices(), (QStringList{u"رياضيات"_s, u"فيزياء"_s}));
     form.onSubjectSelected(u"رياضيات"_s);
     form.setSubjectText(u"رياضيات 2"_s);
-    EXPECT_FALSE(form.selectedSubject()) << "an edited subject is no longer the chosen one";
+    EXPECT_FALSE(form.fields().selectedSubject()) << "an edited subject is no longer the chosen one";
 
     form.setCollegeText(u"الهند"_s);
-    EXPECT_FALSE(form.selectedCollegeId());
-    EXPECT_FALSE(form.selectedProgram());
-    EXPECT_TRUE(form.programText().isEmpty());
-    EXPECT_EQ(form.validate().college, u"يرجى اختيار كلية صحيحة من القائمة"_s);
+    EXPECT_FALSE(form.fields().selectedCollegeId());
+    EXPECT_FALSE(form.fields().selectedProgram());
+    EXPECT_TRUE(form.fields().programText().isEmpty());
+    EXPECT_EQ(form.fields().validate().college, u"يرجى اختيار كلية صحيحة من القائمة"_s);
 }
 
 TEST_F(ScheduleExamFormStateTest, aFieldShowsItsChoicesLoadingOnlyWhileTheyAreRead)
@@ -165,9 +184,9 @@ TEST_F(ScheduleExamFormStateTest, aFieldShowsItsChoicesLoadingOnlyWhileTheyAreRe
         bool examTypes = false;
     } seen;
     QObject::connect(&form, &ScheduleExamFormState::changed, [&] {
-        seen.programs |= form.programsLoading();
-        seen.subjects |= form.subjectsLoading();
-        seen.examTypes |= form.examTypesLoading();
+        seen.programs |= form.fields().programsLoading();
+        seen.subjects |= form.fields().subjectsLoading();
+        seen.examTypes |= form.fields().examTypesLoading();
     });
     form.onCollegeSelected(u"c1"_s);
     form.onProgramSelected(u"عام"_s);
@@ -177,9 +196,9 @@ TEST_F(ScheduleExamFormStateTest, aFieldShowsItsChoicesLoadingOnlyWhileTheyAreRe
     EXPECT_TRUE(seen.subjects);
     examTypes->refreshExamTypes();
     EXPECT_TRUE(seen.examTypes);
-    EXPECT_FALSE(form.programsLoading());
-    EXPECT_FALSE(form.subjectsLoading());
-    EXPECT_FALSE(form.examTypesLoading());
+    EXPECT_FALSE(form.fields().programsLoading());
+    EXPECT_FALSE(form.fields().subjectsLoading());
+    EXPECT_FALSE(form.fields().examTypesLoading());
 }
 
 TEST_F(ScheduleExamFormStateTest, theButtonFollowsTheCheckAndTheSlot)
@@ -225,7 +244,7 @@ TEST_F(ScheduleExamFormStateTest, fieldRulesGiveTheirMessages)
     for (const Case& c : cases) {
         fillForm();
         c.change();
-        EXPECT_EQ(c.field(form.validate()), c.message) << c.name;
+        EXPECT_EQ(c.field(form.fields().validate()), c.message) << c.name;
     }
 }
 
@@ -245,17 +264,32 @@ TEST_F(ScheduleExamFormStateTest, submitBooksAddsTheTypedExamTypeAndResetsForThe
                   .readString(u"name"_s),
               u"نهائي"_s);
     EXPECT_EQ(std::get<DailyExamsLoaded>(daily.last()).exams.size(), 1);
-    EXPECT_TRUE(form.subjectText().isEmpty());
-    EXPECT_TRUE(form.studentCountText().isEmpty());
-    EXPECT_EQ(form.selectedCollegeId(), u"c1"_s);
-    EXPECT_EQ(form.selectedStudyGroup(), u"الأولى"_s);
-    EXPECT_TRUE(form.examDate().has_value());
-    EXPECT_EQ(form.academicYear(), u"2025-2026"_s);
+    EXPECT_TRUE(form.fields().subjectText().isEmpty());
+    EXPECT_TRUE(form.fields().studentCountText().isEmpty());
+    EXPECT_EQ(form.fields().selectedCollegeId(), u"c1"_s);
+    EXPECT_EQ(form.fields().selectedStudyGroup(), u"الأولى"_s);
+    EXPECT_TRUE(form.seats().examDate().has_value());
+    EXPECT_EQ(form.fields().academicYear(), u"2025-2026"_s);
 
     awaitCheck();
     EXPECT_EQ(std::get<SeatCountChecked>(exams.last()).required, 0);
     form.submit();
     EXPECT_EQ(database.rowCount(u"exams"_s), 1) << "a second press books nothing";
+}
+
+TEST_F(ScheduleExamFormStateTest, aBookingReadsTheDayOnce)
+{
+    fillForm();
+    daily.settle();
+    daily.clear();
+
+    form.submit();
+    daily.settle();
+
+    const auto reads = std::ranges::count_if(
+        daily.states(), [](const DailyExamsState& state) { return std::holds_alternative<DailyExamsLoading>(state); });
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(std::get<DailyExamsLoaded>(daily.last()).exams.size(), 1);
 }
 
 TEST_F(ScheduleExamFormStateTest, refusedSubmitsSendNothing)
@@ -325,7 +359,7 @@ TEST_F(ScheduleExamFormStateTest, manualBookingTakesTheTypedRanges)
                   .front()
                   .readString(u"hall_id"_s),
               u"b"_s);
-    EXPECT_TRUE(form.manualAllocations().isEmpty());
+    EXPECT_TRUE(form.seats().manualAllocations().isEmpty());
 }
 
 TEST_F(ScheduleExamFormStateTest, aRepresentativeIsOfferedTheOwnCollegeAloneAndItIsChosen)
@@ -338,14 +372,14 @@ TEST_F(ScheduleExamFormStateTest, aRepresentativeIsOfferedTheOwnCollegeAloneAndI
     repForm.setUser(userOf(UserRole::CollegeRep, u"c2"_s));
     repForm.start();
 
-    ASSERT_EQ(repForm.collegeChoices().size(), 1u);
-    EXPECT_EQ(repForm.collegeChoices().front().id, u"c2"_s);
-    EXPECT_EQ(repForm.selectedCollegeId(), u"c2"_s);
-    EXPECT_EQ(repForm.collegeText(), u"الطب"_s);
+    ASSERT_EQ(repForm.fields().collegeChoices().size(), 1u);
+    EXPECT_EQ(repForm.fields().collegeChoices().front().id, u"c2"_s);
+    EXPECT_EQ(repForm.fields().selectedCollegeId(), u"c2"_s);
+    EXPECT_EQ(repForm.fields().collegeText(), u"الطب"_s);
     EXPECT_EQ(courseCubit->selectedCollegeId(), u"c2"_s);
 
     repForm.setUser(userOf(UserRole::CollegeRep, u"elsewhere"_s));
-    EXPECT_TRUE(repForm.collegeChoices().empty());
+    EXPECT_TRUE(repForm.fields().collegeChoices().empty());
 }
 
 TEST(AcademicYearsTest, runFromTwentyTwentyFiveForTwentyFiveYears)

@@ -124,6 +124,10 @@ protected:
     {
         return QTest::qWaitFor([&] { return m_page->findChild<QWidget*>(name) != nullptr; }, 3000);
     }
+    [[nodiscard]] bool awaitGone(const QString& name) const
+    {
+        return QTest::qWaitFor([&] { return m_page->findChild<QWidget*>(name) == nullptr; }, 3000);
+    }
     [[nodiscard]] QString snackText() const
     {
         const SnackBar* bar = SnackBar::shownIn(m_page.get());
@@ -181,8 +185,6 @@ TEST_F(ScheduleExamPageTest, manualModeBooksTheTypedRangeAndShowsItsMessages)
     openPage();
     fillExam(u"10"_s);
     QTest::mouseClick(find<QPushButton>(u"manualModeButton"_s), Qt::LeftButton);
-    // The mode is not part of the seat request: a change of the slot brings the manual check.
-    type(find<TimeInputField>(u"endTimeField"_s)->lineEdit(), u"11:30"_s);
     ASSERT_TRUE(awaitChild(u"manualAllocationEditor"_s));
     ASSERT_TRUE(awaitChild(u"hallAvailabilityCard"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find<BusyButton>(u"bookButton"_s)->isEnabled(); }, 3000));
@@ -208,6 +210,23 @@ TEST_F(ScheduleExamPageTest, manualModeBooksTheTypedRangeAndShowsItsMessages)
               u"b"_s);
 }
 
+TEST_F(ScheduleExamPageTest, aModeSwitchAloneBringsTheOtherModesSeatsAndBack)
+{
+    openPage();
+    fillExam(u"10"_s);
+    ASSERT_TRUE(awaitChild(u"availableFigure"_s));
+
+    QTest::mouseClick(find<QPushButton>(u"manualModeButton"_s), Qt::LeftButton);
+    ASSERT_TRUE(awaitChild(u"manualAllocationEditor"_s));
+    ASSERT_TRUE(awaitChild(u"hallAvailabilityCard"_s));
+    EXPECT_FALSE(find<QWidget>(u"seatStatusPanel"_s)->isVisible());
+
+    QTest::mouseClick(find<QPushButton>(u"autoModeButton"_s), Qt::LeftButton);
+    ASSERT_TRUE(awaitChild(u"availableFigure"_s));
+    EXPECT_EQ(find<QLabel>(u"availableFigure"_s)->text(), u"50"_s);
+    EXPECT_TRUE(awaitGone(u"manualAllocationEditor"_s));
+}
+
 TEST_F(ScheduleExamPageTest, aRepresentativeBooksForTheOwnCollegeOnly)
 {
     statement(u"INSERT INTO colleges (id, name) VALUES ('college-2', 'كلية الطب')"_s);
@@ -225,7 +244,6 @@ TEST_F(ScheduleExamPageTest, aRefusedManualBookingKeepsTheRowsAndTheWholeReasonA
     openPage();
     fillExam(u"10"_s);
     QTest::mouseClick(find<QPushButton>(u"manualModeButton"_s), Qt::LeftButton);
-    type(find<TimeInputField>(u"endTimeField"_s)->lineEdit(), u"11:30"_s);
     ASSERT_TRUE(awaitChild(u"manualAllocationEditor"_s));
     const auto enterRange = [&](const QString& start, const QString& end) {
         pick(u"hallField"_s, u"قاعة 2"_s);
@@ -283,7 +301,6 @@ TEST_F(ScheduleExamPageTest, atBothWindowSizesTheBookingFormFitsThePageWidth)
     fillExam(u"10"_s);
     expectFits("automatic");
     QTest::mouseClick(find<QPushButton>(u"manualModeButton"_s), Qt::LeftButton);
-    type(find<TimeInputField>(u"endTimeField"_s)->lineEdit(), u"11:30"_s);
     ASSERT_TRUE(awaitChild(u"manualAllocationEditor"_s));
     pick(u"hallField"_s,
          u"قاعة المؤتمرات الكبرى بمبنى كلية الدراسات العليا في علوم الحاسبات والمعلومات والذكاء الاصطناعي"_s);

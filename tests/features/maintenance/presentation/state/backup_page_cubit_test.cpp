@@ -104,6 +104,7 @@ TEST_F(BackupPageCubitTest, DetailsShowTheTimeAndTheSizeInKilobytes)
         file.setFileTime(made, QFileDevice::FileModificationTime);
         file.close();
         EXPECT_EQ(BackupPageCubit::backupDetails(QFileInfo(file.fileName())),
-                  u"تاريخ الإنشاء: 2025-03-01 14:05 • الحجم: %1 KB"_s.arg(c.size));
+                  u"تاريخ الإنشاء: \u20662025-03-01 14:05\u2069 • الحجم: %1 KB"_s.arg(c.size))
+            << "the date-time keeps its written order inside the right-to-left line";
     }
 }

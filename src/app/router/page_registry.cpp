@@ -1,0 +1,11 @@
+#include "app/router/page_registry.h"
+
+void PageRegistry::addRoute(Route route)
+{
+    m_routes.push_back(std::move(route));
+}
+
+void PageRegistry::addMenuEntry(MenuEntry entry)
+{
+    m_menuEntries.push_back(std::move(entry));
+}

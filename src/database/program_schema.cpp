@@ -1,0 +1,156 @@
+#include "database/program_schema.h"
+
+#include <algorithm>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "database/database_file.h"
+#include "database/local_database.h"
+#include "database/sqlite_connection.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One space between words and none beside brackets and commas, so only the statement's
+// content counts, not how it was laid out.
+QString normalised(const QString& statement)
+{
+    static const QRegularExpression spaces(u"\\s+"_s);
+    static const QRegularExpression besidePunctuation(u" ?([(),]) ?"_s);
+    return statement.simplified().replace(spaces, u" "_s).replace(besidePunctuation, u"\\1"_s);
+}
+
+QStringList columnsOf(SqliteConnection& connection, const QString& table)
+{
+    QStringList columns;
+    SqliteStatement info(connection.raw(),
+                         u"SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_xinfo(?)"_s);
+    info.bind(1, table);
+    while (info.step()) {
+        QStringList parts;
+        for (int i = 0; i < 5; ++i)
+            parts << info.text(i);
+        columns << parts.join(u'\x1f');
+    }
+    return columns;
+}
+
+bool isVirtual(const QString& statement)
+{
+    return statement.startsWith("CREATE VIRTUAL TABLE"_L1, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+const ProgramSchema* ProgramSchema::atVersion(qint64 version)
+{
+    // Made fresh at version 2, then its version-1 form (exams without extra_seats), then that form
+    // brought to version 2 by the program's own upgrade.
+    static const auto schemas = [] {
+        std::map<qint64, ProgramSchema> made;
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(u"schema.db"_s);
+        const auto snapshotOf = [&path] {
+            SqliteConnection connection(path, SqliteConnection::Mode::ReadOnly);
+            return read(connection);
+        };
+        {
+            LocalDatabase fresh(openConnection(path));
+            (void)fresh.customSelect(u"SELECT 1"_s);
+        }
+        const Snapshot fresh = snapshotOf();
+        {
+            SqliteConnection older(path);
+            older.execute(u"ALTER TABLE \"exams\" DROP COLUMN \"extra_seats\""_s);
+            older.execute(u"PRAGMA user_version = 1"_s);
+        }
+        const Snapshot version1 = snapshotOf();
+        {
+            LocalDatabase upgraded(openConnection(path));
+            (void)upgraded.customSelect(u"SELECT 1"_s);
+        }
+        const Snapshot upgraded = snapshotOf();
+        made[1].take(fresh);
+        made[1].take(version1);
+        made[2].take(fresh);
+        made[2].take(upgraded);
+        return made;
+    }();
+    const auto found = schemas.find(version);
+    return found == schemas.end() ? nullptr : &found->second;
+}
+
+ProgramSchema::Snapshot ProgramSchema::read(SqliteConnection& connection)
+{
+    Snapshot snapshot;
+    SqliteStatement entries(connection.raw(), u"SELECT type, name, sql FROM sqlite_schema"_s);
+    while (entries.step()) {
+        const QString type = entries.text(0);
+        const QString name = entries.text(1);
+        const QString statement = normalised(entries.text(2));
+        if (type == "table"_L1)
+            snapshot.tables[name] = {statement, isVirtual(statement) ? QStringList() : columnsOf(connection, name)};
+        else if (type == "index"_L1)
+            snapshot.indexes[name] = statement;
+        else
+            snapshot.tables[type + u':' + name] = {statement, {}};
+    }
+    return snapshot;
+}
+
+void ProgramSchema::take(const Snapshot& snapshot)
+{
+    for (const auto& [name, form] : snapshot.tables) {
+        std::vector<TableForm>& forms = m_tables[name];
+        if (std::ranges::find(forms, form) == forms.end())
+            forms.push_back(form);
+    }
+    m_indexes.insert(snapshot.indexes.begin(), snapshot.indexes.end());
+}
+
+std::optional<SchemaDifference> ProgramSchema::differenceFrom(SqliteConnection& file) const
+{
+    using Kind = SchemaDifference::Kind;
+    // Nothing of the file's schema runs while it is read.
+    file.execute(u"PRAGMA trusted_schema = OFF"_s);
+    const Snapshot found = read(file);
+    // The kinds of object this program never makes come first: they are the reason to name.
+    for (const auto& [key, form] : found.tables) {
+        if (key.startsWith("trigger:"_L1))
+            return SchemaDifference{Kind::Trigger, key.section(u':', 1)};
+        if (key.startsWith("view:"_L1))
+            return SchemaDifference{Kind::View, key.section(u':', 1)};
+        if (isVirtual(form.statement))
+            return SchemaDifference{Kind::VirtualTable, key};
+    }
+    for (const auto& [name, form] : found.tables) {
+        if (!m_tables.contains(name))
+            return SchemaDifference{Kind::ForeignTable, name};
+    }
+    for (const auto& [name, forms] : m_tables) {
+        const auto table = found.tables.find(name);
+        if (table == found.tables.end())
+            return SchemaDifference{Kind::MissingTable, name};
+        if (std::optional<SchemaDifference> difference = tableDifference(name, table->second))
+            return difference;
+    }
+    for (const auto& [name, statement] : found.indexes) {
+        const auto own = m_indexes.find(name);
+        if (own == m_indexes.end() || own->second != statement)
+            return SchemaDifference{Kind::ForeignIndex, name};
+    }
+    return std::nullopt;
+}
+
+std::optional<SchemaDifference> ProgramSchema::tableDifference(const QString& name, const TableForm& form) const
+{
+    const std::vector<TableForm>& forms = m_tables.at(name);
+    if (std::ranges::find(forms, form) != forms.end())
+        return std::nullopt;
+    const bool sameColumns =
+        std::ranges::any_of(forms, [&form](const TableForm& own) { return own.columns == form.columns; });
+    return SchemaDifference{
+        sameColumns ? SchemaDifference::Kind::OtherConstraints : SchemaDifference::Kind::OtherColumns, name};
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+// One running copy per database file: a lock file beside it, held for this object's life (a lock
+// left by a process that has died is taken over), and a local server under a name of that file's
+// own, through which a later start asks the running copy to come to the front.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    enum class Claim {
+        Held,          // this process is the database's one running copy (or the lock cannot be kept there)
+        HeldElsewhere, // another running copy holds it and has been asked to come to the front
+    };
+
+    explicit SingleInstance(const QString& databaseFile, QObject* parent = nullptr);
+
+    [[nodiscard]] Claim claim();
+
+    // The local server's name for a database file: the same for every spelling of its path.
+    [[nodiscard]] static QString serverName(const QString& databaseFile);
+
+signals:
+    // A later start on the same database asked this copy to come to the front.
+    void activationRequested();
+
+private:
+    void listen();
+    void askRunningCopyToFront() const;
+
+    QString m_serverName;
+    QLockFile m_lock;
+    QLocalServer m_server;
+};
