@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/widgets/after_first_paint.h"
 #include "app/widgets/divider_line.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/progress_ring.h"
@@ -135,7 +136,13 @@ void ScheduleExamPage::buildBody(QWidget* body)
     layout->addLayout(secondRow);
     layout->addSpacing(16);
     layout->addWidget(dividerLine(body));
-    layout->addWidget(new DailyExamsPanel(m_form->dailyExamsCubit(), m_auth, body));
+    // The day's exams lie below the form, out of the first view: their list is made after the
+    // first frame.
+    auto* daySlot = new QVBoxLayout;
+    layout->addLayout(daySlot);
+    afterFirstPaint(this, [this, body, daySlot] {
+        daySlot->addWidget(new DailyExamsPanel(m_form->dailyExamsCubit(), m_auth, body));
+    });
     layout->addSpacing(16);
     layout->addStretch(1);
 }
