@@ -262,4 +262,14 @@ inline void generateCentre(sqlite3* db)
     execute(db, "ANALYZE");
 }
 
+// The centre with every college's courses and the given count of accounts, as the pages see it.
+inline void generateCentreWithCoursesAndAccounts(sqlite3* db, quint32 accounts)
+{
+    generateCentre(db);
+    execute(db, "BEGIN IMMEDIATE");
+    generateCourses(db);
+    execute(db, "COMMIT");
+    generateAccounts(db, accounts);
+}
+
 } // namespace centre_data

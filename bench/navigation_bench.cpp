@@ -25,7 +25,6 @@
 #include "app/theme/app_theme.h"
 #include "captured_floor.h"
 #include "centre_data.h"
-#include "core/account_settings.h"
 #include "core/app_config.h"
 #include "core/preferences_store.h"
 #include "core/service_locator.h"
@@ -34,6 +33,7 @@
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "first_frame.h"
 #include "interleaved.h"
+#include "main_administrator.h"
 #include "platform/application_exit.h"
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/gui/desktop_launcher.h"
@@ -45,19 +45,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr quint32 accountCount = 500;
-
-// A new database's main administrator has no password yet: the first sign-in sets one of its own
-// (not the default one, which the overview would warn of at each opening).
-void signInAsMainAdministrator(AuthCubit& auth)
-{
-    const QString password = u"Centre#2026"_s;
-    (void)auth.setInitialAdminPassword(password);
-    auth.login(AccountSettings::adminLogin(), password);
-    if (!std::holds_alternative<Authenticated>(auth.state())) {
-        std::fprintf(stderr, "the main administrator could not sign in\n");
-        std::abort();
-    }
-}
 
 // The program's window over a generated centre, its main administrator signed in; made once.
 struct Fixture {
@@ -78,11 +65,7 @@ struct Fixture {
         locator().registerInstance<DataProtector>(
             std::make_shared<KeyFileDataProtector>(folder.filePath(u"drive_credentials.key"_s)));
         bare = centre_data::openBare(file);
-        centre_data::generateCentre(bare);
-        centre_data::execute(bare, "BEGIN IMMEDIATE");
-        centre_data::generateCourses(bare);
-        centre_data::execute(bare, "COMMIT");
-        centre_data::generateAccounts(bare, accountCount);
+        centre_data::generateCentreWithCoursesAndAccounts(bare, accountCount);
 
         window.setFont(QApplication::font());
         setUpWindow(window);
@@ -125,6 +108,8 @@ void navigation(benchmark::State& state, const QString& path)
     const std::string name = path.toStdString();
     const TracedFloor floor(locator().get<DatabaseHandle>()->db().connection().raw(), fixture.bare,
                             [&] { fixture.goAndPaint(path); });
+    fixture.goAndPaint(path);
+    fixture.window.grab().save(u"/tmp/shot_"_s + QString(path).replace(u'/', u'_') + u".png"_s);
     fixture.goAndPaint(RoutePaths::profile);
     state.counters["statements"] = double(floor.size());
     interleaved(state, {{name, [&] { fixture.goAndPaint(path); }, [&] { fixture.goAndPaint(RoutePaths::profile); }},

@@ -20,7 +20,6 @@
 #include "app/theme/app_theme.h"
 #include "captured_floor.h"
 #include "centre_data.h"
-#include "core/account_settings.h"
 #include "core/app_config.h"
 #include "core/date_range.h"
 #include "core/preferences_store.h"
@@ -46,6 +45,7 @@
 #include "features/records/halls/presentation/state/hall_sections_cubit.h"
 #include "features/records/halls/presentation/views/hall_management_page.h"
 #include "interleaved.h"
+#include "main_administrator.h"
 #include "platform/application_exit.h"
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/process_installer_starter.h"
@@ -83,13 +83,9 @@ struct Fixture {
         locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
         locator().registerInstance<InstallerStarter>(std::make_shared<ProcessInstallerStarter>());
         bare = centre_data::openBare(file);
-        centre_data::generateCentre(bare);
-        centre_data::execute(bare, "BEGIN IMMEDIATE");
-        centre_data::generateCourses(bare);
-        centre_data::execute(bare, "COMMIT");
-        centre_data::generateAccounts(bare, accountCount);
+        centre_data::generateCentreWithCoursesAndAccounts(bare, accountCount);
         auth = locator().get<AuthCubit>();
-        auth->login(AccountSettings::adminLogin(), AccountSettings::defaultAdminPassword());
+        signInAsMainAdministrator(*auth);
     }
     ~Fixture() { sqlite3_close(bare); }
     Fixture(const Fixture&) = delete;
