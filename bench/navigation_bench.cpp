@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app/app_view.h"
 #include "app/navigation/route_paths.h"
@@ -96,6 +97,16 @@ struct Fixture {
     {
         const AppRouter& router = view->router();
         FirstFrame frame([&router] { return router.currentPage(); });
+        // A navigation that paints nothing would leave the loop waiting for good.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&router, path] {
+            std::fprintf(stderr, "no frame painted after going to %s: at %s, showing %s\n", qPrintable(path),
+                         qPrintable(router.currentLocation()),
+                         router.currentPage() ? router.currentPage()->metaObject()->className() : "nothing");
+            std::abort();
+        });
+        watchdog.start(10'000);
         view->router().go(path);
         frame.await();
     }
@@ -108,8 +119,6 @@ void navigation(benchmark::State& state, const QString& path)
     const std::string name = path.toStdString();
     const TracedFloor floor(locator().get<DatabaseHandle>()->db().connection().raw(), fixture.bare,
                             [&] { fixture.goAndPaint(path); });
-    fixture.goAndPaint(path);
-    fixture.window.grab().save(u"/tmp/shot_"_s + QString(path).replace(u'/', u'_') + u".png"_s);
     fixture.goAndPaint(RoutePaths::profile);
     state.counters["statements"] = double(floor.size());
     interleaved(state, {{name, [&] { fixture.goAndPaint(path); }, [&] { fixture.goAndPaint(RoutePaths::profile); }},
