@@ -1,7 +1,8 @@
 // What a user waits for on the list pages: each page's state holder alone beside the same holder
 // with its page filled and painted offscreen (QWidget::grab), on a centre's five years of exams,
-// 500 accounts and 600 courses a college. The holder and the page run interleaved in one loop. The
-// page must stay within twice its floor, the read statements of its load run bare, plus one frame.
+// 500 accounts and 600 courses a college (one of them, in another benchmark, with a stored name of
+// five million characters). The holder and the page run interleaved in one loop. The page must stay
+// within twice its floor, the read statements of its load run bare, plus one frame.
 
 #include <memory>
 #include <string>
@@ -214,29 +215,48 @@ void BM_DaySchedule(benchmark::State& state)
 
 // A college chosen on the courses page, as the user chooses it, and another one after it; the
 // holder alone loads the same two colleges' programs and courses.
-void BM_CoursesPage(benchmark::State& state)
+void coursesPageBenchmark(benchmark::State& state, const std::string& name, int first, int second)
 {
     Fixture& fixture = Fixture::instance();
     auto page = shown(std::make_unique<CoursesPage>(fixture.navigator, locator().get<CourseCubit>(),
                                                     std::make_shared<DesktopFilePicker>()));
     auto* colleges = page->findChild<QComboBox*>(u"collegeFilter"_s);
-    const auto choose = [colleges](const QString& name) {
-        return [colleges, name] {
-            const int index = colleges->findText(name);
+    const auto choose = [colleges](int college) {
+        return [colleges, college] {
+            const int index = colleges->findText(u"كلية %1"_s.arg(college));
             colleges->setCurrentIndex(index);
             emit colleges->activated(index);
         };
     };
     const auto alone = locator().get<CourseCubit>();
-    const auto load = [&alone](const QString& id) {
-        return [&alone, id] {
+    const auto load = [&alone](int college) {
+        return [&alone, id = u"college-%1"_s.arg(college)] {
             alone->reset();
             alone->loadPrograms(id);
             alone->loadCoursesFlexible({id});
         };
     };
-    holderBesidePage(state, "600 courses", inTurns({load(u"college-3"_s), load(u"college-4"_s)}),
-                     inTurns({choose(u"كلية 3"_s), choose(u"كلية 4"_s)}), *page);
+    holderBesidePage(state, name, inTurns({load(first), load(second)}), inTurns({choose(first), choose(second)}),
+                     *page);
+}
+
+void BM_CoursesPage(benchmark::State& state)
+{
+    coursesPageBenchmark(state, "600 courses", 3, 4);
+}
+
+// The same with one stored course name of five million characters in the first college's list.
+void BM_CoursesPageWithAHugeName(benchmark::State& state)
+{
+    static const bool added = [] {
+        locator().get<DatabaseHandle>()->db().customStatement(
+            u"INSERT INTO courses (id, course_code, name, level_name, college_id, program_name) "
+            u"VALUES ('course-huge', 'HUGE 1', ?, 'المستوى 0', 'college-5', 'برنامج 0')"_s,
+            {QString(5'000'000, u'م')});
+        return true;
+    }();
+    (void)added;
+    coursesPageBenchmark(state, "5M-character name", 5, 6);
 }
 
 // A records page's refresh: the page's own holder loads its list and the page shows it painted,
@@ -277,6 +297,7 @@ void BM_ExamTypesPage(benchmark::State& state)
 
 BENCHMARK(BM_DaySchedule)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoursesPage)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoursesPageWithAHugeName)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HallsPage)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollegesPage)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExamTypesPage)->Iterations(100)->Unit(benchmark::kMillisecond);
@@ -300,8 +321,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     (void)Fixture::instance();
     benchmark::RunSpecifiedBenchmarks();
-    const char* const names[] = {"90-day list", "month overview", "500 users",   "day schedule",
-                                 "600 courses", "40 halls",       "12 colleges", "10 exam types"};
+    const char* const names[] = {"90-day list",       "month overview", "500 users",   "day schedule", "600 courses",
+                                 "5M-character name", "40 halls",       "12 colleges", "10 exam types"};
     std::vector<std::string> texts;
     for (const char* name : names) {
         for (const char* side : {" page", " holder", " floor"})

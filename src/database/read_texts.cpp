@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
-size_t ReadTexts::Bytes::hashOf(QByteArrayView bytes)
+namespace {
+
+size_t hashOf(QByteArrayView bytes)
 {
     const char* at = bytes.data();
     size_t left = size_t(bytes.size());
@@ -28,37 +30,54 @@ size_t ReadTexts::Bytes::hashOf(QByteArrayView bytes)
     return size_t(hash);
 }
 
-QString ReadTexts::of(QUtf8StringView bytes)
+} // namespace
+
+QString ReadTexts::ownOf(const SqliteStatement& row, int column)
 {
+    const QUtf8StringView bytes = row.utf8(column);
     if (!bytes.data())
         return {};
-    return m_texts[numberOf(bytes)];
+    if (size_t(column) >= m_lastOwn.size())
+        m_lastOwn.resize(size_t(column) + 1);
+    LastOwn& last = m_lastOwn[size_t(column)];
+    const QByteArrayView view(bytes.data(), bytes.size());
+    if (last.text.isNull() || QByteArrayView(last.bytes) != view) {
+        // The buffer keeps its room, so a new text costs its decode only.
+        last.bytes.resize(view.size());
+        std::memcpy(last.bytes.data(), view.data(), size_t(view.size()));
+        last.text = storedText(bytes);
+    }
+    return last.text;
 }
 
-size_t ReadTexts::numberOf(QUtf8StringView bytes)
+size_t ReadTexts::numberOf(const SqliteStatement& row, int column)
 {
-    if (!bytes.data())
-        bytes = QUtf8StringView("", 0);
+    const QUtf8StringView bytes = row.utf8(column);
+    return entryOf(bytes.data() ? bytes : QUtf8StringView("", 0)).number;
+}
+
+const ReadTexts::Entry& ReadTexts::entryOf(QUtf8StringView bytes)
+{
     // Raw data is looked up without a copy; only a text seen for the first time keeps its bytes.
-    const auto known = m_byBytes.constFind(Bytes{QByteArray::fromRawData(bytes.data(), bytes.size())});
+    const QByteArrayView view(bytes.data(), bytes.size());
+    const size_t hash = hashOf(view);
+    const auto known = m_byBytes.constFind(Bytes{hash, QByteArray::fromRawData(view.data(), view.size())});
     if (known != m_byBytes.constEnd())
         return known.value();
-    const size_t number = numberOfNew(storedText(bytes));
-    m_byBytes.insert(Bytes{QByteArray(bytes.data(), bytes.size())}, number);
-    return number;
+    return *m_byBytes.emplace(Bytes{hash, view.toByteArray()}, newEntry(storedText(bytes)));
 }
 
 // Two byte sequences decode to one text only where bytes that are not UTF-8 become U+FFFD, so
 // only such texts are looked up by their decoded form.
-size_t ReadTexts::numberOfNew(QString text)
+ReadTexts::Entry ReadTexts::newEntry(QString text)
 {
     const size_t next = m_texts.size();
     if (text.contains(QChar::ReplacementCharacter)) {
         const auto decoded = m_byReplacedText.constFind(text);
         if (decoded != m_byReplacedText.constEnd())
-            return decoded.value();
+            return {std::move(text), decoded.value()};
         m_byReplacedText.insert(text, next);
     }
-    m_texts.push_back(std::move(text));
-    return next;
+    m_texts.push_back(text);
+    return {std::move(text), next};
 }

@@ -121,7 +121,8 @@ TEST(PrintedScheduleColumns, eachColumnHoldsTheLongestWordOfItsTextsSoThatNoWord
     const std::vector<QFont> fonts = printedFonts();
     ASSERT_FALSE(fonts.empty());
 
-    static const QRegularExpression spaces(u"\\s+"_s);
+    // The spaces a line may break at; a no-break space holds a time's mark to it.
+    static const QRegularExpression spaces(u"[ \\t\\n]+"_s);
     for (size_t column = 0; column < columns.size(); ++column) {
         const double room = printedWidth * shares[column] / 100.0 - cellOverhead;
         const QStringList words = columns[column].join(u' ').split(spaces, Qt::SkipEmptyParts);

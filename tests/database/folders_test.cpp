@@ -141,8 +141,7 @@ TEST(Folders, theSystemSourcesUseTheUsersFoldersAndTestsKeepThemTemporary)
     const QString file = getDatabaseFile();
     EXPECT_TRUE(file.endsWith(QStringLiteral("/LocalTovlira/tovlira.db")));
     ASSERT_FALSE(UserFolders::rootForTests().isEmpty());
-    EXPECT_TRUE(file.startsWith(UserFolders::rootForTests())) << "tests never open the user's real database";
-    // As a folder: the test root's own "DocumentsLocation" folder begins with the same letters.
+    EXPECT_TRUE(file.startsWith(UserFolders::rootForTests() + u'/')) << "tests never open the user's real database";
     EXPECT_FALSE(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/'));
 }
 

@@ -31,7 +31,7 @@ QPushButton* menuButton(const QString& text, const QIcon& icon, QWidget* parent)
 
 } // namespace
 
-SideMenu::SideMenu(AppContext& context, std::vector<MenuEntry> menuEntries, QWidget* parent)
+SideMenu::SideMenu(AppContext& context, std::vector<PageMenuEntry> menuEntries, QWidget* parent)
     : QFrame(parent), m_context(context), m_menuEntries(std::move(menuEntries))
 {
     setObjectName(QStringLiteral("sideMenu"));

@@ -75,9 +75,12 @@ CellTextLines wrappedLines(const QString& text, const QFont& font, int width, in
 
 CellTextLines cellTextLines(const QString& text, const QFont& font, int width, const CellLines& rule)
 {
+    const QFontMetricsF metrics(font);
+    // Most cells hold one short line: no layout is needed for them.
+    if (!text.contains(u'\n') && widthOf(metrics, text) <= width)
+        return {{text}, false};
     if (!rule.unbroken)
         return wrappedLines(text, font, width, qMax(1, rule.maxLines));
-    const QFontMetricsF metrics(font);
     CellTextLines result;
     for (const QString& line : text.split(u'\n')) {
         result.lines.append(fittedLine(line, metrics, width, rule.elidedBefore));

@@ -4,6 +4,8 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+#include "core/bidi_text.h"
+
 namespace {
 
 // Enough for a short entry; the layout widens the box to its column.
@@ -36,6 +38,16 @@ int FormCombo::shownTextWidth() const
     return qMax(0, width);
 }
 
+void FormCombo::showPopup()
+{
+    QComboBox::showPopup();
+    if (currentIndex() >= 0 || m_openingIndex < 0 || m_openingIndex >= count())
+        return;
+    const QModelIndex opening = model()->index(m_openingIndex, modelColumn(), rootModelIndex());
+    view()->setCurrentIndex(opening);
+    view()->scrollTo(opening, QAbstractItemView::PositionAtCenter);
+}
+
 bool FormCombo::isTextElided() const
 {
     return fontMetrics().horizontalAdvance(shownText()) > shownTextWidth();
@@ -57,7 +69,8 @@ void FormCombo::paintEvent(QPaintEvent*)
         option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
         option.currentText = placeholderText();
     }
-    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, shownTextWidth());
+    // The chosen entry reads in its own direction, as it does in the open list.
+    option.currentText = isolated(fontMetrics().elidedText(option.currentText, Qt::ElideRight, shownTextWidth()));
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 

@@ -13,6 +13,10 @@ public:
 
     // Whether the closed box cuts the text it shows.
     [[nodiscard]] bool isTextElided() const;
+    // The entry the open list shows marked while nothing is chosen, so a long list opens at the
+    // likely choice; opening chooses nothing. None (-1) unless set.
+    void setOpeningIndex(int index) { m_openingIndex = index; }
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,4 +26,6 @@ private:
     [[nodiscard]] int shownTextWidth() const;
     [[nodiscard]] QString shownText() const;
     void updateToolTip();
+
+    int m_openingIndex = -1;
 };

@@ -9,6 +9,7 @@
 #include "app/app_fixture.h"
 #include "app/navigation/app_context.h"
 #include "app/router/not_found_page.h"
+#include "app/router/page_registry.h"
 #include "app/router/route_context.h"
 #include "app/router/route_guards.h"
 #include "app/shell/app_shell.h"
@@ -99,7 +100,7 @@ TEST(SideMenuEntries, partTheSectionsARoleSeesWithDividers)
 TEST(SideMenuEntries, orderEntriesBySectionAndPositionWhateverOrderTheyCameIn)
 {
     const auto everyone = [](UserRole) { return true; };
-    const std::vector<MenuEntry> entries{
+    const std::vector<PageMenuEntry> entries{
         {MenuSection::Administration, 2, u"/b"_s, u"b"_s, AppIcon::Dashboard, +everyone},
         {MenuSection::Daily, 1, u"/a"_s, u"a"_s, AppIcon::Dashboard, +everyone},
         {MenuSection::Administration, 1, u"/hidden"_s, u"h"_s, AppIcon::Dashboard, &RoleAccess::admin},
@@ -245,6 +246,23 @@ TEST_F(AppShellTest, shortcutsNavigateThroughTheGuardsAndCtrlQExitsWithZero)
     press(QKeySequence(u"Ctrl+Shift+B"_s));
     EXPECT_EQ(router().currentLocation(), u"/admin/backup"_s);
     press(QKeySequence(u"Ctrl+N"_s));
+    EXPECT_EQ(router().currentLocation(), u"/schedule-exam"_s);
+}
+
+TEST_F(AppShellTest, escapeOrAShortcutClosesTheOpenDrawer)
+{
+    openWindow();
+    signIn(u"admin2@depot"_s, password);
+    router().go(u"/profile"_s);
+
+    shell().openSideMenu();
+    press(QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(isSideMenuOpen(&shell()));
+    EXPECT_EQ(router().currentLocation(), u"/profile"_s);
+
+    shell().openSideMenu();
+    press(QKeySequence(u"Ctrl+N"_s));
+    EXPECT_FALSE(isSideMenuOpen(&shell())) << "no drawer left over the new page";
     EXPECT_EQ(router().currentLocation(), u"/schedule-exam"_s);
 }
 

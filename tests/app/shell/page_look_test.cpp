@@ -13,6 +13,7 @@
 
 #include "app/app_fixture.h"
 #include "app/shell/app_shell.h"
+#include "app/theme/app_theme.h"
 #include "app/widgets/row_table_view.h"
 #include "core/account_settings.h"
 #include "features/reports/presentation/state/report_catalog.h"
@@ -110,6 +111,7 @@ class PageLookTest : public AppFixture {
 protected:
     PageLookTest()
     {
+        AppTheme::apply(*qApp);
         statement(u"INSERT INTO colleges (id, name) VALUES ('long', ?)"_s, {lookCollege});
         statement(u"INSERT INTO halls (id, name, total_seats, priority) VALUES ('h1', ?, 400, 1), "
                   u"('h2', 'Main Hall <B>', 120, 2)"_s,

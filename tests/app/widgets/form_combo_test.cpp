@@ -63,4 +63,26 @@ TEST_F(FormComboTest, theOpenListShowsTheLongEntryWhole)
     combo->hidePopup();
 }
 
+TEST_F(FormComboTest, withNothingChosenTheListOpensAtItsOpeningEntryAndChoosesNothing)
+{
+    for (int year = 2025; year <= 2049; ++year)
+        combo->addItem(QString::number(year));
+    combo->setCurrentIndex(-1);
+    combo->setOpeningIndex(combo->findText(u"2040"_s));
+
+    combo->showPopup();
+    QTest::qWait(0);
+    EXPECT_EQ(combo->view()->currentIndex().data().toString(), u"2040"_s);
+    EXPECT_TRUE(combo->view()->visualRect(combo->view()->currentIndex()).intersects(combo->view()->viewport()->rect()))
+        << "the entry is scrolled into view";
+    EXPECT_EQ(combo->currentIndex(), -1);
+    combo->hidePopup();
+
+    combo->setCurrentIndex(combo->findText(u"2030"_s));
+    combo->showPopup();
+    QTest::qWait(0);
+    EXPECT_EQ(combo->view()->currentIndex().data().toString(), u"2030"_s) << "a choice made opens at itself";
+    combo->hidePopup();
+}
+
 } // namespace

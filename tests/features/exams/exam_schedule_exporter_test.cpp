@@ -141,6 +141,7 @@ TEST(ExamScheduleExporter, copiedRowsStayOneLineOfTheirCellsWhateverTheNamesHold
     EXPECT_EQ(grid[4][0], u"4"_s);
 }
 
+// A printed time stays whole on its line: its mark is held to it by a space that does not break.
 TEST(ExamScheduleExporter, rowDataGivesThePrintedDayDateAndTwelveHourRange)
 {
     const QList<Exam> exams = fixture();
@@ -149,9 +150,9 @@ TEST(ExamScheduleExporter, rowDataGivesThePrintedDayDateAndTwelveHourRange)
         ExamScheduleExporter::ScheduleRow expected;
     };
     const Case cases[] = {
-        {exams[0], {exams[0], u"الاثنين"_s, u"2026-03-02"_s, u"9:00 ص - 11:00 ص"_s}},
-        {exams[2], {exams[2], u"الاثنين"_s, u"2026-03-02"_s, u"12:00 م - 1:30 م"_s}},
-        {exams[3], {exams[3], u"الثلاثاء"_s, u"2026-03-03"_s, u"9:00 ص - 10:00 ص"_s}},
+        {exams[0], {exams[0], u"الاثنين"_s, u"2026-03-02"_s, u"9:00\u00A0ص - 11:00\u00A0ص"_s}},
+        {exams[2], {exams[2], u"الاثنين"_s, u"2026-03-02"_s, u"12:00\u00A0م - 1:30\u00A0م"_s}},
+        {exams[3], {exams[3], u"الثلاثاء"_s, u"2026-03-03"_s, u"9:00\u00A0ص - 10:00\u00A0ص"_s}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExamScheduleExporter::rowData(c.exam), c.expected);
@@ -217,7 +218,8 @@ TEST_F(ExamSchedulePageTest, cellsShowTheExamWithStoredTextEscaped)
     EXPECT_FALSE(page.contains(u"<أ>"_s));
     // Without a looked-up college the page names its id; absent values read "-".
     EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-bottom\">c2</td><td class=\"col-wrap box-bottom\">-</td>"_s));
-    EXPECT_TRUE(page.contains(u"<td class=\"col-nowrap box-top box-bottom box-right\">12:00 م - 1:30 م</td>"_s));
+    EXPECT_TRUE(
+        page.contains(u"<td class=\"col-nowrap box-top box-bottom box-right\">12:00\u00A0م - 1:30\u00A0م</td>"_s));
 }
 
 TEST_F(ExamSchedulePageTest, theHeadingCarriesTheBrandingTitleAndSubtitle)

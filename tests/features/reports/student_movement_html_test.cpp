@@ -136,6 +136,27 @@ TEST(StudentMovementHtml, aBusyDayFlowsOntoFurtherA3PagesAtAReadableSize)
     EXPECT_FALSE(sheet.contains(u"break-all"_s));
 }
 
+TEST(StudentMovementHtml, aPeriodTallerThanAPageStartsOnItsDaysFirstPage)
+{
+    TempFolder folder;
+    BrandingService branding(testPreferences(folder));
+    MovementDay day = busyMovementDay();
+    std::vector<MovementExam> many;
+    for (int index = 0; index < 40; ++index)
+        many.push_back(examOf(u"m%1"_s.arg(index), index * 10 + 1, index * 10 + 10, longSubjectName));
+    day.periods.front().halls = {hallOf(u"big"_s, longHallName, 400, many)};
+    const PrintablePage printed = page({{day}, {1, 40, 400, 1, 7}}, branding);
+    const QString html = printed.html();
+
+    EXPECT_EQ(html.count(u"<div class=\"period-card period-long\">"_s), 1) << "the tall period may run on";
+    EXPECT_EQ(html.count(u"<div class=\"period-card\">"_s), 6) << "the others stay whole";
+    EXPECT_TRUE(
+        printed.styleSheet.contains(u".period-card.period-long { page-break-inside: auto; break-inside: auto; }"_s));
+    EXPECT_TRUE(printed.styleSheet.contains(
+        u".period-long .exam-row, .period-long .hall-title { page-break-inside: avoid; break-inside: avoid; }"_s))
+        << "it breaks between its exams, never inside one";
+}
+
 TEST(StudentMovementHtml, aReportWithoutDaysPrintsNoDayPage)
 {
     TempFolder folder;

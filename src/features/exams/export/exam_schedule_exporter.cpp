@@ -31,6 +31,12 @@ QTime clockOf(const ExamTime& time)
     return QTime(time.hour(), time.minute());
 }
 
+// "9:00 ص" with a space that does not break: a printed time wraps only around its " - ".
+QString printedClock(const ExamTime& time)
+{
+    return formatClockTime(clockOf(time)).replace(u' ', QChar::Nbsp);
+}
+
 QString dateOf(const Exam& exam)
 {
     return exam.examDate.day().toString(u"yyyy-MM-dd"_s);
@@ -183,7 +189,7 @@ ExamScheduleExporter::ScheduleRow ExamScheduleExporter::rowData(const Exam& exam
     return {.exam = exam,
             .dayName = examWeekdayName(exam.examDate.day()),
             .formattedDate = dateOf(exam),
-            .timeRange = formatClockTime(clockOf(exam.startTime)) + u" - "_s + formatClockTime(clockOf(exam.endTime))};
+            .timeRange = printedClock(exam.startTime) + u" - "_s + printedClock(exam.endTime)};
 }
 
 PrintablePage ExamScheduleExporter::page(const QList<Exam>& exams, const QString& title, const QString& subtitle,

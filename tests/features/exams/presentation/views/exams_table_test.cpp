@@ -128,20 +128,26 @@ TEST(ExamsTable, addsTheActionsAndCreatorColumnsOnlyWhenAskedFor)
                             u"الفرقة"_s,     u"البرنامج"_s,    u"اسم المادة"_s,   u"نوع الامتحان"_s, u"نمط التسكين"_s,
                             u"عدد الطلاب"_s, u"عدد المقاعد"_s, u"نطاق المقاعد"_s, u"العام الدراسي"_s};
     const auto anyExam = [](const Exam&) { return true; };
+    // The options are made in the loop: a std::function in an aggregate of a case table is taken
+    // by GCC for one that may be read before it is set.
     struct Case {
         QString caller;
-        ExamsTable::Options options;
+        bool deletes;
+        bool showCreatedBy;
         QStringList expected;
     };
     QStringList withActions = fixed;
     withActions.insert(1, u"إجراءات"_s);
     const Case cases[] = {
-        {u"overview"_s, {}, fixed},
-        {u"daily panel"_s, {.canDelete = anyExam}, withActions},
-        {u"exam management"_s, {.canDelete = anyExam, .showCreatedBy = true}, withActions + QStringList{u"بواسطة"_s}},
+        {u"overview"_s, false, false, fixed},
+        {u"daily panel"_s, true, false, withActions},
+        {u"exam management"_s, true, true, withActions + QStringList{u"بواسطة"_s}},
     };
     for (const Case& c : cases) {
-        ExamsTable table(c.options);
+        ExamsTable::Options options{.showCreatedBy = c.showCreatedBy};
+        if (c.deletes)
+            options.canDelete = anyExam;
+        ExamsTable table(options);
         table.setExams({sampleExam(u"e1"_s, monday)});
         EXPECT_EQ(headers(table), c.expected) << qPrintable(c.caller);
     }

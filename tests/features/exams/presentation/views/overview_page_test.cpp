@@ -173,11 +173,12 @@ TEST_F(OverviewPageTest, opensOnThisMonthAndTheChipsShowWhichPeriodIsListed)
     click(u"weekChip"_s);
     EXPECT_EQ(m_page->range(), overview_period::thisWeek(today));
     EXPECT_EQ(text(u"periodText"_s), periodText(overview_period::thisWeek(today)));
-    EXPECT_FALSE(chipSelected(u"weekChip"_s));
+    EXPECT_TRUE(chipSelected(u"weekChip"_s));
     EXPECT_FALSE(chipSelected(u"todayChip"_s));
 
     click(u"monthChip"_s);
     EXPECT_TRUE(chipSelected(u"monthChip"_s));
+    EXPECT_FALSE(chipSelected(u"weekChip"_s));
 }
 
 TEST_F(OverviewPageTest, theCustomPeriodAndF5ListWhatTheyName)

@@ -73,7 +73,7 @@ TEST_F(BackupPageCubitTest, CreatingCoversThePageThenListsTheNewCopy)
     EXPECT_TRUE(cubit.state().busyMessage.isEmpty());
 }
 
-TEST_F(BackupPageCubitTest, RestoreReportsSuccessAndFailureWithoutReadingTheListAgain)
+TEST_F(BackupPageCubitTest, RestoreReportsSuccessAndFailureAndListsTheReplacedDatabase)
 {
     cubit.createBackup();
     const std::vector<QFileInfo> listed = cubit.state().backups;
@@ -84,8 +84,8 @@ TEST_F(BackupPageCubitTest, RestoreReportsSuccessAndFailureWithoutReadingTheList
 
     ASSERT_EQ(snacks.size(), 2u);
     EXPECT_EQ(snacks[0], (Snack{u"تمت استعادة قاعدة البيانات بنجاح! تم استئناف الاتصال."_s, false}));
-    EXPECT_EQ(snacks[1], (Snack{u"فشل استيراد البيانات: Exception: ملف النسخة الاحتياطية المحدد غير موجود"_s, true}));
-    EXPECT_EQ(cubit.state().backups, listed);
+    EXPECT_EQ(snacks[1], (Snack{u"فشل استيراد البيانات: ملف النسخة الاحتياطية المحدد غير موجود"_s, true}));
+    EXPECT_EQ(cubit.state().backups.size(), listed.size() + 1) << "the replaced database is a backup now";
     EXPECT_FALSE(cubit.state().isBusy);
 }
 

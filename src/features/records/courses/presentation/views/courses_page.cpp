@@ -28,7 +28,8 @@ CoursesPage::CoursesPage(Navigator& navigator, std::shared_ptr<CourseCubit> cubi
                                 {.title = u"إدارة المقررات الدراسية"_s,
                                  .refreshToolTip = u"تحديث"_s,
                                  .searchHint = u"بحث بالاسم أو الكود..."_s,
-                                 .idleText = {}},
+                                 .idleText = {},
+                                 .zebraRows = true},
                                 this)),
       m_filterBar(new CourseFilterBar(this)), m_table(new CourseTable(this)), m_listView(new CourseListView(*m_frame))
 {

@@ -222,6 +222,10 @@ TEST_F(CoursesPageTest, aHugeStoredNameIsShownByItsStart)
     ASSERT_EQ(names.size(), 4);
     EXPECT_TRUE(names.contains(huge.left(1000) + u"…"_s));
     EXPECT_TRUE(names.contains(u"رياضيات"_s));
+    QCoreApplication::processEvents();
+    EXPECT_LE(table()->columnWidth(CourseTable::nameColumn), table()->viewport()->width() / 2)
+        << "one unbroken word does not push the other columns out of view";
+    EXPECT_EQ(table()->horizontalScrollBar()->maximum(), 0);
     typeText(search(), u"HG"_s);
     EXPECT_EQ(shownColumn(CourseTable::codeColumn), QStringList{u"HG 1"_s});
 }
