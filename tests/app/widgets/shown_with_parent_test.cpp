@@ -34,8 +34,9 @@ TEST(ShownWithParent, theWidgetEndsAsAskedAndWaitsForAParentNotShownYet)
         if (c.hiddenBefore)
             widget->hide();
         setShownWithParent(widget, c.shown);
-        if (!c.parentShownFirst && !c.hiddenBefore)
+        if (!c.parentShownFirst && !c.hiddenBefore) {
             EXPECT_FALSE(widget->testAttribute(Qt::WA_WState_Polished));
+        }
         parent.show();
         EXPECT_EQ(widget->isVisible(), c.shown);
     }
