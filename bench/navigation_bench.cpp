@@ -27,19 +27,13 @@
 #include "captured_floor.h"
 #include "centre_data.h"
 #include "core/app_config.h"
-#include "core/preferences_store.h"
 #include "core/service_locator.h"
-#include "database/database_file.h"
 #include "database/database_handle.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "first_frame.h"
 #include "interleaved.h"
 #include "main_administrator.h"
-#include "platform/application_exit.h"
-#include "platform/gui/desktop_file_picker.h"
-#include "platform/gui/desktop_launcher.h"
-#include "platform/key_file_data_protector.h"
-#include "platform/process_installer_starter.h"
+#include "program_services.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,14 +51,7 @@ struct Fixture {
 
     Fixture()
     {
-        configureDependencies(locator(), std::make_shared<PreferencesStore>(folder.filePath(u"preferences.ini"_s)),
-                              openConnection(file));
-        locator().registerInstance<ExternalLauncher>(std::make_shared<DesktopLauncher>());
-        locator().registerInstance<FilePicker>(std::make_shared<DesktopFilePicker>());
-        locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
-        locator().registerInstance<InstallerStarter>(std::make_shared<ProcessInstallerStarter>());
-        locator().registerInstance<DataProtector>(
-            std::make_shared<KeyFileDataProtector>(folder.filePath(u"drive_credentials.key"_s)));
+        registerProgramServices(file, folder.path());
         bare = centre_data::openBare(file);
         centre_data::generateCentreWithCoursesAndAccounts(bare, accountCount);
 

@@ -6,34 +6,28 @@
 // turn-by-turn ratios, so that whatever else the machine does falls on all alike.
 // "startup_bench --first-frame" is the program's side alone, for a timer such as hyperfine.
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include "app/startup/startup.h"
 #include "first_frame.h"
+#include "whole_process.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using whole_process::Spent;
 
 const char* const firstFrameArgument = "--first-frame";
 
@@ -51,25 +45,6 @@ int programToFirstFrame(int argc, char** argv)
     return 0;
 }
 
-double median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-// What one whole process took from its start to its exit: the wall clock, and the processor time
-// of the process itself and of every thread it ran.
-struct Spent {
-    double wallMs = 0;
-    double cpuMs = 0;
-};
-
-double milliseconds(const timeval& time)
-{
-    return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3;
-}
-
 // The three programs, started as whole processes with a home of their own, in which the first
 // start has already made the database file (as at every start but the first).
 class Starts {
@@ -82,45 +57,13 @@ public:
         m_commands[Tovlira] = {QCoreApplication::applicationFilePath().toStdString(), firstFrameArgument};
         m_commands[EmptyWindow] = {QDir(folder).filePath(u"startup_empty_window"_s).toStdString()};
         m_commands[TextWindow] = {QDir(folder).filePath(u"startup_text_window"_s).toStdString()};
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"HOME"_s, m_home.path());
-        for (const QString& entry : environment.toStringList())
-            m_environment.push_back(entry.toStdString());
+        m_environment = whole_process::environmentWithHome(m_home.path());
         (void)run(Tovlira); // the first start makes the database file
     }
 
-    [[nodiscard]] Spent run(Program program) const
-    {
-        std::vector<char*> arguments = pointers(m_commands[program]);
-        std::vector<char*> environment = pointers(m_environment);
-        posix_spawn_file_actions_t silenced;
-        posix_spawn_file_actions_init(&silenced);
-        posix_spawn_file_actions_addopen(&silenced, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&silenced, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        QElapsedTimer timer;
-        timer.start();
-        pid_t child = 0;
-        const int failed = posix_spawn(&child, arguments[0], &silenced, nullptr, arguments.data(), environment.data());
-        posix_spawn_file_actions_destroy(&silenced);
-        int status = 0;
-        rusage usage{};
-        if (failed || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::fprintf(stderr, "%s did not run to its first frame\n", arguments[0]);
-            std::abort();
-        }
-        return {double(timer.nsecsElapsed()) / 1e6, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime)};
-    }
+    [[nodiscard]] Spent run(Program program) const { return whole_process::run(m_commands[program], m_environment); }
 
 private:
-    static std::vector<char*> pointers(const std::vector<std::string>& texts)
-    {
-        std::vector<char*> result;
-        for (const std::string& text : texts)
-            result.push_back(const_cast<char*>(text.c_str()));
-        result.push_back(nullptr);
-        return result;
-    }
-
     QTemporaryDir m_home;
     std::array<std::vector<std::string>, programCount> m_commands;
     std::vector<std::string> m_environment;
@@ -140,10 +83,7 @@ struct Measured {
     }
     [[nodiscard]] static double ratio(const std::vector<double>& times, const std::vector<double>& floors)
     {
-        std::vector<double> quotients;
-        for (size_t i = 0; i < times.size(); ++i)
-            quotients.push_back(times[i] / floors[i]);
-        return median(quotients);
+        return whole_process::medianRatio(times, floors);
     }
     void print() const
     {
@@ -151,8 +91,8 @@ struct Measured {
         std::printf("%-14s %10s %10s %14s %14s\n", "", "wall (ms)", "cpu (ms)", "wall ratio", "cpu ratio");
         const char* const names[] = {"program", "empty window", "text window"};
         for (size_t program = 0; program < wall.size(); ++program) {
-            std::printf("%-14s %10.1f %10.1f %14.2f %14.2f\n", names[program], median(wall[program]),
-                        median(cpu[program]), ratio(wall[Starts::Tovlira], wall[program]),
+            std::printf("%-14s %10.1f %10.1f %14.2f %14.2f\n", names[program], whole_process::median(wall[program]),
+                        whole_process::median(cpu[program]), ratio(wall[Starts::Tovlira], wall[program]),
                         ratio(cpu[Starts::Tovlira], cpu[program]));
         }
     }
