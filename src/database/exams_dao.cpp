@@ -115,25 +115,45 @@ void ExamsDao::deleteExamWithAllocations(const QString& examId)
     });
 }
 
+namespace {
+
+// A reader that keeps every exam with its allocations, in the order read.
+ExamsDao::ExamRowsReader collectingInto(std::vector<ExamWithDetails>& found)
+{
+    return {[&found](size_t expected) { found.reserve(expected); },
+            [&found](ExamWithDetails exam) { found.push_back(std::move(exam)); },
+            [&found](size_t place, std::vector<LocalSeatAllocation> allocations) {
+                found[place].allocations = std::move(allocations);
+            }};
+}
+
+} // namespace
+
 std::vector<ExamWithDetails> ExamsDao::examsInRange(const QDateTime& start, const QDateTime& end)
 {
-    const StoredDaySeconds days = storedSecondsOfDays(start.date(), end.date());
-    std::vector<ExamWithDetails> found = examsWhere(statements().examsInRange, statements().allocationsInRange,
-                                                    {days.from, days.until}, m_lastRangeCount);
-    m_lastRangeCount = found.size();
+    std::vector<ExamWithDetails> found;
+    readExamsInRange(start, end, collectingInto(found));
     return found;
+}
+
+void ExamsDao::readExamsInRange(const QDateTime& start, const QDateTime& end, const ExamRowsReader& reader)
+{
+    const StoredDaySeconds days = storedSecondsOfDays(start.date(), end.date());
+    m_lastRangeCount = readExamsWhere(statements().examsInRange, statements().allocationsInRange,
+                                      {days.from, days.until}, m_lastRangeCount, reader);
 }
 
 std::optional<ExamWithDetails> ExamsDao::examWithDetails(const QString& examId)
 {
-    std::vector<ExamWithDetails> found = examsWhere(statements().examById, statements().allocationsById, {examId}, 1);
+    std::vector<ExamWithDetails> found;
+    readExamsWhere(statements().examById, statements().allocationsById, {examId}, 1, collectingInto(found));
     if (found.empty())
         return std::nullopt;
     return std::move(found.front());
 }
 
-std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& examsSql, const QString& allocationsSql,
-                                                  const QVariantList& arguments, size_t expected)
+size_t ExamsDao::readExamsWhere(const QString& examsSql, const QString& allocationsSql, const QVariantList& arguments,
+                                size_t expected, const ExamRowsReader& reader)
 {
     const int collegeAt = columnCount(exams());
     const int profileAt = collegeAt + columnCount(colleges());
@@ -143,10 +163,9 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& examsSql, const
     JoinedRows profileRows(profiles(), profileAt);
     JoinedRows examTypeRows(examTypes(), examTypeAt);
 
-    std::vector<ExamWithDetails> found;
-    found.reserve(expected);
-    QHash<qint64, size_t> indexByRowid;
-    indexByRowid.reserve(qsizetype(expected));
+    reader.reserve(expected);
+    QHash<qint64, size_t> placeByRowid;
+    placeByRowid.reserve(qsizetype(expected));
     ReadTimes times;
     ReadTexts texts;
     database().forEachRow(examsSql, arguments, [&](const SqliteStatement& row) {
@@ -154,25 +173,29 @@ std::vector<ExamWithDetails> ExamsDao::examsWhere(const QString& examsSql, const
         std::optional<LocalCollege> college = collegeRows.at(row, exam.collegeId, times);
         std::optional<LocalProfile> creator = profileRows.at(row, exam.createdBy.value_or(QString()), times);
         std::optional<LocalExamType> examType = examTypeRows.at(row, exam.examTypeId.value_or(QString()), times);
-        found.push_back({std::move(exam), std::move(college), std::move(creator), std::move(examType), {}});
-        indexByRowid.insert(row.integer(rowidAt), found.size() - 1);
+        const size_t place = size_t(placeByRowid.size());
+        reader.exam({std::move(exam), std::move(college), std::move(creator), std::move(examType), {}});
+        placeByRowid.insert(row.integer(rowidAt), place);
     });
-    if (found.empty())
-        return found;
+    const size_t count = size_t(placeByRowid.size());
+    if (count == 0)
+        return 0;
 
     // Only the allocations of the listed exams are read.
+    std::vector<std::vector<LocalSeatAllocation>> allocations(count);
     database().forEachRow(allocationsSql, arguments, [&](const SqliteStatement& row) {
         // The two reads are separate statements: an exam another connection books between them
         // is not listed, so its allocations are left out too.
-        const auto listed = indexByRowid.constFind(row.integer(0));
-        if (listed == indexByRowid.constEnd())
-            return;
-        ExamWithDetails& details = found[listed.value()];
-        details.allocations.push_back(seatAllocations().readRow(row, 1, times, texts));
+        const auto listed = placeByRowid.constFind(row.integer(0));
+        if (listed != placeByRowid.constEnd())
+            allocations[listed.value()].push_back(seatAllocations().readRow(row, 1, times, texts));
     });
-    for (ExamWithDetails& details : found)
-        std::ranges::sort(details.allocations, {}, &LocalSeatAllocation::id);
-    return found;
+    for (size_t place = 0; place < count; ++place) {
+        std::ranges::sort(allocations[place], {}, &LocalSeatAllocation::id);
+        if (!allocations[place].empty())
+            reader.allocations(place, std::move(allocations[place]));
+    }
+    return count;
 }
 
 QList<HallSeats> ExamsDao::hallSeats(HallOrder order)

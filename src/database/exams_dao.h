@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,6 +63,16 @@ public:
     // tells it; the time of day of start and end is not read), by day then start time, each with
     // its own allocations.
     [[nodiscard]] std::vector<ExamWithDetails> examsInRange(const QDateTime& start, const QDateTime& end);
+    // The same exams handed over as they are read, so that a caller that makes its own rows of
+    // them never holds a whole period twice: `reserve` first with about how many there will be,
+    // then each exam without its allocations, then each listed exam's allocations (by id) with
+    // the exam's place among those handed over.
+    struct ExamRowsReader {
+        std::function<void(size_t expected)> reserve;
+        std::function<void(ExamWithDetails exam)> exam;
+        std::function<void(size_t place, std::vector<LocalSeatAllocation> allocations)> allocations;
+    };
+    void readExamsInRange(const QDateTime& start, const QDateTime& end, const ExamRowsReader& reader);
     [[nodiscard]] std::optional<ExamWithDetails> examWithDetails(const QString& examId);
 
     // The pattern seats the engine could still seat in the slot, over all halls.
@@ -82,9 +93,9 @@ private:
     struct Statements;
 
     [[nodiscard]] const Statements& statements() const;
-    // `expected` is about how many exams the read will find.
-    [[nodiscard]] std::vector<ExamWithDetails> examsWhere(const QString& examsSql, const QString& allocationsSql,
-                                                          const QVariantList& arguments, size_t expected);
+    // `expected` is about how many exams the read will find. Gives how many it handed over.
+    size_t readExamsWhere(const QString& examsSql, const QString& allocationsSql, const QVariantList& arguments,
+                          size_t expected, const ExamRowsReader& reader);
 
     mutable std::unique_ptr<Statements> m_statements;
     // A period's list is read again and again about as long as before: it is built at its size

@@ -121,15 +121,23 @@ ExamModel ExamModel::fromRow(ExamWithDetails details, const QHash<QString, QStri
     model.examTypeId = std::move(exam.examTypeId);
     model.academicYear = std::move(exam.academicYear);
     model.seatingMode = SeatingMode::fromStored(exam.seatingMode);
-    model.seatAllocations.reserve(qsizetype(details.allocations.size()));
-    for (const LocalSeatAllocation& allocation : details.allocations)
-        model.seatAllocations.append(seatAllocationOf(allocation, hallNames));
+    model.seatAllocations = seatAllocationsOf(details.allocations, hallNames);
     if (details.college)
         model.collegeName = std::move(details.college->name);
     model.creatorName = details.creator ? std::move(details.creator->fullName) : std::optional(unknownCreatorName);
     if (details.examType)
         model.examTypeName = std::move(details.examType->name);
     return model;
+}
+
+QList<ExamSeatAllocation> ExamModel::seatAllocationsOf(const std::vector<LocalSeatAllocation>& rows,
+                                                       const QHash<QString, QString>& hallNames)
+{
+    QList<ExamSeatAllocation> allocations;
+    allocations.reserve(qsizetype(rows.size()));
+    for (const LocalSeatAllocation& row : rows)
+        allocations.append(seatAllocationOf(row, hallNames));
+    return allocations;
 }
 
 ExamModel ExamModel::fromJson(const QVariantMap& map)

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include <QDateTime>
 #include <QHash>
@@ -14,6 +15,7 @@
 #include "features/exams/domain/seating_mode.h"
 
 struct ExamWithDetails;
+struct LocalSeatAllocation;
 
 // The texts of the exam days of one read by their stored seconds: the exams of one day share
 // theirs, and each costs clock conversions.
@@ -57,6 +59,9 @@ public:
     // The same within a read of many rows, which share the texts of their days.
     [[nodiscard]] static ExamModel fromRow(ExamWithDetails details, const QHash<QString, QString>& hallNames,
                                            ExamDayTexts& days);
+    // Stored allocations as fromRow names them.
+    [[nodiscard]] static QList<ExamSeatAllocation> seatAllocationsOf(const std::vector<LocalSeatAllocation>& rows,
+                                                                     const QHash<QString, QString>& hallNames);
     // Throws std::invalid_argument when a required key is missing or of another type. A null
     // created_by reads as "" so that an exam whose creator is gone still lists.
     [[nodiscard]] static ExamModel fromJson(const QVariantMap& json);
@@ -77,6 +82,9 @@ private:
                         program, createdBy, createdAt, studyGroup, examTypeId, academicYear, seatingMode);
     }
 };
+// Its fields move as plain bytes, so a long list grows by reallocating in place instead of holding
+// its old and new storage at once.
+Q_DECLARE_TYPEINFO(ExamModel, Q_RELOCATABLE_TYPE);
 
 // Orders a period's list: day, start time, then the hall name and start seat of each exam's first
 // allocation; an exam without allocations comes after one with.

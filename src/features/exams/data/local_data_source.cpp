@@ -70,14 +70,17 @@ QList<ExamModel> LocalDataSource::getExamsByDateRange(const QString& startDay, c
     return wrapServerErrors(
         u"حدث خطأ أثناء جلب الامتحانات بالفترة الزمنية: "_s,
         [&] {
-            std::vector<ExamWithDetails> rows =
-                m_database->db().examsDao().examsInRange(bookingDayFromText(startDay), bookingDayFromText(endDay));
             const QHash<QString, QString> names = hallNames();
             ExamDayTexts days;
             QList<ExamModel> models;
-            models.reserve(qsizetype(rows.size()));
-            for (ExamWithDetails& details : rows)
-                models.append(ExamModel::fromRow(std::move(details), names, days));
+            // Each exam becomes its model as it is read: a year's rows are never held twice.
+            m_database->db().examsDao().readExamsInRange(
+                bookingDayFromText(startDay), bookingDayFromText(endDay),
+                {[&](size_t expected) { models.reserve(qsizetype(expected)); },
+                 [&](ExamWithDetails exam) { models.append(ExamModel::fromRow(std::move(exam), names, days)); },
+                 [&](size_t place, std::vector<LocalSeatAllocation> allocations) {
+                     models[qsizetype(place)].seatAllocations = ExamModel::seatAllocationsOf(allocations, names);
+                 }});
             sortExamModels(models);
             return models;
         },
