@@ -36,7 +36,7 @@ QString clockText(const ExamTime& time)
 Column examColumn(const QString& title, std::function<QString(const Exam&)> text, int width = 1)
 {
     return {.title = title,
-            .text = [text = std::move(text)](const ExamsTableRow& row) { return text(row.exam); },
+            .text = [text = std::move(text)](const ExamsTableRow& row) { return text(row.exam()); },
             .alignment = centre,
             .width = width};
 }
@@ -55,7 +55,7 @@ Column seatRangesColumn()
     Column column = unbrokenColumn(
         u"نطاق المقاعد"_s, [](const Exam& e) { return seatRangesText(e); }, 3);
     column.lineRule.elidedBefore = u": "_s;
-    column.lines = [](const ExamsTableRow& row) { return static_cast<int>(row.exam.seatAllocations.size()); };
+    column.lines = [](const ExamsTableRow& row) { return static_cast<int>(row.exam().seatAllocations.size()); };
     return column;
 }
 
@@ -79,7 +79,7 @@ bool ExamsTableRow::operator==(const ExamsTableRow& other) const
     const auto lookedUp = [](const Exam& e) {
         return std::tie(e.seatAllocations, e.collegeName, e.creatorName, e.examTypeName);
     };
-    return deletable == other.deletable && exam == other.exam && lookedUp(exam) == lookedUp(other.exam);
+    return deletable == other.deletable && exam() == other.exam() && lookedUp(exam()) == lookedUp(other.exam());
 }
 
 std::vector<Column> ExamsTable::columns(const Options& options)
@@ -124,7 +124,7 @@ ExamsTable::ExamsTable(Options options, QWidget* parent)
     m_table->setRowModel(m_model);
     connect(m_table, &RowTableView::actionTriggered, this, [this](int row, const QString& action) {
         if (action == deleteAction)
-            emit deleteRequested(m_model->row(row).exam);
+            emit deleteRequested(m_model->row(row).exam());
     });
 
     m_empty->setObjectName(u"examsEmptyView"_s);
@@ -152,9 +152,9 @@ void ExamsTable::setExams(const QList<Exam>& exams)
 {
     std::vector<ExamsTableRow> rows;
     rows.reserve(static_cast<size_t>(exams.size()));
-    for (const Exam& exam : exams) {
-        const bool deletable = m_options.canDelete && m_options.canDelete(exam);
-        rows.push_back({exam, deletable});
+    for (qsizetype place = 0; place < exams.size(); ++place) {
+        const bool deletable = m_options.canDelete && m_options.canDelete(exams.at(place));
+        rows.push_back({exams, place, deletable});
     }
     m_model->setRows(std::move(rows));
     setCurrentWidget(exams.isEmpty() ? m_empty : static_cast<QWidget*>(m_table));

@@ -13,10 +13,14 @@ class QLabel;
 class RowTableView;
 
 // One row of the exam table: the exam and whether it offers its delete button (decided when the
-// list is shown).
+// list is shown). The row keeps the shown list, shared by all its rows, and its place in it, so a
+// long list is not held a second time as rows.
 struct ExamsTableRow {
-    Exam exam;
+    QList<Exam> list;
+    qsizetype place = 0;
     bool deletable = false;
+
+    [[nodiscard]] const Exam& exam() const { return list.at(place); }
 
     // Over everything the row shows, the looked-up names and the seat ranges included.
     [[nodiscard]] bool operator==(const ExamsTableRow& other) const;

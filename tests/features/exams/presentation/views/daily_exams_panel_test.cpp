@@ -41,7 +41,7 @@ protected:
     {
         QStringList shown;
         for (const ExamsTableRow& row : table().model()->rows())
-            shown << row.exam.subjectName.text();
+            shown << row.exam().subjectName.text();
         return shown;
     }
     [[nodiscard]] QStringList deletableSubjects() const
@@ -49,7 +49,7 @@ protected:
         QStringList shown;
         for (const ExamsTableRow& row : table().model()->rows()) {
             if (row.deletable)
-                shown << row.exam.subjectName.text();
+                shown << row.exam().subjectName.text();
         }
         return shown;
     }

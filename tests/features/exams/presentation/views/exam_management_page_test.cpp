@@ -66,7 +66,7 @@ protected:
     {
         QStringList shown;
         for (const ExamsTableRow& row : table().model()->rows())
-            shown << row.exam.subjectName.text();
+            shown << row.exam().subjectName.text();
         return shown;
     }
     [[nodiscard]] QString snack() const
@@ -233,7 +233,7 @@ TEST_F(ExamManagementPageTest, deletesAnOpenExamAfterTheConfirmationAndKeepsTheF
         QStringList shown;
         for (const ExamsTableRow& row : table().model()->rows())
             if (row.deletable)
-                shown << row.exam.subjectName.text();
+                shown << row.exam().subjectName.text();
         return shown;
     };
     EXPECT_EQ(deletable(), (QStringList{u"رياضيات"_s, u"فيزياء"_s})) << "not the started one, not another college's";
