@@ -73,6 +73,23 @@ const QDate listFirstDay = QDate::currentDate().addDays(200);
 const QDate managementLastDay = listFirstDay.addDays(managementDays);
 const DateRange thisMonth = ExamListPeriod::monthOf(QDate::currentDate());
 
+// The columns the overview's table shows (the exam management page's also its creator) of the
+// period's exams with their seat ranges, in the list's order.
+std::string listedColumnsInRange(const char* creator)
+{
+    return std::string("SELECT exams.exam_date, exams.start_time, exams.end_time, colleges.name, "
+                       "exams.faculty_year, exams.program, exams.subject_name, exam_types.name, "
+                       "exams.seating_mode, exams.student_count, exams.extra_seats, exams.academic_year") +
+           creator +
+           ", seat_allocations.hall_id, seat_allocations.start_seat, seat_allocations.end_seat, "
+           "seat_allocations.pattern FROM exams "
+           "LEFT OUTER JOIN colleges ON colleges.id = exams.college_id "
+           "LEFT OUTER JOIN profiles ON profiles.id = exams.created_by "
+           "LEFT OUTER JOIN exam_types ON exam_types.id = exams.exam_type_id "
+           "LEFT OUTER JOIN seat_allocations ON seat_allocations.exam_id = exams.id "
+           "WHERE exams.exam_date >= ? AND exams.exam_date < ? ORDER BY exams.exam_date, exams.start_time";
+}
+
 // The floor's statements, as the program's statements read them.
 struct FloorReads {
     Bare hallsByPriority;
@@ -81,6 +98,8 @@ struct FloorReads {
     Bare sections;
     Bare examsInRange;
     Bare allocationsInRange;
+    Bare overviewColumnsInRange;
+    Bare managementColumnsInRange;
     Bare examById;
     Bare allocationsById;
     Bare insertExam;
@@ -102,6 +121,8 @@ struct FloorReads {
           allocationsInRange(db, "SELECT exams.rowid, seat_allocations.* FROM exams JOIN seat_allocations "
                                  "ON seat_allocations.exam_id = exams.id "
                                  "WHERE exams.exam_date >= ? AND exams.exam_date < ?"),
+          overviewColumnsInRange(db, listedColumnsInRange("").c_str()),
+          managementColumnsInRange(db, listedColumnsInRange(", profiles.full_name").c_str()),
           examById(db, "SELECT exams.*, colleges.*, profiles.*, exam_types.*, exams.rowid FROM exams "
                        "LEFT OUTER JOIN colleges ON colleges.id = exams.college_id "
                        "LEFT OUTER JOIN profiles ON profiles.id = exams.created_by "
@@ -138,6 +159,15 @@ struct FloorReads {
             statement->drain();
         }
         hallsByName.drain();
+    }
+    // One statement that reads exactly the columns a list page shows of the period's exams, each
+    // exam joined to its ranges.
+    static void readListedColumns(const Bare& statement, const DateRange& period)
+    {
+        const StoredDaySeconds days = storedSecondsOfDays(period.start, period.end);
+        statement.bind(1, days.from);
+        statement.bind(2, days.until);
+        statement.drain();
     }
     void readExam(const std::string& id)
     {
@@ -308,9 +338,11 @@ void BM_DayList(benchmark::State& state)
                         {"day list floor", [] { floorReads().readExamList(checkedDay, checkedDay); }}});
 }
 
-// The exam management page's list (by day and start time) and the overview's month, through the
-// state holder both pages share.
-void managementList(benchmark::State& state, const char* name, const char* floorName, const DateRange& period)
+// The exam management page's list (by day and start time) and the overview's periods, through the
+// state holder both pages share, beside the program's statements run bare and beside one bare
+// statement that reads only the columns the page shows.
+void managementList(benchmark::State& state, const std::string& name, const DateRange& period,
+                    const Bare& listedColumns)
 {
     const std::shared_ptr<ExamManagementCubit> cubit = Fixture::instance().services.get<ExamManagementCubit>();
     const QDateTime first = period.start.startOfDay();
@@ -320,17 +352,25 @@ void managementList(benchmark::State& state, const char* name, const char* floor
                              cubit->load(first, last);
                              benchmark::DoNotOptimize(stateOf<ExamManagementLoaded>(*cubit).allExams.size());
                          }},
-                        {floorName, [&] { floorReads().readExamList(period.start, period.end); }}});
+                        {name + " floor", [&] { floorReads().readExamList(period.start, period.end); }},
+                        {name + " statement", [&] { FloorReads::readListedColumns(listedColumns, period); }}});
 }
 
 void BM_ManagementList(benchmark::State& state)
 {
-    managementList(state, "90-day list", "90-day list floor", {listFirstDay, managementLastDay});
+    managementList(state, "90-day list", {listFirstDay, managementLastDay}, floorReads().managementColumnsInRange);
 }
 
 void BM_MonthOverview(benchmark::State& state)
 {
-    managementList(state, "month overview", "month overview floor", thisMonth);
+    managementList(state, "month overview", thisMonth, floorReads().overviewColumnsInRange);
+}
+
+void BM_YearOverview(benchmark::State& state)
+{
+    const int year = QDate::currentDate().year();
+    managementList(state, "year overview", {QDate(year, 1, 1), QDate(year, 12, 31)},
+                   floorReads().overviewColumnsInRange);
 }
 
 BENCHMARK(BM_SeatCheck)->Iterations(300)->Unit(benchmark::kMicrosecond);
@@ -339,6 +379,7 @@ BENCHMARK(BM_Booking)->Iterations(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DayList)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ManagementList)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthOverview)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearOverview)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -350,5 +391,9 @@ int main(int argc, char** argv)
                                             {"booking", "booking floor"},
                                             {"day list", "day list floor"},
                                             {"90-day list", "90-day list floor"},
-                                            {"month overview", "month overview floor"}});
+                                            {"month overview", "month overview floor"},
+                                            {"year overview", "year overview floor"},
+                                            {"90-day list", "90-day list statement"},
+                                            {"month overview", "month overview statement"},
+                                            {"year overview", "year overview statement"}});
 }
