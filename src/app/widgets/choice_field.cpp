@@ -7,14 +7,34 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "core/bidi_text.h"
 
 namespace {
 
 constexpr int listMaxHeight = 220;
+
+// Each choice reads in its own direction inside the right-to-left list ("C++", not "++C"); the
+// entry under the pointer keeps the completer's focus mark.
+class ChoiceDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = isolated(option->text);
+        option->showDecorationSelected = true;
+        if (const auto* list = qobject_cast<const QAbstractItemView*>(option->widget);
+            list && list->currentIndex() == index)
+            option->state |= QStyle::State_HasFocus;
+    }
+};
 
 } // namespace
 
@@ -34,6 +54,7 @@ ChoiceField::ChoiceField(const FormField::Options& options, int listWidth, QWidg
     popup->setMaximumHeight(listMaxHeight);
     popup->setMinimumWidth(listWidth);
     popup->setLayoutDirection(Qt::RightToLeft);
+    popup->setItemDelegate(new ChoiceDelegate(popup));
     popup->installEventFilter(this);
     m_field->lineEdit()->setCompleter(m_completer);
     m_arrow = m_field->lineEdit()->addAction(appIcon(AppIcon::DropDown, AppTheme::grey), QLineEdit::TrailingPosition);

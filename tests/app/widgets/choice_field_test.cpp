@@ -2,8 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -63,4 +66,47 @@ TEST(ChoiceFieldTest, theOpenListHangsFromTheFieldsRightEdgeAndStaysOnTheScreen)
     const QRect list = listOpenedAt({"at the screen's left edge", 0}, &field);
     EXPECT_EQ(list.left(), room.left()) << "a list wider than the room left of the field starts at the screen's edge";
     EXPECT_GE(list.right(), field.right());
+}
+
+namespace {
+
+QImage drawn(const QString& text, Qt::LayoutDirection direction, const QFont& font)
+{
+    QImage image(120, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setLayoutDirection(direction);
+    painter.drawText(image.rect(), Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter, text);
+    return image;
+}
+
+// The delegate's option setup is protected; reached through a subclass's member pointer.
+struct OptionPeek : QStyledItemDelegate {
+    static QString shownText(QAbstractItemDelegate* delegate, const QModelIndex& index)
+    {
+        QStyleOptionViewItem option;
+        auto* styled = dynamic_cast<QStyledItemDelegate*>(delegate);
+        EXPECT_NE(styled, nullptr);
+        if (styled)
+            (styled->*(&OptionPeek::initStyleOption))(&option, index);
+        return option.text;
+    }
+};
+
+} // namespace
+
+TEST(ChoiceFieldTest, aLeftToRightChoiceReadsInItsOwnOrderInTheList)
+{
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* field = new ChoiceField({.label = u"اسم المادة *"_s}, listWidth, &window);
+    field->setChoices({u"C++"_s});
+    window.show();
+    field->openList();
+    QAbstractItemView* list = field->findChild<QLineEdit*>()->completer()->popup();
+    const QString shown = OptionPeek::shownText(list->itemDelegate(), list->model()->index(0, 0));
+    // Drawn as the right-to-left list draws it, it looks as "C++" does in a left-to-right line.
+    EXPECT_EQ(drawn(shown, Qt::RightToLeft, list->font()), drawn(u"C++"_s, Qt::LeftToRight, list->font()))
+        << shown.toStdString();
 }
