@@ -86,7 +86,7 @@ QStringList missingGlyphs(const QWidget& root)
             for (const char32_t character : text.toUcs4()) {
                 if (!drawsNothing(character) && !metrics.inFontUcs4(character))
                     missing << u"%1 (%2): U+%3"_s.arg(text, QString::fromLatin1(widget->metaObject()->className()))
-                                   .arg(uint(character), 4, 16, u'0');
+                                   .arg(uint(character), 4, 16, QChar(u'0'));
             }
         }
     }
@@ -227,7 +227,8 @@ TEST_F(PageLookTest, examListsShowWholeRowsWithoutScrollingSidewaysAtTheWiderSiz
         ASSERT_NE(table, nullptr) << qPrintable(c.path);
         const QString where = u"%1 at %2x%3"_s.arg(c.path).arg(c.size.width()).arg(c.size.height());
         EXPECT_GE(wholeRowsInView(*table), c.leastRows) << qPrintable(where);
-        if (c.size.width() >= 1280)
+        if (c.size.width() >= 1280) {
             EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << qPrintable(where);
+        }
     }
 }
