@@ -26,6 +26,7 @@
 #include "features/accounts/domain/login_use_case.h"
 #include "features/accounts/presentation/state/users_cubit.h"
 #include "features/admin/admin_module.h"
+#include "features/records/colleges/colleges_module.h"
 #include "features/records/courses/courses_module.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
 #include "holder_bench_main.h"
@@ -72,6 +73,7 @@ struct Fixture : BenchDatabase {
         registerAuthModule(services);
         registerAdminModule(services);
         registerCoursesModule(services);
+        registerCollegeLookupModule(services);
         bare = openBare(file);
         execute(bare, "BEGIN IMMEDIATE");
         generateReferenceRows(bare);

@@ -2,9 +2,10 @@
 """Fails when an include points the wrong way between the layers of src/ (see the README's
 Layout): core includes nothing of the program above it (only the platform layer below it), the
 database includes core and the platform layer only, no view includes a data-layer or database
-header, and no two folders include each other, directly or through other folders. core, the
-platform layer and the kit (app/widgets with app/dialogs) each count as one folder. Lines are read,
-not parsed: only "#include "..."" of the project counts."""
+header nor a repository, data source or DAO header of a domain, and no two folders include each
+other, directly or through other folders. core, the platform layer and the kit (app/widgets with
+app/dialogs) each count as one folder. Lines are read, not parsed: only "#include "..."" of the
+project counts."""
 
 import collections
 import pathlib
@@ -14,6 +15,8 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SRC = ROOT / "src"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+# A repository, data source or data-access object, wherever it is declared.
+STORAGE_HEADER = re.compile(r"(_repository|_data_source|_ds|_dao)(_impl)?\.h$")
 
 
 def includes(path: pathlib.Path):
@@ -31,6 +34,8 @@ def layer_problem(source: str, target: str) -> str | None:
         return "the database includes core and the platform layer only"
     if "/presentation/views/" in source and (target.startswith("database/") or "/data/" in target):
         return "a view includes no data-layer or database header"
+    if "/presentation/views/" in source and STORAGE_HEADER.search(target):
+        return "a view asks its state holders, never a repository, data source or DAO"
     return None
 
 

@@ -10,7 +10,9 @@ import subprocess
 import sys
 
 NOW = "NOW"
-# (column, kind, nullable, default, clause, minLength)
+# (column, kind, nullable, default, clause, minLength). A list's reader shares the texts that its
+# rows repeat; a table's id and its own_texts (the seat ranges' exam, whose ranges come together)
+# are read as the row's own.
 TABLES = [
     dict(name="colleges", row="LocalCollege", comp="LocalCollegesCompanion", desc="LocalCollegesTable",
          cols=[("id", "text", False, None, None, None), ("name", "text", False, None, None, 1),
@@ -74,7 +76,7 @@ TABLES = [
          constraints=["CONSTRAINT seat_allocations_check CHECK (end_seat >= start_seat)",
                       "CONSTRAINT seat_allocations_pattern_check CHECK (pattern IN ('all', 'odd', 'even'))",
                       "CONSTRAINT seat_allocations_start_seat_check CHECK (start_seat > 0)"],
-         copy=None, no_rowid=True),
+         copy=None, no_rowid=True, own_texts=["exam_id"]),
 ]
 
 CPP_TYPE = {"text": "QString", "int": "qint64", "datetime": "QDateTime"}
@@ -387,7 +389,7 @@ ColumnDescriptor col(const QString& table, int index, const char* name, const ch
         row = t["row"]
         out.append(f"template <class Reader>\n{row} read{row}(const Reader& r)\n{{\n    return {row}{{\n")
         for i, c in enumerate(t["cols"]):
-            fn = "ownText" if c[0] == "id" and c[1] == "text" else READ[c[1]]
+            fn = "ownText" if c[0] in ("id", *t.get("own_texts", [])) and c[1] == "text" else READ[c[1]]
             if c[2]:
                 out.append(f"        r.{fn}({i}),\n")
             else:

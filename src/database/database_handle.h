@@ -28,7 +28,6 @@ public:
     void swap(std::shared_ptr<LocalDatabase> database);
 
     [[nodiscard]] TableChangeHub& hub() const { return *m_hub; }
-    [[nodiscard]] const std::shared_ptr<TableChangeHub>& hubPointer() const { return m_hub; }
 
     // Reads the query through this handle and delivers it (queued) once after subscribing and
     // again after each hub event that names one of its tables; errors of a read go to onError.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "database/database_file.h"
@@ -13,13 +12,40 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One space between words and none beside brackets and commas, so only the statement's
-// content counts, not how it was laid out.
+bool isPunctuation(QChar c)
+{
+    return c == u'(' || c == u')' || c == u',';
+}
+
+// One space between words and none beside brackets and commas, so only the statement's content
+// counts, not how it was laid out; quoted names and texts stay exactly as they are.
 QString normalised(const QString& statement)
 {
-    static const QRegularExpression spaces(u"\\s+"_s);
-    static const QRegularExpression besidePunctuation(u" ?([(),]) ?"_s);
-    return statement.simplified().replace(spaces, u" "_s).replace(besidePunctuation, u"\\1"_s);
+    QString result;
+    result.reserve(statement.size());
+    QChar quote;
+    bool spacePending = false;
+    for (const QChar c : statement) {
+        if (!quote.isNull()) {
+            result += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c.isSpace()) {
+            spacePending = !result.isEmpty();
+            continue;
+        }
+        if (spacePending && !isPunctuation(c) && !isPunctuation(result.back()))
+            result += u' ';
+        spacePending = false;
+        result += c;
+        if (c == u'\'' || c == u'"' || c == u'`')
+            quote = c;
+        else if (c == u'[')
+            quote = u']';
+    }
+    return result;
 }
 
 QStringList columnsOf(SqliteConnection& connection, const QString& table)
@@ -95,7 +121,7 @@ ProgramSchema::Snapshot ProgramSchema::read(SqliteConnection& connection)
         else if (type == "index"_L1)
             snapshot.indexes[name] = statement;
         else
-            snapshot.tables[type + u':' + name] = {statement, {}};
+            snapshot.others.push_back({type, name});
     }
     return snapshot;
 }
@@ -117,13 +143,13 @@ std::optional<SchemaDifference> ProgramSchema::differenceFrom(SqliteConnection& 
     file.execute(u"PRAGMA trusted_schema = OFF"_s);
     const Snapshot found = read(file);
     // The kinds of object this program never makes come first: they are the reason to name.
-    for (const auto& [key, form] : found.tables) {
-        if (key.startsWith("trigger:"_L1))
-            return SchemaDifference{Kind::Trigger, key.section(u':', 1)};
-        if (key.startsWith("view:"_L1))
-            return SchemaDifference{Kind::View, key.section(u':', 1)};
+    if (!found.others.empty()) {
+        const auto& [type, name] = found.others.front();
+        return SchemaDifference{type == "view"_L1 ? Kind::View : Kind::Trigger, name};
+    }
+    for (const auto& [name, form] : found.tables) {
         if (isVirtual(form.statement))
-            return SchemaDifference{Kind::VirtualTable, key};
+            return SchemaDifference{Kind::VirtualTable, name};
     }
     for (const auto& [name, form] : found.tables) {
         if (!m_tables.contains(name))

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -48,7 +49,8 @@ private:
     };
     struct Snapshot {
         std::map<QString, TableForm> tables;
-        std::map<QString, QString> indexes; // name -> statement (empty for SQLite's own)
+        std::map<QString, QString> indexes;              // name -> statement (empty for SQLite's own)
+        std::vector<std::pair<QString, QString>> others; // type and name: triggers and views
     };
 
     static Snapshot read(SqliteConnection& connection);

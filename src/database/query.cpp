@@ -160,10 +160,6 @@ qint64 QueryRow::readInt(const QString& column) const
 {
     return integerOf(required(column));
 }
-double QueryRow::readDouble(const QString& column) const
-{
-    return required(column).toDouble();
-}
 QDateTime QueryRow::readDateTime(const QString& column) const
 {
     return dateTimeOf(required(column), column);
@@ -181,13 +177,6 @@ std::optional<qint64> QueryRow::readNullableInt(const QString& column) const
     if (isNull(column))
         return std::nullopt;
     return integerOf(value(column));
-}
-
-std::optional<QDateTime> QueryRow::readNullableDateTime(const QString& column) const
-{
-    if (isNull(column))
-        return std::nullopt;
-    return dateTimeOf(value(column), column);
 }
 
 bool TypedResult::allNull(const TableDescriptor& table) const

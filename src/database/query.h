@@ -77,7 +77,6 @@ class QueryRow {
 public:
     QueryRow(std::shared_ptr<const QStringList> names, QVariantList values);
 
-    [[nodiscard]] const QStringList& columnNames() const { return *m_names; }
     [[nodiscard]] bool contains(const QString& column) const { return m_names->contains(column); }
     // The stored value (qint64, double, QString, QByteArray; an invalid QVariant for NULL or an unknown column).
     [[nodiscard]] QVariant value(const QString& column) const;
@@ -89,11 +88,9 @@ public:
     // The typed reads fail (RowReadError) on NULL or an unknown column; the nullable ones give none.
     [[nodiscard]] QString readString(const QString& column) const;
     [[nodiscard]] qint64 readInt(const QString& column) const;
-    [[nodiscard]] double readDouble(const QString& column) const;
     [[nodiscard]] QDateTime readDateTime(const QString& column) const;
     [[nodiscard]] std::optional<QString> readNullableString(const QString& column) const;
     [[nodiscard]] std::optional<qint64> readNullableInt(const QString& column) const;
-    [[nodiscard]] std::optional<QDateTime> readNullableDateTime(const QString& column) const;
 
 private:
     [[nodiscard]] int indexOf(const QString& column) const;

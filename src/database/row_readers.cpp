@@ -16,3 +16,9 @@ std::optional<QString> SharedStatementRowReader::text(int index) const
     QString text = m_texts.of(m_statement, m_first + index);
     return text.isNull() ? std::nullopt : std::optional(std::move(text));
 }
+
+std::optional<QString> SharedStatementRowReader::ownText(int index) const
+{
+    QString text = m_texts.ownOf(m_statement, m_first + index);
+    return text.isNull() ? std::nullopt : std::optional(std::move(text));
+}

@@ -113,15 +113,15 @@ public:
     }
 
     [[nodiscard]] std::optional<QString> text(int index) const { return m_statement.optionalText(m_first + index); }
+    // SQLite cuts a stored real to its whole part and reads NULL as 0, so only a 0 needs its type
+    // asked.
     [[nodiscard]] std::optional<qint64> integer(int index) const
     {
         const int column = m_first + index;
-        const int type = m_statement.type(column);
-        if (type == 5) // SQLITE_NULL
+        const qint64 value = m_statement.integer(column);
+        if (value == 0 && m_statement.isNull(column))
             return std::nullopt;
-        if (type == 2) // SQLITE_FLOAT: cut to the whole part
-            return qint64(m_statement.real(column));
-        return m_statement.integer(column);
+        return value;
     }
 
 protected:
@@ -148,7 +148,8 @@ private:
 };
 
 // A statement's row within a read of many rows: its date-times come from the read's times and its
-// texts, all but its own id, from the read's texts.
+// texts from the read's texts, shared, but for the texts of its own (its id) that no later row
+// but the next may repeat.
 class SharedStatementRowReader : public TimedStatementRowReader {
 public:
     SharedStatementRowReader(const TableDescriptor& table, const SqliteStatement& statement, int firstColumn,
@@ -158,7 +159,7 @@ public:
     }
 
     [[nodiscard]] std::optional<QString> text(int index) const;
-    [[nodiscard]] std::optional<QString> ownText(int index) const { return StatementRowReader::text(index); }
+    [[nodiscard]] std::optional<QString> ownText(int index) const;
 
 private:
     ReadTexts& m_texts;

@@ -41,15 +41,6 @@ TableDescriptor::TableDescriptor(const LocalDatabase* database, QString tableNam
         column.qualified = quoteIdentifier(column.tableName) + QLatin1Char('.') + quoteIdentifier(column.name);
 }
 
-const ColumnDescriptor* TableDescriptor::columnNamed(const QString& name) const
-{
-    for (const ColumnDescriptor& c : m_columns) {
-        if (c.name == name)
-            return &c;
-    }
-    return nullptr;
-}
-
 const QString& TableDescriptor::selectColumnList() const
 {
     if (m_selectColumnList.isEmpty()) {

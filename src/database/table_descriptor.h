@@ -120,7 +120,6 @@ public:
     [[nodiscard]] const QString& tableName() const { return m_tableName; }
     [[nodiscard]] const std::vector<ColumnDescriptor>& columns() const { return m_columns; }
     [[nodiscard]] const ColumnDescriptor& column(int index) const { return m_columns[size_t(index)]; }
-    [[nodiscard]] const ColumnDescriptor* columnNamed(const QString& name) const;
     // The primary-key columns: `id` for all eight tables.
     [[nodiscard]] QStringList primaryKey() const { return {QStringLiteral("id")}; }
     [[nodiscard]] const QStringList& tableConstraints() const { return m_constraints; }

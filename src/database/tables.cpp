@@ -109,7 +109,7 @@ template <class Reader> LocalHallSection readLocalHallSection(const Reader& r)
 template <class Reader> LocalSeatAllocation readLocalSeatAllocation(const Reader& r)
 {
     return LocalSeatAllocation{
-        r.require(r.integer(0), 0), r.require(r.text(1), 1),     r.require(r.text(2), 2), r.require(r.integer(3), 3),
+        r.require(r.integer(0), 0), r.require(r.ownText(1), 1),  r.require(r.text(2), 2), r.require(r.integer(3), 3),
         r.require(r.integer(4), 4), r.require(r.dateTime(5), 5), r.require(r.text(6), 6),
     };
 }

@@ -37,12 +37,16 @@ SingleInstance::SingleInstance(const QString& databaseFile, QObject* parent)
     });
 }
 
+void SingleInstance::beginClaim()
+{
+    m_locking = std::async(std::launch::async, [this] { return m_lock.tryLock(std::chrono::milliseconds::zero()); });
+}
+
 SingleInstance::Claim SingleInstance::claim()
 {
-    if (m_lock.tryLock(std::chrono::milliseconds::zero())) {
-        listen();
+    const bool locked = m_locking.valid() ? m_locking.get() : m_lock.tryLock(std::chrono::milliseconds::zero());
+    if (locked)
         return Claim::Held;
-    }
     // A folder where no lock can be written is no second copy; the opening reports the folder.
     if (m_lock.error() != QLockFile::LockFailedError)
         return Claim::Held;

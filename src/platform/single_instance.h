@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
@@ -18,7 +20,13 @@ public:
 
     explicit SingleInstance(const QString& databaseFile, QObject* parent = nullptr);
 
+    // Starts taking the lock on a worker thread: Qt flushes the lock file to disk, which need not
+    // hold up what the start does meanwhile. claim() then waits for it.
+    void beginClaim();
     [[nodiscard]] Claim claim();
+    // Once Held: answers later starts' requests from the event loop. Until then a later start
+    // finds no server and ends without bringing this copy to the front.
+    void listen();
 
     // The local server's name for a database file: the same for every spelling of its path.
     [[nodiscard]] static QString serverName(const QString& databaseFile);
@@ -28,10 +36,10 @@ signals:
     void activationRequested();
 
 private:
-    void listen();
     void askRunningCopyToFront() const;
 
     QString m_serverName;
     QLockFile m_lock;
+    std::future<bool> m_locking; // ends before the lock it takes is destroyed
     QLocalServer m_server;
 };

@@ -140,4 +140,19 @@ TEST(ReadTexts, numbersTheDistinctTextsInTheOrderTheyFirstCome)
     EXPECT_EQ(texts.of(u8"hall-1").constData(), texts.text(1).constData()) << "numbered and shared texts are one";
 }
 
+TEST(ReadTexts, readsARowsOwnTextsAsTheyCome)
+{
+    SqliteConnection connection(u":memory:"_s);
+    const std::unique_ptr<SqliteStatement> rows = connection.prepare(
+        u"SELECT column1 FROM (VALUES ('exam-1'), ('exam-1'), ('exam-2'), (NULL), ('exam-2'), ('exam-10'), ('exam-1'))"_s);
+    ReadTexts texts;
+    QStringList read;
+    while (rows->step()) {
+        const QString text = texts.ownOf(*rows, 0);
+        read.append(text.isNull() ? u"<null>"_s : text);
+    }
+    EXPECT_EQ(read, (QStringList{u"exam-1"_s, u"exam-1"_s, u"exam-2"_s, u"<null>"_s, u"exam-2"_s, u"exam-10"_s,
+                                 u"exam-1"_s}));
+}
+
 } // namespace

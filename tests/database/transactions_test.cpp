@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
-#include <QTest>
 
 #include "database_fixture.h"
 
@@ -254,10 +253,17 @@ TEST(Batches, insideATransactionUseTheEnclosingOne)
     EXPECT_EQ(f.record.events.front(), (QSet<QString>{QStringLiteral("colleges"), QStringLiteral("halls")}));
 }
 
-// Runs the event loop until the condition holds or a second has passed.
-bool waitFor(const std::function<bool()>& condition)
+// Watchers re-read from the event loop; this delivers what they queued, so a re-read that is due
+// has happened and one that is not never comes later.
+void deliverQueued()
 {
-    return QTest::qWaitFor(condition, 1000);
+    QCoreApplication::sendPostedEvents();
+}
+
+bool deliveredSo(const std::function<bool()>& condition)
+{
+    deliverQueued();
+    return condition();
 }
 
 TEST(WatchedQueries, deliverOnceAfterSubscribingThenAfterEachChangeOfTheirTables)
@@ -268,25 +274,25 @@ TEST(WatchedQueries, deliverOnceAfterSubscribingThenAfterEachChangeOfTheirTables
     WatchSubscription subscription = f.db->watch(CollegesHallsDao::watchColleges(),
                                                  [&](const std::vector<LocalCollege>& rows) { lists.push_back(rows); });
     EXPECT_TRUE(lists.empty()) << "the first read is queued";
-    ASSERT_TRUE(waitFor([&] { return lists.size() == 1; }));
+    ASSERT_TRUE(deliveredSo([&] { return lists.size() == 1; }));
     EXPECT_EQ(lists[0].size(), 1u);
 
     f.addCollege(QStringLiteral("a"), QStringLiteral("Alpha"));
-    ASSERT_TRUE(waitFor([&] { return lists.size() == 2; }));
+    ASSERT_TRUE(deliveredSo([&] { return lists.size() == 2; }));
     ASSERT_EQ(lists[1].size(), 2u);
     EXPECT_EQ(lists[1][0].name, QStringLiteral("Alpha")) << "ordered by name";
 
     f.addHall(QStringLiteral("h"));
     EXPECT_EQ(f.db->collegesHallsDao().deleteCollege(QStringLiteral("missing")), 0);
-    QTest::qWait(50);
+    deliverQueued();
     EXPECT_EQ(lists.size(), 2u) << "other tables and no-op deletes are silent";
 
     f.db->transaction([&] {
         f.addCollege(QStringLiteral("c"), QStringLiteral("Gamma"));
         f.addCollege(QStringLiteral("d"), QStringLiteral("Delta"));
     });
-    ASSERT_TRUE(waitFor([&] { return lists.size() == 3; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(deliveredSo([&] { return lists.size() == 3; }));
+    deliverQueued();
     EXPECT_EQ(lists.size(), 3u) << "one transaction, one re-read";
     EXPECT_EQ(lists[2].size(), 4u);
 
@@ -295,12 +301,12 @@ TEST(WatchedQueries, deliverOnceAfterSubscribingThenAfterEachChangeOfTheirTables
         throw std::runtime_error("undo");
     }),
                  std::runtime_error);
-    QTest::qWait(50);
+    deliverQueued();
     EXPECT_EQ(lists.size(), 3u) << "a rollback is silent";
 
     subscription.cancel();
     f.addCollege(QStringLiteral("f"));
-    QTest::qWait(50);
+    deliverQueued();
     EXPECT_EQ(lists.size(), 3u);
 }
 
@@ -311,10 +317,10 @@ TEST(WatchedQueries, stopWhenTheSubscriptionIsDestroyed)
     {
         WatchSubscription subscription =
             f.db->watch(CollegesHallsDao::watchColleges(), [&](const std::vector<LocalCollege>&) { ++deliveries; });
-        ASSERT_TRUE(waitFor([&] { return deliveries == 1; }));
+        ASSERT_TRUE(deliveredSo([&] { return deliveries == 1; }));
     }
     f.addCollege(QStringLiteral("a"));
-    QTest::qWait(50);
+    deliverQueued();
     EXPECT_EQ(deliveries, 1);
 }
 
@@ -327,7 +333,7 @@ TEST(WatchedQueries, sendReadErrorsToOnError)
     WatchSubscription subscription = f.db->watch(
         CollegesHallsDao::watchColleges(), [](const std::vector<LocalCollege>&) { FAIL(); },
         [&](const std::exception& e) { error = QString::fromUtf8(e.what()); });
-    ASSERT_TRUE(waitFor([&] { return !error.isEmpty(); }));
+    ASSERT_TRUE(deliveredSo([&] { return !error.isEmpty(); }));
     EXPECT_TRUE(error.contains(QStringLiteral("closed")));
 }
 
@@ -344,7 +350,7 @@ TEST(DatabaseHandle, announcesCommitsThroughItsHubAndEveryTableAfterASwap)
     std::vector<std::vector<LocalCollege>> lists;
     WatchSubscription subscription = handle->watch(
         CollegesHallsDao::watchColleges(), [&](const std::vector<LocalCollege>& rows) { lists.push_back(rows); });
-    ASSERT_TRUE(waitFor([&] { return lists.size() == 1; }));
+    ASSERT_TRUE(deliveredSo([&] { return lists.size() == 1; }));
     EXPECT_EQ(lists[0].front().name, QStringLiteral("First"));
 
     auto second = std::make_shared<LocalDatabase>(openConnection(folder.file(QStringLiteral("b.db"))));
@@ -355,11 +361,11 @@ TEST(DatabaseHandle, announcesCommitsThroughItsHubAndEveryTableAfterASwap)
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.front().front().value<QSet<QString>>(), allTableNames());
     EXPECT_EQ(&handle->db(), second.get());
-    ASSERT_TRUE(waitFor([&] { return lists.size() == 2; }));
+    ASSERT_TRUE(deliveredSo([&] { return lists.size() == 2; }));
     EXPECT_EQ(lists[1].front().name, QStringLiteral("Second")) << "the watch reads through the handle";
 
     handle->db().collegesHallsDao().insertCollege(college(QStringLiteral("c"), QStringLiteral("Third")));
-    ASSERT_TRUE(waitFor([&] { return lists.size() == 3; })) << "the new database announces to the same hub";
+    ASSERT_TRUE(deliveredSo([&] { return lists.size() == 3; })) << "the new database announces to the same hub";
     EXPECT_EQ(spy.count(), 2);
 }
 
@@ -376,7 +382,7 @@ TEST(DatabaseHandle, aWatchThroughTheHandleTakesAnyReader)
                 .readInt(QStringLiteral("n"));
         },
         [&](const qint64& n) { counts.push_back(n); });
-    ASSERT_TRUE(waitFor([&] { return counts.size() == 1; }));
+    ASSERT_TRUE(deliveredSo([&] { return counts.size() == 1; }));
     handle->db().collegesHallsDao().insertHall([] {
         LocalHallsCompanion h;
         h.id = QStringLiteral("h");
@@ -384,7 +390,7 @@ TEST(DatabaseHandle, aWatchThroughTheHandleTakesAnyReader)
         h.totalSeats = 3;
         return h;
     }());
-    ASSERT_TRUE(waitFor([&] { return counts.size() == 2; }));
+    ASSERT_TRUE(deliveredSo([&] { return counts.size() == 2; }));
     EXPECT_EQ(counts, (std::vector<qint64>{0, 1}));
 }
 
@@ -398,12 +404,12 @@ TEST(WatchedQueries, severalCommitsBeforeTheReReadGiveOneReRead)
     int deliveries = 0;
     WatchSubscription subscription =
         f.db->watch(CollegesHallsDao::watchColleges(), [&](const std::vector<LocalCollege>&) { ++deliveries; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return deliveries == 1; }, 1000));
+    ASSERT_TRUE(deliveredSo([&] { return deliveries == 1; }));
     f.addCollege(QStringLiteral("a"));
     f.addCollege(QStringLiteral("b"));
     f.addCollege(QStringLiteral("c"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return deliveries == 2; }, 1000));
-    QTest::qWait(50);
+    ASSERT_TRUE(deliveredSo([&] { return deliveries == 2; }));
+    deliverQueued();
     EXPECT_EQ(deliveries, 2);
 }
 
@@ -416,10 +422,10 @@ TEST(WatchedQueries, mayBeCancelledFromInsideTheirOwnDelivery)
         ++deliveries;
         subscription.cancel();
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return deliveries == 1; }, 1000));
+    ASSERT_TRUE(deliveredSo([&] { return deliveries == 1; }));
     EXPECT_FALSE(subscription.isActive());
     f.addCollege(QStringLiteral("a"));
-    QTest::qWait(50);
+    deliverQueued();
     EXPECT_EQ(deliveries, 1);
 }
 

@@ -1,6 +1,6 @@
 // Claims a database's running-copy lock as the program does and says what happened on its
-// output: "elsewhere" (and exits 0) when another copy holds it, else "held", then "front" once a
-// later start asks it to come to the front, and exits.
+// output: "elsewhere" (and exits 0) when another copy holds it, else "held" once it listens, then
+// "front" once a later start asks it to come to the front, and exits.
 #include <cstdio>
 
 #include <QCoreApplication>
@@ -31,6 +31,7 @@ int main(int argc, char** argv)
         say("front");
         QCoreApplication::quit();
     });
+    instance.listen();
     say("held");
     return QCoreApplication::exec();
 }

@@ -39,6 +39,7 @@ TEST(SingleInstance, theLockOfACopyThatDiedIsTakenOver)
 
     SingleInstance next(database);
     ASSERT_EQ(next.claim(), SingleInstance::Claim::Held);
+    next.listen();
     QSignalSpy asked(&next, &SingleInstance::activationRequested);
     SingleInstanceHolder later(database);
 

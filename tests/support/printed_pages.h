@@ -99,6 +99,8 @@ inline void expectTableFitsItsPaper(const QString& html, const QString& pageSize
                                               "word-break: normal;")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("thead { display: table-header-group; }")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("tr { break-inside: avoid; page-break-inside: avoid; }")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("th, td, h1, h2, h3, p { unicode-bidi: plaintext; }")))
+        << "each cell reads in its own direction";
     for (const char* loosening : {"table-layout: auto", "white-space: nowrap", "break-all", "word-break: break-word",
                                   "overflow-wrap: anywhere", "overflow: hidden", "text-overflow"})
         EXPECT_FALSE(sheet.contains(QLatin1String(loosening))) << loosening;

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 DateDialogFrame::DateDialogFrame(const QString& title, int width, QDateTime firstDate, QDateTime lastDate,
                                  QWidget* parent)
-    : QDialog(parent), m_firstDate(std::move(firstDate)), m_lastDate(std::move(lastDate)),
+    : CentredDialog(parent), m_firstDate(std::move(firstDate)), m_lastDate(std::move(lastDate)),
       m_modeButton(new QToolButton(this)), m_body(new QStackedWidget(this))
 {
     setWindowTitle(title);

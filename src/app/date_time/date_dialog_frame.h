@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "app/dialogs/centred_dialog.h"
 #include <QDateTime>
-#include <QDialog>
 
 class FormField;
 class QStackedWidget;
@@ -12,7 +12,7 @@ class QToolButton;
 // The frame the date dialogs share: the title with a mode button, the body of the current mode,
 // then "إلغاء" and "موافق" ("modeButton", "cancelButton", "okButton"). Both ends of the allowed
 // window are instants and included.
-class DateDialogFrame : public QDialog {
+class DateDialogFrame : public CentredDialog {
     Q_OBJECT
 public:
     // True while the typing body shows.

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 DateRangeCalendarDialog::DateRangeCalendarDialog(const DateRange& initialRange, const QDate& firstDate,
                                                  const QDate& lastDate, QWidget* parent)
-    : QDialog(parent), m_start(monthCalendar(this)), m_end(monthCalendar(this))
+    : CentredDialog(parent), m_start(monthCalendar(this)), m_end(monthCalendar(this))
 {
     for (QCalendarWidget* calendar : {m_start, m_end}) {
         calendar->setLocale(QLocale(QLocale::Arabic));

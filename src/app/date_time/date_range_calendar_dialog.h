@@ -2,15 +2,14 @@
 
 #include <optional>
 
-#include <QDialog>
-
+#include "app/dialogs/centred_dialog.h"
 #include "core/date_range.h"
 
 class QCalendarWidget;
 
 // Picks a period on two month calendars, limited to a window of days; the end never lies
 // before the start.
-class DateRangeCalendarDialog : public QDialog {
+class DateRangeCalendarDialog : public CentredDialog {
     Q_OBJECT
 public:
     DateRangeCalendarDialog(const DateRange& initialRange, const QDate& firstDate, const QDate& lastDate,

@@ -1,5 +1,6 @@
 #include "app/date_time/labelled_field.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,18 +11,32 @@
 #include "app/theme/app_theme.h"
 #include "app/widgets/field_line_edit.h"
 
+namespace {
+
+// The button a line edit made for one of its actions.
+QToolButton* buttonOf(const QLineEdit& edit, const QAction* action)
+{
+    for (QToolButton* button : edit.findChildren<QToolButton*>()) {
+        if (button->defaultAction() == action)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 LabelledField::LabelledField(const QString& label, const QString& hint, const QIcon& leadingIcon, QWidget* parent)
-    : QWidget(parent), m_labelText(label), m_edit(new FieldLineEdit(this)), m_pick(new QToolButton(this)),
-      m_row(new QHBoxLayout)
+    : QWidget(parent), m_labelText(label), m_edit(new FieldLineEdit(this)), m_row(new QHBoxLayout)
 {
     auto* caption = new QLabel(label, this);
     caption->setFont(AppTheme::font(AppTheme::TextStyle::BodyMedium));
     m_edit->setPlaceholderText(hint);
     m_edit->addAction(leadingIcon, QLineEdit::LeadingPosition);
-    m_pick->setIcon(appIcon(AppIcon::DropDown, AppTheme::primary));
+    // The picker's arrow stands inside the field, at its end.
+    m_pick = buttonOf(*m_edit,
+                      m_edit->addAction(appIcon(AppIcon::DropDown, AppTheme::primary), QLineEdit::TrailingPosition));
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->addWidget(m_edit, 1);
-    m_row->addWidget(m_pick);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);

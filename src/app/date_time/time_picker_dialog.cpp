@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 TimePickerDialog::TimePickerDialog(const QTime& initialTime, QWidget* parent)
-    : QDialog(parent), m_edit(new QTimeEdit(initialTime, this))
+    : CentredDialog(parent), m_edit(new QTimeEdit(initialTime, this))
 {
     m_edit->setObjectName(QStringLiteral("timeEdit"));
     m_edit->setLocale(QLocale(QLocale::Arabic));

@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include <QDialog>
+#include "app/dialogs/centred_dialog.h"
 #include <QTime>
 
 class QTimeEdit;
 
 // Picks a clock time on the 12-hour clock with the Arabic marks. Widget: "timeEdit".
-class TimePickerDialog : public QDialog {
+class TimePickerDialog : public CentredDialog {
     Q_OBJECT
 public:
     TimePickerDialog(const QTime& initialTime, QWidget* parent);

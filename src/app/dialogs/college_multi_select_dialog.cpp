@@ -28,7 +28,7 @@ constexpr int maximumListWidth = 640;
 
 CollegeMultiSelectDialog::CollegeMultiSelectDialog(const QList<IdAndName>& colleges, const QStringList& selectedIds,
                                                    Kind kind, QWidget* parent)
-    : QDialog(parent), m_selected(selectedIds)
+    : CentredDialog(parent), m_selected(selectedIds)
 {
     m_selected.removeDuplicates();
     setObjectName(u"collegeMultiSelectDialog"_s);

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include <QDialog>
 #include <QList>
 #include <QStringList>
 
+#include "app/dialogs/centred_dialog.h"
 #include "core/id_and_name.h"
 
 class QCheckBox;
@@ -20,7 +20,7 @@ class QVBoxLayout;
 // - AllCollegesBox: a "كل الكليات" box that empties the selection, and "موافق"; however the
 //   dialog closes, the ticks made in it are the outcome.
 // Widgets: "collegeBox_<id>", "allCollegesBox", "clearAllButton", "cancelButton", "okButton".
-class CollegeMultiSelectDialog : public QDialog {
+class CollegeMultiSelectDialog : public CentredDialog {
     Q_OBJECT
 public:
     enum class Kind { Filter, AllCollegesBox };

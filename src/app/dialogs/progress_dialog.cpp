@@ -5,7 +5,7 @@
 
 #include "app/widgets/progress_ring.h"
 
-ProgressDialog::ProgressDialog(const QString& text, QWidget* parent) : QDialog(parent)
+ProgressDialog::ProgressDialog(const QString& text, QWidget* parent) : CentredDialog(parent)
 {
     setModal(true);
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);

@@ -20,7 +20,7 @@ constexpr int buttonBarMargin = 16;
 } // namespace
 
 ResponsiveDialog::ResponsiveDialog(const QString& title, QWidget* parent)
-    : QDialog(parent), m_titleIcon(new QLabel(this)), m_contentArea(new QScrollArea(this))
+    : CentredDialog(parent), m_titleIcon(new QLabel(this)), m_contentArea(new QScrollArea(this))
 {
     QFont bold = font();
     bold.setBold(true);
@@ -107,21 +107,14 @@ void ResponsiveDialog::fitHeight()
     const int needed = m_title->sizeHint().height() + 2 * contentMargin + 1 + contentHeight + 2 + bar;
     const QWidget* window = host();
     const int height = window ? qMin(needed, window->height()) : needed;
-    if (height == this->height())
-        return;
-    resize(width(), height);
-    // Grown while shown, it stays inside the window it opened over.
-    if (window && isVisible()) {
-        const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
-        if (!area.contains(geometry()))
-            move(x(), area.top() + (area.height() - height) / 2);
-    }
+    if (height != this->height())
+        resize(width(), height);
 }
 
 void ResponsiveDialog::showEvent(QShowEvent* event)
 {
     fitHeight();
-    QDialog::showEvent(event);
+    CentredDialog::showEvent(event);
 }
 
 // Lines that appear or go (an error, a preview) refit the dialog once the layout settles.
@@ -131,5 +124,5 @@ bool ResponsiveDialog::eventFilter(QObject* watched, QEvent* event)
         m_fitPending = true;
         QTimer::singleShot(0, this, &ResponsiveDialog::fitHeight);
     }
-    return QDialog::eventFilter(watched, event);
+    return CentredDialog::eventFilter(watched, event);
 }

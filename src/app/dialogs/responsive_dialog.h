@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "app/dialogs/centred_dialog.h"
 
 class QLabel;
 class QScrollArea;
@@ -12,7 +12,7 @@ class ResponsiveText;
 // holds. The dialog grows and shrinks with its content, up to the window's height.
 // A dialog derives from it and hands its content to setContent(); FormDialogFrame does so for
 // forms.
-class ResponsiveDialog : public QDialog {
+class ResponsiveDialog : public CentredDialog {
     Q_OBJECT
 public:
     ResponsiveDialog(const QString& title, QWidget* parent);

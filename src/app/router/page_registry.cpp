@@ -5,7 +5,7 @@ void PageRegistry::addRoute(Route route)
     m_routes.push_back(std::move(route));
 }
 
-void PageRegistry::addMenuEntry(MenuEntry entry)
+void PageRegistry::addMenuEntry(PageMenuEntry entry)
 {
     m_menuEntries.push_back(std::move(entry));
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/router/menu_entry.h"
+#include "app/router/page_menu_entry.h"
 #include "app/router/route.h"
 
 // What the features give the window: their routes, which the router reads, and their side-menu
@@ -11,12 +11,12 @@
 class PageRegistry {
 public:
     void addRoute(Route route);
-    void addMenuEntry(MenuEntry entry);
+    void addMenuEntry(PageMenuEntry entry);
 
     [[nodiscard]] const std::vector<Route>& routes() const { return m_routes; }
-    [[nodiscard]] const std::vector<MenuEntry>& menuEntries() const { return m_menuEntries; }
+    [[nodiscard]] const std::vector<PageMenuEntry>& menuEntries() const { return m_menuEntries; }
 
 private:
     std::vector<Route> m_routes;
-    std::vector<MenuEntry> m_menuEntries;
+    std::vector<PageMenuEntry> m_menuEntries;
 };

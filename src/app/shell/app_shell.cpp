@@ -15,7 +15,7 @@
 #include "core/service_locator.h"
 #include "platform/process_exit.h"
 
-AppShell::AppShell(AppContext& context, std::vector<MenuEntry> menuEntries, QWidget* parent)
+AppShell::AppShell(AppContext& context, std::vector<PageMenuEntry> menuEntries, QWidget* parent)
     : PageHost(parent), m_context(context), m_topBar(new AppTopBar(context, this)), m_content(new QStackedWidget(this)),
       m_scrim(new QWidget(this)), m_sideMenu(new SideMenu(context, std::move(menuEntries), this))
 {
@@ -40,6 +40,10 @@ AppShell::AppShell(AppContext& context, std::vector<MenuEntry> menuEntries, QWid
     addShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), [this] { goToBackupPage(m_context.navigator()); });
     addShortcut(QKeySequence(Qt::Key_F5), [this] { reloadExams(); });
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [] { locator().get<ProcessExit>()->exit(0); });
+    m_closeDrawer = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_closeDrawer->setContext(Qt::WidgetWithChildrenShortcut);
+    m_closeDrawer->setEnabled(false);
+    connect(m_closeDrawer, &QShortcut::activated, this, &AppShell::closeSideMenu);
 }
 
 void AppShell::setPage(QWidget* page, const QString& location)
@@ -55,6 +59,11 @@ void AppShell::setPage(QWidget* page, const QString& location)
     m_sideMenu->setCurrentLocation(location);
 }
 
+QWidget* AppShell::pageArea() const
+{
+    return m_content;
+}
+
 void AppShell::openSideMenu()
 {
     placeDrawer();
@@ -62,12 +71,14 @@ void AppShell::openSideMenu()
     m_scrim->raise();
     m_sideMenu->show();
     m_sideMenu->raise();
+    m_closeDrawer->setEnabled(true);
 }
 
 void AppShell::closeSideMenu()
 {
     m_sideMenu->hide();
     m_scrim->hide();
+    m_closeDrawer->setEnabled(false);
     setFocus();
 }
 
@@ -105,11 +116,16 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// A shortcut acts on the page, so an open drawer closes first rather than stay over another page.
 void AppShell::addShortcut(const QKeySequence& keys, const std::function<void()>& action)
 {
     auto* shortcut = new QShortcut(keys, this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, action);
+    connect(shortcut, &QShortcut::activated, this, [this, action] {
+        if (m_sideMenu->isVisible())
+            closeSideMenu();
+        action();
+    });
 }
 
 // The drawer slides in from the right edge, the leading edge of the right-to-left layout.

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "app/navigation/page_host.h"
-#include "app/router/menu_entry.h"
+#include "app/router/page_menu_entry.h"
 
 class AppContext;
 class AppTopBar;
@@ -18,10 +18,11 @@ class SideMenu;
 class AppShell : public PageHost {
     Q_OBJECT
 public:
-    AppShell(AppContext& context, std::vector<MenuEntry> menuEntries, QWidget* parent = nullptr);
+    AppShell(AppContext& context, std::vector<PageMenuEntry> menuEntries, QWidget* parent = nullptr);
 
     void setPage(QWidget* page, const QString& location) override;
     [[nodiscard]] QWidget* page() const override { return m_page; }
+    [[nodiscard]] QWidget* pageArea() const override;
 
 public slots:
     void openSideMenu();
@@ -43,5 +44,7 @@ private:
     QStackedWidget* m_content;
     QWidget* m_scrim;
     SideMenu* m_sideMenu;
+    // Escape, while the drawer is open.
+    QShortcut* m_closeDrawer;
     QPointer<QWidget> m_page;
 };

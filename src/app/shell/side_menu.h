@@ -5,7 +5,7 @@
 
 #include <QFrame>
 
-#include "app/router/menu_entry.h"
+#include "app/router/page_menu_entry.h"
 #include "app/theme/app_icons.h"
 
 class AppContext;
@@ -22,7 +22,7 @@ public:
     static constexpr int width = 280;
     static inline const QString versionText = QStringLiteral("الإصدار 1.0.0");
 
-    SideMenu(AppContext& context, std::vector<MenuEntry> menuEntries, QWidget* parent = nullptr);
+    SideMenu(AppContext& context, std::vector<PageMenuEntry> menuEntries, QWidget* parent = nullptr);
 
     // Highlights the entry whose path equals the location exactly.
     void setCurrentLocation(const QString& location);
@@ -41,7 +41,7 @@ private:
     void styleEntry(QPushButton* button, bool highlighted) const;
 
     AppContext& m_context;
-    std::vector<MenuEntry> m_menuEntries;
+    std::vector<PageMenuEntry> m_menuEntries;
     QString m_location;
     std::vector<std::pair<QString, QPushButton*>> m_entries;
 };

@@ -8,23 +8,23 @@ const SideMenuItem divider{SideMenuItem::Kind::Divider, {}, {}, AppIcon::Dashboa
 const SideMenuItem administrationHeading{
     SideMenuItem::Kind::Heading, {}, QStringLiteral("إدارة النظام"), AppIcon::AdminPanel};
 
-std::vector<MenuEntry> entriesShownTo(UserRole role, const std::vector<MenuEntry>& entries)
+std::vector<PageMenuEntry> entriesShownTo(UserRole role, const std::vector<PageMenuEntry>& entries)
 {
-    std::vector<MenuEntry> shown;
+    std::vector<PageMenuEntry> shown;
     std::copy_if(entries.begin(), entries.end(), std::back_inserter(shown),
-                 [role](const MenuEntry& entry) { return entry.shownTo(role); });
+                 [role](const PageMenuEntry& entry) { return entry.shownTo(role); });
     std::ranges::stable_sort(shown, {},
-                             [](const MenuEntry& entry) { return std::pair(entry.section, entry.position); });
+                             [](const PageMenuEntry& entry) { return std::pair(entry.section, entry.position); });
     return shown;
 }
 
 } // namespace
 
-std::vector<SideMenuItem> sideMenuEntries(UserRole role, const std::vector<MenuEntry>& entries)
+std::vector<SideMenuItem> sideMenuEntries(UserRole role, const std::vector<PageMenuEntry>& entries)
 {
     std::vector<SideMenuItem> items;
     std::optional<MenuSection> section;
-    for (const MenuEntry& entry : entriesShownTo(role, entries)) {
+    for (const PageMenuEntry& entry : entriesShownTo(role, entries)) {
         if (section != entry.section) {
             if (section)
                 items.push_back(divider);

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/router/menu_entry.h"
+#include "app/router/page_menu_entry.h"
 
 // One line of the side menu's navigation list.
 struct SideMenuItem {
@@ -20,4 +20,4 @@ struct SideMenuItem {
 
 // The navigation list a role sees: the features' entries it is shown, by section and position,
 // a divider between two sections and the administration section under its heading.
-[[nodiscard]] std::vector<SideMenuItem> sideMenuEntries(UserRole role, const std::vector<MenuEntry>& entries);
+[[nodiscard]] std::vector<SideMenuItem> sideMenuEntries(UserRole role, const std::vector<PageMenuEntry>& entries);

@@ -9,7 +9,7 @@
 
 #include "app/app_view.h"
 #include "app/startup/composition_root.h"
-#include "app/startup/running_copy.h"
+#include "app/startup/database_claim.h"
 #include "app/startup/startup_error_app.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/wheel_guard.h"
@@ -108,6 +108,8 @@ QWidget* initializeApp(const std::function<void()>& configure, const std::functi
 
 std::optional<int> startTovlira(QMainWindow& window)
 {
+    // Taken while the theme and the settings load; the second copy's notice waits for the theme.
+    DatabaseClaim claim(window);
     // Every window of the program, the start-up's error box and error page included, is Arabic,
     // right to left and themed. The style sheet comes before any page: the first page is built in
     // its place in the window, so that each of its widgets is styled and measured once, in the
@@ -119,7 +121,7 @@ std::optional<int> startTovlira(QMainWindow& window)
     WheelGuard::install(*qApp);
     if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
         return abortStartup(*problem);
-    if (!claimTheDatabase(window))
+    if (!claim.isOurs())
         return 0;
 
     locator().registerInstance<ExternalLauncher>(std::make_shared<DesktopLauncher>());

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 
@@ -122,7 +123,8 @@ QString materialName(AppIcon icon)
     case AppIcon::DropDown:
         return u"arrow_drop_down"_s;
     case AppIcon::ArrowForward:
-        return u"arrow_forward"_s;
+        // Forward is the way the text reads: to the left in the right-to-left window.
+        return QGuiApplication::isRightToLeft() ? u"arrow_back"_s : u"arrow_forward"_s;
     case AppIcon::Shield:
         return u"shield"_s;
     }

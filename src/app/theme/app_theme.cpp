@@ -184,6 +184,7 @@ QLineEdit {
 }
 QLineEdit:focus { border: 2px solid #2196F3; padding: 11px 15px; }
 QLineEdit[invalid="true"] { border: 2px solid #B00020; padding: 11px 15px; }
+QLineEdit:read-only { background: #F5F5F5; color: #757575; border-color: #E0E0E0; }
 QLabel[role="fieldError"] { color: #B00020; font-size: 12px; }
 QLabel[textRole="fieldHelp"] { color: #79747E; font-size: 12px; }
 QLabel[textRole="fieldLabel"] { color: #1C1B1F; font-size: 14px; }
@@ -248,7 +249,7 @@ QTableView[surfaceRole="card"] {
 }
 QTableView[surfaceRole="card"] QHeaderView::section {
     background: #F1F5FB; color: #1C1B1F; font-weight: bold; border: none; border-bottom: 1px solid #E0E0E0;
-    padding: 12px;
+    padding: 6px;
 }
 QPushButton[buttonKind="outlined"] { background: transparent; color: #2196F3; border: 1px solid #2196F3; padding: 8px 16px; }
 QPushButton[buttonKind="outlined"]:hover { background: rgba(33, 150, 243, 25); }
@@ -257,8 +258,10 @@ QPushButton[buttonKind="danger"] { background: #F44336; }
 QPushButton[buttonKind="danger"]:hover { background: #E53935; }
 QPushButton[buttonKind="success"] { background: #4CAF50; }
 QPushButton[buttonKind="success"]:hover { background: #43A047; }
+/* The open list drops below its box and shows the entries the box asks for, scrolling the rest. */
 QComboBox {
     background: white; border: 1px solid #79747E; border-radius: 8px; padding: 10px 16px; font-size: 14px;
+    combobox-popup: 0;
 }
 QComboBox:disabled { color: #9E9E9E; border-color: #E0E0E0; }
 QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 24px; border: none; }
@@ -267,6 +270,13 @@ QComboBox::down-arrow:disabled { image: url(:/assets/images/arrow_drop_down_disa
 QComboBox[invalid="true"] { border: 2px solid #B00020; }
 QComboBox::item { color: #1C1B1F; background: white; }
 QComboBox::item:selected { color: white; background: #2196F3; }
+QComboBox QAbstractItemView {
+    background: white; color: #1C1B1F; border: 1px solid #E0E0E0; outline: 0;
+    selection-background-color: #2196F3; selection-color: white;
+}
+QComboBox QAbstractItemView::item { min-height: 32px; padding: 0 12px; }
+QComboBox QAbstractItemView::item:selected { color: white; background: #2196F3; }
+QComboBox QAbstractItemView::item:hover:!selected { background: rgba(33, 150, 243, 25); }
 QPushButton[buttonKind="warning"] { background: #FF9800; }
 QPushButton[buttonKind="warning"]:hover { background: #FB8C00; }
 QPushButton[buttonKind="primary"] QLabel, QPushButton[buttonKind="warning"] QLabel,
@@ -346,9 +356,10 @@ QLabel#loginTitle { color: #1976D2; font-size: 22px; font-weight: bold; }
 QLineEdit[fieldShape="filled"] { background: #F5F5F5; }
 QFrame[card="true"] { background: white; border-radius: 12px; }
 QDialog { background: white; }
+/* A style sheet's left is the leading edge: the right one in the right-to-left window. */
 QPushButton[buttonKind="field"] {
     background: white; color: #1C1B1F; border: 1px solid #BDBDBD; border-radius: 8px; padding: 10px 12px;
-    text-align: right; font-weight: 400;
+    text-align: left; font-weight: 400;
 }
 QPushButton[buttonKind="field"]:hover { background: white; border-color: #2196F3; }
 QPushButton[buttonKind="field"][placeholder="true"] { color: #9E9E9E; }
@@ -368,6 +379,19 @@ QPushButton[buttonKind="menuCard"]:hover { background: #F8FBFF; border-color: #2
 QPushButton[buttonKind="menuCard"] QLabel { background: transparent; }
 QLabel[surfaceRole="iconTile"] { background: #F1F5FB; border-radius: 12px; padding: 10px; }
 QToolTip { color: white; background: #323232; border: none; padding: 4px 8px; }
+/* Qt's own file dialog keeps its compact controls and room for its labels. */
+QFileDialog { min-width: 720px; min-height: 420px; }
+QFileDialog QPushButton { padding: 6px 16px; min-width: 64px; }
+QFileDialog QLineEdit, QFileDialog QComboBox { padding: 4px 8px; border-radius: 4px; }
+QFileDialog QToolButton { padding: 2px; }
+QScrollBar:vertical { background: transparent; width: 10px; margin: 0; border: none; }
+QScrollBar:horizontal { background: transparent; height: 10px; margin: 0; border: none; }
+QScrollBar::handle { background: #BDBDBD; border-radius: 3px; margin: 2px; }
+QScrollBar::handle:hover, QScrollBar::handle:pressed { background: #9E9E9E; }
+QScrollBar::handle:vertical { min-height: 32px; }
+QScrollBar::handle:horizontal { min-width: 32px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 QPushButton[buttonKind="chip"] {
     background: white; color: #2196F3; border: 1px solid #E0E0E0; border-radius: 8px; padding: 8px 16px;
 }

@@ -59,8 +59,8 @@ public:
 
     // The sizes of the painted parts of tables (cells, chips, bars, action buttons).
     struct TableMetrics {
-        int cellPaddingX = 12;
-        int cellPaddingY = 10;
+        int cellPaddingX = 6;
+        int cellPaddingY = 6;
         int iconSize = 20;
         int iconGap = 8;
         int chipPaddingX = 10;

@@ -26,13 +26,6 @@ void BusyButton::setBusy(bool busy)
         setMinimumWidth(0);
 }
 
-void BusyButton::setLabel(const QString& text)
-{
-    m_label = text;
-    if (!m_busy)
-        setText(text);
-}
-
 void BusyButton::setBusyText(const QString& text)
 {
     m_busyText = text;

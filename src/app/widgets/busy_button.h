@@ -20,10 +20,8 @@ public:
     [[nodiscard]] bool isBusy() const { return m_busy; }
     // The text shown while not busy.
     [[nodiscard]] QString label() const { return m_label; }
-    void setLabel(const QString& text);
     // The text shown beside the ring while busy; none (the ring alone) unless set.
     void setBusyText(const QString& text);
-    [[nodiscard]] QString busyText() const { return m_busyText; }
     // Room for the ring beside a busy text.
     [[nodiscard]] QSize sizeHint() const override;
 

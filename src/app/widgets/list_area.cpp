@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 ListArea::ListArea(QWidget* parent)
     : StatusStack(parent), m_idleText(CommonTexts::startLoading), m_tablePage(new QWidget(this)),
-      m_table(new RowTableView(m_tablePage)), m_errorTitle(CommonTexts::loadFailed)
+      m_table(new RowTableView(m_tablePage))
 {
     setObjectName(u"listArea"_s);
     m_tableLayout = new QVBoxLayout(m_tablePage);
@@ -60,11 +60,6 @@ void ListArea::setIdleText(const QString& text)
         showMessage(text);
 }
 
-void ListArea::setErrorTitle(const QString& title)
-{
-    m_errorTitle = title;
-}
-
 void ListArea::showStatus(const LoadStatus& status)
 {
     switch (status.phase) {
@@ -83,7 +78,7 @@ void ListArea::showStatus(const LoadStatus& status)
     case LoadStatus::Phase::Failed:
         showStatusContent(View::Failed, {.icon = u"error_outline"_s,
                                          .iconRole = u"danger"_s,
-                                         .title = m_errorTitle,
+                                         .title = CommonTexts::loadFailed,
                                          .line = status.message,
                                          .buttonText = CommonTexts::retry,
                                          .buttonIcon = u"refresh"_s});

@@ -29,7 +29,6 @@ public:
     // The empty view's two variants.
     void setEmptyContent(const StatusContent& noData, const StatusContent& noResults);
     void setIdleText(const QString& text);
-    void setErrorTitle(const QString& title);
 
     // Loaded shows the table or the empty view, by what the proxy shows.
     void showStatus(const LoadStatus& status);
@@ -52,5 +51,4 @@ private:
     RowFilterProxy* m_proxy = nullptr;
     StatusContent m_noData;
     StatusContent m_noResults;
-    QString m_errorTitle;
 };

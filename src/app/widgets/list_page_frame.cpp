@@ -34,6 +34,7 @@ ListPageFrame::ListPageFrame(Navigator& navigator, const Options& options, QWidg
     column->addWidget(m_area, 1);
     m_layout->addWidget(body, 1);
     m_area->setIdleText(options.idleText);
+    m_area->table()->setAlternatingRowColors(options.zebraRows);
     m_area->setEmptyContent(options.noData, options.noResults);
     connect(m_area, &ListArea::retryRequested, this, &ListPageFrame::retryRequested);
     connect(m_area->table(), &RowTableView::actionTriggered, this, &ListPageFrame::actionTriggered);
@@ -100,11 +101,6 @@ QPushButton* ListPageFrame::addActionButton(const QString& text, const QString& 
     auto* button = labelledButton(text, icon, kind, this);
     m_actions->addWidget(button);
     return button;
-}
-
-void ListPageFrame::addActionWidget(QWidget* widget)
-{
-    m_actions->addWidget(widget);
 }
 
 QPushButton* ListPageFrame::addTitleButton(const QString& text, const QString& icon, const QString& kind)

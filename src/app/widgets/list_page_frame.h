@@ -62,6 +62,8 @@ public:
                                    .title = CommonTexts::noSearchResults,
                                    .line = CommonTexts::trySearchingOtherWords};
         QString idleText = CommonTexts::startLoading;
+        // Every second row tinted, for a long list read across many columns.
+        bool zebraRows = false;
     };
 
     ListPageFrame(Navigator& navigator, const Options& options, QWidget* parent = nullptr);
@@ -74,8 +76,6 @@ public:
 
     // A button beside the search field ("إضافة كلية"); `kind` is its buttonKind ("" for raised).
     QPushButton* addActionButton(const QString& text, const QString& icon, const QString& kind = {});
-    // A widget of the page's own beside the search field (a drop-down, a date chip).
-    void addActionWidget(QWidget* widget);
     // A button of the title bar, before the refresh button ("تنزيل القالب").
     QPushButton* addTitleButton(const QString& text, const QString& icon, const QString& kind = {});
     // A row under the search (drop-downs, sort buttons); replaces an earlier one.

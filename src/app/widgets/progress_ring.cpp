@@ -31,8 +31,7 @@ QIcon progressRingIcon(int diameter, int angle, const QColor& color)
     return QIcon(pixmap);
 }
 
-ProgressRing::ProgressRing(int diameter, QWidget* parent)
-    : QWidget(parent), m_diameter(diameter), m_colorRole(u"primary"_s)
+ProgressRing::ProgressRing(int diameter, QWidget* parent) : QWidget(parent), m_diameter(diameter)
 {
     setObjectName(u"progressRing"_s);
     setFixedSize(diameter, diameter);
@@ -43,16 +42,10 @@ ProgressRing::ProgressRing(int diameter, QWidget* parent)
     });
 }
 
-void ProgressRing::setColorRole(const QString& role)
-{
-    m_colorRole = role;
-    update();
-}
-
 void ProgressRing::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    drawRing(painter, QRectF(rect()), m_angle, AppTheme::roleColor(m_colorRole));
+    drawRing(painter, QRectF(rect()), m_angle, AppTheme::primary);
 }
 
 void ProgressRing::showEvent(QShowEvent* event)

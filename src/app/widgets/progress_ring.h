@@ -19,8 +19,6 @@ public:
     explicit ProgressRing(int diameter, QWidget* parent = nullptr);
 
     [[nodiscard]] QSize sizeHint() const override { return {m_diameter, m_diameter}; }
-    // The theme colour role of the ring; "primary" unless told.
-    void setColorRole(const QString& role);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,6 +28,5 @@ protected:
 private:
     int m_diameter;
     int m_angle = 0;
-    QString m_colorRole;
     QTimer m_timer;
 };

@@ -5,11 +5,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <QToolTip>
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/cell_text_lines.h"
 #include "app/widgets/row_table_model_base.h"
 
 namespace {
@@ -64,6 +64,22 @@ int textFlags(Qt::Alignment alignment)
     return static_cast<int>(alignment) | Qt::TextWordWrap;
 }
 
+CellLines lineRuleOf(const QModelIndex& index)
+{
+    const QVariant rule = index.data(RowTableModelBase::LineRuleRole);
+    return rule.isValid() ? rule.value<CellLines>() : CellLines{};
+}
+
+CellTextLines linesOf(const QModelIndex& index, const QFont& font, int width)
+{
+    return cellTextLines(index.data(Qt::DisplayRole).toString(), font, width, lineRuleOf(index));
+}
+
+int linesHeight(const QFontMetrics& metrics, int lines)
+{
+    return metrics.height() + (qMax(1, lines) - 1) * metrics.lineSpacing();
+}
+
 } // namespace
 
 void RowTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -93,7 +109,6 @@ void RowTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 void RowTableDelegate::paintText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                                  const QRect& content) const
 {
-    const QString text = index.data(Qt::DisplayRole).toString();
     const QString detail = detailOf(index);
     const QString icon = index.data(RowTableModelBase::IconNameRole).toString();
     const QColor color = roleColorOf(index, u"text");
@@ -110,22 +125,30 @@ void RowTableDelegate::paintText(QPainter* painter, const QStyleOptionViewItem& 
     }
     const QFont font = cellFont(option, index);
     const QFontMetrics textMetrics(font);
-    const int textHeight = textMetrics.boundingRect(textArea, textFlags(alignment), text).height();
+    const QStringList lines = linesOf(index, font, textArea.width()).lines;
+    const int textHeight = linesHeight(textMetrics, int(lines.size()));
     const int detailHeight =
         detail.isEmpty() ? 0 : QFontMetrics(detailFont()).boundingRect(textArea, textFlags(alignment), detail).height();
     // Text and detail lines stand together, centred as one block.
-    const int top = textArea.top() + qMax(0, (textArea.height() - textHeight - detailHeight) / 2);
-    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    int top = textArea.top() + qMax(0, (textArea.height() - textHeight - detailHeight) / 2);
+    // Each line reads in its own direction, placed where the table's direction puts it.
+    const Qt::Alignment horizontal = (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignAbsolute;
     painter->setFont(font);
     painter->setPen(color);
-    painter->drawText(QRect(textArea.left(), top, textArea.width(), textHeight), textFlags(horizontal | Qt::AlignTop),
-                      text);
+    for (const QString& line : lines) {
+        painter->setLayoutDirection(ownDirection(line));
+        painter->drawText(QRect(textArea.left(), top, textArea.width(), textMetrics.height()),
+                          static_cast<int>(horizontal | Qt::AlignTop), line);
+        top += textMetrics.lineSpacing();
+    }
     if (detail.isEmpty())
         return;
+    top += textMetrics.height() - textMetrics.lineSpacing();
+    painter->setLayoutDirection(ownDirection(detail));
     painter->setFont(detailFont());
     painter->setPen(AppTheme::grey);
-    painter->drawText(QRect(textArea.left(), top + textHeight, textArea.width(), detailHeight),
-                      textFlags(horizontal | Qt::AlignTop), detail);
+    painter->drawText(QRect(textArea.left(), top, textArea.width(), detailHeight), textFlags(horizontal | Qt::AlignTop),
+                      detail);
 }
 
 void RowTableDelegate::paintChip(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
@@ -242,17 +265,18 @@ QSize RowTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     case CellKind::Text:
         break;
     }
-    const int width = qMax(option.rect.width() - 2 * metrics().cellPaddingX, 1);
-    const QRect bounds(0, 0, width, 100000);
+    const bool hasIcon = !index.data(RowTableModelBase::IconNameRole).toString().isEmpty();
+    const int iconWidth = hasIcon ? metrics().iconSize + metrics().iconGap : 0;
+    const int width = qMax(option.rect.width() - 2 * metrics().cellPaddingX - iconWidth, 1);
     const QString text = index.data(Qt::DisplayRole).toString();
     const QString detail = detailOf(index);
     const QFont font = cellFont(option, index);
-    int height = QFontMetrics(font).boundingRect(bounds, Qt::TextWordWrap, text).height();
+    const QFontMetrics textMetrics(font);
+    int height = linesHeight(textMetrics, int(linesOf(index, font, width).lines.size()));
     if (!detail.isEmpty())
-        height += QFontMetrics(detailFont()).boundingRect(bounds, Qt::TextWordWrap, detail).height();
-    const bool hasIcon = !index.data(RowTableModelBase::IconNameRole).toString().isEmpty();
-    const int iconWidth = hasIcon ? metrics().iconSize + metrics().iconGap : 0;
-    return {QFontMetrics(font).horizontalAdvance(text) + iconWidth + 2 * metrics().cellPaddingX,
+        height +=
+            QFontMetrics(detailFont()).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, detail).height();
+    return {textMetrics.horizontalAdvance(text) + iconWidth + 2 * metrics().cellPaddingX,
             qMax(height, hasIcon ? metrics().iconSize : 0) + paddingY};
 }
 
@@ -273,11 +297,7 @@ int RowTableDelegate::leastWidth(const QStyleOptionViewItem& option, const QMode
     case CellKind::Text:
         break;
     }
-    static const QRegularExpression breaks(QStringLiteral("\\s+"));
-    const QFontMetrics textMetrics(cellFont(option, index));
-    int widest = 0;
-    for (const QString& word : text.split(breaks, Qt::SkipEmptyParts))
-        widest = qMax(widest, textMetrics.horizontalAdvance(word));
+    const int widest = leastTextWidth(text, cellFont(option, index), lineRuleOf(index));
     const bool hasIcon = !index.data(RowTableModelBase::IconNameRole).toString().isEmpty();
     return widest + (hasIcon ? metrics().iconSize + metrics().iconGap : 0) + padding;
 }
@@ -327,7 +347,15 @@ bool RowTableDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, con
 bool RowTableDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                  const QModelIndex& index)
 {
-    if (event->type() != QEvent::ToolTip || kindOf(index) != CellKind::Actions)
+    if (event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    if (kindOf(index) == CellKind::Text && !index.data(Qt::ToolTipRole).isValid()) {
+        if (!isCut(option, index))
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view);
+        return true;
+    }
+    if (kindOf(index) != CellKind::Actions)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const auto actions = index.data(RowTableModelBase::ActionsRole).value<QList<CellAction>>();
     const CellAction* action = actionAt(actions, option, event->pos());
@@ -337,4 +365,11 @@ bool RowTableDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, con
     }
     QToolTip::showText(event->globalPos(), action->toolTip, view);
     return true;
+}
+
+bool RowTableDelegate::isCut(const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    const bool hasIcon = !index.data(RowTableModelBase::IconNameRole).toString().isEmpty();
+    const int width = contentRect(option).width() - (hasIcon ? metrics().iconSize + metrics().iconGap : 0);
+    return linesOf(index, cellFont(option, index), width).cut;
 }

@@ -29,6 +29,9 @@ public:
     // words), its whole chip or bar label, or its action buttons, with the padding.
     [[nodiscard]] static int leastWidth(const QStyleOptionViewItem& option, const QModelIndex& index);
 
+    // Whether a text cell leaves out part of its text at its width; its tooltip then shows it whole.
+    [[nodiscard]] static bool isCut(const QStyleOptionViewItem& option, const QModelIndex& index);
+
     // The action button under a point of an actions cell, or none.
     [[nodiscard]] static const CellAction* actionAt(const QList<CellAction>& actions,
                                                     const QStyleOptionViewItem& option, const QPoint& point);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/widgets/row_table_model_base.h"
+#include "core/elided_text.h"
 
 // Whether two rows of this type that compare equal show the same cells, so that a new list can be
 // told apart from the shown one row by row. A row type whose == leaves out a shown field says no.
@@ -59,7 +60,8 @@ public:
         const Row& row = m_rows[static_cast<size_t>(index.row())];
         switch (role) {
         case Qt::DisplayRole:
-            return column.position ? QString::number(placeOf(index.row())) : textOf(column, row);
+            return column.position ? QString::number(placeOf(index.row()))
+                                   : elidedText(textOf(column, row), shownCellLength);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(column.alignment);
         case Qt::ToolTipRole:
@@ -86,6 +88,8 @@ public:
             return static_cast<int>(column.weight);
         case LinesRole:
             return linesOf(row);
+        case LineRuleRole:
+            return QVariant::fromValue(column.lineRule);
         default:
             return {};
         }

@@ -33,8 +33,9 @@ public:
         CellKindRole,
         ActionsRole, // QList<CellAction> of the buttons the row offers
         SourceRowRole,
-        WeightRole, // the QFont::Weight of the cell's text
-        LinesRole,  // the most text lines a cell of the row holds, as its columns tell (1 at least)
+        WeightRole,   // the QFont::Weight of the cell's text
+        LinesRole,    // the most text lines a cell of the row holds, as its columns tell (1 at least)
+        LineRuleRole, // the CellLines of the cell's text
     };
 
     // The export forms: every exported column, optionally after a running number from 1.

@@ -129,13 +129,17 @@ void RowTableView::findLeastWidths()
 
 // Each column gets its weight's share of the width; a column whose share is below its least
 // width takes that, and the others share what is left. When even the least widths do not fit,
-// the table scrolls sideways.
+// the table scrolls sideways. No least width passes half the table's: one word of thousands of
+// letters does not push the other columns out of view.
 void RowTableView::shareWidth()
 {
     if (!m_rowModel || m_leastWidths.size() != size_t(m_rowModel->columnCount()))
         return;
     const int columns = m_rowModel->columnCount();
-    std::vector<int> widths(m_leastWidths);
+    std::vector<int> least(m_leastWidths);
+    for (int& width : least)
+        width = qMin(width, viewport()->width() / 2);
+    std::vector<int> widths(least);
     std::vector<bool> atLeast(size_t(columns), false);
     bool settled = false;
     while (!settled) {
@@ -143,7 +147,7 @@ void RowTableView::shareWidth()
         int weight = 0;
         for (int column = 0; column < columns; ++column) {
             if (atLeast[size_t(column)])
-                room -= m_leastWidths[size_t(column)];
+                room -= least[size_t(column)];
             else
                 weight += qMax(0, m_rowModel->columnWidth(column));
         }
@@ -152,8 +156,8 @@ void RowTableView::shareWidth()
             if (atLeast[size_t(column)])
                 continue;
             const int share = qMax(0, room) * qMax(0, m_rowModel->columnWidth(column)) / weight;
-            widths[size_t(column)] = qMax(share, m_leastWidths[size_t(column)]);
-            if (share < m_leastWidths[size_t(column)]) {
+            widths[size_t(column)] = qMax(share, least[size_t(column)]);
+            if (share < least[size_t(column)]) {
                 atLeast[size_t(column)] = true;
                 settled = false;
             }

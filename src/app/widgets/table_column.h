@@ -4,12 +4,27 @@
 #include <vector>
 
 #include <QFont>
+#include <QMetaType>
 #include <QString>
 #include <QVariant>
 
 // How a cell is drawn: plain text (with optional icon and detail lines), the text in a tinted
 // rounded label, the text over a bar filled to a fraction, or a row of icon buttons.
 enum class CellKind { Text, Chip, Progress, Actions };
+
+// How a text cell takes its lines. A text wraps between words onto at most `maxLines` lines, the
+// last one elided; an unbroken text keeps each of its lines ('\n') whole on one line (a date, a
+// time, a seat range), its column at least as wide as its widest line. An unbroken line too wide
+// for its cell loses the end of what stands before its last `elidedBefore` and keeps the rest
+// whole ("قاعة…: 62 - 100"). A cut text shows whole as the cell's tooltip.
+struct CellLines {
+    int maxLines = 2;
+    bool unbroken = false;
+    QString elidedBefore;
+
+    bool operator==(const CellLines&) const = default;
+};
+Q_DECLARE_METATYPE(CellLines)
 
 // One icon button of an actions cell. `name` is what the table reports when it is clicked.
 template <class Row> struct RowAction {
@@ -53,4 +68,5 @@ template <class Row> struct TableColumn {
     // How many lines the cell's text holds when that can be more than one (one per seat range).
     // The table takes a row's height from it until the row comes into view and is measured.
     std::function<int(const Row&)> lines;
+    CellLines lineRule;
 };

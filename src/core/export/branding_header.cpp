@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "core/bidi_text.h"
 #include "core/export/branding_service.h"
 #include "core/service_locator.h"
 
@@ -60,7 +61,12 @@ QString leftToRightHtmlElement(const std::optional<QString>& text, QStringView t
 
 QString extractionTimeText(const QDateTime& time)
 {
-    return u"تاريخ الاستخراج: "_s + time.toString(u"yyyy-MM-dd HH:mm:ss"_s);
+    return u"تاريخ الاستخراج: "_s + leftToRight(time.toString(u"yyyy-MM-dd HH:mm:ss"_s));
+}
+
+QString isolatedHtml(const QString& text)
+{
+    return u"<bdi>"_s + escapeHtml(text) + u"</bdi>"_s;
 }
 
 QString escapeHtml(const QString& text)

@@ -22,6 +22,10 @@ class QDateTime;
 // & < > " ' escaped, for every stored text placed into a printable page.
 [[nodiscard]] QString escapeHtml(const QString& text);
 
+// The escaped text isolated in its own direction (a <bdi>), for a name placed inside a line of
+// other text, so that "Programming in C++" keeps its order in the right-to-left page.
+[[nodiscard]] QString isolatedHtml(const QString& text);
+
 // True for a non-empty text that decodes as standard Base64.
 [[nodiscard]] bool isValidBase64(const QString& text);
 

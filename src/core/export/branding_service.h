@@ -31,7 +31,6 @@ public:
     [[nodiscard]] const std::optional<QString>& deptNameEn() const { return m_deptNameEn; }
     [[nodiscard]] const std::optional<QString>& mainLogo() const { return m_mainLogo; }
     [[nodiscard]] const std::optional<QString>& secondaryLogo() const { return m_secondaryLogo; }
-    [[nodiscard]] bool hasMainLogo() const { return m_mainLogo.has_value(); }
     [[nodiscard]] bool hasSecondaryLogo() const { return m_secondaryLogo.has_value(); }
     [[nodiscard]] bool isEmpty() const;
 

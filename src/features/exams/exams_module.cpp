@@ -25,7 +25,7 @@ void registerExamModule(ServiceLocator& services)
     services.registerFactoryBuilt<ExamCubit, ExamCubit, ScheduleExamUseCase, CheckSeatAvailabilityUseCase,
                                   GetHallAvailabilityUseCase, CollegeRepository, SeatRealtimeService>();
     services.registerFactoryBuilt<DailyExamsCubit, DailyExamsCubit, ExamRepository, SeatRealtimeService>();
-    services.registerFactoryBuilt<ExamManagementCubit, ExamManagementCubit, ExamRepository>();
+    services.registerFactoryBuilt<ExamManagementCubit, ExamManagementCubit, ExamRepository, CollegeRepository>();
     services.registerLazyBuilt<ScheduleExamUseCase, ScheduleExamUseCase, ExamRepository>();
     services.registerLazyBuilt<CheckSeatAvailabilityUseCase, CheckSeatAvailabilityUseCase, ExamRepository>();
     services.registerLazyBuilt<GetHallAvailabilityUseCase, GetHallAvailabilityUseCase, ExamRepository>();

@@ -2,6 +2,7 @@
 
 #include "core/service_locator.h"
 #include "database/database_handle.h"
+#include "features/records/colleges/domain/college_repository.h"
 #include "features/reports/data/reports_data_source_impl.h"
 #include "features/reports/data/reports_repository_impl.h"
 #include "features/reports/domain/get_college_distribution_use_case.h"
@@ -13,9 +14,9 @@
 
 void registerReportsModule(ServiceLocator& services)
 {
-    services
-        .registerFactoryBuilt<ReportsCubit, ReportsCubit, GetDailyHallUtilizationUseCase, GetHallAnalyticsUseCase,
-                              GetCollegeDistributionUseCase, GetEExamStatsUseCase, GetStudentMovementReportUseCase>();
+    services.registerFactoryBuilt<ReportsCubit, ReportsCubit, GetDailyHallUtilizationUseCase, GetHallAnalyticsUseCase,
+                                  GetCollegeDistributionUseCase, GetEExamStatsUseCase, GetStudentMovementReportUseCase,
+                                  CollegeRepository>();
     services.registerLazyBuilt<GetDailyHallUtilizationUseCase, GetDailyHallUtilizationUseCase, ReportsRepository>();
     services.registerLazyBuilt<GetHallAnalyticsUseCase, GetHallAnalyticsUseCase, ReportsRepository>();
     services.registerLazyBuilt<GetCollegeDistributionUseCase, GetCollegeDistributionUseCase, ReportsRepository>();

@@ -9,6 +9,7 @@
 #include "app/app_fixture.h"
 #include "app/navigation/app_context.h"
 #include "app/router/not_found_page.h"
+#include "app/router/page_registry.h"
 #include "app/router/route_context.h"
 #include "app/router/route_guards.h"
 #include "app/shell/app_shell.h"
@@ -99,7 +100,7 @@ TEST(SideMenuEntries, partTheSectionsARoleSeesWithDividers)
 TEST(SideMenuEntries, orderEntriesBySectionAndPositionWhateverOrderTheyCameIn)
 {
     const auto everyone = [](UserRole) { return true; };
-    const std::vector<MenuEntry> entries{
+    const std::vector<PageMenuEntry> entries{
         {MenuSection::Administration, 2, u"/b"_s, u"b"_s, AppIcon::Dashboard, +everyone},
         {MenuSection::Daily, 1, u"/a"_s, u"a"_s, AppIcon::Dashboard, +everyone},
         {MenuSection::Administration, 1, u"/hidden"_s, u"h"_s, AppIcon::Dashboard, &RoleAccess::admin},
@@ -245,6 +246,23 @@ TEST_F(AppShellTest, shortcutsNavigateThroughTheGuardsAndCtrlQExitsWithZero)
     press(QKeySequence(u"Ctrl+Shift+B"_s));
     EXPECT_EQ(router().currentLocation(), u"/admin/backup"_s);
     press(QKeySequence(u"Ctrl+N"_s));
+    EXPECT_EQ(router().currentLocation(), u"/schedule-exam"_s);
+}
+
+TEST_F(AppShellTest, escapeOrAShortcutClosesTheOpenDrawer)
+{
+    openWindow();
+    signIn(u"admin2@depot"_s, password);
+    router().go(u"/profile"_s);
+
+    shell().openSideMenu();
+    press(QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(isSideMenuOpen(&shell()));
+    EXPECT_EQ(router().currentLocation(), u"/profile"_s);
+
+    shell().openSideMenu();
+    press(QKeySequence(u"Ctrl+N"_s));
+    EXPECT_FALSE(isSideMenuOpen(&shell())) << "no drawer left over the new page";
     EXPECT_EQ(router().currentLocation(), u"/schedule-exam"_s);
 }
 
@@ -402,6 +420,40 @@ TEST_F(FailingPageTest, theFriendlyErrorViewReloadsThePageItReplaced)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->text(), u"built"_s);
     EXPECT_EQ(appRouter.currentLocation(), u"/login"_s);
+}
+
+} // namespace
+
+namespace {
+
+class PagePlacementTest : public AppShellTest {};
+
+// A page is made in the widget that shows it, so that its widgets are styled once: outside the
+// shell in the router's own view, inside it in the shell's page area, where it then stays.
+TEST_F(PagePlacementTest, eachPageIsMadeInTheWidgetThatShowsIt)
+{
+    QWidget* madeIn = nullptr;
+    const auto page = [&madeIn](RouteContext& context) -> QWidget* {
+        madeIn = context.pageParent();
+        return new QLabel(context.location(), context.pageParent());
+    };
+    const std::vector<Route> routes{{u"/login"_s, u"login"_s, false, {}, page},
+                                    {u"/overview"_s, u"overview"_s, true, {}, page},
+                                    {u"/reports"_s, u"reports"_s, true, {}, page}};
+    AppRouter appRouter(*m_services.cubit, routes);
+    AppContext context(*m_services.cubit, appRouter);
+    appRouter.start(context, [&context] { return new AppShell(context, {}); });
+    EXPECT_EQ(madeIn, appRouter.view());
+
+    m_services.cubit->login(u"officer@depot"_s, password);
+    for (const QString& path : {u"/overview"_s, u"/reports"_s}) {
+        SCOPED_TRACE(path.toStdString());
+        appRouter.go(path);
+        ASSERT_EQ(appRouter.currentLocation(), path);
+        ASSERT_NE(appRouter.shell(), nullptr);
+        EXPECT_EQ(madeIn, appRouter.shell()->pageArea());
+        EXPECT_EQ(appRouter.currentPage()->parentWidget(), appRouter.shell()->pageArea());
+    }
 }
 
 } // namespace

@@ -42,8 +42,9 @@ TEST_F(BrandingTest, withoutBrandingTheHeaderIsThePlainBlock)
     const QString header = buildBrandingHeader(u"تقرير"_s, branding);
     EXPECT_TRUE(header.startsWith(u"<div class=\"header\""_s));
     EXPECT_TRUE(header.contains(QString::fromUtf8(">تقرير</h1>")));
-    EXPECT_TRUE(header.contains(
-        QRegularExpression(QString::fromUtf8("تاريخ الاستخراج: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d</p>"))));
+    EXPECT_TRUE(header.contains(QRegularExpression(
+        QString::fromUtf8("تاريخ الاستخراج: \u2066\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\u2069</p>"))))
+        << "the date-time keeps its written order inside the right-to-left line";
 }
 
 TEST_F(BrandingTest, onlyASecondaryLogoGivesTheBrandedBlockWithoutNames)

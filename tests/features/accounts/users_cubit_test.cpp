@@ -55,7 +55,7 @@ TEST_F(UsersCubitTest, aRefusedOperationEndsOnItsMessageWithoutAReload)
         c.run();
         ASSERT_EQ(m_states.size(), 2u) << c.what;
         EXPECT_EQ(m_states[0], UsersState(UsersLoading{})) << c.what;
-        EXPECT_EQ(m_states[1], UsersState(UsersError{c.message})) << c.what;
+        EXPECT_EQ(m_states[1], UsersState(UsersRefused{c.message})) << c.what;
     }
 }
 

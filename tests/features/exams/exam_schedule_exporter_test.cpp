@@ -141,6 +141,7 @@ TEST(ExamScheduleExporter, copiedRowsStayOneLineOfTheirCellsWhateverTheNamesHold
     EXPECT_EQ(grid[4][0], u"4"_s);
 }
 
+// A printed time stays whole on its line: its mark is held to it by a space that does not break.
 TEST(ExamScheduleExporter, rowDataGivesThePrintedDayDateAndTwelveHourRange)
 {
     const QList<Exam> exams = fixture();
@@ -149,9 +150,9 @@ TEST(ExamScheduleExporter, rowDataGivesThePrintedDayDateAndTwelveHourRange)
         ExamScheduleExporter::ScheduleRow expected;
     };
     const Case cases[] = {
-        {exams[0], {exams[0], u"الاثنين"_s, u"2026-03-02"_s, u"9:00 ص - 11:00 ص"_s}},
-        {exams[2], {exams[2], u"الاثنين"_s, u"2026-03-02"_s, u"12:00 م - 1:30 م"_s}},
-        {exams[3], {exams[3], u"الثلاثاء"_s, u"2026-03-03"_s, u"9:00 ص - 10:00 ص"_s}},
+        {exams[0], {exams[0], u"الاثنين"_s, u"2026-03-02"_s, u"9:00\u00A0ص - 11:00\u00A0ص"_s}},
+        {exams[2], {exams[2], u"الاثنين"_s, u"2026-03-02"_s, u"12:00\u00A0م - 1:30\u00A0م"_s}},
+        {exams[3], {exams[3], u"الثلاثاء"_s, u"2026-03-03"_s, u"9:00\u00A0ص - 10:00\u00A0ص"_s}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExamScheduleExporter::rowData(c.exam), c.expected);
@@ -209,13 +210,16 @@ TEST_F(ExamSchedulePageTest, cellsShowTheExamWithStoredTextEscaped)
                               u"<th>الفرقة</th><th>البرنامج</th><th>المادة</th><th>نوع </th><th>طلاب </th>"
                               u"<th>مقاعد </th><th>المقاعد</th><th>العام </th></tr></thead>"_s));
     EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\">رياضيات &lt;1&gt; &amp; &quot;جبر&quot;</td>"_s));
-    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\">قاعة &lt;أ&gt;: 1 - 100<br>قاعة ب: 1 - 26</td>"_s));
+    EXPECT_TRUE(page.contains(
+        u"<td class=\"col-wrap box-top\"><bdi>قاعة &lt;أ&gt;: 1 - 100</bdi><br><bdi>قاعة ب: 1 - 26</bdi></td>"_s))
+        << "each seat range reads in its own direction";
     EXPECT_TRUE(page.contains(u">120</td><td class=\"col-nowrap box-top\">126</td>"_s));
     EXPECT_FALSE(page.contains(u"<1>"_s));
     EXPECT_FALSE(page.contains(u"<أ>"_s));
     // Without a looked-up college the page names its id; absent values read "-".
     EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-bottom\">c2</td><td class=\"col-wrap box-bottom\">-</td>"_s));
-    EXPECT_TRUE(page.contains(u"<td class=\"col-nowrap box-top box-bottom box-right\">12:00 م - 1:30 م</td>"_s));
+    EXPECT_TRUE(
+        page.contains(u"<td class=\"col-nowrap box-top box-bottom box-right\">12:00\u00A0م - 1:30\u00A0م</td>"_s));
 }
 
 TEST_F(ExamSchedulePageTest, theHeadingCarriesTheBrandingTitleAndSubtitle)
@@ -249,7 +253,7 @@ TEST_F(ExamSchedulePageTest, aLongScheduleOfLongNamesFitsTheLandscapePaper)
                               u"<col class=\"col-academic-year\"></colgroup>\n<thead>"_s));
     EXPECT_EQ(page.count(u"<tr class=\"row-bg-"_s), 200);
     // The seat ranges of the 100-character hall wrap inside their column like every other name.
-    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\">"_s + longHallName + u": 1 - 100<br>"_s));
+    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\"><bdi>"_s + longHallName + u": 1 - 100</bdi><br>"_s));
 }
 
 TEST_F(ExamSchedulePageTest, withoutBrandingOrListTheHeadingAndHeaderRowStand)

@@ -70,8 +70,9 @@ TEST_F(ReportExporterTest, thePrintedPageEscapesStoredTextAndKeepsItsParts)
     EXPECT_FALSE(html.contains(u"<النيل>"_s));
     EXPECT_TRUE(html.contains(u"<div class=\"footer\"><p>تم إنشاء هذا التقرير بواسطة جامعة &lt;النيل&gt; &amp; "
                               "&quot;الشرق&quot;</p></div>"_s));
-    // The footer follows the table.
+    // The footer follows the table, on the sheet of its last rows.
     EXPECT_LT(html.indexOf(u"</table>"_s), html.indexOf(u"class=\"footer\""_s));
+    EXPECT_TRUE(html.contains(u"break-before: avoid; page-break-before: avoid;"_s));
 }
 
 // A day's hall occupancy: halls of long names, their current exam and college, two figures.

@@ -9,18 +9,21 @@
 #include "core/service_locator.h"
 #include "database/database_handle.h"
 #include "features/accounts/domain/user.h"
+#include "features/records/colleges/colleges_module.h"
 #include "features/reports/reports_module.h"
 #include "support/temp_folder.h"
 #include "support/test_services.h"
 
 // A real database file in a temporary folder with the reports chain wired over it by the reports
-// module, and bare-SQL helpers that store reference rows, exams and seat ranges.
+// module (with the colleges look-up its holder reads), and bare-SQL helpers that store reference
+// rows, exams and seat ranges.
 class ReportsTestDatabase {
 public:
     ReportsTestDatabase()
     {
         registerTestBasics(m_services, m_folder);
         registerReportsModule(m_services);
+        registerCollegeLookupModule(m_services);
         m_handle = m_services.get<DatabaseHandle>();
     }
 

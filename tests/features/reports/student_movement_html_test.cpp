@@ -74,7 +74,7 @@ TEST(StudentMovementHtml, everyDayIsAPageWithItsPartsAndEscapedNames)
     EXPECT_EQ(html.count(u"<div class=\"page\">"_s), 2);
     EXPECT_TRUE(html.contains(u"size: A3 portrait"_s));
     EXPECT_TRUE(html.contains(u"<div class=\"report-title\">جامعة &quot;النيل&quot; — مركز &amp; الاختبارات</div>"_s));
-    EXPECT_TRUE(html.contains(u"قاعة &lt;أ&gt;"_s));
+    EXPECT_TRUE(html.contains(u"<bdi>قاعة &lt;أ&gt;</bdi>"_s)) << "a name keeps its own direction";
     EXPECT_FALSE(html.contains(u"قاعة <أ>"_s));
     EXPECT_TRUE(html.contains(u"setTimeout(function() { window.print(); }, 500)"_s));
     // A day without periods has no timeline.
@@ -83,7 +83,7 @@ TEST(StudentMovementHtml, everyDayIsAPageWithItsPartsAndEscapedNames)
     EXPECT_TRUE(html.contains(u"pat-cross"_s));
     EXPECT_TRUE(html.contains(u"<span class=\"period-label\">الفترة الثالثة</span>"_s));
     // The hall of 101 seats has 21 squares; its legend names the second and third periods only.
-    const qsizetype map = html.indexOf(u"<div class=\"map-title\">قاعة ب"_s);
+    const qsizetype map = html.indexOf(u"<div class=\"map-title\"><bdi>قاعة ب"_s);
     ASSERT_GE(map, 0);
     const QString card = html.mid(map, html.indexOf(u"شاغر"_s, map) - map);
     EXPECT_EQ(card.count(u"class=\"seat "_s), 21);
@@ -134,6 +134,27 @@ TEST(StudentMovementHtml, aBusyDayFlowsOntoFurtherA3PagesAtAReadableSize)
     EXPECT_TRUE(
         sheet.contains(u".hall-col { min-width: 0; border-left: 0.25mm solid #ddd; overflow-wrap: break-word; }"_s));
     EXPECT_FALSE(sheet.contains(u"break-all"_s));
+}
+
+TEST(StudentMovementHtml, aPeriodTallerThanAPageStartsOnItsDaysFirstPage)
+{
+    TempFolder folder;
+    BrandingService branding(testPreferences(folder));
+    MovementDay day = busyMovementDay();
+    std::vector<MovementExam> many;
+    for (int index = 0; index < 40; ++index)
+        many.push_back(examOf(u"m%1"_s.arg(index), index * 10 + 1, index * 10 + 10, longSubjectName));
+    day.periods.front().halls = {hallOf(u"big"_s, longHallName, 400, many)};
+    const PrintablePage printed = page({{day}, {1, 40, 400, 1, 7}}, branding);
+    const QString html = printed.html();
+
+    EXPECT_EQ(html.count(u"<div class=\"period-card period-long\">"_s), 1) << "the tall period may run on";
+    EXPECT_EQ(html.count(u"<div class=\"period-card\">"_s), 6) << "the others stay whole";
+    EXPECT_TRUE(
+        printed.styleSheet.contains(u".period-card.period-long { page-break-inside: auto; break-inside: auto; }"_s));
+    EXPECT_TRUE(printed.styleSheet.contains(
+        u".period-long .exam-row, .period-long .hall-title { page-break-inside: avoid; break-inside: avoid; }"_s))
+        << "it breaks between its exams, never inside one";
 }
 
 TEST(StudentMovementHtml, aReportWithoutDaysPrintsNoDayPage)

@@ -31,6 +31,12 @@ QTime clockOf(const ExamTime& time)
     return QTime(time.hour(), time.minute());
 }
 
+// "9:00 ص" with a space that does not break: a printed time wraps only around its " - ".
+QString printedClock(const ExamTime& time)
+{
+    return formatClockTime(clockOf(time)).replace(u' ', QChar::Nbsp);
+}
+
 QString dateOf(const Exam& exam)
 {
     return exam.examDate.day().toString(u"yyyy-MM-dd"_s);
@@ -111,11 +117,12 @@ QString cell(const QString& classes, const QString& content)
     return u"<td class=\"%1\">%2</td>"_s.arg(classes, content);
 }
 
-QString escapedLines(const QString& text)
+// Each line in its own direction: a hall named "Main Hall <B>" keeps its order beside Arabic ones.
+QString isolatedLines(const QString& text)
 {
     QStringList lines = text.split(u'\n');
     for (QString& line : lines)
-        line = escapeHtml(line);
+        line = isolatedHtml(line);
     return lines.join(u"<br>"_s);
 }
 
@@ -145,7 +152,7 @@ QString bodyRows(const QList<ExamScheduleExporter::ScheduleRow>& rows)
                 cell(wrap, escapeHtml(exam.subjectName.text())) +
                 cell(wrap, escapeHtml(textOr(exam.examTypeName.value_or(QString()), u"-"_s))) +
                 cell(nowrap, QString::number(exam.studentCount.raw())) +
-                cell(nowrap, QString::number(exam.seatCount())) + cell(wrap, escapedLines(seatRangesText(exam))) +
+                cell(nowrap, QString::number(exam.seatCount())) + cell(wrap, isolatedLines(seatRangesText(exam))) +
                 cell(wrap + u" box-left"_s, escapeHtml(textOr(exam.academicYear.value_or(QString()), u"-"_s)));
         html += u"</tr>\n"_s;
     }
@@ -182,7 +189,7 @@ ExamScheduleExporter::ScheduleRow ExamScheduleExporter::rowData(const Exam& exam
     return {.exam = exam,
             .dayName = examWeekdayName(exam.examDate.day()),
             .formattedDate = dateOf(exam),
-            .timeRange = formatClockTime(clockOf(exam.startTime)) + u" - "_s + formatClockTime(clockOf(exam.endTime))};
+            .timeRange = printedClock(exam.startTime) + u" - "_s + printedClock(exam.endTime)};
 }
 
 PrintablePage ExamScheduleExporter::page(const QList<Exam>& exams, const QString& title, const QString& subtitle,

@@ -91,7 +91,7 @@ QString fillClass(double share)
 QString hallColumnHtml(const MovementHall& hall)
 {
     QString html = u"<div class=\"hall-col\"><div class=\"hall-title\">%1 &nbsp;|&nbsp; %2 مقعد</div>"_s.arg(
-        escapeHtml(hall.hallName), QString::number(hall.capacity));
+        isolatedHtml(hall.hallName), QString::number(hall.capacity));
     for (const MovementExam& exam : hall.exams) {
         // A hall that no longer exists has no capacity: its bar stays empty.
         const double share = hall.capacity >= 1 ? double(exam.seats()) / hall.capacity * 100.0 : 0.0;
@@ -99,11 +99,40 @@ QString hallColumnHtml(const MovementHall& hall)
                 u"<div class=\"exam-subject\">%2 - %3 طالب</div>"
                 u"<div class=\"exam-seats\">مقاعد محجوزة من القاعة للمادة : %4 – %5</div>"
                 u"<div class=\"occ-wrap\"><div class=\"occ-fill %6\" style=\"width:%7%\"></div></div></div>"_s.arg(
-                    escapeHtml(exam.collegeName), escapeHtml(exam.subjectName), QString::number(exam.studentCount),
+                    isolatedHtml(exam.collegeName), isolatedHtml(exam.subjectName), QString::number(exam.studentCount),
                     QString::number(exam.startSeat), QString::number(exam.endSeat), fillClass(share),
                     QString::number(std::lround(std::min(share, 100.0))));
     }
     return html + u"</div>"_s;
+}
+
+// The printed height of a period, in mm, from its tallest hall column: each exam's three lines,
+// as many more as its names wrap at the column's width, with the spacing of the print style sheet.
+double estimatedPeriodHeight(const MovementPeriod& period)
+{
+    constexpr double pageWidth = 297.0 - 2 * 14.0 - 2 * 3.5;
+    constexpr double letterWidth = 1.6; // an average Arabic letter at 8 to 9 pt
+    constexpr double lineHeight = 4.6;
+    constexpr double examSpacing = 4.0;
+    constexpr double titleHeight = 6.0;
+    const double columnWidth = pageWidth / double(std::max<size_t>(period.halls.size(), 1));
+    const auto lines = [&](const QString& text) { return std::ceil(text.size() * letterWidth / columnWidth); };
+    double tallest = 0;
+    for (const MovementHall& hall : period.halls) {
+        double height = titleHeight + lines(hall.hallName) * lineHeight;
+        for (const MovementExam& exam : hall.exams)
+            height += (lines(exam.collegeName) + lines(exam.subjectName) + 1) * lineHeight + examSpacing;
+        tallest = std::max(tallest, height);
+    }
+    return titleHeight + tallest;
+}
+
+// A period that fits an A3 page is kept whole on one; a taller one starts where it stands, on its
+// day's first page, and runs on between its exams.
+QString periodCardClass(const MovementPeriod& period)
+{
+    constexpr double printedPageHeight = 420.0 - 2 * 10.0 - 2 * 2.5;
+    return estimatedPeriodHeight(period) > printedPageHeight ? u"period-card period-long"_s : u"period-card"_s;
 }
 
 QString periodCardHtml(const MovementPeriod& period, int number)
@@ -111,13 +140,13 @@ QString periodCardHtml(const MovementPeriod& period, int number)
     QString halls;
     for (const MovementHall& hall : period.halls)
         halls += hallColumnHtml(hall);
-    return u"<div class=\"period-card\"><div class=\"period-header\"><span class=\"period-label\">الفترة %1</span>"
+    return u"<div class=\"%7\"><div class=\"period-header\"><span class=\"period-label\">الفترة %1</span>"
            u"<span class=\"period-time\">▶ دخول %2 &nbsp;&nbsp;&nbsp; ◀ خروج %3</span>"
            u"<span class=\"period-total\">%4 طالب</span></div>"
            u"<div class=\"period-body\" style=\"grid-template-columns:%5\">%6</div></div>\n"_s.arg(
                periodOrdinal(number), escapeHtml(formatTime12h(period.startTime)),
                escapeHtml(formatTime12h(period.endTime)), QString::number(period.totalStudents),
-               gridColumns(int(std::max<size_t>(period.halls.size(), 1))), halls);
+               gridColumns(int(std::max<size_t>(period.halls.size(), 1))), halls, periodCardClass(period));
 }
 
 // A hall of the day's seat maps: its highest seat in each period that used it.
@@ -171,7 +200,7 @@ QString hallSeatMapHtml(const MappedHall& hall)
     legend += u"<div class=\"leg-row\"><span class=\"leg-box leg-empty\"></span>شاغر</div>"_s;
     return u"<div class=\"map-card\"><div class=\"map-title\">%1 &nbsp;·&nbsp; %2 مقعد</div><div class=\"map-body\">"
            u"<div class=\"seat-grid\">%3</div><div class=\"map-legend\">%4</div></div></div>"_s.arg(
-               escapeHtml(hall.name), QString::number(hall.capacity), squares, legend);
+               isolatedHtml(hall.name), QString::number(hall.capacity), squares, legend);
 }
 
 QString seatMapsHtml(const MovementDay& day)

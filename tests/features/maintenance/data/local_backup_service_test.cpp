@@ -49,6 +49,26 @@ private:
     QString m_failsAt;
 };
 
+// Moves files as the system does, then spoils the live file the first time one is put in its place,
+// as a disk that fails just after the move would.
+class SpoilingReplacer : public FileReplacer {
+public:
+    [[nodiscard]] std::optional<QString> replace(const QString& source, const QString& target) override
+    {
+        const std::optional<QString> failure = systemFileReplacer()->replace(source, target);
+        if (!failure && !m_spoilt && QFileInfo(target).fileName() == u"tovlira.db"_s) {
+            m_spoilt = true;
+            QFile file(target);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(QByteArray(8192, 'z'));
+        }
+        return failure;
+    }
+
+private:
+    bool m_spoilt = false;
+};
+
 QString messageOf(const std::function<void()>& action)
 {
     try {
@@ -275,6 +295,8 @@ TEST_F(BackupFixture, RestoreRefusesASchemaThisProgramDoesNotMake)
         {"a changed CHECK",
          rewrittenSchema(u"exams"_s, examsCheck, u"CONSTRAINT exams_student_count_check CHECK (student_count > -1)"_s),
          u"قيود الجدول \"exams\""_s},
+        {"a CHECK whose text differs by one space",
+         rewrittenSchema(u"exams"_s, u"''odd_even'')"_s, u"''odd_even '')"_s), u"قيود الجدول \"exams\""_s},
         {"an extra CHECK", rewrittenSchema(u"exams"_s, examsCheck, examsCheck + u", CHECK (length(id) > 0)"_s),
          u"قيود الجدول \"exams\""_s},
         {"another index",
@@ -429,6 +451,21 @@ TEST(InterruptedRestore, NextStartFindsTheOldOrTheNewDatabase)
         EXPECT_FALSE(QFile::exists(world.liveFile() + previousFileSuffix));
         db.close();
     }
+}
+
+TEST_F(BackupFixture, ACopyThatFailsOnceInPlaceGivesThePlaceBack)
+{
+    addCollege(u"live"_s);
+    LocalBackupService restore(
+        handle, {.databaseFile = [this] { return liveFile(); }, .backupsFolder = [this] { return backupsFolder(); }},
+        std::make_shared<SpoilingReplacer>());
+
+    const QString message = messageOf([&] { restore.restoreBackup(editedCopy({u"DELETE FROM colleges"_s})); });
+
+    EXPECT_TRUE(message.startsWith(u"Exception: "_s + invalidFile)) << message.toStdString();
+    EXPECT_EQ(collegeIds(), QStringList{u"live"_s});
+    EXPECT_TRUE(passesQuickCheck(liveFile()));
+    EXPECT_FALSE(QFile::exists(liveFile() + restoreCopySuffix));
 }
 
 TEST_F(BackupFixture, FailedRestoreRemovesItsCopy)

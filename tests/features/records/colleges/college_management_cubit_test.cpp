@@ -52,7 +52,7 @@ TEST_F(CollegeManagementCubitTest, aSucceedingChangeShowsItsTextThenReloads)
                                                             CollegeManagementLoading{}, CollegeManagementLoaded{}}));
 }
 
-TEST_F(CollegeManagementCubitTest, aFailureShowsTheFailuresOwnMessage)
+TEST_F(CollegeManagementCubitTest, aRefusedChangeGivesTheFailuresOwnMessage)
 {
     const QString id = addCollege(u"Science"_s);
     addExam(u"e1"_s, id);
@@ -77,8 +77,8 @@ TEST_F(CollegeManagementCubitTest, aFailureShowsTheFailuresOwnMessage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.act();
-        EXPECT_EQ(taken(),
-                  (std::vector<CollegeManagementState>{CollegeManagementLoading{}, CollegeManagementError{c.message}}));
+        EXPECT_EQ(taken(), (std::vector<CollegeManagementState>{CollegeManagementLoading{},
+                                                                CollegeManagementRefused{c.message}}));
     }
 }
 

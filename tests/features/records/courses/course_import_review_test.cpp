@@ -29,6 +29,8 @@ QString summary(const CourseImportReview& review)
                 return u"duplicates: "_s + outcome.entries.join(u" | ");
             } else if constexpr (std::is_same_v<T, CourseImportUnreadable>) {
                 return u"unreadable"_s;
+            } else if constexpr (std::is_same_v<T, CourseImportFieldTooLong>) {
+                return u"too long: row %1, "_s.arg(outcome.row) + outcome.column;
             } else {
                 QStringList rows;
                 for (const CourseImportRow& row : outcome.rows)
@@ -77,6 +79,54 @@ TEST(CourseImportReviewTest, filesEndInTheirDescribedOutcome)
     };
     for (const Case& c : cases)
         EXPECT_EQ(summary(reviewCourseImport(c.text, engineering)), c.outcome) << c.what;
+}
+
+// A field over 500 characters stops the import before any other outcome, naming its row (the header
+// being row 1) and its column, however long it is.
+TEST(CourseImportReviewTest, aFieldTooLongIsRefusedWithItsRowAndColumn)
+{
+    const QString longest = QString(500, u'م');
+    const QString tooLong = longest + u'م';
+    const QString tenMegabytes = QString(10 * 1024 * 1024, u'x');
+    struct Case {
+        const char* what;
+        QString text;
+        QString outcome;
+    };
+    const Case cases[] = {
+        {"500 characters are taken", header + u"A,"_s + longest + u",l,p,كلية الهندسة"_s,
+         u"ready: A/"_s + longest + u"/l/p/c-eng"_s},
+        {"a name of 501", header + u"A,"_s + tooLong + u",l,p,كلية الهندسة"_s, u"too long: row 2, اسم المقرر"_s},
+        {"a 10 MB college in row 3, where it would also be another college",
+         header + u"A,n,l,p,كلية الهندسة\nB,n,l,p,"_s + tenMegabytes, u"too long: row 3, الكلية"_s},
+        {"in the header", u"h,"_s + tooLong + u"\nA,n,l,p,كلية الهندسة"_s, u"too long: row 1, اسم المقرر"_s},
+        {"in a column the import does not read", header + u"A,n,l,p,كلية الهندسة,"_s + tooLong,
+         u"too long: row 2, العمود 6"_s},
+        {"before a mismatch of an earlier row", header + u"A,n,l,p,كلية الطب\nB,"_s + tooLong + u",l,p,x"_s,
+         u"too long: row 3, اسم المقرر"_s},
+        {"quoted, over several lines",
+         header + u"A,\""_s + QString(300, u'a') + u"\n"_s + QString(300, u'b') + u"\",l,p,كلية الهندسة"_s,
+         u"too long: row 2, اسم المقرر"_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(summary(reviewCourseImport(c.text, engineering)), c.outcome) << c.what;
+    EXPECT_EQ(CourseImportFieldTooLong({.row = 7, .column = u"الكلية"_s}).message(),
+              u"الحقل في السطر 7، العمود \"الكلية\"، أطول من 500 حرف.\n\nلم يتم استيراد أي بيانات، يرجى التحقق "
+              u"وإعادة الرفع."_s);
+}
+
+// Every pair of a large file is found and listed once, in the order of the file.
+TEST(CourseImportReviewTest, duplicatesOfALargeFileAreListedOnceEach)
+{
+    QString text = header;
+    for (int course = 0; course < 20000; ++course)
+        text += u"C%1,n,l,p,كلية الهندسة\nC%1,m,l,p,كلية الهندسة\nC%1,k,l,p,كلية الهندسة\n"_s.arg(course);
+    const CourseImportReview review = reviewCourseImport(text, engineering);
+    ASSERT_TRUE(std::holds_alternative<CourseImportDuplicates>(review));
+    const QStringList& entries = std::get<CourseImportDuplicates>(review).entries;
+    ASSERT_EQ(entries.size(), 20000);
+    EXPECT_EQ(entries.front(), u"كود: C0، برنامج: p"_s);
+    EXPECT_EQ(entries.back(), u"كود: C19999، برنامج: p"_s);
 }
 
 TEST(CourseImportReviewTest, aForeignCollegeAfterDuplicatesStillStopsTheImport)

@@ -4,12 +4,14 @@
 
 #include "core/service_locator.h"
 #include "database/database_handle.h"
+#include "features/records/colleges/colleges_module.h"
 #include "features/records/courses/courses_module.h"
 #include "features/records/courses/data/course_remote_data_source.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
 #include "support/test_services.h"
 
-// The courses chain as the program registers it, over a fresh database file.
+// The courses chain as the program registers it, with the colleges look-up its holder reads, over a
+// fresh database file.
 struct CourseTestFixture {
     TempFolder folder;
     ServiceLocator services;
@@ -19,6 +21,7 @@ struct CourseTestFixture {
     {
         registerTestBasics(services, folder);
         registerCoursesModule(services);
+        registerCollegeLookupModule(services);
         handle = services.get<DatabaseHandle>();
     }
 

@@ -93,7 +93,7 @@ TEST_F(HallManagementCubitTest, aRefusedChangeShowsTheFailuresOwnMessageAndReloa
         c.change();
         ASSERT_EQ(states.size(), 2u);
         EXPECT_TRUE(std::holds_alternative<HallManagementLoading>(states[0]));
-        EXPECT_EQ(states[1], HallManagementState(HallManagementError{c.message}));
+        EXPECT_EQ(states[1], HallManagementState(HallManagementRefused{c.message}));
     }
 }
 

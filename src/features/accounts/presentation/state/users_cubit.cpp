@@ -66,7 +66,7 @@ void UsersCubit::resetPassword(const QString& email)
 void UsersCubit::finish(const Result<void>& outcome, const QString& successMessage, AfterSuccess after)
 {
     if (!outcome) {
-        emitState(UsersError{outcome.error().message()});
+        emitState(UsersRefused{outcome.error().message()});
         return;
     }
     emitState(UsersMessage{successMessage});

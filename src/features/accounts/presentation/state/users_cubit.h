@@ -16,8 +16,9 @@ class ResetPasswordUseCase;
 class UpdateUserUseCase;
 
 // The users administration of the window. Every operation emits UsersLoading, then its success
-// state or UsersError with the failure's message; a successful add, update or delete then loads
-// the list again. It also holds the page's role and college filter, which the page only forwards.
+// state or the failure's message (UsersError for the list's read, UsersRefused for a change); a
+// successful add, update or delete then loads the list again. It also holds the page's role and
+// college filter, which the page only forwards.
 class UsersCubit : public Cubit<UsersState> {
     Q_OBJECT
 public:

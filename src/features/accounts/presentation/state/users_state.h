@@ -28,10 +28,17 @@ struct UsersMessage {
     bool operator==(const UsersMessage&) const = default;
 };
 
-// An operation failed: the failure's own message.
+// The accounts could not be read: the failure's own message.
 struct UsersError {
     QString message;
     bool operator==(const UsersError&) const = default;
 };
 
-using UsersState = std::variant<UsersInitial, UsersLoading, UsersLoaded, UsersMessage, UsersError>;
+// An add, update, delete or password reset was refused (a rule, a dependency, a permission): the
+// list shown before it stays, with the failure's own message.
+struct UsersRefused {
+    QString message;
+    bool operator==(const UsersRefused&) const = default;
+};
+
+using UsersState = std::variant<UsersInitial, UsersLoading, UsersLoaded, UsersMessage, UsersError, UsersRefused>;

@@ -8,6 +8,7 @@
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/busy_button.h"
+#include "app/widgets/info_box.h"
 #include "app/widgets/role_label.h"
 #include "app/widgets/snack_bar.h"
 #include "features/accounts/domain/password_rules.h"
@@ -75,6 +76,11 @@ ChangePasswordDialog::ChangePasswordDialog(AuthCubit& authCubit, bool force, std
     m_new->setObjectName(u"newPasswordField"_s);
     m_confirmation = addField(passwordField(QStringLiteral("تأكيد كلمة المرور الجديدة"), AppIcon::Lock));
     m_confirmation->setObjectName(u"confirmationField"_s);
+    m_refusal = addInfoBox({.icon = u"error_outline"_s,
+                            .lines = {QStringLiteral("حدث خطأ أثناء تغيير كلمة المرور. يرجى التحقق من صحة البيانات.")},
+                            .kind = u"danger"_s});
+    m_refusal->setObjectName(u"passwordRefusal"_s);
+    m_refusal->hide();
     connect(this, &FormDialogFrame::submitRequested, this, &ChangePasswordDialog::submit);
 }
 
@@ -107,11 +113,9 @@ void ChangePasswordDialog::submit()
     setBusy(true);
     const bool saved = save();
     setBusy(false);
-    if (!saved) {
-        SnackBar::show(this, QStringLiteral("حدث خطأ أثناء تغيير كلمة المرور. يرجى التحقق من صحة البيانات."),
-                       SnackBar::Kind::Error);
+    m_refusal->setVisible(!saved);
+    if (!saved)
         return;
-    }
     m_saved = true;
     QWidget* opener = parentWidget();
     accept();

@@ -40,6 +40,8 @@ private:
     FormField* m_current = nullptr;
     FormField* m_new = nullptr;
     FormField* m_confirmation = nullptr;
+    // Why the last save was refused; a snack bar in a dialog this small would cover its buttons.
+    InfoBox* m_refusal = nullptr;
 };
 
 // The ordinary change: not forced.

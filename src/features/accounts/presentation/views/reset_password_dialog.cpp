@@ -167,7 +167,7 @@ void ResetPasswordDialog::followState()
         m_cancel->hide();
         m_send->hide();
         m_close->show();
-    } else if (const auto* failed = std::get_if<UsersError>(&m_cubit->state())) {
+    } else if (const auto* failed = std::get_if<UsersRefused>(&m_cubit->state())) {
         setLoading(false);
         m_error->setLines({failed->message});
         m_error->show();

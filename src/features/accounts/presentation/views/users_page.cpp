@@ -71,6 +71,7 @@ void UsersPage::connectParts()
             Overloaded{
                 [this](const UsersMessage& done) { SnackBar::show(this, done.message, SnackBar::Kind::Success); },
                 [this](const UsersError& failed) { SnackBar::show(this, failed.message, SnackBar::Kind::Error); },
+                [this](const UsersRefused& refused) { SnackBar::show(this, refused.message, SnackBar::Kind::Error); },
                 [](const auto&) {},
             },
             m_holders.users->state());
@@ -168,7 +169,7 @@ void UsersPage::save(const UserFormDialog::Values& values, const std::optional<U
         m_holders.users->updateUser(user);
     else
         m_holders.users->addUser(user);
-    if (m_formDialog && !std::holds_alternative<UsersError>(m_holders.users->state()))
+    if (m_formDialog && !std::holds_alternative<UsersRefused>(m_holders.users->state()))
         m_formDialog->accept();
     m_holders.users->loadUsers();
 }
@@ -200,8 +201,9 @@ void UsersPage::showUsers()
     const UsersState& state = m_holders.users->state();
     if (const auto* loaded = std::get_if<UsersLoaded>(&state))
         m_model->setRows(loaded->users);
-    // A success message keeps the last list in view until the reload that follows it.
-    m_frame->showStatus(loadStatusOf<UsersLoading, AnyOf<UsersLoaded, UsersMessage>, UsersError>(state));
+    // A success message keeps the last list in view until the reload that follows it, and a refusal
+    // keeps it too: only a failed read shows the error view.
+    m_frame->showStatus(loadStatusOf<UsersLoading, AnyOf<UsersLoaded, UsersMessage, UsersRefused>, UsersError>(state));
 }
 
 void UsersPage::showColleges()

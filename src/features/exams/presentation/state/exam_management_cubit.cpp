@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/exams/domain/exam_repository.h"
+#include "features/records/colleges/domain/college_repository.h"
 
 namespace {
 
@@ -48,10 +49,16 @@ QList<Exam> filterExams(const QList<Exam>& exams, const QString& query, const st
     return kept;
 }
 
-ExamManagementCubit::ExamManagementCubit(std::shared_ptr<ExamRepository> repository, QObject* parent)
-    : Cubit(ExamManagementInitial{}), m_repository(std::move(repository))
+ExamManagementCubit::ExamManagementCubit(std::shared_ptr<ExamRepository> repository,
+                                         std::shared_ptr<CollegeRepository> colleges, QObject* parent)
+    : Cubit(ExamManagementInitial{}), m_repository(std::move(repository)), m_colleges(std::move(colleges))
 {
     setParent(parent);
+}
+
+Result<std::vector<College>> ExamManagementCubit::colleges() const
+{
+    return m_colleges->getColleges();
 }
 
 void ExamManagementCubit::load(const QDateTime& startDate, const QDateTime& endDate)

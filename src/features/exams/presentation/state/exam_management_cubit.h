@@ -7,9 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/result.h"
 #include "core/state_holder.h"
 #include "features/exams/presentation/state/exam_management_state.h"
+#include "features/records/colleges/domain/college.h"
 
+class CollegeRepository;
 class ExamRepository;
 struct User;
 
@@ -18,8 +21,11 @@ struct User;
 class ExamManagementCubit : public Cubit<ExamManagementState> {
     Q_OBJECT
 public:
-    explicit ExamManagementCubit(std::shared_ptr<ExamRepository> repository, QObject* parent = nullptr);
+    ExamManagementCubit(std::shared_ptr<ExamRepository> repository, std::shared_ptr<CollegeRepository> colleges,
+                        QObject* parent = nullptr);
 
+    // The colleges to choose from, ordered by name; read when asked.
+    [[nodiscard]] Result<std::vector<College>> colleges() const;
     void load(const QDateTime& startDate, const QDateTime& endDate);
     void setQuery(const QString& text);
     // None or an empty list shows every college.
@@ -29,6 +35,7 @@ public:
 
 private:
     std::shared_ptr<ExamRepository> m_repository;
+    std::shared_ptr<CollegeRepository> m_colleges;
 };
 
 // The exams of the colleges (when a non-empty list is given) whose subject, college name,

@@ -20,6 +20,11 @@ bool isToday(const DateRange& range, const QDate& today)
     return range.start == today && range.end == today;
 }
 
+bool isThisWeek(const DateRange& range, const QDate& today)
+{
+    return range == thisWeek(today);
+}
+
 bool isWholeMonths(const DateRange& range)
 {
     return range.start.day() == 1 && range.end.day() == range.end.daysInMonth();

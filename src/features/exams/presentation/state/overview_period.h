@@ -14,6 +14,8 @@ namespace overview_period {
 
 // The today chip: one day, and that day is today.
 [[nodiscard]] bool isToday(const DateRange& range, const QDate& today);
+// The week chip: the week that holds today.
+[[nodiscard]] bool isThisWeek(const DateRange& range, const QDate& today);
 // The month chip: from the first of a month to the last day of a month (the same or a later one).
 [[nodiscard]] bool isWholeMonths(const DateRange& range);
 

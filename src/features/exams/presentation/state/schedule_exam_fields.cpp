@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/exams/presentation/state/exam_cubit.h"
+#include "features/exams/presentation/state/study_group_order.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
 #include "features/records/exam_types/presentation/state/exam_type_cubit.h"
 
@@ -53,7 +54,7 @@ QStringList ScheduleExamFields::programChoices() const
 
 QStringList ScheduleExamFields::studyGroupChoices() const
 {
-    return m_courses.levels();
+    return study_group_order::inOrder(m_courses.levels());
 }
 
 QStringList ScheduleExamFields::subjectChoices() const

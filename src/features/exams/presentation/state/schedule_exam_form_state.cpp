@@ -25,6 +25,13 @@ const QStringList& ScheduleExamFormState::academicYears()
     return years;
 }
 
+QString ScheduleExamFormState::academicYearOf(const QDate& day)
+{
+    constexpr int firstMonth = 9;
+    const int start = day.month() >= firstMonth ? day.year() : day.year() - 1;
+    return u"%1-%2"_s.arg(start).arg(start + 1);
+}
+
 ScheduleExamFormState::ScheduleExamFormState(std::shared_ptr<ExamCubit> examCubit,
                                              std::shared_ptr<DailyExamsCubit> dailyExams,
                                              std::shared_ptr<CourseCubit> courses,

@@ -49,6 +49,9 @@ public:
     [[nodiscard]] static const QList<SeatingChoice>& seatingChoices();
     // 2025-2026 to 2049-2050, whatever the year is now.
     [[nodiscard]] static const QStringList& academicYears();
+    // The academic year under way on the day, from September to August: "2026-2027" from
+    // 2026-09-01 to 2027-08-31.
+    [[nodiscard]] static QString academicYearOf(const QDate& day);
 
     ScheduleExamFormState(std::shared_ptr<ExamCubit> examCubit, std::shared_ptr<DailyExamsCubit> dailyExams,
                           std::shared_ptr<CourseCubit> courses, std::shared_ptr<ExamTypeCubit> examTypes,

@@ -29,8 +29,10 @@ ExamDateTimeSection::ExamDateTimeSection(ScheduleExamFormState& form, QWidget* p
     layout->addWidget(title);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    for (QWidget* input : {static_cast<QWidget*>(m_date), static_cast<QWidget*>(m_start), static_cast<QWidget*>(m_end)})
-        row->addWidget(input, 1);
+    // The date holds its weekday beside it: it takes twice a time's share of the row.
+    row->addWidget(m_date, 2);
+    row->addWidget(m_start, 1);
+    row->addWidget(m_end, 1);
     layout->addLayout(row);
     layout->addStretch(1);
     connect(m_date, &DateInputField::dateChanged, &form, &ScheduleExamFormState::onDateChanged);

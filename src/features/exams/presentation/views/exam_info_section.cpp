@@ -1,5 +1,6 @@
 #include "features/exams/presentation/views/exam_info_section.h"
 
+#include <QDate>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,8 @@ ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
         m_seating->addItem(choice.label, choice.value);
     for (const QString& year : ScheduleExamFormState::academicYears())
         m_academicYear->addItem(year, year);
+    m_academicYear->setOpeningIndex(
+        m_academicYear->findData(ScheduleExamFormState::academicYearOf(QDate::currentDate())));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -178,8 +181,27 @@ void ExamInfoSection::sync()
     syncCollege();
     syncCascade();
     syncErrors();
-    m_bookButton->setBusy(m_form.isBusy());
-    m_bookButton->setEnabled(!m_form.isBusy() && m_form.canSubmit());
+    syncBookButton();
+}
+
+// A focused button that turns unusable hands its focus to the next widget, and the page's scroll
+// area scrolls to that one: the focus waits beside it instead and comes back when the button can
+// be used again, unless the user has put it elsewhere meanwhile.
+void ExamInfoSection::syncBookButton()
+{
+    const bool busy = m_form.isBusy();
+    const bool usable = !busy && m_form.canSubmit();
+    if (!usable && window()->focusWidget() == m_bookButton) {
+        setFocus();
+        m_parkedFocus = window()->focusWidget();
+    }
+    m_bookButton->setBusy(busy);
+    m_bookButton->setEnabled(usable);
+    if (usable && m_parkedFocus) {
+        if (window()->focusWidget() == m_parkedFocus)
+            m_bookButton->setFocus();
+        m_parkedFocus = nullptr;
+    }
 }
 
 void ExamInfoSection::syncCollege()

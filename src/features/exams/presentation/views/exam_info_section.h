@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 
 class BusyButton;
 class ChoiceField;
@@ -32,6 +33,7 @@ private:
     void syncCollege();
     void syncCascade();
     void syncErrors();
+    void syncBookButton();
 
     ScheduleExamFormState& m_form;
     QStackedWidget* m_collegeSlot;
@@ -48,4 +50,6 @@ private:
     FormCombo* m_academicYear;
     FormRow* m_academicYearRow;
     BusyButton* m_bookButton;
+    // Where the booking button's focus waits while the button cannot be used.
+    QPointer<QWidget> m_parkedFocus;
 };

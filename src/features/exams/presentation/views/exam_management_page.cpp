@@ -25,7 +25,6 @@
 #include "features/exams/presentation/views/exam_summary_bar.h"
 #include "features/exams/presentation/views/exam_table_export_bar.h"
 #include "features/exams/presentation/views/exams_table.h"
-#include "features/records/colleges/domain/college_repository.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,10 +35,9 @@ const QString idleText = u"الرجاء تحديد فترة زمنية لعرض 
 
 } // namespace
 
-ExamManagementPage::ExamManagementPage(AuthCubit& auth, std::shared_ptr<ExamManagementCubit> cubit,
-                                       std::shared_ptr<CollegeRepository> colleges, QWidget* parent)
-    : QWidget(parent), m_auth(auth), m_cubit(std::move(cubit)), m_collegeRepository(std::move(colleges)),
-      m_filterBar(new ExamFilterBar(this)), m_body(new StatusStack(this))
+ExamManagementPage::ExamManagementPage(AuthCubit& auth, std::shared_ptr<ExamManagementCubit> cubit, QWidget* parent)
+    : QWidget(parent), m_auth(auth), m_cubit(std::move(cubit)), m_filterBar(new ExamFilterBar(this)),
+      m_body(new StatusStack(this))
 {
     setObjectName(u"examManagementPage"_s);
     setProperty("surfaceRole", u"pageBody"_s);
@@ -134,7 +132,7 @@ void ExamManagementPage::reloadExamsAroundToday()
 
 void ExamManagementPage::loadColleges()
 {
-    Result<std::vector<College>> colleges = m_collegeRepository->getColleges();
+    Result<std::vector<College>> colleges = m_cubit->colleges();
     if (!colleges) {
         SnackBar::show(this, u"تعذر تحميل قائمة الكليات: "_s + colleges.error().userMessage(), SnackBar::Kind::Error);
         return;

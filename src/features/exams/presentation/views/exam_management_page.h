@@ -12,7 +12,6 @@
 #include "features/records/colleges/domain/college.h"
 
 class AuthCubit;
-class CollegeRepository;
 class ExamFilterBar;
 class ExamManagementCubit;
 class ExamSummaryBar;
@@ -27,8 +26,7 @@ struct Exam;
 class ExamManagementPage : public QWidget, public ReloadableExamPage {
     Q_OBJECT
 public:
-    ExamManagementPage(AuthCubit& auth, std::shared_ptr<ExamManagementCubit> cubit,
-                       std::shared_ptr<CollegeRepository> colleges, QWidget* parent = nullptr);
+    ExamManagementPage(AuthCubit& auth, std::shared_ptr<ExamManagementCubit> cubit, QWidget* parent = nullptr);
     ~ExamManagementPage() override;
 
     // F5: the period from 30 days before now to 30 days after, shown with every filter cleared.
@@ -50,7 +48,6 @@ private:
 
     AuthCubit& m_auth;
     std::shared_ptr<ExamManagementCubit> m_cubit;
-    std::shared_ptr<CollegeRepository> m_collegeRepository;
     QDateTime m_start;
     QDateTime m_end;
     std::optional<QStringList> m_selectedCollegeIds;

@@ -3,7 +3,6 @@
 #include "app/navigation/route_paths.h"
 #include "app/router/page_registry.h"
 #include "app/router/route_context.h"
-#include "core/service_locator.h"
 #include "features/exams/presentation/state/daily_exams_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
 #include "features/exams/presentation/state/exam_management_cubit.h"
@@ -11,7 +10,6 @@
 #include "features/exams/presentation/views/overview_page.h"
 #include "features/exams/presentation/views/schedule_exam_page.h"
 #include "features/maintenance/presentation/state/silent_update_check_cubit.h"
-#include "features/records/colleges/domain/college_repository.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
 #include "features/records/exam_types/presentation/state/exam_type_cubit.h"
 
@@ -20,20 +18,21 @@ namespace {
 QWidget* overviewPage(RouteContext& context)
 {
     return new OverviewPage(context.app().authCubit(), context.routeHolder<ExamManagementCubit>(),
-                            context.routeHolder<SilentUpdateCheckCubit>());
+                            context.routeHolder<SilentUpdateCheckCubit>(), context.pageParent());
 }
 
 QWidget* scheduleExamPage(RouteContext& context)
 {
     return new ScheduleExamPage(context.app().authCubit(), context.routeHolder<ExamCubit>(),
                                 context.routeHolder<DailyExamsCubit>(), context.routeHolder<CourseCubit>(),
-                                context.routeHolder<ExamTypeCubit>());
+                                context.routeHolder<ExamTypeCubit>(), SeatCheckDebouncer::defaultDelay,
+                                context.pageParent());
 }
 
 QWidget* examManagementPage(RouteContext& context)
 {
     return new ExamManagementPage(context.app().authCubit(), context.routeHolder<ExamManagementCubit>(),
-                                  locator().get<CollegeRepository>());
+                                  context.pageParent());
 }
 
 } // namespace

@@ -41,11 +41,20 @@ Column examColumn(const QString& title, std::function<QString(const Exam&)> text
             .width = width};
 }
 
-// One line per seat range.
+// A cell whose text never wraps: a date, a time or a count reads as one piece.
+Column unbrokenColumn(const QString& title, std::function<QString(const Exam&)> text, int width = 1)
+{
+    Column column = examColumn(title, std::move(text), width);
+    column.lineRule = {.unbroken = true};
+    return column;
+}
+
+// One line per seat range, each range whole; a long hall name gives way before its range does.
 Column seatRangesColumn()
 {
-    Column column = examColumn(
+    Column column = unbrokenColumn(
         u"نطاق المقاعد"_s, [](const Exam& e) { return seatRangesText(e); }, 3);
+    column.lineRule.elidedBefore = u": "_s;
     column.lines = [](const ExamsTableRow& row) { return static_cast<int>(row.exam.seatAllocations.size()); };
     return column;
 }
@@ -79,10 +88,10 @@ std::vector<Column> ExamsTable::columns(const Options& options)
     if (options.canDelete)
         columns.push_back(actionsColumn());
     const Column fixed[] = {
-        examColumn(u"اليوم"_s, [](const Exam& e) { return examWeekdayName(e.examDate.day()); }),
-        examColumn(
+        unbrokenColumn(u"اليوم"_s, [](const Exam& e) { return examWeekdayName(e.examDate.day()); }),
+        unbrokenColumn(
             u"التاريخ"_s, [](const Exam& e) { return e.examDate.toString(); }, 2),
-        examColumn(
+        unbrokenColumn(
             u"وقت الامتحان"_s, [](const Exam& e) { return clockText(e.startTime) + u" - "_s + clockText(e.endTime); },
             2),
         examColumn(
@@ -94,10 +103,10 @@ std::vector<Column> ExamsTable::columns(const Options& options)
             u"اسم المادة"_s, [](const Exam& e) { return e.subjectName.text(); }, 3),
         examColumn(u"نوع الامتحان"_s, [](const Exam& e) { return orDash(e.examTypeName); }),
         examColumn(u"نمط التسكين"_s, [](const Exam& e) { return seatingPatternLabel(e); }),
-        examColumn(u"عدد الطلاب"_s, [](const Exam& e) { return QString::number(e.studentCount.raw()); }),
-        examColumn(u"عدد المقاعد"_s, [](const Exam& e) { return QString::number(e.seatCount()); }),
+        unbrokenColumn(u"عدد الطلاب"_s, [](const Exam& e) { return QString::number(e.studentCount.raw()); }),
+        unbrokenColumn(u"عدد المقاعد"_s, [](const Exam& e) { return QString::number(e.seatCount()); }),
         seatRangesColumn(),
-        examColumn(u"العام الدراسي"_s, [](const Exam& e) { return orDash(e.academicYear); }),
+        unbrokenColumn(u"العام الدراسي"_s, [](const Exam& e) { return orDash(e.academicYear); }),
     };
     columns.insert(columns.end(), std::begin(fixed), std::end(fixed));
     if (options.showCreatedBy)
@@ -113,8 +122,6 @@ ExamsTable::ExamsTable(Options options, QWidget* parent)
     setObjectName(u"examsTable"_s);
     m_table->setObjectName(u"examsTableView"_s);
     m_table->setRowModel(m_model);
-    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(m_table, &RowTableView::actionTriggered, this, [this](int row, const QString& action) {
         if (action == deleteAction)
             emit deleteRequested(m_model->row(row).exam);

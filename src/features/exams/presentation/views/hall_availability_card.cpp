@@ -68,8 +68,11 @@ QFrame* hallBox(const HallAvailability& hall, QWidget* parent)
     head->addWidget(seatBadge(hall.totalFreeSeats(), true, box));
     head->addWidget(name, 1);
     layout->addLayout(head);
-    for (const FreeSeatRange& range : hall.freeRanges)
-        layout->addWidget(rangeRow(range, box));
+    // A run without a seat of the pattern (seat 1 alone for even seats) offers nothing to book.
+    for (const FreeSeatRange& range : hall.freeRanges) {
+        if (range.seatCount() > 0)
+            layout->addWidget(rangeRow(range, box));
+    }
     return box;
 }
 

@@ -109,9 +109,10 @@ QWidget* OverviewPage::buildLoadedView()
     auto* view = new QWidget(m_body);
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    // Tight gaps leave the list three whole rows at 1024x600, where the period and the summary stack.
+    layout->setSpacing(8);
     auto* top = m_periodRow = new QHBoxLayout;
-    top->setSpacing(16);
+    top->setSpacing(8);
     m_rangeBar = new OverviewRangeBar(view);
     m_summary = new OverviewSummary(view);
     top->addWidget(m_rangeBar, 1);

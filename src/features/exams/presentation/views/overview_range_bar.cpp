@@ -103,7 +103,7 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent)
 void OverviewRangeBar::setRange(const DateRange& range, const QDate& today)
 {
     setSelected(m_today, overview_period::isToday(range, today));
-    setSelected(m_week, false);
+    setSelected(m_week, overview_period::isThisWeek(range, today));
     setSelected(m_month, overview_period::isWholeMonths(range));
     m_period->setText(u"الفترة: "_s + ExamListPeriod::shownText(range));
 }

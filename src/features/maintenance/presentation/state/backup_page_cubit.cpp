@@ -3,8 +3,10 @@
 #include "core/exceptions.h"
 #include <QPointer>
 
+#include "core/bidi_text.h"
 #include "features/maintenance/data/google_drive_backup_service.h"
 #include "features/maintenance/data/local_backup_service.h"
+#include "features/maintenance/data/maintenance_error.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,11 +41,13 @@ void BackupPageCubit::createBackup()
     });
 }
 
+// A restore first keeps the replaced database as a backup of its own, so the list is read again.
 void BackupPageCubit::restoreFromFile(const QString& path)
 {
     runBusy(u"جاري استعادة قاعدة البيانات وإعادة الاتصال..."_s, u"فشل استيراد البيانات: "_s, [this, &path] {
         m_backups->restoreBackup(path);
         emit snackRequested(u"تمت استعادة قاعدة البيانات بنجاح! تم استئناف الاتصال."_s, false);
+        loadBackups();
     });
 }
 
@@ -100,7 +104,7 @@ void BackupPageCubit::uploadToDrive(const QString& path)
 QString BackupPageCubit::backupDetails(const QFileInfo& file)
 {
     return u"تاريخ الإنشاء: %1 • الحجم: %2 KB"_s.arg(
-        file.lastModified().toString(u"yyyy-MM-dd HH:mm"_s),
+        leftToRight(file.lastModified().toString(u"yyyy-MM-dd HH:mm"_s)),
         QString::number(static_cast<double>(file.size()) / 1024.0, 'f', 1));
 }
 
@@ -109,6 +113,9 @@ template <class F> void BackupPageCubit::runBusy(const QString& message, const Q
     setBusy(message);
     try {
         body();
+    } catch (const MaintenanceError& error) {
+        // The service's own sentence, without the "Exception: " of its text form.
+        emit snackRequested(failurePrefix + error.message(), true);
     } catch (const std::exception& error) {
         emit snackRequested(failurePrefix + errorText(error), true);
     }

@@ -28,8 +28,8 @@ struct BackupPageState {
 };
 
 // The backup page's actions over the local backups and the Drive link. Every outcome is reported once through
-// snackRequested, failures as the action's prefix followed by the error's text form; the busy
-// flags always return to off.
+// snackRequested, failures as the action's prefix followed by the error's text form (the service's
+// own sentence for a backup or restore); the busy flags always return to off.
 class BackupPageCubit : public Cubit<BackupPageState> {
     Q_OBJECT
 public:
@@ -37,7 +37,7 @@ public:
 
     void loadBackups();
     void createBackup();
-    // The page asks for the confirmation first; the list is not read again.
+    // The page asks for the confirmation first; a restore that succeeds reads the list again.
     void restoreFromFile(const QString& path);
     // Links when unlinked (through the browser; only the Drive card is busy meanwhile), unlinks
     // at once otherwise.

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "core/elided_text.h"
 #include "core/state_holder.h"
 #include "features/maintenance/data/update_info.h"
 
@@ -32,6 +33,10 @@ public:
     UpdateDialogCubit(UpdateInfo info, std::shared_ptr<UpdateService> updates);
 
     [[nodiscard]] const UpdateInfo& info() const { return m_info; }
+    // What the dialog shows of the changelog: its start, however long the manifest's text is.
+    [[nodiscard]] QString shownChangelog() const { return elidedText(m_info.changelog, shownChangelogLength); }
+
+    static constexpr qsizetype shownChangelogLength = 4000;
     void startUpdate();
 
 private:

@@ -9,10 +9,10 @@
 #include "app/dialogs/confirmation_dialog.h"
 #include "app/navigation/route_paths.h"
 #include "app/theme/style_role.h"
+#include "app/widgets/action_card.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/list_page_frame.h"
-#include "app/widgets/navigation_tile.h"
 #include "app/widgets/progress_ring.h"
 #include "app/widgets/row_table_model.h"
 #include "app/widgets/snack_bar.h"
@@ -131,31 +131,20 @@ QWidget* BackupPage::buildHeader()
 
 QWidget* BackupPage::buildDriveCard(QWidget* parent)
 {
-    auto* card = new QFrame(parent);
-    card->setObjectName(u"driveCard"_s);
-    card->setProperty("card", true);
-    m_driveTitle = new QLabel(card);
+    m_driveCard = new ActionCard(u"cloud"_s, parent);
+    m_driveCard->setObjectName(u"driveCard"_s);
+    m_driveTitle = new QLabel(m_driveCard);
     m_driveTitle->setObjectName(u"driveTitle"_s);
     m_driveTitle->setProperty("textRole", u"strong"_s);
-    m_driveLine = new QLabel(card);
+    m_driveLine = new QLabel(m_driveCard);
     m_driveLine->setProperty("textRole", u"muted"_s);
     m_driveLine->setWordWrap(true);
-    auto* texts = new QVBoxLayout;
-    texts->addWidget(m_driveTitle);
-    texts->addWidget(m_driveLine);
-    m_driveButton = new QPushButton(card);
-    m_driveButton->setObjectName(u"driveButton"_s);
-    m_driveRing = new ProgressRing(28, card);
-    m_driveRing->setObjectName(u"driveRing"_s);
-    auto* layout = new QHBoxLayout(card);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->setSpacing(16);
-    layout->addWidget(iconBadge(u"cloud"_s, card));
-    layout->addLayout(texts, 1);
-    layout->addWidget(m_driveButton);
-    layout->addWidget(m_driveRing);
-    connect(m_driveButton, &QPushButton::clicked, m_cubit.get(), &BackupPageCubit::toggleDriveLink);
-    return card;
+    m_driveCard->texts()->addWidget(m_driveTitle);
+    m_driveCard->texts()->addWidget(m_driveLine);
+    m_driveCard->button()->setObjectName(u"driveButton"_s);
+    m_driveCard->ring()->setObjectName(u"driveRing"_s);
+    connect(m_driveCard->button(), &QPushButton::clicked, m_cubit.get(), &BackupPageCubit::toggleDriveLink);
+    return m_driveCard;
 }
 
 void BackupPage::importExternalFile()
@@ -195,8 +184,7 @@ void BackupPage::showDriveCard()
     m_driveLine->setText(state.isDriveLinked
                              ? u"يمكنك الآن تصدير النسخ الاحتياطية تلقائياً أو يدوياً إلى السحابة."_s
                              : u"اربط حسابك الآن للتمكن من حفظ النسخ الاحتياطية على خوادم جوجل الآمنة."_s);
-    m_driveButton->setText(state.isDriveLinked ? u"إلغاء الربط"_s : u"ربط الحساب"_s);
-    setStyleRole(m_driveButton, "buttonKind", state.isDriveLinked ? u"neutral"_s : QString());
-    m_driveButton->setVisible(!state.isDriveBusy);
-    m_driveRing->setVisible(state.isDriveBusy);
+    m_driveCard->button()->setText(state.isDriveLinked ? u"إلغاء الربط"_s : u"ربط الحساب"_s);
+    setStyleRole(m_driveCard->button(), "buttonKind", state.isDriveLinked ? u"neutral"_s : QString());
+    m_driveCard->setBusy(state.isDriveBusy);
 }

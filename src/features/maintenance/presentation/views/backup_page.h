@@ -4,16 +4,15 @@
 
 #include <QWidget>
 
+class ActionCard;
 class BackupPageCubit;
 class BusyOverlay;
 class FilePicker;
 class InfoBox;
 class ListPageFrame;
 class Navigator;
-class ProgressRing;
-class QLabel;
-class QPushButton;
 class QFileInfo;
+class QLabel;
 template <class Row> class RowTableModel;
 
 // The administrator's backups: a banner, the Drive link, the backups folder and its copies, a new
@@ -41,7 +40,6 @@ private:
     InfoBox* m_folderBox = nullptr;
     QLabel* m_driveTitle = nullptr;
     QLabel* m_driveLine = nullptr;
-    QPushButton* m_driveButton = nullptr;
-    ProgressRing* m_driveRing = nullptr;
+    ActionCard* m_driveCard = nullptr;
     BusyOverlay* m_overlay;
 };

@@ -8,6 +8,7 @@
 
 #include "app/navigation/navigator.h"
 #include "app/navigation/route_paths.h"
+#include "app/widgets/action_card.h"
 #include "app/widgets/divider_line.h"
 #include "app/widgets/navigation_tile.h"
 #include "app/widgets/progress_ring.h"
@@ -91,26 +92,18 @@ SettingsPage::SettingsPage(Navigator& navigator, std::shared_ptr<SettingsPageCub
 
 QWidget* SettingsPage::updateCard()
 {
-    QFrame* frame = settingsCard(this);
-    auto* texts = new QVBoxLayout;
-    auto* version = settingsLabel(u"الإصدار الحالي: "_s + m_cubit->runningVersion(), u"strong"_s, frame);
+    m_updateCard = new ActionCard(u"system_update"_s, this);
+    auto* version = settingsLabel(u"الإصدار الحالي: "_s + m_cubit->runningVersion(), u"strong"_s, m_updateCard);
     version->setObjectName(u"versionLabel"_s);
-    texts->addWidget(version);
-    texts->addWidget(
-        settingsLabel(u"تحقق من وجود تحديثات جديدة للحصول على آخر التحسينات والأمان."_s, u"caption"_s, frame));
-    m_checkButton = new QPushButton(u"فحص التحديثات"_s, frame);
-    m_checkButton->setObjectName(u"checkUpdatesButton"_s);
-    m_checkRing = new ProgressRing(28, frame);
-    m_checkRing->setObjectName(u"checkUpdatesRing"_s);
-    auto* layout = new QHBoxLayout(frame);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->setSpacing(16);
-    layout->addWidget(iconBadge(u"system_update"_s, frame));
-    layout->addLayout(texts, 1);
-    layout->addWidget(m_checkButton);
-    layout->addWidget(m_checkRing);
-    connect(m_checkButton, &QPushButton::clicked, m_cubit.get(), &SettingsPageCubit::checkForUpdates);
-    return frame;
+    m_updateCard->texts()->addWidget(version);
+    m_updateCard->texts()->addWidget(
+        settingsLabel(u"تحقق من وجود تحديثات جديدة للحصول على آخر التحسينات والأمان."_s, u"caption"_s, m_updateCard));
+    QPushButton* check = m_updateCard->button();
+    check->setText(u"فحص التحديثات"_s);
+    check->setObjectName(u"checkUpdatesButton"_s);
+    m_updateCard->ring()->setObjectName(u"checkUpdatesRing"_s);
+    connect(check, &QPushButton::clicked, m_cubit.get(), &SettingsPageCubit::checkForUpdates);
+    return m_updateCard;
 }
 
 QWidget* SettingsPage::systemCard()
@@ -139,7 +132,5 @@ void SettingsPage::offerUpdate(const UpdateInfo& info)
 
 void SettingsPage::showState()
 {
-    const bool checking = m_cubit->state().isCheckingUpdate;
-    m_checkButton->setVisible(!checking);
-    m_checkRing->setVisible(checking);
+    m_updateCard->setBusy(m_cubit->state().isCheckingUpdate);
 }

@@ -4,9 +4,8 @@
 
 #include <QWidget>
 
+class ActionCard;
 class Navigator;
-class ProgressRing;
-class QPushButton;
 class QVBoxLayout;
 class SettingsPageCubit;
 struct UpdateInfo;
@@ -26,6 +25,5 @@ private:
     void showState();
 
     std::shared_ptr<SettingsPageCubit> m_cubit;
-    QPushButton* m_checkButton = nullptr;
-    ProgressRing* m_checkRing = nullptr;
+    ActionCard* m_updateCard = nullptr;
 };

@@ -57,7 +57,7 @@ UpdateDialog::UpdateDialog(std::shared_ptr<UpdateDialogCubit> cubit, QWidget* pa
     auto* whatsNew = new QLabel(u"ما الجديد في هذا الإصدار:"_s);
     whatsNew->setProperty("textRole", u"muted"_s);
     layout->addWidget(whatsNew);
-    layout->addWidget(changelogBox(info.changelog, content));
+    layout->addWidget(changelogBox(m_cubit->shownChangelog(), content));
 
     m_progress->setObjectName(u"updateProgress"_s);
     m_progress->setRange(0, 1000);

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "core/admin_failure_rules.h"
+#include "core/record_name_rules.h"
 #include "features/records/colleges/data/college_admin_data_source.h"
 
 using namespace Qt::StringLiterals;
@@ -38,14 +39,7 @@ CollegeAdminRepositoryImpl::CollegeAdminRepositoryImpl(std::shared_ptr<CollegeAd
 
 std::optional<Failure> CollegeAdminRepositoryImpl::validateCollege(const CollegeManagement& college)
 {
-    const qsizetype length = college.name.trimmed().size();
-    if (length == 0)
-        return ValidationFailure(u"اسم الكلية مطلوب"_s, u"required_field"_s);
-    if (length < collegeNameMinLength)
-        return ValidationFailure(u"اسم الكلية يجب أن يكون حرفين على الأقل"_s, u"invalid_length"_s);
-    if (length > collegeNameMaxLength)
-        return ValidationFailure(u"اسم الكلية يجب أن يكون أقل من 100 حرف"_s, u"invalid_length"_s);
-    return std::nullopt;
+    return storedNameFailure(college.name, u"اسم الكلية"_s);
 }
 
 CollegeListResult CollegeAdminRepositoryImpl::getColleges()

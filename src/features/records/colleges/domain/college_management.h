@@ -3,8 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-// A college name's length after trimming, in UTF-16 code units, both ends allowed.
-inline constexpr qsizetype collegeNameMinLength = 2;
+// The longest college name a dialog takes, after trimming, in UTF-16 code units.
 inline constexpr qsizetype collegeNameMaxLength = 100;
 
 // A college as the administration pages list it, with the numbers of its user profiles and of

@@ -1,12 +1,15 @@
 #include "features/records/courses/domain/course_import_review.h"
 
-#include <set>
+#include <optional>
 #include <utility>
+
+#include <QSet>
 
 #include <QDebug>
 
 #include "core/export/csv_reader.h"
 #include "features/records/colleges/domain/college.h"
+#include "features/records/courses/domain/course_csv_exporter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +45,36 @@ void logParsed(const QList<QStringList>& rows)
     }
 }
 
+// The first field too long to import, in the order of the file; it is looked for before anything
+// else of the file is read, logged or shown.
+std::optional<CourseImportFieldTooLong> firstFieldTooLong(const QList<QStringList>& rows)
+{
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        for (qsizetype column = 0; column < rows[row].size(); ++column) {
+            if (rows[row][column].size() <= CourseImportFieldTooLong::maxLength)
+                continue;
+            const QStringList titles = CourseCsvExporter::templateRows().front();
+            return CourseImportFieldTooLong{row + 1,
+                                            column < titles.size() ? titles[column] : u"العمود %1"_s.arg(column + 1)};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+QString CourseImportFieldTooLong::title()
+{
+    return u"حقل أطول من المسموح!"_s;
+}
+
+QString CourseImportFieldTooLong::message() const
+{
+    return u"الحقل في السطر %1، العمود \"%2\"، أطول من %3 حرف.\n\n"
+           u"لم يتم استيراد أي بيانات، يرجى التحقق وإعادة الرفع."_s.arg(row)
+               .arg(column)
+               .arg(maxLength);
+}
 
 QString CourseImportEmpty::message()
 {
@@ -103,6 +135,8 @@ CourseImportReview reviewCourseImport(const QString& text, const College& colleg
     QString unixText = text;
     unixText.replace(u"\r\n"_s, u"\n"_s);
     const QList<QStringList> rows = CsvReader::parse(unixText);
+    if (std::optional<CourseImportFieldTooLong> tooLong = firstFieldTooLong(rows))
+        return *tooLong;
     logParsed(rows);
     if (rows.size() < 2)
         return CourseImportEmpty{};
@@ -112,8 +146,9 @@ CourseImportReview reviewCourseImport(const QString& text, const College& colleg
     CourseImportReady ready{collegeName, {}};
     CourseImportDuplicates duplicates;
     // Code and program as a pair, so no code or program that holds the joining text can pair up
-    // two different courses.
-    std::set<std::pair<QString, QString>> seen;
+    // two different courses; hashed, so the check takes one step a row however many repeat.
+    QSet<std::pair<QString, QString>> seen;
+    QSet<std::pair<QString, QString>> reported;
     for (qsizetype index = 1; index < rows.size(); ++index) {
         const QStringList& row = rows[index];
         if (row.size() < importedFieldCount)
@@ -127,10 +162,14 @@ CourseImportReview reviewCourseImport(const QString& text, const College& colleg
             continue;
         if (rowCollege != collegeName)
             return CourseImportCollegeMismatch{collegeName, rowCollege};
-        if (!seen.insert({code, program}).second) {
-            const QString entry = u"كود: %1، برنامج: %2"_s.arg(code, program);
-            if (!duplicates.entries.contains(entry))
-                duplicates.entries << entry;
+        const std::pair<QString, QString> key{code, program};
+        if (seen.contains(key)) {
+            if (!reported.contains(key)) {
+                reported.insert(key);
+                duplicates.entries << u"كود: %1، برنامج: %2"_s.arg(code, program);
+            }
+        } else {
+            seen.insert(key);
         }
         ready.rows.push_back(
             {.courseCode = code, .name = name, .levelName = level, .collegeId = college.id, .programName = program});

@@ -24,6 +24,14 @@ struct CourseImportCollegeMismatch {
     [[nodiscard]] static QString title();
     [[nodiscard]] QString message() const;
 };
+// A field longer than the import takes; nothing is imported and the file is not looked at further.
+struct CourseImportFieldTooLong {
+    static constexpr qsizetype maxLength = 500;
+    qsizetype row;  // counted from 1, the header being row 1
+    QString column; // the template's title of the column
+    [[nodiscard]] static QString title();
+    [[nodiscard]] QString message() const;
+};
 // The same code within the same program more than once in the file; each pair listed once.
 struct CourseImportDuplicates {
     QStringList entries;
@@ -46,8 +54,9 @@ struct CourseImportReady {
     [[nodiscard]] QString message() const;
 };
 
-using CourseImportReview = std::variant<CourseImportEmpty, CourseImportCollegeMismatch, CourseImportDuplicates,
-                                        CourseImportNothingValid, CourseImportReady, CourseImportUnreadable>;
+using CourseImportReview =
+    std::variant<CourseImportEmpty, CourseImportCollegeMismatch, CourseImportDuplicates, CourseImportNothingValid,
+                 CourseImportReady, CourseImportUnreadable, CourseImportFieldTooLong>;
 
 // Reads the file's text (after its header row: code, name, level, program, college name) for the
 // chosen college. Only the file itself is checked for duplicates: courses already stored are not

@@ -1,14 +1,13 @@
 #include "features/records/halls/data/hall_admin_repository_impl.h"
 
 #include "core/admin_failure_rules.h"
+#include "core/record_name_rules.h"
 #include "features/records/halls/data/hall_admin_data_source.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qsizetype minimumNameLength = 2;
-constexpr qsizetype maximumNameLength = 100;
 constexpr int maximumSeats = 1000;
 
 constexpr AdminFailureRules hallRules =
@@ -36,13 +35,8 @@ HallAdminRepositoryImpl::HallAdminRepositoryImpl(std::shared_ptr<HallAdminDataSo
 
 std::optional<Failure> HallAdminRepositoryImpl::validateHall(const HallManagement& hall)
 {
-    const qsizetype nameLength = hall.name.trimmed().size();
-    if (nameLength == 0)
-        return ValidationFailure(u"اسم القاعة مطلوب"_s, u"required_field"_s);
-    if (nameLength < minimumNameLength)
-        return ValidationFailure(u"اسم القاعة يجب أن يكون حرفين على الأقل"_s, u"invalid_length"_s);
-    if (nameLength > maximumNameLength)
-        return ValidationFailure(u"اسم القاعة يجب أن يكون أقل من 100 حرف"_s, u"invalid_length"_s);
+    if (std::optional<Failure> failure = storedNameFailure(hall.name, u"اسم القاعة"_s))
+        return failure;
     if (hall.totalSeats < 1)
         return ValidationFailure(u"عدد المقاعد يجب أن يكون أكبر من صفر"_s, u"invalid_seats"_s);
     if (hall.totalSeats > maximumSeats)

@@ -1,5 +1,6 @@
 #include "features/reports/presentation/state/reports_cubit.h"
 
+#include "features/records/colleges/domain/college_repository.h"
 #include "features/reports/domain/get_college_distribution_use_case.h"
 #include "features/reports/domain/get_daily_hall_utilization_use_case.h"
 #include "features/reports/domain/get_e_exam_stats_use_case.h"
@@ -10,11 +11,18 @@ ReportsCubit::ReportsCubit(std::shared_ptr<GetDailyHallUtilizationUseCase> daily
                            std::shared_ptr<GetHallAnalyticsUseCase> hallAnalytics,
                            std::shared_ptr<GetCollegeDistributionUseCase> collegeDistribution,
                            std::shared_ptr<GetEExamStatsUseCase> eExamStats,
-                           std::shared_ptr<GetStudentMovementReportUseCase> studentMovement)
+                           std::shared_ptr<GetStudentMovementReportUseCase> studentMovement,
+                           std::shared_ptr<CollegeRepository> colleges)
     : Cubit(ReportsInitial{}), m_dailyHallUtilization(std::move(dailyHallUtilization)),
       m_hallAnalytics(std::move(hallAnalytics)), m_collegeDistribution(std::move(collegeDistribution)),
-      m_eExamStats(std::move(eExamStats)), m_studentMovement(std::move(studentMovement))
+      m_eExamStats(std::move(eExamStats)), m_studentMovement(std::move(studentMovement)),
+      m_colleges(std::move(colleges))
 {
+}
+
+Result<std::vector<College>> ReportsCubit::colleges() const
+{
+    return m_colleges->getColleges();
 }
 
 template <class LoadedState, class Run> void ReportsCubit::load(Run&& run)

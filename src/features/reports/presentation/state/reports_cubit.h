@@ -2,16 +2,20 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QDate>
 #include <QStringList>
 
+#include "core/result.h"
 #include "core/state_holder.h"
 #include "features/accounts/domain/user.h"
+#include "features/records/colleges/domain/college.h"
 #include "features/reports/presentation/state/reports_state.h"
 
 class GetDailyHallUtilizationUseCase;
 class GetHallAnalyticsUseCase;
+class CollegeRepository;
 class GetCollegeDistributionUseCase;
 class GetEExamStatsUseCase;
 class GetStudentMovementReportUseCase;
@@ -25,7 +29,11 @@ public:
                  std::shared_ptr<GetHallAnalyticsUseCase> hallAnalytics,
                  std::shared_ptr<GetCollegeDistributionUseCase> collegeDistribution,
                  std::shared_ptr<GetEExamStatsUseCase> eExamStats,
-                 std::shared_ptr<GetStudentMovementReportUseCase> studentMovement);
+                 std::shared_ptr<GetStudentMovementReportUseCase> studentMovement,
+                 std::shared_ptr<CollegeRepository> colleges);
+
+    // The colleges to choose from, ordered by name; read when asked.
+    [[nodiscard]] Result<std::vector<College>> colleges() const;
 
     void loadDailyHallUtilization(const User& user, const QDate& date,
                                   const std::optional<QString>& collegeId = std::nullopt);
@@ -46,4 +54,5 @@ private:
     std::shared_ptr<GetCollegeDistributionUseCase> m_collegeDistribution;
     std::shared_ptr<GetEExamStatsUseCase> m_eExamStats;
     std::shared_ptr<GetStudentMovementReportUseCase> m_studentMovement;
+    std::shared_ptr<CollegeRepository> m_colleges;
 };

@@ -12,8 +12,7 @@
 using namespace Qt::StringLiterals;
 using namespace report_formats;
 
-DailyHallOccupancyReportPage::DailyHallOccupancyReportPage(ReportsCubit& reports, AuthCubit& auth,
-                                                           std::shared_ptr<CollegeRepository> colleges, QWidget* parent)
+DailyHallOccupancyReportPage::DailyHallOccupancyReportPage(ReportsCubit& reports, AuthCubit& auth, QWidget* parent)
     : QWidget(parent), m_reports(reports), m_auth(auth), m_date(QDate::currentDate()),
       m_frame(new ReportPageFrame({ReportTexts::idle, ReportTexts::notSearched, u"لا توجد بيانات متاحة لهذا اليوم"_s},
                                   this)),
@@ -33,7 +32,7 @@ DailyHallOccupancyReportPage::DailyHallOccupancyReportPage(ReportsCubit& reports
     });
     m_frame->addFilter({}, dateField);
     m_frame->addFilter(ReportTexts::collegeCaption, m_college);
-    m_college->loadFrom(std::move(colleges));
+    m_college->loadFrom(reports);
     connect(m_frame, &ReportPageFrame::searchRequested, this, &DailyHallOccupancyReportPage::search);
 
     using Item = HallUtilizationItem;

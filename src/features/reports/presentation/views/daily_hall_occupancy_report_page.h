@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class AuthCubit;
-class CollegeRepository;
 class ReportCollegeField;
 class ReportPageFrame;
 class ReportsCubit;
@@ -15,8 +14,7 @@ class ReportsCubit;
 class DailyHallOccupancyReportPage : public QWidget {
     Q_OBJECT
 public:
-    DailyHallOccupancyReportPage(ReportsCubit& reports, AuthCubit& auth, std::shared_ptr<CollegeRepository> colleges,
-                                 QWidget* parent = nullptr);
+    DailyHallOccupancyReportPage(ReportsCubit& reports, AuthCubit& auth, QWidget* parent = nullptr);
 
 private:
     void search();

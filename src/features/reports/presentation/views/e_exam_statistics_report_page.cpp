@@ -8,8 +8,8 @@
 #include "app/widgets/common_texts.h"
 #include "app/widgets/labelled_button.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
-#include "features/records/colleges/domain/college_repository.h"
 #include "features/reports/presentation/state/report_formats.h"
+#include "features/reports/presentation/state/reports_cubit.h"
 #include "features/reports/presentation/views/report_page_frame.h"
 #include "features/reports/presentation/views/report_range_field.h"
 #include "features/reports/presentation/views/report_texts.h"
@@ -17,8 +17,7 @@
 using namespace Qt::StringLiterals;
 using namespace report_formats;
 
-EExamStatisticsReportPage::EExamStatisticsReportPage(ReportsCubit& reports, AuthCubit& auth,
-                                                     std::shared_ptr<CollegeRepository> colleges, QWidget* parent)
+EExamStatisticsReportPage::EExamStatisticsReportPage(ReportsCubit& reports, AuthCubit& auth, QWidget* parent)
     : QWidget(parent), m_reports(reports), m_auth(auth),
       m_frame(new ReportPageFrame(
           {.idle = u"الرجاء تحديد النطاق الزمني والكليات ثم الضغط على بحث"_s,
@@ -39,8 +38,8 @@ EExamStatisticsReportPage::EExamStatisticsReportPage(ReportsCubit& reports, Auth
     connect(m_range, &ReportRangeField::clicked, this, &EExamStatisticsReportPage::pickRange);
     connect(m_collegesField, &QPushButton::clicked, this, &EExamStatisticsReportPage::pickColleges);
     connect(m_frame, &ReportPageFrame::searchRequested, this, &EExamStatisticsReportPage::search);
-    QTimer::singleShot(0, this, [this, colleges] {
-        Result<std::vector<College>> loaded = colleges->getColleges();
+    QTimer::singleShot(0, this, [this] {
+        Result<std::vector<College>> loaded = m_reports.colleges();
         m_colleges = loaded ? std::move(*loaded) : std::vector<College>{};
         m_loadingColleges = false;
         showColleges();

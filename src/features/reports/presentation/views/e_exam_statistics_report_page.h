@@ -9,7 +9,6 @@
 #include "features/records/colleges/domain/college.h"
 
 class AuthCubit;
-class CollegeRepository;
 class QPushButton;
 class ReportPageFrame;
 class ReportRangeField;
@@ -21,8 +20,7 @@ class ReportsCubit;
 class EExamStatisticsReportPage : public QWidget {
     Q_OBJECT
 public:
-    EExamStatisticsReportPage(ReportsCubit& reports, AuthCubit& auth, std::shared_ptr<CollegeRepository> colleges,
-                              QWidget* parent = nullptr);
+    EExamStatisticsReportPage(ReportsCubit& reports, AuthCubit& auth, QWidget* parent = nullptr);
 
     // "جاري التحميل..." while loading, "محدد (n) من m كليات" for a selection, else "كل الكليات".
     [[nodiscard]] static QString collegesText(bool loading, qsizetype selected, qsizetype colleges);

@@ -12,8 +12,7 @@
 using namespace Qt::StringLiterals;
 using namespace report_formats;
 
-HallUsageAnalyticsReportPage::HallUsageAnalyticsReportPage(ReportsCubit& reports, AuthCubit& auth,
-                                                           std::shared_ptr<CollegeRepository> colleges, QWidget* parent)
+HallUsageAnalyticsReportPage::HallUsageAnalyticsReportPage(ReportsCubit& reports, AuthCubit& auth, QWidget* parent)
     : QWidget(parent), m_reports(reports), m_auth(auth),
       m_frame(new ReportPageFrame({ReportTexts::idle, ReportTexts::notSearched, ReportTexts::emptyRange}, this)),
       m_range(new ReportRangeField(this)), m_college(new ReportCollegeField(this))
@@ -24,7 +23,7 @@ HallUsageAnalyticsReportPage::HallUsageAnalyticsReportPage(ReportsCubit& reports
     layout->addWidget(m_frame);
     m_frame->addFilter(ReportTexts::rangeCaption, m_range, 2);
     m_frame->addFilter(ReportTexts::collegeCaption, m_college, 1);
-    m_college->loadFrom(std::move(colleges));
+    m_college->loadFrom(reports);
     connect(m_range, &ReportRangeField::clicked, this, [this] {
         m_range->pick([this](std::optional<DateRange> range) {
             if (range)

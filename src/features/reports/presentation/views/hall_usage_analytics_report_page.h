@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class AuthCubit;
-class CollegeRepository;
 class ReportCollegeField;
 class ReportPageFrame;
 class ReportRangeField;
@@ -16,8 +15,7 @@ class ReportsCubit;
 class HallUsageAnalyticsReportPage : public QWidget {
     Q_OBJECT
 public:
-    HallUsageAnalyticsReportPage(ReportsCubit& reports, AuthCubit& auth, std::shared_ptr<CollegeRepository> colleges,
-                                 QWidget* parent = nullptr);
+    HallUsageAnalyticsReportPage(ReportsCubit& reports, AuthCubit& auth, QWidget* parent = nullptr);
 
 private:
     void search();

@@ -7,7 +7,7 @@
 
 #include "app/widgets/common_texts.h"
 #include "app/widgets/form_combo.h"
-#include "features/records/colleges/domain/college_repository.h"
+#include "features/reports/presentation/state/reports_cubit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,10 +32,10 @@ ReportCollegeField::ReportCollegeField(QWidget* parent)
     layout->addWidget(m_stack);
 }
 
-void ReportCollegeField::loadFrom(std::shared_ptr<CollegeRepository> repository)
+void ReportCollegeField::loadFrom(const ReportsCubit& reports)
 {
-    QTimer::singleShot(0, this, [this, repository] {
-        Result<std::vector<College>> colleges = repository->getColleges();
+    QTimer::singleShot(0, this, [this, &reports] {
+        Result<std::vector<College>> colleges = reports.colleges();
         showColleges(colleges ? std::move(*colleges) : std::vector<College>{});
     });
 }

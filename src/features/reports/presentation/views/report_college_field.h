@@ -8,7 +8,7 @@
 
 #include "features/records/colleges/domain/college.h"
 
-class CollegeRepository;
+class ReportsCubit;
 class FormCombo;
 class QStackedWidget;
 
@@ -20,7 +20,7 @@ public:
     explicit ReportCollegeField(QWidget* parent = nullptr);
 
     // Loads the colleges once the page is shown; answers after the field is gone are dropped.
-    void loadFrom(std::shared_ptr<CollegeRepository> repository);
+    void loadFrom(const ReportsCubit& reports);
     [[nodiscard]] const std::vector<College>& colleges() const { return m_colleges; }
     // None for "كل الكليات".
     [[nodiscard]] std::optional<QString> selectedCollegeId() const;

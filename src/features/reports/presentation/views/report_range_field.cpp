@@ -6,6 +6,7 @@
 #include "app/date_time/date_dialogs.h"
 #include "app/theme/style_role.h"
 #include "app/widgets/labelled_button.h"
+#include "core/bidi_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +31,7 @@ QString ReportRangeField::textOf(const std::optional<DateRange>& range)
 {
     if (!range)
         return u"اختر النطاق الزمني"_s;
-    return range->start.toString(dayFormat) + u" إلى "_s + range->end.toString(dayFormat);
+    return leftToRight(range->start.toString(dayFormat)) + u" إلى "_s + leftToRight(range->end.toString(dayFormat));
 }
 
 void ReportRangeField::setRange(const std::optional<DateRange>& range)

@@ -21,13 +21,11 @@
 #include "features/reports/presentation/views/student_movement_report_page.h"
 
 using namespace Qt::StringLiterals;
-using namespace report_catalog;
 
-ReportsCenterPage::ReportsCenterPage(std::shared_ptr<ReportsCubit> reports, AuthCubit& auth,
-                                     std::shared_ptr<CollegeRepository> colleges, QWidget* parent)
-    : QWidget(parent), m_reports(std::move(reports)), m_auth(auth), m_colleges(std::move(colleges)),
-      m_back(new QToolButton(this)), m_title(new QLabel(this)), m_subtitle(new QLabel(this)),
-      m_stack(new QStackedWidget(this)), m_menu(new ReportsMenu(this))
+ReportsCenterPage::ReportsCenterPage(std::shared_ptr<ReportsCubit> reports, AuthCubit& auth, QWidget* parent)
+    : QWidget(parent), m_reports(std::move(reports)), m_auth(auth), m_back(new QToolButton(this)),
+      m_title(new QLabel(this)), m_subtitle(new QLabel(this)), m_stack(new QStackedWidget(this)),
+      m_menu(new ReportsMenu(this))
 {
     setObjectName(u"reportsCenterPage"_s);
     setProperty("surfaceRole", u"pageBody"_s);
@@ -70,15 +68,15 @@ ReportsCenterPage::ReportsCenterPage(std::shared_ptr<ReportsCubit> reports, Auth
 QWidget* ReportsCenterPage::pageOf(int index)
 {
     switch (index) {
-    case DailyHallOccupancy:
-        return new DailyHallOccupancyReportPage(*m_reports, m_auth, m_colleges);
-    case HallUsageAnalytics:
-        return new HallUsageAnalyticsReportPage(*m_reports, m_auth, m_colleges);
-    case CollegeDistribution:
+    case report_catalog::DailyHallOccupancy:
+        return new DailyHallOccupancyReportPage(*m_reports, m_auth);
+    case report_catalog::HallUsageAnalytics:
+        return new HallUsageAnalyticsReportPage(*m_reports, m_auth);
+    case report_catalog::CollegeDistribution:
         return new CollegeDistributionReportPage(*m_reports, m_auth);
-    case EExamStatistics:
-        return new EExamStatisticsReportPage(*m_reports, m_auth, m_colleges);
-    case StudentMovement:
+    case report_catalog::EExamStatistics:
+        return new EExamStatisticsReportPage(*m_reports, m_auth);
+    case report_catalog::StudentMovement:
         return new StudentMovementReportPage(*m_reports, m_auth);
     default:
         return new QWidget;
@@ -109,6 +107,6 @@ void ReportsCenterPage::backToMenu()
 void ReportsCenterPage::showHeader()
 {
     m_back->setVisible(m_selected.has_value());
-    m_title->setText(centreTitle(m_selected));
-    m_subtitle->setText(centreSubtitle(m_selected));
+    m_title->setText(report_catalog::centreTitle(m_selected));
+    m_subtitle->setText(report_catalog::centreSubtitle(m_selected));
 }

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class AuthCubit;
-class CollegeRepository;
 class QLabel;
 class QStackedWidget;
 class QToolButton;
@@ -19,8 +18,7 @@ class ReportsMenu;
 class ReportsCenterPage : public QWidget {
     Q_OBJECT
 public:
-    ReportsCenterPage(std::shared_ptr<ReportsCubit> reports, AuthCubit& auth,
-                      std::shared_ptr<CollegeRepository> colleges, QWidget* parent = nullptr);
+    ReportsCenterPage(std::shared_ptr<ReportsCubit> reports, AuthCubit& auth, QWidget* parent = nullptr);
 
     void selectReport(int index);
     void backToMenu();
@@ -31,7 +29,6 @@ private:
 
     std::shared_ptr<ReportsCubit> m_reports;
     AuthCubit& m_auth;
-    std::shared_ptr<CollegeRepository> m_colleges;
     std::optional<int> m_selected;
     QToolButton* m_back;
     QLabel* m_title;

@@ -29,10 +29,9 @@ QWidget* waitingView()
 
 } // namespace
 
-ReportsPage::ReportsPage(AuthCubit& auth, std::shared_ptr<ReportsCubit> reports,
-                         std::shared_ptr<CollegeRepository> colleges, QWidget* parent)
-    : QStackedWidget(parent), m_auth(auth), m_reports(std::move(reports)), m_colleges(std::move(colleges)),
-      m_waiting(waitingView()), m_denied(buildAccessDenied())
+ReportsPage::ReportsPage(AuthCubit& auth, std::shared_ptr<ReportsCubit> reports, QWidget* parent)
+    : QStackedWidget(parent), m_auth(auth), m_reports(std::move(reports)), m_waiting(waitingView()),
+      m_denied(buildAccessDenied())
 {
     setObjectName(u"reportsPage"_s);
     addWidget(m_waiting);
@@ -91,7 +90,7 @@ void ReportsPage::showAccess()
         return;
     }
     if (!m_centre) {
-        m_centre = new ReportsCenterPage(m_reports, m_auth, m_colleges, this);
+        m_centre = new ReportsCenterPage(m_reports, m_auth, this);
         addWidget(m_centre);
     }
     setCurrentWidget(m_centre);

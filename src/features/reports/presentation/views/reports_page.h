@@ -5,7 +5,6 @@
 #include <QStackedWidget>
 
 class AuthCubit;
-class CollegeRepository;
 class ReportsCenterPage;
 class ReportsCubit;
 
@@ -14,8 +13,7 @@ class ReportsCubit;
 class ReportsPage : public QStackedWidget {
     Q_OBJECT
 public:
-    ReportsPage(AuthCubit& auth, std::shared_ptr<ReportsCubit> reports, std::shared_ptr<CollegeRepository> colleges,
-                QWidget* parent = nullptr);
+    ReportsPage(AuthCubit& auth, std::shared_ptr<ReportsCubit> reports, QWidget* parent = nullptr);
 
 private:
     void showAccess();
@@ -23,7 +21,6 @@ private:
 
     AuthCubit& m_auth;
     std::shared_ptr<ReportsCubit> m_reports;
-    std::shared_ptr<CollegeRepository> m_colleges;
     QWidget* m_waiting;
     QWidget* m_denied;
     ReportsCenterPage* m_centre = nullptr;

@@ -3,8 +3,6 @@
 #include "app/navigation/route_paths.h"
 #include "app/router/page_registry.h"
 #include "app/router/route_context.h"
-#include "core/service_locator.h"
-#include "features/records/colleges/domain/college_repository.h"
 #include "features/reports/presentation/state/reports_cubit.h"
 #include "features/reports/presentation/views/reports_page.h"
 
@@ -12,8 +10,7 @@ namespace {
 
 QWidget* reportsPage(RouteContext& context)
 {
-    return new ReportsPage(context.app().authCubit(), context.routeHolder<ReportsCubit>(),
-                           locator().get<CollegeRepository>());
+    return new ReportsPage(context.app().authCubit(), context.routeHolder<ReportsCubit>(), context.pageParent());
 }
 
 } // namespace

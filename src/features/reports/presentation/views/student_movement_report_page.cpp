@@ -142,8 +142,7 @@ QWidget* StudentMovementReportPage::buildReport(const StudentMovementReport& rep
     figures->addWidget(figure(report.summary.periodsCount, u"عدد الفترات"_s));
     summaryLayout->addLayout(figures);
     layout->addWidget(summary);
-    QPushButton* print =
-        labelledButton(u"🖨️ طباعة التقرير الشامل"_s, u"print"_s, u"success"_s, view);
+    QPushButton* print = labelledButton(u"طباعة التقرير الشامل"_s, u"print"_s, u"success"_s, view);
     print->setObjectName(u"printMovementButton"_s);
     connect(print, &QPushButton::clicked, this, &StudentMovementReportPage::printReport);
     layout->addWidget(print, 0, Qt::AlignLeading);

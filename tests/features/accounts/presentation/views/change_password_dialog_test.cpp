@@ -7,6 +7,7 @@
 
 #include "app/app_fixture.h"
 #include "app/widgets/form_field.h"
+#include "app/widgets/info_box.h"
 #include "app/widgets/snack_bar.h"
 #include "core/account_settings.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
@@ -105,12 +106,15 @@ TEST_F(ChangePasswordDialogTest, aWrongCurrentPasswordKeepsTheDialogOpenWithARed
     auto dialog = changeDialog();
     fill(*dialog, u"Wrong#2024"_s, u"Abcdef@1"_s, u"Abcdef@1"_s);
     EXPECT_FALSE(dialog->outcome());
-    ASSERT_NE(SnackBar::shownIn(dialog.get()), nullptr);
-    EXPECT_EQ(SnackBar::shownIn(dialog.get())->text(),
-              QStringLiteral("حدث خطأ أثناء تغيير كلمة المرور. يرجى التحقق من صحة البيانات."));
+    EXPECT_EQ(SnackBar::shownIn(dialog.get()), nullptr) << "nothing covers the dialog's buttons";
+    const auto* refusal = dialog->findChild<InfoBox*>(u"passwordRefusal"_s);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_FALSE(refusal->isHidden());
+    EXPECT_EQ(refusal->text(), QStringLiteral("حدث خطأ أثناء تغيير كلمة المرور. يرجى التحقق من صحة البيانات."));
     EXPECT_EQ(dialog->findChild<FormField*>(u"newPasswordField"_s)->text(), u"Abcdef@1"_s);
 
     fill(*dialog, officerPassword, u"Abcdef@1"_s, u"Abcdef@1"_s);
+    EXPECT_TRUE(refusal->isHidden());
     EXPECT_TRUE(dialog->outcome());
     EXPECT_EQ(m_successes, 1);
     ASSERT_NE(SnackBar::shownIn(&m_window), nullptr);

@@ -377,12 +377,11 @@ TEST_F(UsersPageTest, deletingAsksFirstAndTheMainAdministratorIsRefused)
     clickAction(u"chief@depot"_s, RowAction::Delete);
     dialog<ConfirmationDialog>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     EXPECT_EQ(dialog<ConfirmationDialog>(), nullptr);
-    EXPECT_EQ(area()->view(), ListArea::View::Failed);
-    EXPECT_EQ(area()->statusContent().line, u"لا يمكن حذف حساب المسؤول الرئيسي للنظام"_s);
     EXPECT_EQ(snackText(), u"لا يمكن حذف حساب المسؤول الرئيسي للنظام"_s);
     EXPECT_EQ(snackKind(), SnackBar::Kind::Error);
-    QTest::mouseClick(area()->findChild<QPushButton*>(u"statusButton"_s), Qt::LeftButton);
-    EXPECT_EQ(area()->view(), ListArea::View::Table);
+    EXPECT_EQ(area()->view(), ListArea::View::Table) << "a refused delete is no failed load";
+    EXPECT_GE(shownRowOf(u"chief@depot"_s), 0);
+    EXPECT_GE(shownRowOf(u"monitor@depot.edu"_s), 0);
 
     clickAction(u"monitor@depot.edu"_s, RowAction::Delete);
     dialog<ConfirmationDialog>()->findChild<QPushButton*>(u"confirmButton"_s)->click();

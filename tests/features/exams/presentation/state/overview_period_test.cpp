@@ -24,7 +24,7 @@ TEST(OverviewPeriod, theWeekRunsFromSaturdayToFriday)
         EXPECT_EQ(overview_period::thisWeek(c.today), c.week) << c.today.toString(Qt::ISODate).toStdString();
 }
 
-TEST(OverviewPeriod, theMonthAndTodayChipsReadThePeriod)
+TEST(OverviewPeriod, theMonthTodayAndWeekChipsReadThePeriod)
 {
     const QDate lastOfJanuary(2026, 1, 31);
     const DateRange month = ExamListPeriod::monthOf(lastOfJanuary);
@@ -42,6 +42,12 @@ TEST(OverviewPeriod, theMonthAndTodayChipsReadThePeriod)
     EXPECT_TRUE(overview_period::isWholeMonths({QDate(2026, 1, 1), QDate(2026, 3, 31)}));
     EXPECT_FALSE(overview_period::isWholeMonths({QDate(2026, 1, 2), QDate(2026, 1, 31)}));
     EXPECT_FALSE(overview_period::isWholeMonths(overview_period::thisWeek(QDate(2026, 3, 7))));
+
+    // The week chip reads the week of today only, not any seven days.
+    const QDate friday(2026, 3, 13);
+    EXPECT_TRUE(overview_period::isThisWeek(overview_period::thisWeek(friday), friday));
+    EXPECT_FALSE(overview_period::isThisWeek(overview_period::thisWeek(friday), friday.addDays(1)));
+    EXPECT_FALSE(overview_period::isThisWeek({friday.addDays(-5), friday.addDays(1)}, friday));
 }
 
 TEST(ExamTotals, countExamsStudentsAndTheirSeats)

@@ -382,6 +382,13 @@ TEST_F(ScheduleExamFormStateTest, aRepresentativeIsOfferedTheOwnCollegeAloneAndI
     EXPECT_TRUE(repForm.fields().collegeChoices().empty());
 }
 
+TEST(AcademicYearsTest, theYearUnderWayRunsFromSeptemberToAugust)
+{
+    EXPECT_EQ(ScheduleExamFormState::academicYearOf(QDate(2026, 8, 31)), u"2025-2026"_s);
+    EXPECT_EQ(ScheduleExamFormState::academicYearOf(QDate(2026, 9, 1)), u"2026-2027"_s);
+    EXPECT_EQ(ScheduleExamFormState::academicYearOf(QDate(2027, 1, 15)), u"2026-2027"_s);
+}
+
 TEST(AcademicYearsTest, runFromTwentyTwentyFiveForTwentyFiveYears)
 {
     const QStringList& years = ScheduleExamFormState::academicYears();

@@ -21,7 +21,6 @@
 #include "features/exams/presentation/views/exam_management_page.h"
 #include "features/exams/presentation/views/exam_page_fixture.h"
 #include "features/exams/presentation/views/exams_table.h"
-#include "features/records/colleges/domain/college_repository.h"
 #include "platform/external_launcher.h"
 #include "support/checked_models.h"
 #include "support/date_dialog_access.h"
@@ -43,7 +42,7 @@ protected:
 
     ExamManagementPage& openPage()
     {
-        m_page = std::make_unique<ExamManagementPage>(*m_services.cubit, m_cubit, locator().get<CollegeRepository>());
+        m_page = std::make_unique<ExamManagementPage>(*m_services.cubit, m_cubit);
         checkModels(m_page.get());
         m_page->resize(1280, 800);
         m_page->show();

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "app/theme/app_theme.h"
+#include "app/widgets/cell_text_lines.h"
 #include "app/widgets/row_table_delegate.h"
 #include "app/widgets/row_table_view.h"
 #include "features/exams/exam_samples.h"
@@ -126,20 +128,26 @@ TEST(ExamsTable, addsTheActionsAndCreatorColumnsOnlyWhenAskedFor)
                             u"الفرقة"_s,     u"البرنامج"_s,    u"اسم المادة"_s,   u"نوع الامتحان"_s, u"نمط التسكين"_s,
                             u"عدد الطلاب"_s, u"عدد المقاعد"_s, u"نطاق المقاعد"_s, u"العام الدراسي"_s};
     const auto anyExam = [](const Exam&) { return true; };
+    // The options are made in the loop: a std::function in an aggregate of a case table is taken
+    // by GCC for one that may be read before it is set.
     struct Case {
         QString caller;
-        ExamsTable::Options options;
+        bool deletes;
+        bool showCreatedBy;
         QStringList expected;
     };
     QStringList withActions = fixed;
     withActions.insert(1, u"إجراءات"_s);
     const Case cases[] = {
-        {u"overview"_s, {}, fixed},
-        {u"daily panel"_s, {.canDelete = anyExam}, withActions},
-        {u"exam management"_s, {.canDelete = anyExam, .showCreatedBy = true}, withActions + QStringList{u"بواسطة"_s}},
+        {u"overview"_s, false, false, fixed},
+        {u"daily panel"_s, true, false, withActions},
+        {u"exam management"_s, true, true, withActions + QStringList{u"بواسطة"_s}},
     };
     for (const Case& c : cases) {
-        ExamsTable table(c.options);
+        ExamsTable::Options options{.showCreatedBy = c.showCreatedBy};
+        if (c.deletes)
+            options.canDelete = anyExam;
+        ExamsTable table(options);
         table.setExams({sampleExam(u"e1"_s, monday)});
         EXPECT_EQ(headers(table), c.expected) << qPrintable(c.caller);
     }
@@ -222,7 +230,7 @@ TEST(ExamsTable, aLongListAsksItsDelegateOnlyAboutTheCellsInView)
     table.table()->setItemDelegate(ownDelegate);
 }
 
-TEST(ExamsTable, rowsInViewAreAsTallAsTheirSeatRangesAndWrappedNames)
+TEST(ExamsTable, rowsAreAsTallAsTheirSeatRangesAndANameTakesAtMostTwoLines)
 {
     ExamsTable table;
     Exam three = sampleExam(u"three"_s, monday);
@@ -238,8 +246,14 @@ TEST(ExamsTable, rowsInViewAreAsTallAsTheirSeatRangesAndWrappedNames)
     (void)table.grab();
 
     const RowTableView& view = *table.table();
-    EXPECT_GT(view.rowHeight(0), view.rowHeight(2)) << "three seat ranges take three lines";
-    EXPECT_GT(view.rowHeight(1), view.rowHeight(0)) << "a long college name wraps onto more lines";
+    EXPECT_GT(view.rowHeight(1), view.rowHeight(2)) << "a long name takes a second line";
+    EXPECT_GT(view.rowHeight(0), view.rowHeight(1)) << "three seat ranges take three lines, a name at most two";
+    const int college = int(headers(table).indexOf(u"الكلية"_s));
+    QStyleOptionViewItem nameOption;
+    nameOption.font = view.font();
+    nameOption.rect = view.visualRect(view.model()->index(1, college));
+    EXPECT_TRUE(RowTableDelegate::isCut(nameOption, view.model()->index(1, college)))
+        << "the rest of the name is elided and shown whole as the tooltip";
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < table.model()->columnCount(); ++column) {
             const QModelIndex index = view.model()->index(row, column);
@@ -307,5 +321,19 @@ TEST(ExamsTable, atTheWindowsWiderSizeEveryColumnShowsWithoutScrollingSideways)
             << "column " << column << " cuts a word";
     }
     EXPECT_LE(widths, view.viewport()->width());
-    EXPECT_GT(view.rowHeight(0), view.rowHeight(1)) << "the long names wrap between their words";
+
+    // A seat range, a time and a date stay whole on their lines; the long hall name gives way.
+    const auto shownLines = [&](const QString& title) {
+        const QModelIndex index = view.model()->index(0, int(headers(table).indexOf(title)));
+        const int width = view.columnWidth(index.column()) - 2 * AppTheme::tableMetrics().cellPaddingX;
+        return cellTextLines(index.data().toString(), view.font(), width,
+                             index.data(RowTableModelBase::LineRuleRole).value<CellLines>())
+            .lines;
+    };
+    const QStringList ranges = shownLines(u"نطاق المقاعد"_s);
+    ASSERT_EQ(ranges.size(), 2);
+    EXPECT_TRUE(ranges[0].endsWith(u": 1 - 100"_s)) << qPrintable(ranges[0]);
+    EXPECT_EQ(ranges[1], u"قاعة 2: 1 - 26"_s);
+    EXPECT_EQ(shownLines(u"وقت الامتحان"_s), QStringList{u"9 ص - 11 ص"_s});
+    EXPECT_EQ(shownLines(u"التاريخ"_s), QStringList{u"2026-12-21"_s});
 }

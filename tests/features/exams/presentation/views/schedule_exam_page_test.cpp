@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/date_time/date_input_field.h"
 #include "app/date_time/time_input_field.h"
@@ -21,6 +22,8 @@
 #include "features/accounts/auth_fixture.h"
 #include "features/exams/presentation/state/daily_exams_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
+#include "features/exams/presentation/views/daily_exams_panel.h"
+#include "features/exams/presentation/views/exams_table.h"
 #include "features/exams/presentation/views/schedule_exam_page.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
 #include "features/records/exam_types/presentation/state/exam_type_cubit.h"
@@ -169,6 +172,46 @@ TEST_F(ScheduleExamPageTest, booksAnExamInAutomaticModeAndKeepsTheSlotForTheNext
     EXPECT_EQ(examCount(), 1) << "a second press books nothing";
 }
 
+// The day's list lies below the form: it is made after the first frame and lists what is booked.
+TEST_F(ScheduleExamPageTest, theDaysListComesAfterTheFirstFrameAndListsTheBookedExam)
+{
+    openPage();
+    EXPECT_EQ(m_page->findChild<DailyExamsPanel*>(), nullptr) << "nothing is painted yet";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_page->findChild<DailyExamsPanel*>() != nullptr; }, 3000));
+    auto* list = m_page->findChild<DailyExamsPanel*>()->findChild<ExamsTable*>();
+    ASSERT_NE(list, nullptr);
+
+    fillExam(u"40"_s);
+    ASSERT_TRUE(awaitChild(u"availableFigure"_s));
+    QTest::mouseClick(find<BusyButton>(u"bookButton"_s), Qt::LeftButton);
+    ASSERT_EQ(examCount(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount() == 1; }, 3000));
+    EXPECT_TRUE(list->isVisible());
+}
+
+TEST_F(ScheduleExamPageTest, aBookingKeepsTheFormWhereTheUserHadIt)
+{
+    openPage();
+    m_page->resize(1024, 600);
+    fillExam(u"40"_s);
+    ASSERT_TRUE(awaitChild(u"availableFigure"_s));
+    auto* scroll = find<QScrollArea>(u"scheduleExamScroll"_s);
+    auto* book = find<BusyButton>(u"bookButton"_s);
+    scroll->ensureWidgetVisible(book);
+    book->setFocus();
+    const int scrolled = scroll->verticalScrollBar()->value();
+
+    QTest::mouseClick(book, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(examCount(), 1);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), scrolled);
+    // The button is usable again after the next check, and the focus is back on it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return book->isEnabled(); }, 3000));
+    EXPECT_EQ(m_page->focusWidget(), book);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), scrolled);
+}
+
 TEST_F(ScheduleExamPageTest, tooFewSeatsShowTheShortageAndKeepTheButtonDisabled)
 {
     openPage();
@@ -305,4 +348,31 @@ TEST_F(ScheduleExamPageTest, atBothWindowSizesTheBookingFormFitsThePageWidth)
     pick(u"hallField"_s,
          u"قاعة المؤتمرات الكبرى بمبنى كلية الدراسات العليا في علوم الحاسبات والمعلومات والذكاء الاصطناعي"_s);
     expectFits("manual, a long hall name chosen");
+}
+
+TEST_F(ScheduleExamPageTest, theDateAndTimeFieldsShowTheirHintsAndValuesWholeAtTheNarrowSize)
+{
+    openPage();
+    m_page->resize(1024, 600);
+    auto* date = find<DateInputField>(u"examDateField"_s);
+    type(date->lineEdit(), u"30/12/2026"_s);
+    QCoreApplication::processEvents();
+
+    // The room a field's line edit leaves its text: its width less its icons and padding.
+    const auto textRoom = [](const QLineEdit* edit) {
+        int room = edit->width() - 2 * 16;
+        for (const QWidget* button : edit->findChildren<QToolButton*>())
+            room -= button->isVisible() ? button->width() : 0;
+        return room;
+    };
+    for (const QLineEdit* edit : {date->lineEdit(), find<TimeInputField>(u"startTimeField"_s)->lineEdit(),
+                                  find<TimeInputField>(u"endTimeField"_s)->lineEdit()}) {
+        const QFontMetrics metrics(edit->font());
+        EXPECT_LE(metrics.horizontalAdvance(edit->placeholderText()), textRoom(edit))
+            << qPrintable(edit->placeholderText());
+        EXPECT_LE(metrics.horizontalAdvance(edit->text()), textRoom(edit)) << qPrintable(edit->text());
+    }
+    const auto* weekday = date->findChild<QLabel*>(u"weekdayText"_s);
+    EXPECT_EQ(weekday->text(), u"الأربعاء"_s);
+    EXPECT_GE(weekday->width(), weekday->sizeHint().width()) << "the weekday is not cut";
 }

@@ -73,7 +73,7 @@ TEST_F(BackupPageCubitTest, CreatingCoversThePageThenListsTheNewCopy)
     EXPECT_TRUE(cubit.state().busyMessage.isEmpty());
 }
 
-TEST_F(BackupPageCubitTest, RestoreReportsSuccessAndFailureWithoutReadingTheListAgain)
+TEST_F(BackupPageCubitTest, RestoreReportsSuccessAndFailureAndListsTheReplacedDatabase)
 {
     cubit.createBackup();
     const std::vector<QFileInfo> listed = cubit.state().backups;
@@ -84,8 +84,8 @@ TEST_F(BackupPageCubitTest, RestoreReportsSuccessAndFailureWithoutReadingTheList
 
     ASSERT_EQ(snacks.size(), 2u);
     EXPECT_EQ(snacks[0], (Snack{u"تمت استعادة قاعدة البيانات بنجاح! تم استئناف الاتصال."_s, false}));
-    EXPECT_EQ(snacks[1], (Snack{u"فشل استيراد البيانات: Exception: ملف النسخة الاحتياطية المحدد غير موجود"_s, true}));
-    EXPECT_EQ(cubit.state().backups, listed);
+    EXPECT_EQ(snacks[1], (Snack{u"فشل استيراد البيانات: ملف النسخة الاحتياطية المحدد غير موجود"_s, true}));
+    EXPECT_EQ(cubit.state().backups.size(), listed.size() + 1) << "the replaced database is a backup now";
     EXPECT_FALSE(cubit.state().isBusy);
 }
 
@@ -104,6 +104,7 @@ TEST_F(BackupPageCubitTest, DetailsShowTheTimeAndTheSizeInKilobytes)
         file.setFileTime(made, QFileDevice::FileModificationTime);
         file.close();
         EXPECT_EQ(BackupPageCubit::backupDetails(QFileInfo(file.fileName())),
-                  u"تاريخ الإنشاء: 2025-03-01 14:05 • الحجم: %1 KB"_s.arg(c.size));
+                  u"تاريخ الإنشاء: \u20662025-03-01 14:05\u2069 • الحجم: %1 KB"_s.arg(c.size))
+            << "the date-time keeps its written order inside the right-to-left line";
     }
 }

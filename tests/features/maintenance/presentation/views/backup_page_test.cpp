@@ -130,7 +130,7 @@ TEST_F(BackupPageTest, ARowIsRestoredOnlyAfterTheConfirmation)
     answer(true);
     EXPECT_EQ(snackText(), u"تمت استعادة قاعدة البيانات بنجاح! تم استئناف الاتصال."_s);
     EXPECT_EQ(collegeIds(), QStringList{u"kept"_s});
-    EXPECT_EQ(table()->model()->rowCount(), 1) << "the list is not read again";
+    EXPECT_EQ(table()->model()->rowCount(), 2) << "the replaced database is listed at once";
 }
 
 TEST_F(BackupPageTest, AnImportedFileIsRefusedWithItsReason)
@@ -143,8 +143,7 @@ TEST_F(BackupPageTest, AnImportedFileIsRefusedWithItsReason)
     QTest::mouseClick(find<QPushButton>(u"importButton"_s), Qt::LeftButton);
     answer(true);
 
-    EXPECT_TRUE(snackText().startsWith(
-        u"فشل استيراد البيانات: Exception: الملف المستورد ليس ملف قاعدة بيانات صالح أو تالف: "_s))
+    EXPECT_TRUE(snackText().startsWith(u"فشل استيراد البيانات: الملف المستورد ليس ملف قاعدة بيانات صالح أو تالف: "_s))
         << snackText().toStdString();
     EXPECT_EQ(SnackBar::shownIn(page.get())->kind(), SnackBar::Kind::Error);
     EXPECT_NO_THROW((void)collegeIds());

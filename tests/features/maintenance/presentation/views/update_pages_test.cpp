@@ -95,6 +95,17 @@ TEST_F(UpdatePagesTest, ANewerVersionOpensTheDialog)
     EXPECT_EQ(find<QLabel>(dialog, u"changelog"_s)->text(), u"سطر أول\nسطر ثان"_s);
 }
 
+// A manifest's changelog of 2 MB: the dialog lays out its first 4,000 characters only.
+TEST_F(UpdatePagesTest, ALongChangelogIsShownByItsStart)
+{
+    const QString start = QString(3999, u'ت') + u'\n';
+    auto dialog = dialogFor({.version = u"2.0.0"_s, .changelog = start + QString(2 * 1024 * 1024, u'ز')});
+    EXPECT_EQ(find<QLabel>(dialog.get(), u"changelog"_s)->text(), start + u"…"_s);
+
+    auto exact = dialogFor({.version = u"2.0.0"_s, .changelog = start});
+    EXPECT_EQ(find<QLabel>(exact.get(), u"changelog"_s)->text(), start);
+}
+
 TEST_F(UpdatePagesTest, ARequiredUpdateCannotBePutOff)
 {
     auto dialog = dialogFor({.version = u"2.0.0"_s, .isRequired = true, .fileSize = 3 * 1048576});

@@ -14,7 +14,6 @@
 #include "app/app_fixture.h"
 #include "app/widgets/row_table_view.h"
 #include "app/widgets/snack_bar.h"
-#include "features/records/colleges/domain/college_repository.h"
 #include "features/reports/presentation/state/reports_cubit.h"
 #include "features/reports/presentation/views/movement_day_view.h"
 #include "features/reports/presentation/views/reports_center_page.h"
@@ -45,8 +44,7 @@ protected:
 
     ReportsPage& openPage()
     {
-        m_page = std::make_unique<ReportsPage>(*m_services.cubit, locator().get<ReportsCubit>(),
-                                               locator().get<CollegeRepository>());
+        m_page = std::make_unique<ReportsPage>(*m_services.cubit, locator().get<ReportsCubit>());
         m_page->resize(1280, 800);
         m_page->show();
         return *m_page;

@@ -44,11 +44,11 @@ public:
 
 private:
     void onLiveList(const Result<std::vector<CollegeManagement>>& colleges);
-    // A failure shows its own message; a success shows its text and reloads the list.
+    // A refusal gives its own message; a success gives its text and reloads the list.
     template <class T> void emitOutcome(const Result<T>& outcome, const QString& successMessage)
     {
         if (!outcome) {
-            emitState(CollegeManagementError{outcome.error().message()});
+            emitState(CollegeManagementRefused{outcome.error().message()});
             return;
         }
         emitState(CollegeManagementSuccess{successMessage});

@@ -29,11 +29,19 @@ struct CollegeManagementSuccess {
     bool operator==(const CollegeManagementSuccess&) const = default;
 };
 
-// An operation failed: the failure's own message (the data layer's Arabic text), not its user text.
+// The list could not be read: the failure's own message (the data layer's Arabic text), not its
+// user text.
 struct CollegeManagementError {
     QString message;
     bool operator==(const CollegeManagementError&) const = default;
 };
 
+// An add, update or delete was refused (a duplicate name, a college still in use): the list shown
+// before it stays, with the failure's own message.
+struct CollegeManagementRefused {
+    QString message;
+    bool operator==(const CollegeManagementRefused&) const = default;
+};
+
 using CollegeManagementState = std::variant<CollegeManagementInitial, CollegeManagementLoading, CollegeManagementLoaded,
-                                            CollegeManagementSuccess, CollegeManagementError>;
+                                            CollegeManagementSuccess, CollegeManagementError, CollegeManagementRefused>;

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <QLineEdit>
+
 #include "app/widgets/snack_bar.h"
 #include "core/exceptions.h"
 #include "features/records/colleges/domain/college_management.h"
@@ -29,8 +31,8 @@ CollegeFormDialog::CollegeFormDialog(std::optional<QString> initialName, SaveCal
                        .helpText = u"يجب أن يكون الاسم واضحاً ومميزاً"_s,
                        .maxLength = static_cast<int>(collegeNameMaxLength)});
     m_name->setObjectName(u"collegeNameField"_s);
-    m_name->setObjectName(u"collegeNameField"_s);
     m_name->setText(initialName.value_or(QString()));
+    m_name->lineEdit()->setFocus();
     addInfoBox({.title = CommonTexts::importantInfo,
                 .lines = {m_editing ? u"• تعديل اسم الكلية سيؤثر على جميع المستخدمين والامتحانات المرتبطة بها"_s
                                     : u"• بعد إضافة الكلية، يمكنك ربط المستخدمين والامتحانات بها"_s,

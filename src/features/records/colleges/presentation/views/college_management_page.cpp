@@ -157,7 +157,9 @@ void CollegeManagementPage::showState()
     const CollegeManagementState& state = m_cubit->state();
     if (const auto* loaded = std::get_if<CollegeManagementLoaded>(&state))
         m_model->setRows(loaded->colleges);
-    m_frame->showStatus(loadStatusOf<CollegeManagementLoading, CollegeManagementLoaded, CollegeManagementError>(state));
+    // A refused action keeps the list in view; only a failed read shows the error view.
+    m_frame->showStatus(loadStatusOf<CollegeManagementLoading, AnyOf<CollegeManagementLoaded, CollegeManagementRefused>,
+                                     CollegeManagementError>(state));
 }
 
 void CollegeManagementPage::showMessage()
@@ -168,6 +170,9 @@ void CollegeManagementPage::showMessage()
                 SnackBar::show(this, success.message, SnackBar::Kind::Success);
             },
             [this](const CollegeManagementError& error) { SnackBar::show(this, error.message, SnackBar::Kind::Error); },
+            [this](const CollegeManagementRefused& refused) {
+                SnackBar::show(this, refused.message, SnackBar::Kind::Error);
+            },
             [](const auto&) {},
         },
         m_cubit->state());

@@ -3,14 +3,21 @@
 #include <QDebug>
 
 #include "core/exceptions.h"
+#include "features/records/colleges/domain/college_repository.h"
 #include "features/records/courses/data/course_remote_data_source.h"
 
 using namespace Qt::StringLiterals;
 
-CourseCubit::CourseCubit(std::shared_ptr<CourseRemoteDataSource> dataSource, QObject* parent)
-    : Cubit<CourseState, true>(CourseInitial{}), m_dataSource(std::move(dataSource))
+CourseCubit::CourseCubit(std::shared_ptr<CourseRemoteDataSource> dataSource,
+                         std::shared_ptr<CollegeRepository> colleges, QObject* parent)
+    : Cubit<CourseState, true>(CourseInitial{}), m_dataSource(std::move(dataSource)), m_colleges(std::move(colleges))
 {
     setParent(parent);
+}
+
+Result<std::vector<College>> CourseCubit::colleges() const
+{
+    return m_colleges->getColleges();
 }
 
 template <class Load> void CourseCubit::load(QStringView logText, const QString& errorMessage, Load&& body)

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/result.h"
 #include "core/state_holder.h"
+#include "features/records/colleges/domain/college.h"
 #include "features/records/courses/domain/course.h"
 #include "features/records/courses/domain/course_fields.h"
 #include "features/records/courses/domain/course_filter.h"
@@ -16,6 +18,7 @@
 #include "features/records/courses/domain/course_selection.h"
 #include "features/records/courses/presentation/state/course_state.h"
 
+class CollegeRepository;
 class CourseRemoteDataSource;
 
 // The programs, levels and courses of the current selection of one page or form. Calls the data
@@ -24,8 +27,11 @@ class CourseRemoteDataSource;
 class CourseCubit : public Cubit<CourseState, true> {
     Q_OBJECT
 public:
-    explicit CourseCubit(std::shared_ptr<CourseRemoteDataSource> dataSource, QObject* parent = nullptr);
+    CourseCubit(std::shared_ptr<CourseRemoteDataSource> dataSource, std::shared_ptr<CollegeRepository> colleges,
+                QObject* parent = nullptr);
 
+    // The colleges to choose from, ordered by name; read when asked.
+    [[nodiscard]] Result<std::vector<College>> colleges() const;
     [[nodiscard]] const QStringList& programs() const { return m_programs; }
     [[nodiscard]] const QStringList& levels() const { return m_levels; }
     [[nodiscard]] const std::vector<Course>& courses() const { return m_courses; }
@@ -62,6 +68,7 @@ private:
     void emitLoaded();
 
     std::shared_ptr<CourseRemoteDataSource> m_dataSource;
+    std::shared_ptr<CollegeRepository> m_colleges;
     QStringList m_programs;
     QStringList m_levels;
     std::vector<Course> m_courses;

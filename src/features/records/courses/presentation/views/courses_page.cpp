@@ -10,7 +10,6 @@
 #include "app/widgets/row_filter_proxy.h"
 #include "app/widgets/snack_bar.h"
 #include "core/overloaded.h"
-#include "features/records/colleges/domain/college_repository.h"
 #include "features/records/courses/domain/course_csv_exporter.h"
 #include "features/records/courses/domain/courses_report_exporter.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
@@ -23,15 +22,15 @@
 using namespace Qt::StringLiterals;
 
 CoursesPage::CoursesPage(Navigator& navigator, std::shared_ptr<CourseCubit> cubit,
-                         std::shared_ptr<CollegeRepository> colleges, std::shared_ptr<FilePicker> filePicker,
-                         QWidget* parent)
-    : QWidget(parent), m_cubit(std::move(cubit)), m_collegeRepository(std::move(colleges)),
-      m_filePicker(std::move(filePicker)), m_frame(new ListPageFrame(navigator,
-                                                                     {.title = u"إدارة المقررات الدراسية"_s,
-                                                                      .refreshToolTip = u"تحديث"_s,
-                                                                      .searchHint = u"بحث بالاسم أو الكود..."_s,
-                                                                      .idleText = {}},
-                                                                     this)),
+                         std::shared_ptr<FilePicker> filePicker, QWidget* parent)
+    : QWidget(parent), m_cubit(std::move(cubit)), m_filePicker(std::move(filePicker)),
+      m_frame(new ListPageFrame(navigator,
+                                {.title = u"إدارة المقررات الدراسية"_s,
+                                 .refreshToolTip = u"تحديث"_s,
+                                 .searchHint = u"بحث بالاسم أو الكود..."_s,
+                                 .idleText = {},
+                                 .zebraRows = true},
+                                this)),
       m_filterBar(new CourseFilterBar(this)), m_table(new CourseTable(this)), m_listView(new CourseListView(*m_frame))
 {
     setObjectName(u"coursesPage"_s);
@@ -100,7 +99,7 @@ void CoursesPage::connectParts()
 // A failure leaves the list empty without a message: the drop-down then offers all colleges only.
 void CoursesPage::loadColleges()
 {
-    if (const Result<std::vector<College>> colleges = m_collegeRepository->getColleges())
+    if (const Result<std::vector<College>> colleges = m_cubit->colleges())
         m_colleges = *colleges;
     m_filterBar->setColleges(m_colleges);
     m_table->setColleges(m_colleges);
@@ -203,6 +202,10 @@ void CoursesPage::showImportReview(const CourseImportReview& review)
                    },
                    [this](const CourseImportUnreadable&) {
                        SnackBar::show(this, CourseImportUnreadable::message(), SnackBar::Kind::Error);
+                   },
+                   [this](const CourseImportFieldTooLong& tooLong) {
+                       showNoticeDialog(this, {.title = CourseImportFieldTooLong::title(),
+                                               .content = {.message = tooLong.message()}});
                    },
                    [this](const CourseImportCollegeMismatch& mismatch) {
                        showNoticeDialog(this, {.title = CourseImportCollegeMismatch::title(),

@@ -10,7 +10,6 @@
 #include "features/records/courses/domain/course.h"
 #include "features/records/courses/domain/course_import_review.h"
 
-class CollegeRepository;
 class CourseCubit;
 class CourseFilterBar;
 class CourseListView;
@@ -25,8 +24,8 @@ class Navigator;
 class CoursesPage : public QWidget {
     Q_OBJECT
 public:
-    CoursesPage(Navigator& navigator, std::shared_ptr<CourseCubit> cubit, std::shared_ptr<CollegeRepository> colleges,
-                std::shared_ptr<FilePicker> filePicker, QWidget* parent = nullptr);
+    CoursesPage(Navigator& navigator, std::shared_ptr<CourseCubit> cubit, std::shared_ptr<FilePicker> filePicker,
+                QWidget* parent = nullptr);
 
 private:
     void buildTitleButtons();
@@ -53,7 +52,6 @@ private:
     [[nodiscard]] std::vector<Course> shownCourses() const;
 
     std::shared_ptr<CourseCubit> m_cubit;
-    std::shared_ptr<CollegeRepository> m_collegeRepository;
     std::shared_ptr<FilePicker> m_filePicker;
     std::vector<College> m_colleges;
     std::optional<College> m_selectedCollege;

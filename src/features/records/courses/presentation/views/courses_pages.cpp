@@ -4,7 +4,6 @@
 #include "app/router/page_registry.h"
 #include "app/router/route_context.h"
 #include "core/service_locator.h"
-#include "features/records/colleges/domain/college_repository.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
 #include "features/records/courses/presentation/views/courses_page.h"
 #include "platform/file_picker.h"
@@ -13,8 +12,8 @@ namespace {
 
 QWidget* coursesPage(RouteContext& context)
 {
-    return new CoursesPage(context.app().navigator(), context.routeHolder<CourseCubit>(),
-                           locator().get<CollegeRepository>(), locator().get<FilePicker>());
+    return new CoursesPage(context.app().navigator(), context.routeHolder<CourseCubit>(), locator().get<FilePicker>(),
+                           context.pageParent());
 }
 
 } // namespace

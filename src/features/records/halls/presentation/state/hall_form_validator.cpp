@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include <QRegularExpression>
+#include "core/record_name_rules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,28 +18,14 @@ std::optional<qint64> wholeNumberIn(const QString& text)
     return ok ? std::optional(number) : std::nullopt;
 }
 
-bool hasOnlyNameCharacters(const QString& name)
-{
-    static const QRegularExpression pattern(u"^[\\x{0600}-\\x{06FF}a-zA-Z0-9\\s\\-\\.]+$"_s,
-                                            QRegularExpression::UseUnicodePropertiesOption);
-    return pattern.match(name).hasMatch();
-}
-
 } // namespace
 
 std::optional<QString> HallFormValidator::validateName(const QString& text, const QStringList& existingNames,
                                                        const std::optional<QString>& editedName)
 {
-    const QString name = text.trimmed();
-    if (name.isEmpty())
-        return u"اسم القاعة مطلوب"_s;
-    if (name.size() < 2)
-        return u"اسم القاعة يجب أن يكون أكثر من حرفين"_s;
-    if (name.size() > maximumNameLength)
-        return u"اسم القاعة يجب أن يكون أقل من 50 حرف"_s;
-    if (!hasOnlyNameCharacters(name))
-        return u"اسم القاعة يحتوي على أحرف غير صالحة"_s;
-    const QString lowered = name.toLower();
+    if (std::optional<QString> error = typedNameError(text, u"اسم القاعة"_s, maximumNameLength))
+        return error;
+    const QString lowered = text.trimmed().toLower();
     for (const QString& existing : existingNames)
         if (existing.toLower() == lowered && existing != editedName)
             return u"اسم القاعة موجود بالفعل، يرجى اختيار اسم آخر"_s;

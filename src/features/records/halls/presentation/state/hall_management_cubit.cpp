@@ -48,7 +48,7 @@ void HallManagementCubit::deleteHall(const QString& id)
 template <class R> void HallManagementCubit::finishChange(const R& result, const QString& successMessage)
 {
     if (!result) {
-        emitState(HallManagementError{result.error().message()});
+        emitState(HallManagementRefused{result.error().message()});
         return;
     }
     emitState(HallManagementSuccess{successMessage});

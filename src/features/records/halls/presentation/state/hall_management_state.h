@@ -22,11 +22,18 @@ struct HallManagementSuccess {
     QString message;
     bool operator==(const HallManagementSuccess&) const = default;
 };
-// The last operation failed; the message is the failure's own text.
+// The halls could not be read; the message is the failure's own text.
 struct HallManagementError {
     QString message;
     bool operator==(const HallManagementError&) const = default;
 };
 
+// An add, update or delete was refused (a duplicate name, a hall with exams): the list shown
+// before it stays, with the failure's own text.
+struct HallManagementRefused {
+    QString message;
+    bool operator==(const HallManagementRefused&) const = default;
+};
+
 using HallManagementState = std::variant<HallManagementInitial, HallManagementLoading, HallManagementLoaded,
-                                         HallManagementSuccess, HallManagementError>;
+                                         HallManagementSuccess, HallManagementError, HallManagementRefused>;

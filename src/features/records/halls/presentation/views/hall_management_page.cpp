@@ -199,7 +199,10 @@ void HallManagementPage::showState()
     const HallManagementState& state = m_cubit->state();
     if (const auto* loaded = std::get_if<HallManagementLoaded>(&state))
         m_model->setRows(loaded->halls);
-    m_frame->showStatus(loadStatusOf<HallManagementLoading, HallManagementLoaded, HallManagementError>(state));
+    // A refused change keeps the list in view; only a failed read shows the error view.
+    m_frame->showStatus(
+        loadStatusOf<HallManagementLoading, AnyOf<HallManagementLoaded, HallManagementRefused>, HallManagementError>(
+            state));
 }
 
 void HallManagementPage::reactToState()
@@ -212,6 +215,8 @@ void HallManagementPage::reactToState()
         SnackBar::show(this, success->message, SnackBar::Kind::Success);
     else if (const auto* error = std::get_if<HallManagementError>(&state))
         SnackBar::show(this, error->message, SnackBar::Kind::Error);
+    else if (const auto* refused = std::get_if<HallManagementRefused>(&state))
+        SnackBar::show(this, refused->message, SnackBar::Kind::Error);
 }
 
 void HallManagementPage::openPendingSections(const std::vector<HallManagement>& halls)

@@ -176,6 +176,7 @@ TEST_F(CollegeManagementPageTest, addingThroughTheDialogShowsTheNewCollegeAndRef
     EXPECT_EQ(shownTitle(formDialog()), u"إضافة كلية جديدة"_s);
     EXPECT_EQ(formDialog()->submitButton()->label(), u"إضافة"_s);
     EXPECT_EQ(formDialog()->width(), 400);
+    EXPECT_EQ(formDialog()->focusWidget(), nameEdit()) << "the name can be typed at once";
     EXPECT_TRUE(formDialog()->findChild<InfoBox*>()->text().contains(u"بعد إضافة الكلية"_s));
     formDialog()->reject();
     settleAll();
@@ -190,11 +191,8 @@ TEST_F(CollegeManagementPageTest, addingThroughTheDialogShowsTheNewCollegeAndRef
     EXPECT_EQ(formDialog(), nullptr);
     EXPECT_EQ(driver->snack(), u"اسم الكلية موجود بالفعل"_s);
     EXPECT_EQ(driver->snackKind(), SnackBar::Kind::Error);
-    EXPECT_EQ(driver->view(), ListArea::View::Failed);
-    EXPECT_EQ(driver->area().statusContent().line, u"اسم الكلية موجود بالفعل"_s);
-
-    QTest::mouseClick(page->findChild<QToolButton*>(u"refreshButton"_s), Qt::LeftButton);
-    EXPECT_EQ(driver->view(), ListArea::View::Table);
+    EXPECT_EQ(driver->view(), ListArea::View::Table) << "a refused add is no failed load";
+    EXPECT_EQ(driver->column(), QStringList{u"كلية الطب - 2.ب"_s});
 }
 
 TEST_F(CollegeManagementPageTest, theDialogRefusesABadNameAndStaysOpen)
@@ -286,12 +284,14 @@ TEST_F(CollegeManagementPageTest, deleteIsRefusedForACollegeInUseAndAllowedOther
     EXPECT_EQ(driver->snack(), u"تم حذف الكلية بنجاح"_s);
     EXPECT_EQ(driver->shownRowOf(u"Free"_s), -1);
 
+    const QStringList before = driver->column();
     clickAction(u"Courses only"_s, deletePosition);
     QTest::mouseClick(deleteDialog()->findChild<QPushButton*>(u"deleteButton"_s), Qt::LeftButton);
     settleAll();
     EXPECT_EQ(driver->snack(), u"لا يمكن حذف الكلية لوجود مقررات دراسية مرتبطة بها"_s);
     EXPECT_EQ(driver->snackKind(), SnackBar::Kind::Error);
-    EXPECT_NE(driver->shownRowOf(u"Courses only"_s), -1);
+    EXPECT_EQ(driver->view(), ListArea::View::Table) << "the list stays in view";
+    EXPECT_EQ(driver->column(), before) << "with every row it had";
 }
 
 TEST_F(CollegeManagementPageTest, theBackArrowGoesToTheDashboardAndALeftPageStopsWatching)

@@ -22,7 +22,6 @@
 #include "app/widgets/snack_bar.h"
 #include "core/export/branding_service.h"
 #include "features/records/colleges/colleges_module.h"
-#include "features/records/colleges/domain/college_repository.h"
 #include "features/records/courses/course_test_fixture.h"
 #include "features/records/courses/domain/course_csv_exporter.h"
 #include "features/records/courses/presentation/views/course_form_dialog.h"
@@ -51,7 +50,6 @@ class CoursesPageTest : public ::testing::Test {
 protected:
     CoursesPageTest()
     {
-        registerCollegeLookupModule(fixture.services);
         fixture.addCollege(u"c1"_s, u"الهندسة"_s);
         fixture.addCollege(u"c2"_s, u"الطب"_s);
         fixture.addCourse(u"c1"_s, u"MS 101"_s, u"رياضيات"_s, u"الأول"_s, u"فارم دى"_s);
@@ -61,8 +59,7 @@ protected:
         locator().registerInstance<ExternalLauncher>(launcher);
         locator().registerInstance<BrandingService>(
             std::make_shared<BrandingService>(fixture.services.get<PreferencesStore>()));
-        page = std::make_unique<CoursesPage>(navigator, fixture.cubit(), fixture.services.get<CollegeRepository>(),
-                                             picker);
+        page = std::make_unique<CoursesPage>(navigator, fixture.cubit(), picker);
         checkModels(page.get());
         page->resize(1280, 800);
         page->show();
@@ -212,6 +209,27 @@ TEST_F(CoursesPageTest, aCollegeShowsItsCoursesAndProgramsAndLevelsNarrowThem)
     EXPECT_FALSE(combo(u"programFilter"_s)->isEnabled());
 }
 
+// A stored name of five million characters is listed by its start, so the page lays out no more
+// of it than a cell can show.
+TEST_F(CoursesPageTest, aHugeStoredNameIsShownByItsStart)
+{
+    const QString huge = QString(5'000'000, u'ع');
+    fixture.addCourse(u"c1"_s, u"HG 1"_s, huge, u"الأول"_s, u"فارم دى"_s);
+
+    choose(u"collegeFilter"_s, u"الهندسة"_s);
+
+    const QStringList names = shownColumn(CourseTable::nameColumn);
+    ASSERT_EQ(names.size(), 4);
+    EXPECT_TRUE(names.contains(huge.left(1000) + u"…"_s));
+    EXPECT_TRUE(names.contains(u"رياضيات"_s));
+    QCoreApplication::processEvents();
+    EXPECT_LE(table()->columnWidth(CourseTable::nameColumn), table()->viewport()->width() / 2)
+        << "one unbroken word does not push the other columns out of view";
+    EXPECT_EQ(table()->horizontalScrollBar()->maximum(), 0);
+    typeText(search(), u"HG"_s);
+    EXPECT_EQ(shownColumn(CourseTable::codeColumn), QStringList{u"HG 1"_s});
+}
+
 TEST_F(CoursesPageTest, theSearchMatchesNameOrCodeInLowerCaseKeepingSpaces)
 {
     choose(u"collegeFilter"_s, u"الهندسة"_s);
@@ -249,7 +267,7 @@ TEST_F(CoursesPageTest, theSearchMatchesNameOrCodeInLowerCaseKeepingSpaces)
 TEST_F(CoursesPageTest, aCollegeWithoutCoursesSaysSoAndABlankSearchNamesItsSpaces)
 {
     fixture.addCollege(u"c3"_s, u"العلوم"_s);
-    page = std::make_unique<CoursesPage>(navigator, fixture.cubit(), fixture.services.get<CollegeRepository>(), picker);
+    page = std::make_unique<CoursesPage>(navigator, fixture.cubit(), picker);
     page->show();
     choose(u"collegeFilter"_s, u"العلوم"_s);
     EXPECT_EQ(area()->view(), ListArea::View::Empty);
@@ -458,6 +476,13 @@ TEST_F(CoursesPageTest, badImportFilesAreRefusedWithTheirMessageAndStoreNothing)
     ASSERT_NE(mismatch, nullptr);
     EXPECT_EQ(shownTitle(mismatch), u"خطأ في المطابقة!"_s);
     mismatch->findChild<QPushButton*>(u"noticeCloseButton"_s)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    importFile(header + u"A,n,l,p,الهندسة\nB,n,l,p,"_s.toUtf8() + QByteArray(10 * 1024 * 1024, 'x'));
+    auto* tooLong = page->findChild<NoticeDialog*>();
+    ASSERT_NE(tooLong, nullptr);
+    EXPECT_EQ(shownTitle(tooLong), u"حقل أطول من المسموح!"_s);
+    tooLong->findChild<QPushButton*>(u"noticeCloseButton"_s)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     importFile(header + u"A,n,l,p,الهندسة\nA,m,l,p,الهندسة\n"_s.toUtf8());

@@ -236,9 +236,7 @@ TEST_F(HallManagementPageTest, changingOffersNoSectionsWishAndAShrinkUnderSectio
     submitForm();
     driver->settle();
     EXPECT_EQ(driver->snack(), u"لا يمكن تقليل عدد المقاعد إلى أقل من 80 لأن أقسام القاعة تصل إلى المقعد 80"_s);
-    EXPECT_EQ(driver->view(), ListArea::View::Failed);
-    QTest::mouseClick(page->findChild<QPushButton*>(u"statusButton"_s), Qt::LeftButton);
-    EXPECT_EQ(driver->view(), ListArea::View::Table);
+    EXPECT_EQ(driver->view(), ListArea::View::Table) << "the refused change keeps the list";
     EXPECT_EQ(driver->column(), QStringList{u"Hall A"_s});
 
     driver->clickAction(u"Hall A"_s, hallActionsColumn, EditHall);

@@ -10,7 +10,7 @@ enum class MenuSection { Daily, Management, Administration };
 
 // A feature's line in the side menu: shown in its section, ordered by its position there, to the
 // roles it admits.
-struct MenuEntry {
+struct PageMenuEntry {
     MenuSection section = MenuSection::Daily;
     int position = 0;
     QString path;

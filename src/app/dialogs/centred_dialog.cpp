@@ -1,0 +1,58 @@
+#include "app/dialogs/centred_dialog.h"
+
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+
+QMargins frameMargins(const QWidget* window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The start of a span of `length` centred on `centre`, moved inside [low, high] where it fits.
+int centredStart(int centre, int length, int low, int high)
+{
+    const int start = centre - length / 2;
+    return length > high - low + 1 ? low : qBound(low, start, high - length + 1);
+}
+
+} // namespace
+
+void CentredDialog::centreOverWindow()
+{
+    const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* shown = window ? window->screen() : screen();
+    if (!shown)
+        return;
+    const QRect available = shown->availableGeometry();
+    const QPoint centre = window ? window->frameGeometry().center() : available.center();
+    // Before its first showing a dialog has no frame yet: its window's frame stands for it, and
+    // the position given is then the inside's, below and beside that frame.
+    const QMargins own = frameMargins(this);
+    const QMargins margins = own.isNull() && window ? frameMargins(window) : own;
+    const QSize frame = size().grownBy(margins);
+    const QPoint frameTopLeft(centredStart(centre.x(), frame.width(), available.left(), available.right()),
+                              centredStart(centre.y(), frame.height(), available.top(), available.bottom()));
+    move(own.isNull() ? frameTopLeft + QPoint(margins.left(), margins.top()) : frameTopLeft);
+}
+
+void CentredDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        centreOverWindow();
+}
+
+// A dialog that grows or shrinks with its content once shown stays centred; a size the user
+// gives it through the window frame is kept where the user put it.
+void CentredDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible() && !event->spontaneous())
+        centreOverWindow();
+}

@@ -1,0 +1,118 @@
+#include "app/widgets/cell_text_lines.h"
+
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+namespace {
+
+const QString ellipsis = QStringLiteral("…");
+
+// A shaped letter joined to the ellipsis can come out a little wider than the two measured apart.
+constexpr int elisionSlack = 2;
+
+int widthOf(const QFontMetricsF& metrics, const QString& text)
+{
+    return int(std::ceil(metrics.horizontalAdvance(text)));
+}
+
+// The text, or as much of it as fits with the ellipsis. Qt measures the kept letters before they
+// join the ellipsis, so the result is measured again until it fits.
+QString elided(const QFontMetricsF& metrics, const QString& text, int width)
+{
+    if (widthOf(metrics, text) <= width)
+        return text;
+    QString result;
+    for (int room = width; room >= 0; room -= elisionSlack) {
+        result = metrics.elidedText(text, Qt::ElideRight, room);
+        if (widthOf(metrics, result) <= width)
+            break;
+    }
+    return result;
+}
+
+// An unbroken line at most `width` wide: its part before the last separator is elided, the rest
+// stays whole. A line without the separator stays whole.
+QString fittedLine(const QString& line, const QFontMetricsF& metrics, int width, const QString& separator)
+{
+    const qsizetype split = separator.isEmpty() ? -1 : line.lastIndexOf(separator);
+    if (split < 0 || widthOf(metrics, line) <= width)
+        return line;
+    const QString kept = line.mid(split);
+    return elided(metrics, line.left(split), width - widthOf(metrics, kept)) + kept;
+}
+
+// Words wrapped onto at most `maxLines` lines, never inside a word; the last line takes the
+// rest of the text, elided.
+CellTextLines wrappedLines(const QString& text, const QFont& font, int width, int maxLines)
+{
+    // A line break of the text stays one in the layout.
+    QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(ownDirection(text));
+    layout.setTextOption(option);
+    const QFontMetricsF metrics(font);
+    CellTextLines result;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (result.lines.size() + 1 >= maxLines) {
+            const QString rest = text.mid(line.textStart()).simplified();
+            result.lines.append(elided(metrics, rest, width));
+            result.cut = result.lines.back() != rest;
+            break;
+        }
+        result.lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return result;
+}
+
+} // namespace
+
+CellTextLines cellTextLines(const QString& text, const QFont& font, int width, const CellLines& rule)
+{
+    const QFontMetricsF metrics(font);
+    // Most cells hold one short line: no layout is needed for them.
+    if (!text.contains(u'\n') && widthOf(metrics, text) <= width)
+        return {{text}, false};
+    if (!rule.unbroken)
+        return wrappedLines(text, font, width, qMax(1, rule.maxLines));
+    CellTextLines result;
+    for (const QString& line : text.split(u'\n')) {
+        result.lines.append(fittedLine(line, metrics, width, rule.elidedBefore));
+        result.cut = result.cut || result.lines.back() != line;
+    }
+    return result;
+}
+
+int leastTextWidth(const QString& text, const QFont& font, const CellLines& rule)
+{
+    const QFontMetricsF metrics(font);
+    int widest = 0;
+    if (!rule.unbroken) {
+        static const QRegularExpression breaks(QStringLiteral("\\s+"));
+        for (const QString& word : text.split(breaks, Qt::SkipEmptyParts))
+            widest = qMax(widest, widthOf(metrics, word));
+        return widest;
+    }
+    for (const QString& line : text.split(u'\n')) {
+        const qsizetype split = rule.elidedBefore.isEmpty() ? -1 : line.lastIndexOf(rule.elidedBefore);
+        int least = widthOf(metrics, line);
+        if (split >= 0) {
+            // The elided part keeps at least its first word.
+            const QString firstWord = line.left(split).section(u' ', 0, 0);
+            least = qMin(least, widthOf(metrics, firstWord + ellipsis + line.mid(split)) + 2 * elisionSlack);
+        }
+        widest = qMax(widest, least);
+    }
+    return widest;
+}
+
+Qt::LayoutDirection ownDirection(const QString& line)
+{
+    return line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}

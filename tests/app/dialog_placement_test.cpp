@@ -1,0 +1,93 @@
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "app/date_time/date_entry_dialog.h"
+#include "app/date_time/date_range_calendar_dialog.h"
+#include "app/date_time/date_range_entry_dialog.h"
+#include "app/date_time/time_picker_dialog.h"
+#include "app/dialogs/college_multi_select_dialog.h"
+#include "app/dialogs/confirmation_dialog.h"
+#include "app/dialogs/notice_dialog.h"
+#include "app/dialogs/progress_dialog.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct KitDialog {
+    const char* name;
+    std::function<QDialog*(QWidget* window)> make;
+};
+
+const QDateTime firstDay = QDate(2024, 1, 1).startOfDay();
+const QDateTime lastDay = QDate(2030, 12, 31).startOfDay();
+const DateRange someDays{QDate(2026, 3, 1), QDate(2026, 3, 9)};
+
+const KitDialog kitDialogs[] = {
+    {"confirmation",
+     [](QWidget* w) {
+         return new ConfirmationDialog(u"تأكيد"_s, u"هل أنت متأكد؟"_s, u"تأكيد"_s, ConfirmationDialogType::Warning,
+                                       std::nullopt, w);
+     }},
+    {"notice", [](QWidget* w) { return new NoticeDialog({.title = u"تنبيه"_s, .content = {u"رسالة"_s}}, w); }},
+    {"date", [](QWidget* w) { return new DateEntryDialog(QDate(2026, 3, 1), firstDay, lastDay, u"التاريخ"_s, w); }},
+    {"date range", [](QWidget* w) { return new DateRangeEntryDialog(someDays, firstDay, lastDay, u"الفترة"_s, w); }},
+    {"range calendar",
+     [](QWidget* w) { return new DateRangeCalendarDialog(someDays, firstDay.date(), lastDay.date(), w); }},
+    {"time", [](QWidget* w) { return new TimePickerDialog(QTime(9, 0), w); }},
+    {"colleges",
+     [](QWidget* w) {
+         return new CollegeMultiSelectDialog({{u"c1"_s, u"كلية الهندسة"_s}}, {}, CollegeMultiSelectDialog::Kind::Filter,
+                                             w);
+     }},
+    {"progress", [](QWidget* w) { return new ProgressDialog(u"جاري الحفظ..."_s, w); }},
+};
+
+// The dialog's frame as shown over a window whose frame is at `windowFrame`.
+QRect shownFrame(const KitDialog& kit, const QRect& windowFrame)
+{
+    SCOPED_TRACE(kit.name);
+    QWidget window;
+    window.setGeometry(windowFrame);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::unique_ptr<QDialog> dialog(kit.make(&window));
+    dialog->show();
+    QCoreApplication::processEvents();
+    // A window manager keeps only a position the program gave itself; Qt's own centring on
+    // showing is a guess that the manager is free to replace with the screen's corner.
+    EXPECT_TRUE(dialog->testAttribute(Qt::WA_Moved));
+    return dialog->frameGeometry();
+}
+
+} // namespace
+
+TEST(DialogPlacement, everyKitDialogOpensCentredOnAWindowAwayFromTheScreensCentre)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Off the screen's centre in both directions, with room around it for the widest dialog.
+    QRect window(0, 0, screen.width() * 3 / 4, screen.height() * 3 / 4);
+    window.moveCenter(screen.center() + QPoint(screen.width() / 40, -screen.height() / 10));
+    for (const KitDialog& kit : kitDialogs) {
+        const QRect frame = shownFrame(kit, window);
+        EXPECT_LE((frame.center() - window.center()).manhattanLength(), 2) << kit.name;
+        EXPECT_TRUE(screen.contains(frame)) << kit.name;
+    }
+}
+
+TEST(DialogPlacement, aDialogOverAWindowAtTheScreensEdgeStaysOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // A window hanging over the bottom right corner, smaller than its dialogs.
+    const QRect window(screen.right() - 150, screen.bottom() - 100, 300, 200);
+    for (const KitDialog& kit : kitDialogs) {
+        const QRect frame = shownFrame(kit, window);
+        EXPECT_TRUE(screen.contains(frame)) << kit.name << " " << frame.x() << "," << frame.y();
+    }
+}

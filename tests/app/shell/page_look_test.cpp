@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include "app/app_fixture.h"
+#include "app/shell/app_shell.h"
+#include "app/theme/app_theme.h"
+#include "app/widgets/row_table_view.h"
+#include "core/account_settings.h"
+#include "features/reports/presentation/state/report_catalog.h"
+#include "support/side_menu_access.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString chiefPassword = u"Chief#Pass1"_s;
+const QString lookCollege =
+    u"كلية الدراسات العليا في العلوم التطبيقية والهندسة الكهربائية والحاسبات ونظم المعلومات الحديثة"_s;
+const QString lookHall = u"قاعة الامتحانات الكبرى بمبنى الكليات العلمية الجديد"_s;
+const QString lookCreator = u"عبد الرحمن محمد عبد العزيز إبراهيم السيد الشافعي"_s;
+const QStringList subjects{u"Programming in C++"_s, u"Intro to C#"_s, u"R&D <Lab>"_s,
+                           u"مبادئ نظم المعلومات الإدارية وتطبيقاتها في المؤسسات الحكومية والخاصة"_s};
+
+// A character no font draws on its own: spaces, line breaks and the marks of direction.
+bool drawsNothing(char32_t character)
+{
+    const QChar::Category category = QChar::category(character);
+    return QChar::isSpace(character) || category == QChar::Other_Format || category == QChar::Other_Control;
+}
+
+QString plainText(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+// What a widget shows in words: a label's or a button's text, a field's text and hint, every
+// choice of a list, a table's titles and the cells of its first rows.
+QStringList shownTexts(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return {plainText(label->text())};
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return {button->text()};
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
+        return {edit->text(), edit->placeholderText()};
+    QStringList texts;
+    if (const auto* box = qobject_cast<const QComboBox*>(&widget)) {
+        for (int item = 0; item < box->count(); ++item)
+            texts << box->itemText(item);
+    }
+    if (const auto* table = qobject_cast<const QTableView*>(&widget); table && table->model()) {
+        const QAbstractItemModel& model = *table->model();
+        for (int column = 0; column < model.columnCount(); ++column) {
+            texts << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            for (int row = 0; row < qMin(model.rowCount(), 30); ++row)
+                texts << model.index(row, column).data().toString();
+        }
+    }
+    return texts;
+}
+
+// "text: character" for each character of a visible text that the widget's font has no glyph
+// for.
+QStringList missingGlyphs(const QWidget& root)
+{
+    QStringList missing;
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        const QFontMetrics metrics(widget->font());
+        for (const QString& text : shownTexts(*widget)) {
+            for (const char32_t character : text.toUcs4()) {
+                if (!drawsNothing(character) && !metrics.inFontUcs4(character))
+                    missing << u"%1 (%2): U+%3"_s.arg(text, QString::fromLatin1(widget->metaObject()->className()))
+                                   .arg(uint(character), 4, 16, QChar(u'0'));
+            }
+        }
+    }
+    return missing;
+}
+
+// "label: text" for each visible label of the window that is too small for its text: a wrapped
+// one lower than its lines, a one-line one narrower than its text.
+QStringList cutLabels(const QWidget& root)
+{
+    QStringList cut;
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const bool fits = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                            : label->width() >= label->sizeHint().width();
+        if (!fits)
+            cut << u"%1 %2x%3: %4"_s.arg(label->objectName())
+                       .arg(label->width())
+                       .arg(label->height())
+                       .arg(label->text());
+    }
+    return cut;
+}
+
+// The rows shown whole from the top of the table's view.
+int wholeRowsInView(const QTableView& view)
+{
+    int rows = 0;
+    for (int row = qMax(0, view.rowAt(0)); row < view.model()->rowCount(); ++row) {
+        if (view.rowViewportPosition(row) + view.rowHeight(row) > view.viewport()->height())
+            break;
+        ++rows;
+    }
+    return rows;
+}
+
+// A centre with long real names, mixed Arabic and Latin texts and exams of one or two seat ranges
+// on each of the next days.
+class PageLookTest : public AppFixture {
+protected:
+    PageLookTest()
+    {
+        AppTheme::apply(*qApp);
+        statement(u"INSERT INTO colleges (id, name) VALUES ('long', ?)"_s, {lookCollege});
+        statement(u"INSERT INTO halls (id, name, total_seats, priority) VALUES ('h1', ?, 400, 1), "
+                  u"('h2', 'Main Hall <B>', 120, 2)"_s,
+                  {lookHall});
+        statement(u"INSERT INTO exam_types (id, name) VALUES ('type', 'نهاية الفصل الدراسي الأول')"_s);
+        const QString creator = addProfile(u"rep@depot"_s, chiefPassword, u"college_rep"_s, u"long"_s, lookCreator);
+        for (int index = 0; index < 24; ++index)
+            addExam(index, creator);
+    }
+
+    void statement(const QString& sql, const QVariantList& arguments = {}) const
+    {
+        m_services.database->db().customStatement(sql, arguments);
+    }
+
+    void addExam(int index, const QString& creator) const
+    {
+        const QString id = u"exam-%1"_s.arg(index);
+        const qint64 day = QDate::currentDate().addDays(1 + index / 3).startOfDay().toSecsSinceEpoch();
+        const QString start = u"%1:00"_s.arg(9 + 3 * (index % 3), 2, 10, QLatin1Char('0'));
+        const QString end = u"%1:00"_s.arg(11 + 3 * (index % 3), 2, 10, QLatin1Char('0'));
+        statement(u"INSERT INTO exams (id, subject_name, student_count, exam_date, start_time, end_time, college_id, "
+                  u"faculty_year, program, created_by, study_group, exam_type_id, academic_year) "
+                  u"VALUES (?, ?, 100, ?, ?, ?, 'long', 'الفرقة التحضيرية', 'برنامج الحاسبات والمعلومات', ?, "
+                  u"'الأولى', 'type', '2026/2027')"_s,
+                  {id, subjects[index % subjects.size()], day, start, end, creator});
+        statement(u"INSERT INTO seat_allocations (exam_id, hall_id, start_seat, end_seat) VALUES (?, 'h1', 62, 161)"_s,
+                  {id});
+        if (index % 2 == 0)
+            statement(
+                u"INSERT INTO seat_allocations (exam_id, hall_id, start_seat, end_seat) VALUES (?, 'h2', 1, 62)"_s,
+                {id});
+    }
+
+    void signInAsAdministrator()
+    {
+        ASSERT_TRUE(m_services.auth->setInitialAdminPassword(chiefPassword));
+        openWindow();
+        signIn(AccountSettings::adminLogin(), chiefPassword);
+    }
+
+    void show(const QString& path, QSize size)
+    {
+        m_view->resize(size);
+        router().go(path);
+        flushDeletions();
+        // A page builds its body after its first paint; the second paint shows it laid out.
+        for (int paint = 0; paint < 2; ++paint) {
+            QCoreApplication::processEvents();
+            (void)m_view->grab();
+        }
+    }
+
+    // The movement report of the next days, the part of the page shown only once generated.
+    void generateMovementReport() const
+    {
+        const auto typeDate = [this](const QString& field, const QDate& date) {
+            QLineEdit* edit = shell().findChild<QWidget*>(field)->findChild<QLineEdit*>();
+            edit->clear();
+            QTest::keyClicks(edit, date.toString(u"d/M/yyyy"_s));
+        };
+        typeDate(u"fromDate"_s, QDate::currentDate().addDays(1));
+        typeDate(u"toDate"_s, QDate::currentDate().addDays(3));
+        QTest::mouseClick(shell().findChild<QPushButton*>(u"generateButton"_s), Qt::LeftButton);
+        ASSERT_NE(shell().findChild<QWidget*>(u"printMovementButton"_s), nullptr);
+    }
+
+    [[nodiscard]] QWidget& shell() const { return *router().shell(); }
+    [[nodiscard]] RowTableView* shownTable() const
+    {
+        for (RowTableView* table : shell().findChildren<RowTableView*>()) {
+            if (table->isVisible())
+                return table;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(PageLookTest, everyTextOfEveryPageHasAGlyphInItsFont)
+{
+    signInAsAdministrator();
+    for (const QString& path : menuEntryPaths(&shell())) {
+        show(path, {1280, 800});
+        EXPECT_EQ(missingGlyphs(*m_view).join(u'\n'), QString()) << qPrintable(path);
+    }
+    show(u"/reports"_s, {1280, 800});
+    for (const auto& entry : report_catalog::menuEntries()) {
+        shell().findChild<QPushButton*>(u"reportCard%1"_s.arg(entry.index))->click();
+        if (entry.index == report_catalog::StudentMovement)
+            generateMovementReport();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(missingGlyphs(*m_view).join(u'\n'), QString()) << qPrintable(entry.title);
+        shell().findChild<QToolButton*>(u"backToCentre"_s)->click();
+    }
+}
+
+TEST_F(PageLookTest, noPageCutsALabelAtEitherWindowSize)
+{
+    signInAsAdministrator();
+    QStringList paths = menuEntryPaths(&shell());
+    paths << u"/about"_s;
+    for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
+        for (const QString& path : paths) {
+            show(path, size);
+            EXPECT_EQ(cutLabels(*m_view).join(u'\n'), QString()) << qPrintable(path) << " at " << size.width();
+        }
+    }
+}
+
+TEST_F(PageLookTest, examListsShowWholeRowsWithoutScrollingSidewaysAtTheWiderSize)
+{
+    signInAsAdministrator();
+    struct Case {
+        QString path;
+        QSize size;
+        int leastRows;
+    };
+    const Case cases[] = {
+        {u"/exam-management"_s, {1280, 800}, 5},
+        {u"/overview"_s, {1280, 800}, 5},
+        {u"/exam-management"_s, {1024, 600}, 3},
+        {u"/overview"_s, {1024, 600}, 3},
+    };
+    for (const Case& c : cases) {
+        show(c.path, c.size);
+        const RowTableView* table = shownTable();
+        ASSERT_NE(table, nullptr) << qPrintable(c.path);
+        const QString where = u"%1 at %2x%3"_s.arg(c.path).arg(c.size.width()).arg(c.size.height());
+        EXPECT_GE(wholeRowsInView(*table), c.leastRows) << qPrintable(where);
+        if (c.size.width() >= 1280) {
+            EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << qPrintable(where);
+        }
+    }
+}

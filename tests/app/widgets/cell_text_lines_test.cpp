@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+#include "app/theme/app_theme.h"
+#include "app/widgets/cell_text_lines.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QFont cellFont()
+{
+    return AppTheme::font(AppTheme::TextStyle::BodyMedium);
+}
+
+int widthOf(const QString& text)
+{
+    return QFontMetrics(cellFont()).horizontalAdvance(text);
+}
+
+} // namespace
+
+TEST(CellTextLines, wrapsBetweenWordsOntoTwoLinesAndElidesTheRest)
+{
+    const QString name = u"كلية الدراسات العليا في العلوم التطبيقية والهندسة الكهربائية"_s;
+    const int width = widthOf(u"كلية الدراسات العليا"_s) + 4;
+    const CellTextLines lines = cellTextLines(name, cellFont(), width, {});
+    ASSERT_EQ(lines.lines.size(), 2);
+    EXPECT_EQ(lines.lines[0], u"كلية الدراسات العليا"_s);
+    EXPECT_TRUE(lines.lines[1].endsWith(u"…"_s));
+    EXPECT_TRUE(lines.cut);
+    for (const QString& line : lines.lines)
+        EXPECT_LE(widthOf(line), width) << qPrintable(line);
+
+    // At its least width, a text keeps every word whole on its line.
+    const QString level = u"الفرقة التحضيرية"_s;
+    const CellTextLines year = cellTextLines(level, cellFont(), leastTextWidth(level, cellFont(), {}), {});
+    EXPECT_EQ(year.lines, QStringList({u"الفرقة"_s, u"التحضيرية"_s}));
+    EXPECT_FALSE(year.cut);
+}
+
+TEST(CellTextLines, unbrokenLinesStayWholeAndAHallNameGivesWayBeforeItsRange)
+{
+    const CellLines ranges{.unbroken = true, .elidedBefore = u": "_s};
+    const QString text = u"قاعة الامتحانات الكبرى بمبنى الكليات العلمية الجديد: 62 - 100\nقاعة 3: 1 - 26"_s;
+    const int least = leastTextWidth(text, cellFont(), ranges);
+    EXPECT_LT(least, widthOf(text.section(u'\n', 0, 0))) << "a long hall name may shorten";
+    EXPECT_GE(least, widthOf(u"قاعة 3: 1 - 26"_s));
+
+    const CellTextLines lines = cellTextLines(text, cellFont(), least, ranges);
+    ASSERT_EQ(lines.lines.size(), 2) << "one line per range";
+    EXPECT_TRUE(lines.lines[0].startsWith(u"قاعة"_s));
+    EXPECT_TRUE(lines.lines[0].endsWith(u"…: 62 - 100"_s)) << qPrintable(lines.lines[0]);
+    EXPECT_EQ(lines.lines[1], u"قاعة 3: 1 - 26"_s);
+    EXPECT_TRUE(lines.cut);
+
+    const CellTextLines time = cellTextLines(u"9 ص - 11 ص"_s, cellFont(), 1, {.unbroken = true});
+    EXPECT_EQ(time.lines, QStringList{u"9 ص - 11 ص"_s}) << "a time never wraps";
+    EXPECT_EQ(leastTextWidth(u"9 ص - 11 ص"_s, cellFont(), {.unbroken = true}), widthOf(u"9 ص - 11 ص"_s));
+}
+
+TEST(CellTextLines, eachLineReadsInTheDirectionOfItsFirstLetter)
+{
+    struct Case {
+        QString text;
+        Qt::LayoutDirection expected;
+    };
+    const Case cases[] = {
+        {u"Programming in C++"_s, Qt::LeftToRight}, {u"<Main Campus>"_s, Qt::LeftToRight},
+        {u"2026-12-17"_s, Qt::LeftToRight},         {u"9 ص - 11 ص"_s, Qt::RightToLeft},
+        {u"قاعة Main"_s, Qt::RightToLeft},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ownDirection(c.text), c.expected) << qPrintable(c.text);
+}
