@@ -258,8 +258,10 @@ QPushButton[buttonKind="danger"] { background: #F44336; }
 QPushButton[buttonKind="danger"]:hover { background: #E53935; }
 QPushButton[buttonKind="success"] { background: #4CAF50; }
 QPushButton[buttonKind="success"]:hover { background: #43A047; }
+/* The open list drops below its box and shows the entries the box asks for, scrolling the rest. */
 QComboBox {
     background: white; border: 1px solid #79747E; border-radius: 8px; padding: 10px 16px; font-size: 14px;
+    combobox-popup: 0;
 }
 QComboBox:disabled { color: #9E9E9E; border-color: #E0E0E0; }
 QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 24px; border: none; }
@@ -268,6 +270,13 @@ QComboBox::down-arrow:disabled { image: url(:/assets/images/arrow_drop_down_disa
 QComboBox[invalid="true"] { border: 2px solid #B00020; }
 QComboBox::item { color: #1C1B1F; background: white; }
 QComboBox::item:selected { color: white; background: #2196F3; }
+QComboBox QAbstractItemView {
+    background: white; color: #1C1B1F; border: 1px solid #E0E0E0; outline: 0;
+    selection-background-color: #2196F3; selection-color: white;
+}
+QComboBox QAbstractItemView::item { min-height: 32px; padding: 0 12px; }
+QComboBox QAbstractItemView::item:selected { color: white; background: #2196F3; }
+QComboBox QAbstractItemView::item:hover:!selected { background: rgba(33, 150, 243, 25); }
 QPushButton[buttonKind="warning"] { background: #FF9800; }
 QPushButton[buttonKind="warning"]:hover { background: #FB8C00; }
 QPushButton[buttonKind="primary"] QLabel, QPushButton[buttonKind="warning"] QLabel,

@@ -1,6 +1,9 @@
 #include "app/widgets/form_combo.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -11,6 +14,10 @@ namespace {
 // Enough for a short entry; the layout widens the box to its column.
 constexpr int shortestShownLength = 6;
 constexpr int iconGap = 4;
+// The entries an open list shows at a time, at most and at the least however near the window's
+// edge.
+constexpr int mostShownEntries = 10;
+constexpr int fewestShownEntries = 3;
 
 } // namespace
 
@@ -19,7 +26,9 @@ FormCombo::FormCombo(QWidget* parent) : QComboBox(parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(shortestShownLength);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    view()->setTextElideMode(Qt::ElideNone);
+    // The open list is as wide as its widest entry where the window has room; past the window's
+    // edge an entry is elided.
+    view()->setTextElideMode(Qt::ElideRight);
     connect(this, &QComboBox::currentTextChanged, this, &FormCombo::updateToolTip);
 }
 
@@ -36,16 +45,6 @@ int FormCombo::shownTextWidth() const
     if (!option.currentIcon.isNull())
         width -= option.iconSize.width() + iconGap;
     return qMax(0, width);
-}
-
-void FormCombo::showPopup()
-{
-    QComboBox::showPopup();
-    if (currentIndex() >= 0 || m_openingIndex < 0 || m_openingIndex >= count())
-        return;
-    const QModelIndex opening = model()->index(m_openingIndex, modelColumn(), rootModelIndex());
-    view()->setCurrentIndex(opening);
-    view()->scrollTo(opening, QAbstractItemView::PositionAtCenter);
 }
 
 bool FormCombo::isTextElided() const
@@ -72,6 +71,42 @@ void FormCombo::paintEvent(QPaintEvent*)
     // The chosen entry reads in its own direction, as it does in the open list.
     option.currentText = isolated(fontMetrics().elidedText(option.currentText, Qt::ElideRight, shownTextWidth()));
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void FormCombo::showPopup()
+{
+    // The list opens below the box: it shows as many entries as the room left to the window's
+    // bottom holds, the frame included.
+    const int windowBottom = window()->mapToGlobal(window()->rect().bottomLeft()).y();
+    const int room = windowBottom - mapToGlobal(rect().bottomLeft()).y() - 2 * view()->frameWidth();
+    const int entryHeight = qMax(1, view()->sizeHintForRow(0));
+    setMaxVisibleItems(std::clamp(room / entryHeight, fewestShownEntries, mostShownEntries));
+    QComboBox::showPopup();
+    widenListToItsEntries();
+    if (currentIndex() >= 0 || m_openingIndex < 0 || m_openingIndex >= count())
+        return;
+    const QModelIndex opening = model()->index(m_openingIndex, modelColumn(), rootModelIndex());
+    view()->setCurrentIndex(opening);
+    view()->scrollTo(opening, QAbstractItemView::PositionAtCenter);
+}
+
+// The open list is as wide as its widest entry, from the box's leading edge, within the window.
+void FormCombo::widenListToItsEntries()
+{
+    QWidget* list = view()->window();
+    const QScrollBar* bar = view()->verticalScrollBar();
+    const int entries = view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + (bar->isVisible() ? bar->width() : 0);
+    const QRect room(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    const int width = qMin(entries, room.width());
+    if (width <= list->width())
+        return;
+    QRect geometry = list->geometry();
+    if (isRightToLeft())
+        geometry.setLeft(geometry.right() - width + 1);
+    else
+        geometry.setWidth(width);
+    geometry.moveLeft(std::clamp(geometry.left(), room.left(), room.right() - width + 1));
+    list->setGeometry(geometry);
 }
 
 void FormCombo::resizeEvent(QResizeEvent* event)

@@ -4,8 +4,9 @@
 
 // The drop-down of every form and filter bar: as wide as the place its layout gives it, never
 // wider, whatever its entries. A long entry is cut with an ellipsis in the closed box, which then
-// carries the whole text as its tooltip; the open list shows every entry whole (it grows beyond
-// the box to its widest entry).
+// carries the whole text as its tooltip; the open list grows beyond the box to its widest entry
+// and stays within its window: as wide as the window at most, and showing fewer entries at a time
+// when the window's bottom is near.
 class FormCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -16,6 +17,7 @@ public:
     // The entry the open list shows marked while nothing is chosen, so a long list opens at the
     // likely choice; opening chooses nothing. None (-1) unless set.
     void setOpeningIndex(int index) { m_openingIndex = index; }
+
     void showPopup() override;
 
 protected:
@@ -26,6 +28,7 @@ private:
     [[nodiscard]] int shownTextWidth() const;
     [[nodiscard]] QString shownText() const;
     void updateToolTip();
+    void widenListToItsEntries();
 
     int m_openingIndex = -1;
 };

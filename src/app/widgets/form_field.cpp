@@ -17,7 +17,37 @@ namespace {
 
 constexpr int loadingRingDiameter = 20;
 
+constexpr int labelGap = 4;
+
+QLabel* fieldLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(AppTheme::font(AppTheme::TextStyle::BodyMedium));
+    return label;
+}
+
 } // namespace
+
+QWidget* FormField::levelWithInput(QWidget* widget, const FormField& field, QWidget* parent)
+{
+    auto* column = new QWidget(parent);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(labelGap);
+    // A blank line as tall as the field's label, then a box as tall as its input with the widget
+    // in its middle; the row centres the column as it centres the field.
+    layout->addWidget(fieldLabel(QStringLiteral(" "), column));
+    auto* box = new QWidget(column);
+    field.lineEdit()->ensurePolished();
+    box->setFixedHeight(field.lineEdit()->sizeHint().height());
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    widget->setParent(box);
+    boxLayout->addWidget(widget, 0, Qt::AlignCenter);
+    layout->addWidget(box);
+    column->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return column;
+}
 
 FormField::FormField(const Options& options, QWidget* parent)
     : QWidget(parent), m_edit(new FieldLineEdit(this)),
@@ -26,12 +56,9 @@ FormField::FormField(const Options& options, QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    if (!options.label.isEmpty()) {
-        auto* label = new QLabel(options.label, this);
-        label->setFont(AppTheme::font(AppTheme::TextStyle::BodyMedium));
-        layout->addWidget(label);
-    }
+    layout->setSpacing(labelGap);
+    if (!options.label.isEmpty())
+        layout->addWidget(fieldLabel(options.label, this));
     m_edit->setPlaceholderText(options.hint);
     if (options.compact)
         m_edit->setProperty("fieldShape", QStringLiteral("compact"));

@@ -43,6 +43,10 @@ public:
 
     FormField(const Options& options, QWidget* parent);
 
+    // A column that stands `widget` level with the input box of the labelled field beside it
+    // (a row's number badge or delete button), not with the field's label and box together.
+    [[nodiscard]] static QWidget* levelWithInput(QWidget* widget, const FormField& field, QWidget* parent);
+
     [[nodiscard]] QString text() const;
     void setText(const QString& text);
     [[nodiscard]] std::optional<QString> error() const;

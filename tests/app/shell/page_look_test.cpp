@@ -17,6 +17,7 @@
 #include "app/widgets/row_table_view.h"
 #include "core/account_settings.h"
 #include "features/reports/presentation/state/report_catalog.h"
+#include "support/cut_labels.h"
 #include "support/side_menu_access.h"
 
 using namespace Qt::StringLiterals;
@@ -158,8 +159,11 @@ protected:
         m_view->resize(size);
         router().go(path);
         flushDeletions();
-        QCoreApplication::processEvents();
-        (void)m_view->grab();
+        // A page builds its body after its first paint; the second paint shows it laid out.
+        for (int paint = 0; paint < 2; ++paint) {
+            QCoreApplication::processEvents();
+            (void)m_view->grab();
+        }
     }
 
     // The movement report of the next days, the part of the page shown only once generated.
@@ -204,6 +208,19 @@ TEST_F(PageLookTest, everyTextOfEveryPageHasAGlyphInItsFont)
         QCoreApplication::processEvents();
         EXPECT_EQ(missingGlyphs(*m_view).join(u'\n'), QString()) << qPrintable(entry.title);
         shell().findChild<QToolButton*>(u"backToCentre"_s)->click();
+    }
+}
+
+TEST_F(PageLookTest, noPageCutsALabelAtEitherWindowSize)
+{
+    signInAsAdministrator();
+    QStringList paths = menuEntryPaths(&shell());
+    paths << u"/about"_s << u"/admin/backup"_s;
+    for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
+        for (const QString& path : paths) {
+            show(path, size);
+            EXPECT_EQ(cutLabels(*m_view).join(u'\n'), QString()) << qPrintable(path) << " at " << size.width();
+        }
     }
 }
 

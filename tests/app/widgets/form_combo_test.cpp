@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "app/theme/app_theme.h"
 #include "app/widgets/form_combo.h"
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,7 @@ class FormComboTest : public ::testing::Test {
 protected:
     FormComboTest()
     {
+        AppTheme::apply(*qApp);
         form.setFixedWidth(320);
         auto* layout = new QVBoxLayout(&form);
         layout->addWidget(combo);
@@ -53,13 +55,53 @@ TEST_F(FormComboTest, theClosedBoxCutsALongEntryAndItsTooltipHoldsTheWholeText)
     }
 }
 
-TEST_F(FormComboTest, theOpenListShowsTheLongEntryWhole)
+TEST_F(FormComboTest, theOpenListShowsTheLongEntryWholeWhereTheWindowHasRoomAndStaysWithinIt)
 {
+    struct Case {
+        int windowWidth;
+        bool whole;
+    };
+    for (const Case& c : {Case{800, true}, Case{320, false}}) {
+        QWidget window;
+        window.resize(c.windowWidth, 200);
+        form.setParent(&window);
+        window.show();
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        const QAbstractItemView* list = combo->view();
+        const QRect listRect = list->window()->geometry();
+        const QRect windowRect(window.mapToGlobal(QPoint(0, 0)), window.size());
+        EXPECT_EQ(list->viewport()->width() >= combo->fontMetrics().horizontalAdvance(longName), c.whole)
+            << c.windowWidth;
+        EXPECT_TRUE(windowRect.contains(listRect.topLeft()) && windowRect.contains(listRect.topRight()))
+            << "the list stays within its window of " << c.windowWidth;
+        combo->hidePopup();
+        form.setParent(nullptr);
+    }
+}
+
+TEST(FormComboPopup, theOpenListStaysWithinItsWindow)
+{
+    // The program's theme opens the list below its box as a scrolling list.
+    AppTheme::apply(*qApp);
+    QWidget window;
+    window.setGeometry(40, 40, 400, 300);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addStretch(1);
+    auto* combo = new FormCombo(&window);
+    for (int index = 0; index < 40; ++index)
+        combo->addItem(u"كلية %1"_s.arg(index));
+    layout->addWidget(combo);
+    layout->addSpacing(120);
+    window.show();
+    QCoreApplication::processEvents();
+
     combo->showPopup();
-    QTest::qWait(0);
-    const QAbstractItemView* list = combo->view();
-    EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
-    EXPECT_GE(list->viewport()->width(), combo->fontMetrics().horizontalAdvance(longName));
+    QCoreApplication::processEvents();
+    const QWidget* list = combo->view()->window();
+    EXPECT_LE(list->geometry().bottom(), window.mapToGlobal(window.rect().bottomLeft()).y())
+        << "the list ends within the window";
+    EXPECT_GE(combo->maxVisibleItems(), 3);
     combo->hidePopup();
 }
 

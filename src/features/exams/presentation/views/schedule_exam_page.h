@@ -34,7 +34,7 @@ public:
     ~ScheduleExamPage() override;
 
 private:
-    [[nodiscard]] QWidget* buildBody();
+    void buildBody(QWidget* body);
     void refresh();
     void showAvailability();
     void showUser();

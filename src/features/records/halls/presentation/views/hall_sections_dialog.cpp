@@ -153,7 +153,6 @@ QWidget* HallSectionsDialog::rowEditor(int index, const SectionRowDraft& row)
     auto* number = new QLabel(QString::number(index + 1), editor);
     number->setProperty("surfaceRole", u"numberBadge"_s);
     number->setAlignment(Qt::AlignCenter);
-    layout->addWidget(number, 0, Qt::AlignVCenter);
 
     auto* name = new FormField({.label = u"اسم القسم"_s, .hint = u"مثال: A-S1"_s}, editor);
     name->setObjectName(u"sectionName"_s);
@@ -162,6 +161,7 @@ QWidget* HallSectionsDialog::rowEditor(int index, const SectionRowDraft& row)
     first->setObjectName(u"sectionFirstSeat"_s);
     FormField* last = sectionSeatField(u"إلى مقعد"_s, row.lastSeat, editor);
     last->setObjectName(u"sectionLastSeat"_s);
+    layout->addWidget(FormField::levelWithInput(number, *name, editor));
     layout->addWidget(name, 2);
     layout->addWidget(first, 1);
     layout->addWidget(last, 1);
@@ -177,7 +177,7 @@ QWidget* HallSectionsDialog::rowEditor(int index, const SectionRowDraft& row)
     remove->setAutoRaise(true);
     remove->setToolTip(u"حذف القسم"_s);
     connect(remove, &QToolButton::clicked, this, [this, index] { m_editor->removeRow(index); });
-    layout->addWidget(remove, 0, Qt::AlignVCenter);
+    layout->addWidget(FormField::levelWithInput(remove, *name, editor));
     return editor;
 }
 

@@ -103,3 +103,18 @@ TEST_F(HallSectionsDialogTest, aFailedLoadShowsItsTextAndOffersNoSaveOrAdd)
 }
 
 } // namespace
+
+TEST_F(HallSectionsDialogTest, aRowsNumberAndDeleteButtonStandLevelWithItsBoxes)
+{
+    database.addSection(u"s1"_s, u"h1"_s, 1, 10);
+    open();
+    QCoreApplication::processEvents();
+    const QWidget* row = dialog->findChild<QWidget*>(u"sectionRow0"_s);
+    const auto middleOf = [row](const QWidget* widget) { return widget->mapTo(row, widget->rect().center()).y(); };
+    const int box = middleOf(field(0, u"sectionName"_s));
+    const QList<QLabel*> labels = row->findChildren<QLabel*>();
+    const auto number = std::find_if(labels.begin(), labels.end(), [](const QLabel* l) { return l->text() == u"1"; });
+    ASSERT_NE(number, labels.end());
+    EXPECT_NEAR(middleOf(*number), box, 1) << "the number badge";
+    EXPECT_NEAR(middleOf(row->findChild<QToolButton*>(u"removeSectionButton"_s)), box, 1) << "the delete button";
+}
