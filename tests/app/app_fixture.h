@@ -15,6 +15,7 @@
 #include "core/service_locator.h"
 #include "features/accounts/auth_fixture.h"
 #include "platform/external_launcher.h"
+#include "platform/key_file_data_protector.h"
 #include "platform/process_exit.h"
 #include "support/local_update_manifest.h"
 #include "support/recording_file_picker.h"
@@ -48,6 +49,8 @@ protected:
         locator().registerInstance<ExternalLauncher>(m_launcher);
         locator().registerInstance<ProcessExit>(m_exit);
         locator().registerInstance<FilePicker>(m_filePicker);
+        locator().registerInstance<DataProtector>(
+            std::make_shared<KeyFileDataProtector>(m_folder.file(QStringLiteral("drive.key"))));
     }
 
     ~AppFixture() override

@@ -15,6 +15,8 @@
 #include "app/dialogs/confirmation_dialog.h"
 #include "app/dialogs/notice_dialog.h"
 #include "app/dialogs/progress_dialog.h"
+#include "app/theme/app_theme.h"
+#include "support/cut_labels.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,8 +34,10 @@ const DateRange someDays{QDate(2026, 3, 1), QDate(2026, 3, 9)};
 const KitDialog kitDialogs[] = {
     {"confirmation",
      [](QWidget* w) {
-         return new ConfirmationDialog(u"تأكيد"_s, u"هل أنت متأكد؟"_s, u"تأكيد"_s, ConfirmationDialogType::Warning,
-                                       std::nullopt, w);
+         return new ConfirmationDialog(u"تأكيد"_s,
+                                       u"هل أنت متأكد من حذف امتحان Programming in C++ وكل ما حُجز له من مقاعد "
+                                       u"في قاعة الامتحانات الكبرى بمبنى الكليات العلمية الجديد؟"_s,
+                                       u"تأكيد"_s, ConfirmationDialogType::Warning, std::nullopt, w);
      }},
     {"notice", [](QWidget* w) { return new NoticeDialog({.title = u"تنبيه"_s, .content = {u"رسالة"_s}}, w); }},
     {"date", [](QWidget* w) { return new DateEntryDialog(QDate(2026, 3, 1), firstDay, lastDay, u"التاريخ"_s, w); }},
@@ -43,8 +47,10 @@ const KitDialog kitDialogs[] = {
     {"time", [](QWidget* w) { return new TimePickerDialog(QTime(9, 0), w); }},
     {"colleges",
      [](QWidget* w) {
-         return new CollegeMultiSelectDialog({{u"c1"_s, u"كلية الهندسة"_s}}, {}, CollegeMultiSelectDialog::Kind::Filter,
-                                             w);
+         return new CollegeMultiSelectDialog({{u"c1"_s, u"كلية الهندسة"_s},
+                                              {u"c2"_s, u"كلية الدراسات العليا في العلوم التطبيقية والهندسة الكهربائية "
+                                                        u"والحاسبات ونظم المعلومات الحديثة"_s}},
+                                             {}, CollegeMultiSelectDialog::Kind::Filter, w);
      }},
     {"progress", [](QWidget* w) { return new ProgressDialog(u"جاري الحفظ..."_s, w); }},
 };
@@ -89,5 +95,20 @@ TEST(DialogPlacement, aDialogOverAWindowAtTheScreensEdgeStaysOnTheScreen)
     for (const KitDialog& kit : kitDialogs) {
         const QRect frame = shownFrame(kit, window);
         EXPECT_TRUE(screen.contains(frame)) << kit.name << " " << frame.x() << "," << frame.y();
+    }
+}
+
+TEST(KitDialogLook, noKitDialogCutsALabelOverTheSmallestWindow)
+{
+    AppTheme::apply(*qApp);
+    QWidget window;
+    window.setGeometry(0, 0, 1024, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const KitDialog& kit : kitDialogs) {
+        const std::unique_ptr<QDialog> dialog(kit.make(&window));
+        dialog->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cutLabels(*dialog).join(u'\n'), QString()) << kit.name;
     }
 }

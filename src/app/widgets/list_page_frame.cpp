@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,12 +33,23 @@ ListPageFrame::ListPageFrame(Navigator& navigator, const Options& options, QWidg
     auto* column = new QVBoxLayout(body);
     column->addWidget(buildSearchRow(options));
     column->addWidget(m_area, 1);
-    m_layout->addWidget(body, 1);
+    m_layout->addWidget(options.scrollsWhenLow ? scrolling(body) : body, 1);
     m_area->setIdleText(options.idleText);
     m_area->table()->setAlternatingRowColors(options.zebraRows);
     m_area->setEmptyContent(options.noData, options.noResults);
     connect(m_area, &ListArea::retryRequested, this, &ListPageFrame::retryRequested);
     connect(m_area->table(), &RowTableView::actionTriggered, this, &ListPageFrame::actionTriggered);
+}
+
+QWidget* ListPageFrame::scrolling(QWidget* body)
+{
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"listPageScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(body);
+    return scroll;
 }
 
 QWidget* ListPageFrame::buildTitleBar(Navigator& navigator, const Options& options)

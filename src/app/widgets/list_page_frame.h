@@ -64,6 +64,9 @@ public:
         QString idleText = CommonTexts::startLoading;
         // Every second row tinted, for a long list read across many columns.
         bool zebraRows = false;
+        // The body under the title bar scrolls when the window is lower than its header and the
+        // list's least height, so a tall header keeps its texts whole.
+        bool scrollsWhenLow = false;
     };
 
     ListPageFrame(Navigator& navigator, const Options& options, QWidget* parent = nullptr);
@@ -98,6 +101,7 @@ signals:
     void actionTriggered(int sourceRow, const QString& action);
 
 private:
+    [[nodiscard]] QWidget* scrolling(QWidget* body);
     [[nodiscard]] QWidget* buildTitleBar(Navigator& navigator, const Options& options);
     [[nodiscard]] QWidget* buildSearchRow(const Options& options);
 

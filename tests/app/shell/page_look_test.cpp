@@ -17,6 +17,7 @@
 #include "app/widgets/row_table_view.h"
 #include "core/account_settings.h"
 #include "features/reports/presentation/state/report_catalog.h"
+#include "support/cut_labels.h"
 #include "support/side_menu_access.h"
 
 using namespace Qt::StringLiterals;
@@ -91,25 +92,6 @@ QStringList missingGlyphs(const QWidget& root)
         }
     }
     return missing;
-}
-
-// "label: text" for each visible label of the window that is too small for its text: a wrapped
-// one lower than its lines, a one-line one narrower than its text.
-QStringList cutLabels(const QWidget& root)
-{
-    QStringList cut;
-    for (const QLabel* label : root.findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull())
-            continue;
-        const bool fits = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
-                                            : label->width() >= label->sizeHint().width();
-        if (!fits)
-            cut << u"%1 %2x%3: %4"_s.arg(label->objectName())
-                       .arg(label->width())
-                       .arg(label->height())
-                       .arg(label->text());
-    }
-    return cut;
 }
 
 // The rows shown whole from the top of the table's view.
@@ -233,7 +215,7 @@ TEST_F(PageLookTest, noPageCutsALabelAtEitherWindowSize)
 {
     signInAsAdministrator();
     QStringList paths = menuEntryPaths(&shell());
-    paths << u"/about"_s;
+    paths << u"/about"_s << u"/admin/backup"_s;
     for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
         for (const QString& path : paths) {
             show(path, size);

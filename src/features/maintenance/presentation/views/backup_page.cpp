@@ -64,7 +64,8 @@ BackupPage::BackupPage(Navigator& navigator, std::shared_ptr<BackupPageCubit> cu
       m_frame(new ListPageFrame(navigator,
                                 {.title = u"إدارة النسخ الاحتياطي"_s,
                                  .backLocation = RoutePaths::settings,
-                                 .noData = {.icon = u"folder_open"_s, .title = u"لا توجد نسخ احتياطية محلية حالياً"_s}},
+                                 .noData = {.icon = u"folder_open"_s, .title = u"لا توجد نسخ احتياطية محلية حالياً"_s},
+                                 .scrollsWhenLow = true},
                                 this)),
       m_overlay(nullptr)
 {

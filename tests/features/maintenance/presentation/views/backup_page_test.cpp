@@ -38,6 +38,8 @@ protected:
         checkModels(page.get());
         page->resize(1280, 800);
         page->show();
+        // The scrolled body is laid out from the event loop; clicks find its buttons only then.
+        QCoreApplication::processEvents();
     }
     ~BackupPageTest() override
     {
