@@ -12,7 +12,8 @@ import sys
 NOW = "NOW"
 # (column, kind, nullable, default, clause, minLength). A list's reader shares the texts that its
 # rows repeat; a table's id and its own_texts (the seat ranges' exam, whose ranges come together)
-# are read as the row's own.
+# are read as the row's own; a joined column (the seat ranges' exam) can be handed over by a read
+# that joins the row to the one it names, rather than read again.
 TABLES = [
     dict(name="colleges", row="LocalCollege", comp="LocalCollegesCompanion", desc="LocalCollegesTable",
          cols=[("id", "text", False, None, None, None), ("name", "text", False, None, None, 1),
@@ -76,7 +77,7 @@ TABLES = [
          constraints=["CONSTRAINT seat_allocations_check CHECK (end_seat >= start_seat)",
                       "CONSTRAINT seat_allocations_pattern_check CHECK (pattern IN ('all', 'odd', 'even'))",
                       "CONSTRAINT seat_allocations_start_seat_check CHECK (start_seat > 0)"],
-         copy=None, no_rowid=True, own_texts=["exam_id"]),
+         copy=None, no_rowid=True, own_texts=["exam_id"], joined="exam_id"),
 ]
 
 CPP_TYPE = {"text": "QString", "int": "qint64", "datetime": "QDateTime"}
@@ -343,9 +344,13 @@ public:
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const;
     // The same with the read's texts too: every text but the row's own id recurs among a list's rows.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times, ReadTexts& texts) const;
-}};
-
 """)
+        if "joined" in t:
+            j = camel(t["joined"])
+            out.append(f"""    // The same in a read joined to the row's {t['joined'][:-3]}, whose id the row takes over rather than decodes.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times, ReadTexts& texts, const QString& {j}) const;
+""")
+        out.append("};\n\n")
     return "".join(out)
 
 
@@ -410,6 +415,10 @@ ColumnDescriptor col(const QString& table, int index, const char* name, const ch
         out.append(f"{row} {d}::readRow(const SqliteStatement& statement, int firstColumn) const {{ return read{row}(StatementRowReader(*this, statement, firstColumn)); }}\n\n")
         out.append(f"{row} {d}::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times) const {{ return read{row}(TimedStatementRowReader(*this, statement, firstColumn, times)); }}\n\n")
         out.append(f"{row} {d}::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times, ReadTexts& texts) const {{ return read{row}(SharedStatementRowReader(*this, statement, firstColumn, times, texts)); }}\n\n")
+        if "joined" in t:
+            j = camel(t["joined"])
+            at = [c[0] for c in t["cols"]].index(t["joined"])
+            out.append(f"{row} {d}::readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times, ReadTexts& texts, const QString& {j}) const {{ return read{row}(JoinedStatementRowReader(*this, statement, firstColumn, times, texts, {at}, {j})); }}\n\n")
     return "".join(out)
 
 

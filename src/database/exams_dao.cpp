@@ -164,8 +164,13 @@ size_t ExamsDao::readExamsWhere(const QString& examsSql, const QString& allocati
     JoinedRows examTypeRows(examTypes(), examTypeAt);
 
     reader.reserve(expected);
-    QHash<qint64, size_t> placeByRowid;
-    placeByRowid.reserve(qsizetype(expected));
+    // An exam's place among those handed over, and its id, which its allocations share.
+    struct Listed {
+        size_t place;
+        QString id;
+    };
+    QHash<qint64, Listed> listedByRowid;
+    listedByRowid.reserve(qsizetype(expected));
     ReadTimes times;
     ReadTexts texts;
     database().forEachRow(examsSql, arguments, [&](const SqliteStatement& row) {
@@ -173,11 +178,11 @@ size_t ExamsDao::readExamsWhere(const QString& examsSql, const QString& allocati
         std::optional<LocalCollege> college = collegeRows.at(row, exam.collegeId, times);
         std::optional<LocalProfile> creator = profileRows.at(row, exam.createdBy.value_or(QString()), times);
         std::optional<LocalExamType> examType = examTypeRows.at(row, exam.examTypeId.value_or(QString()), times);
-        const size_t place = size_t(placeByRowid.size());
+        Listed listed{size_t(listedByRowid.size()), exam.id};
         reader.exam({std::move(exam), std::move(college), std::move(creator), std::move(examType), {}});
-        placeByRowid.insert(row.integer(rowidAt), place);
+        listedByRowid.insert(row.integer(rowidAt), std::move(listed));
     });
-    const size_t count = size_t(placeByRowid.size());
+    const size_t count = size_t(listedByRowid.size());
     if (count == 0)
         return 0;
 
@@ -186,9 +191,9 @@ size_t ExamsDao::readExamsWhere(const QString& examsSql, const QString& allocati
     database().forEachRow(allocationsSql, arguments, [&](const SqliteStatement& row) {
         // The two reads are separate statements: an exam another connection books between them
         // is not listed, so its allocations are left out too.
-        const auto listed = placeByRowid.constFind(row.integer(0));
-        if (listed != placeByRowid.constEnd())
-            allocations[listed.value()].push_back(seatAllocations().readRow(row, 1, times, texts));
+        const auto listed = listedByRowid.constFind(row.integer(0));
+        if (listed != listedByRowid.constEnd())
+            allocations[listed->place].push_back(seatAllocations().readRow(row, 1, times, texts, listed->id));
     });
     for (size_t place = 0; place < count; ++place) {
         std::ranges::sort(allocations[place], {}, &LocalSeatAllocation::id);

@@ -164,3 +164,24 @@ public:
 private:
     ReadTexts& m_texts;
 };
+
+// A shared row read beside the row one of its texts names, which it takes over rather than decodes
+// again (a seat range's exam id is its exam's, one string for the exam and all its ranges).
+class JoinedStatementRowReader : public SharedStatementRowReader {
+public:
+    JoinedStatementRowReader(const TableDescriptor& table, const SqliteStatement& statement, int firstColumn,
+                             ReadTimes& times, ReadTexts& texts, int joinedIndex, const QString& joinedText)
+        : SharedStatementRowReader(table, statement, firstColumn, times, texts), m_joinedIndex(joinedIndex),
+          m_joinedText(joinedText)
+    {
+    }
+
+    [[nodiscard]] std::optional<QString> ownText(int index) const
+    {
+        return index == m_joinedIndex ? std::optional(m_joinedText) : SharedStatementRowReader::ownText(index);
+    }
+
+private:
+    int m_joinedIndex;
+    const QString& m_joinedText;
+};

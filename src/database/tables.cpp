@@ -473,3 +473,9 @@ LocalSeatAllocation LocalSeatAllocationsTable::readRow(const SqliteStatement& st
 {
     return readLocalSeatAllocation(SharedStatementRowReader(*this, statement, firstColumn, times, texts));
 }
+
+LocalSeatAllocation LocalSeatAllocationsTable::readRow(const SqliteStatement& statement, int firstColumn,
+                                                       ReadTimes& times, ReadTexts& texts, const QString& examId) const
+{
+    return readLocalSeatAllocation(JoinedStatementRowReader(*this, statement, firstColumn, times, texts, 1, examId));
+}

@@ -315,4 +315,7 @@ public:
     // The same with the read's texts too: every text but the row's own id recurs among a list's rows.
     [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times,
                               ReadTexts& texts) const;
+    // The same in a read joined to the row's exam, whose id the row takes over rather than decodes.
+    [[nodiscard]] Row readRow(const SqliteStatement& statement, int firstColumn, ReadTimes& times, ReadTexts& texts,
+                              const QString& examId) const;
 };

@@ -247,6 +247,37 @@ TEST(ExamsDao, anExamBookedByAnotherConnectionBetweenTheTwoReadsLendsNoAllocatio
     EXPECT_TRUE(listed.front().allocations.empty());
 }
 
+TEST(ExamsDao, eachListedAllocationNamesItsOwnExam)
+{
+    DatabaseFixture f;
+    f.addCollege(QStringLiteral("c1"));
+    f.addHall(QStringLiteral("h1"), 200);
+    f.addExam(QStringLiteral("e1"), QStringLiteral("c1"));
+    f.addExam(QStringLiteral("e10"), QStringLiteral("c1"));
+    f.addExam(QStringLiteral("e2"), QStringLiteral("c1"));
+    // Booked out of order, so the allocations of one exam do not all come together.
+    f.addAllocation(QStringLiteral("e2"), QStringLiteral("h1"), 1, 10);
+    f.addAllocation(QStringLiteral("e1"), QStringLiteral("h1"), 11, 20);
+    f.addAllocation(QStringLiteral("e2"), QStringLiteral("h1"), 21, 30);
+    f.addAllocation(QStringLiteral("e10"), QStringLiteral("h1"), 31, 40);
+    f.addAllocation(QStringLiteral("e1"), QStringLiteral("h1"), 41, 50);
+    const QDateTime day = DatabaseFixture::examDay.startOfDay();
+
+    const std::vector<ExamWithDetails> listed = f.db->examsDao().examsInRange(day, day);
+    ASSERT_EQ(listed.size(), 3u);
+    for (const ExamWithDetails& details : listed) {
+        ASSERT_EQ(details.allocations.size(), details.exam.id == QStringLiteral("e10") ? 1u : 2u)
+            << details.exam.id.toStdString();
+        for (const LocalSeatAllocation& allocation : details.allocations)
+            EXPECT_EQ(allocation.examId, details.exam.id);
+    }
+    const std::optional<ExamWithDetails> one = f.db->examsDao().examWithDetails(QStringLiteral("e1"));
+    ASSERT_TRUE(one.has_value());
+    ASSERT_EQ(one->allocations.size(), 2u);
+    EXPECT_EQ(one->allocations.front().examId, QStringLiteral("e1"));
+    EXPECT_EQ(one->allocations.back().startSeat, 41);
+}
+
 TEST(TypedSelect, filtersOrdersAndLimits)
 {
     DatabaseFixture f;
