@@ -17,7 +17,7 @@
 #include "app/widgets/row_table_view.h"
 #include "core/account_settings.h"
 #include "features/reports/presentation/state/report_catalog.h"
-#include "support/cut_labels.h"
+#include "support/cut_texts.h"
 #include "support/side_menu_access.h"
 
 using namespace Qt::StringLiterals;
@@ -211,7 +211,7 @@ TEST_F(PageLookTest, everyTextOfEveryPageHasAGlyphInItsFont)
     }
 }
 
-TEST_F(PageLookTest, noPageCutsALabelAtEitherWindowSize)
+TEST_F(PageLookTest, noPageCutsALabelOrAHintAtEitherWindowSize)
 {
     signInAsAdministrator();
     QStringList paths = menuEntryPaths(&shell());
@@ -219,7 +219,9 @@ TEST_F(PageLookTest, noPageCutsALabelAtEitherWindowSize)
     for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
         for (const QString& path : paths) {
             show(path, size);
-            EXPECT_EQ(cutLabels(*m_view).join(u'\n'), QString()) << qPrintable(path) << " at " << size.width();
+            const QStringList cut = cutTexts(*m_view);
+            EXPECT_TRUE(cut.isEmpty()) << qPrintable(path) << " at " << size.width() << ":\n"
+                                       << qPrintable(cut.join(u'\n'));
         }
     }
 }
