@@ -234,6 +234,23 @@ inline void generateCourses(sqlite3* db)
     }
 }
 
+// The accounts beyond the centre's creators, up to the given count, college representatives
+// spread over the colleges, in one transaction.
+inline void generateAccounts(sqlite3* db, quint32 count)
+{
+    Bare profile(db, "INSERT INTO profiles (id, email, password_hash, password_salt, full_name, role, "
+                     "college_id) VALUES (?, ?, '', '', ?, 'college_rep', ?)");
+    execute(db, "BEGIN IMMEDIATE");
+    for (quint32 i = creatorCount; i < count; ++i) {
+        profile.bind(1, numbered("user-", i));
+        profile.bind(2, numbered("user", i) + "@depot");
+        profile.bind(3, numbered("مستخدم ", i));
+        profile.bind(4, numbered("college-", i % collegeCount));
+        profile.run();
+    }
+    execute(db, "COMMIT");
+}
+
 // Writes the reference rows and the exams in one transaction, then lets SQLite gather its
 // statistics.
 inline void generateCentre(sqlite3* db)
@@ -243,6 +260,16 @@ inline void generateCentre(sqlite3* db)
     generateExams(db);
     execute(db, "COMMIT");
     execute(db, "ANALYZE");
+}
+
+// The centre with every college's courses and the given count of accounts, as the pages see it.
+inline void generateCentreWithCoursesAndAccounts(sqlite3* db, quint32 accounts)
+{
+    generateCentre(db);
+    execute(db, "BEGIN IMMEDIATE");
+    generateCourses(db);
+    execute(db, "COMMIT");
+    generateAccounts(db, accounts);
 }
 
 } // namespace centre_data

@@ -1,38 +1,56 @@
 #pragma once
 
-// Ends the event loop once a widget of a window has been painted: the rest of that frame is
-// painted in the same pass, before the queued quit runs. Shared by the start-up benchmark and the
-// empty window it is measured against, so that both stop at the same moment.
+// Ends an event loop once a widget has been painted, itself or a widget inside it in the same
+// window: the rest of that frame is painted in the same pass, before the queued quit runs. Shared
+// by the start-up benchmark, the empty and text windows it is measured against, and the
+// navigation benchmark, so that all of them stop at the same moment. The widget may be named by a
+// function, asked at each paint: a page that does not exist yet when the watch begins.
+
+#include <functional>
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
 
 class FirstFrame : public QObject {
 public:
-    explicit FirstFrame(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
+    explicit FirstFrame(QWidget& painted) : FirstFrame([&painted] { return &painted; }) {}
+    explicit FirstFrame(std::function<const QWidget*()> painted) : m_painted(std::move(painted))
+    {
+        qApp->installEventFilter(this);
+    }
     ~FirstFrame() override { qApp->removeEventFilter(this); }
+    FirstFrame(const FirstFrame&) = delete;
+    FirstFrame& operator=(const FirstFrame&) = delete;
 
     // Runs the event loop until the first frame is painted.
     void await()
     {
-        if (!m_painted)
-            QApplication::exec();
+        if (!m_done)
+            m_loop.exec();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == &m_window) {
-            m_painted = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (!m_done && event->type() == QEvent::Paint && watched->isWidgetType() && paintsInside(watched)) {
+            m_done = true;
+            QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
         }
         return false;
     }
 
 private:
-    QWidget& m_window;
-    bool m_painted = false;
+    [[nodiscard]] bool paintsInside(QObject* watched) const
+    {
+        const auto* widget = static_cast<const QWidget*>(watched);
+        const QWidget* painted = m_painted();
+        return painted && (widget == painted || painted->isAncestorOf(widget));
+    }
+
+    std::function<const QWidget*()> m_painted;
+    QEventLoop m_loop;
+    bool m_done = false;
 };

@@ -118,19 +118,19 @@ inline void printRatios(const std::vector<Ratio>& ratios)
 // One frame of a 60 Hz screen.
 inline constexpr double frameMicros = 1e6 / 60;
 
-// How far each page stands from its bound, twice its holder's median time plus one frame: the
-// ratio's side is the page, its floor the holder alone.
+// How far each page stands from its bound, twice its floor's median time plus one frame: the
+// ratio's side is the page, its floor the bare statements it sends.
 inline void printBounds(const std::vector<Ratio>& pages)
 {
-    std::printf("\n%-34s %12s %12s %12s\n", "page", "holder (us)", "page (us)", "bound (us)");
+    std::printf("\n%-34s %12s %12s %12s\n", "page", "floor (us)", "page (us)", "bound (us)");
     for (const Ratio& page : pages) {
         const std::vector<double>& pageTimes = turnMicros()[page.name];
         if (pageTimes.empty())
             continue; // not run (left out by a filter)
-        const double holder = median(turnMicros()[page.floor]);
+        const double floor = median(turnMicros()[page.floor]);
         const double painted = median(pageTimes);
-        const double bound = 2 * holder + frameMicros;
-        std::printf("%-34s %12.1f %12.1f %12.1f %s\n", page.name, holder, painted, bound,
+        const double bound = 2 * floor + frameMicros;
+        std::printf("%-34s %12.1f %12.1f %12.1f %s\n", page.name, floor, painted, bound,
                     painted <= bound ? "within" : "OVER");
     }
 }

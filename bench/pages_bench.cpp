@@ -2,7 +2,7 @@
 // with its page filled and painted offscreen (QWidget::grab), on a centre's five years of exams,
 // 500 accounts and 600 courses a college (one of them, in another benchmark, with a stored name of
 // five million characters). The holder and the page run interleaved in one loop. The page must stay
-// within twice the holder's time plus one frame.
+// within twice its floor, the read statements of its load run bare, plus one frame.
 
 #include <memory>
 #include <string>
@@ -19,8 +19,8 @@
 #include "app/startup/composition_root.h"
 #include "app/startup/startup.h"
 #include "app/theme/app_theme.h"
+#include "captured_floor.h"
 #include "centre_data.h"
-#include "core/account_settings.h"
 #include "core/app_config.h"
 #include "core/date_range.h"
 #include "core/preferences_store.h"
@@ -46,6 +46,7 @@
 #include "features/records/halls/presentation/state/hall_sections_cubit.h"
 #include "features/records/halls/presentation/views/hall_management_page.h"
 #include "interleaved.h"
+#include "main_administrator.h"
 #include "platform/application_exit.h"
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/process_installer_starter.h"
@@ -68,27 +69,12 @@ public:
     [[nodiscard]] QString currentLocation() const override { return {}; }
 };
 
-// The accounts beyond the centre's creators, up to 500, as bare rows.
-void addAccounts(sqlite3* db)
-{
-    centre_data::Bare profile(db, "INSERT INTO profiles (id, email, password_hash, password_salt, full_name, role, "
-                                  "college_id) VALUES (?, ?, '', '', ?, 'college_rep', ?)");
-    centre_data::execute(db, "BEGIN IMMEDIATE");
-    for (quint32 i = centre_data::creatorCount; i < accountCount; ++i) {
-        profile.bind(1, centre_data::numbered("user-", i));
-        profile.bind(2, centre_data::numbered("user", i) + "@depot");
-        profile.bind(3, centre_data::numbered("مستخدم ", i));
-        profile.bind(4, centre_data::numbered("college-", i % centre_data::collegeCount));
-        profile.run();
-    }
-    centre_data::execute(db, "COMMIT");
-}
-
 // The program's wiring over a generated centre, its main administrator signed in; made once.
 struct Fixture {
     QTemporaryDir folder;
     std::shared_ptr<AuthCubit> auth;
     StayingNavigator navigator;
+    sqlite3* bare = nullptr; // the floors' connection
 
     Fixture()
     {
@@ -97,17 +83,14 @@ struct Fixture {
                               openConnection(file));
         locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
         locator().registerInstance<InstallerStarter>(std::make_shared<ProcessInstallerStarter>());
-        sqlite3* bare = nullptr;
         bare = centre_data::openBare(file);
-        centre_data::generateCentre(bare);
-        centre_data::execute(bare, "BEGIN IMMEDIATE");
-        centre_data::generateCourses(bare);
-        centre_data::execute(bare, "COMMIT");
-        addAccounts(bare);
-        sqlite3_close(bare);
+        centre_data::generateCentreWithCoursesAndAccounts(bare, accountCount);
         auth = locator().get<AuthCubit>();
-        auth->login(AccountSettings::adminLogin(), AccountSettings::defaultAdminPassword());
+        signInAsMainAdministrator(*auth);
     }
+    ~Fixture() { sqlite3_close(bare); }
+    Fixture(const Fixture&) = delete;
+    Fixture& operator=(const Fixture&) = delete;
 
     static Fixture& instance()
     {
@@ -125,14 +108,25 @@ template <class Page> std::unique_ptr<Page> shown(std::unique_ptr<Page> page)
     return page;
 }
 
-// The holder's load alone, and the load of the page's own holder with the page filled and painted.
+// The program's connection, whose read statements make the floors.
+sqlite3* programConnection()
+{
+    return locator().get<DatabaseHandle>()->db().connection().raw();
+}
+
+// The holder's load alone, the load of the page's own holder with the page filled and painted, and
+// the read statements of one such load run bare.
 void holderBesidePage(benchmark::State& state, const std::string& name, const std::function<void()>& holderAlone,
                       const std::function<void()>& pageLoad, QWidget& page)
 {
-    interleaved(state, {{name + " holder", holderAlone}, {name + " page", [&] {
-                                                              pageLoad();
-                                                              benchmark::DoNotOptimize(page.grab());
-                                                          }}});
+    const auto paintedLoad = [&] {
+        pageLoad();
+        benchmark::DoNotOptimize(page.grab());
+    };
+    const TracedFloor floor(programConnection(), Fixture::instance().bare, paintedLoad);
+    interleaved(state, {{name + " holder", holderAlone}, {name + " page", paintedLoad}, {name + " floor", [&] {
+                                                                                             floor.read();
+                                                                                         }}});
 }
 
 // The holder alone and the page's holder each list, in turns, a period and the one after it, as a
@@ -179,21 +173,23 @@ void BM_UsersPage(benchmark::State& state)
     std::unique_ptr<UsersPage> page;
     const auto users = locator().get<UsersCubit>();
     const auto colleges = locator().get<CollegeManagementCubit>();
+    const auto madeAndPainted = [&] {
+        page = std::make_unique<UsersPage>(
+            fixture.navigator,
+            UsersPage::Holders{*fixture.auth, locator().get<UsersCubit>(), locator().get<CollegeManagementCubit>()});
+        page->resize(1280, 800);
+        page->show();
+        benchmark::DoNotOptimize(page->grab());
+    };
+    const TracedFloor floor(programConnection(), fixture.bare, madeAndPainted);
+    page.reset();
     interleaved(state, {{"500 users holder",
                          [&] {
                              users->loadUsers();
                              colleges->loadColleges();
                          }},
-                        {"500 users page",
-                         [&] {
-                             page = std::make_unique<UsersPage>(
-                                 fixture.navigator, UsersPage::Holders{*fixture.auth, locator().get<UsersCubit>(),
-                                                                       locator().get<CollegeManagementCubit>()});
-                             page->resize(1280, 800);
-                             page->show();
-                             benchmark::DoNotOptimize(page->grab());
-                         },
-                         [&] { page.reset(); }}});
+                        {"500 users page", madeAndPainted, [&] { page.reset(); }},
+                        {"500 users floor", [&] { floor.read(); }}});
 }
 
 // Each call runs the next of the loads in turn, so that every load brings the page a new list.
@@ -325,14 +321,22 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     (void)Fixture::instance();
     benchmark::RunSpecifiedBenchmarks();
-    const std::vector<Ratio> pages{
-        {"90-day list page", "90-day list holder"},    {"month overview page", "month overview holder"},
-        {"500 users page", "500 users holder"},        {"day schedule page", "day schedule holder"},
-        {"600 courses page", "600 courses holder"},    {"5M-character name page", "5M-character name holder"},
-        {"40 halls page", "40 halls holder"},          {"12 colleges page", "12 colleges holder"},
-        {"10 exam types page", "10 exam types holder"}};
-    printRatios(pages);
-    printBounds(pages);
+    const char* const names[] = {"90-day list",       "month overview", "500 users",   "day schedule", "600 courses",
+                                 "5M-character name", "40 halls",       "12 colleges", "10 exam types"};
+    std::vector<std::string> texts;
+    for (const char* name : names) {
+        for (const char* side : {" page", " holder", " floor"})
+            texts.push_back(name + std::string(side));
+    }
+    std::vector<Ratio> besideHolders;
+    std::vector<Ratio> besideFloors;
+    for (size_t i = 0; i < texts.size(); i += 3) {
+        besideHolders.push_back({texts[i].c_str(), texts[i + 1].c_str()});
+        besideFloors.push_back({texts[i].c_str(), texts[i + 2].c_str()});
+    }
+    printRatios(besideHolders);
+    printRatios(besideFloors);
+    printBounds(besideFloors);
     benchmark::Shutdown();
     return 0;
 }

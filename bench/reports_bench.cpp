@@ -1,9 +1,11 @@
 // The reports over a centre's five years of exams, each through ReportsCubit beside its floor:
 // the statements the report sends, captured from the program and then run bare on the same file,
 // prepared once, every row stepped and every column read. The year-long and five-year table
-// reports, the daily occupancy and the student movement of 31 days; then the student-movement
-// page and the table reports' pages built and grabbed (offscreen) beside their reports being ready.
-// The sides run in turns.
+// reports, the daily occupancy and the student movement of 31 days; the hall figures over five
+// years, whole and as a typed date range, also beside the two plain scans they need; then the
+// student-movement page and the table reports' pages built and grabbed (offscreen) beside their
+// reports being ready and beside the read statements of the page's load run bare. The sides run in
+// turns.
 
 #include <memory>
 #include <vector>
@@ -134,11 +136,59 @@ void BM_CollegeDistributionFiveYears(benchmark::State& state)
         [] { cubit().loadCollegeDistribution(officer, std::nullopt, std::nullopt); }, std::nullopt);
 }
 
+// What the hall figures cannot do without: the matched exams' ids, then every seat range's exam,
+// hall, seats and pattern, two plain scans.
+class TwoScans {
+public:
+    explicit TwoScans(std::optional<StoredDaySeconds> days)
+        : m_days(days),
+          m_exams(Fixture::instance().bare,
+                  days ? "SELECT id FROM exams WHERE exam_date >= ? AND exam_date < ?" : "SELECT id FROM exams"),
+          m_ranges(Fixture::instance().bare,
+                   "SELECT exam_id, hall_id, start_seat, end_seat, pattern FROM seat_allocations")
+    {
+    }
+    void read() const
+    {
+        if (m_days) {
+            m_exams.bind(1, m_days->from);
+            m_exams.bind(2, m_days->until);
+        }
+        m_exams.drain();
+        m_ranges.drain();
+    }
+
+private:
+    std::optional<StoredDaySeconds> m_days;
+    Bare m_exams;
+    Bare m_ranges;
+};
+
+// The five years' hall figures beside the statements they send and beside the two plain scans.
+void hallAnalyticsFiveYears(benchmark::State& state, const std::string& name, std::optional<QDate> first,
+                            std::optional<QDate> last)
+{
+    const std::optional<StoredDaySeconds> days =
+        first ? std::optional(storedSecondsOfDays(*first, *last)) : std::nullopt;
+    const auto report = [first, last] { cubit().loadHallAnalytics(officer, first, last); };
+    const CapturedFloor statements(Fixture::instance().services.get<DatabaseHandle>()->db(), Fixture::instance().bare,
+                                   report, days);
+    const TwoScans scans(days);
+    interleaved(state, {{name, report}, {name + " statements", [&] { statements.read(); }}, {name + " two scans", [&] {
+                                                                                                 scans.read();
+                                                                                             }}});
+}
+
 void BM_HallAnalyticsFiveYears(benchmark::State& state)
 {
-    compare(
-        state, "analytics, 5 years", "analytics floor, 5 years",
-        [] { cubit().loadHallAnalytics(officer, std::nullopt, std::nullopt); }, std::nullopt);
+    hallAnalyticsFiveYears(state, "analytics, 5 years", std::nullopt, std::nullopt);
+}
+
+// The five years as a typed date range: the first exam's day to the last one's.
+void BM_HallAnalyticsFiveYearRange(benchmark::State& state)
+{
+    const QDate first = QDate::currentDate().addDays(firstDay);
+    hallAnalyticsFiveYears(state, "analytics, 5-year range", first, first.addDays(dayCount - 1));
 }
 
 void BM_EExamStatsFiveYears(benchmark::State& state)
@@ -148,40 +198,48 @@ void BM_EExamStatsFiveYears(benchmark::State& state)
         [] { cubit().loadEExamStats(officer, std::nullopt, std::nullopt); }, std::nullopt);
 }
 
-// The page as the reports centre shows it at the program's default size, listening to its own
-// state holder; the floor is the same report made ready by a holder that no page listens to.
-void BM_StudentMovementPage(benchmark::State& state)
+// The program's connection, whose read statements make the pages' floors.
+sqlite3* programConnection()
 {
-    ServiceLocator& services = Fixture::instance().services;
-    const std::shared_ptr<ReportsCubit> shown = services.get<ReportsCubit>();
-    AuthCubit auth(nullptr, nullptr, nullptr, nullptr, nullptr);
-    StudentMovementReportPage page(*shown, auth);
-    page.resize(1280, 800);
-    page.show();
-    interleaved(state,
-                {{"movement page",
-                  [&] {
-                      shown->loadStudentMovement(officer, yearFirstDay, monthLastDay);
-                      benchmark::DoNotOptimize(page.grab());
-                  }},
-                 {"movement report ready", [] { cubit().loadStudentMovement(officer, yearFirstDay, monthLastDay); }}});
+    return Fixture::instance().services.get<DatabaseHandle>()->db().connection().raw();
 }
 
-// A table report's page at the program's default size, filled by its own state holder and
-// painted, beside the same report made ready by a holder that no page listens to.
+// A page filled by its own state holder and painted, beside the same report made ready by a holder
+// that no page listens to and the read statements of the page's load run bare.
+void pageBesideReport(benchmark::State& state, const std::string& name, QWidget& page,
+                      const std::function<void()>& pageLoad, const std::function<void()>& ready)
+{
+    page.resize(1280, 800);
+    page.show();
+    const auto painted = [&] {
+        pageLoad();
+        benchmark::DoNotOptimize(page.grab());
+    };
+    const TracedFloor floor(programConnection(), Fixture::instance().bare, painted);
+    interleaved(state,
+                {{name + " page", painted}, {name + " ready", ready}, {name + " page floor", [&] { floor.read(); }}});
+}
+
+// The page as the reports centre shows it at the program's default size, listening to its own
+// state holder.
+void BM_StudentMovementPage(benchmark::State& state)
+{
+    const std::shared_ptr<ReportsCubit> shown = Fixture::instance().services.get<ReportsCubit>();
+    AuthCubit auth(nullptr, nullptr, nullptr, nullptr, nullptr);
+    StudentMovementReportPage page(*shown, auth);
+    pageBesideReport(
+        state, "movement", page, [&] { shown->loadStudentMovement(officer, yearFirstDay, monthLastDay); },
+        [] { cubit().loadStudentMovement(officer, yearFirstDay, monthLastDay); });
+}
+
+// A table report's page at the program's default size.
 template <class Page> void tablePage(benchmark::State& state, const std::string& name, void (*load)(ReportsCubit&))
 {
     const std::shared_ptr<ReportsCubit> shown = Fixture::instance().services.get<ReportsCubit>();
     AuthCubit auth(nullptr, nullptr, nullptr, nullptr, nullptr);
     Page page(*shown, auth);
-    page.resize(1280, 800);
-    page.show();
-    interleaved(state, {{name + " page",
-                         [&] {
-                             load(*shown);
-                             benchmark::DoNotOptimize(page.grab());
-                         }},
-                        {name + " ready", [load] { load(cubit()); }}});
+    pageBesideReport(
+        state, name, page, [&] { load(*shown); }, [load] { load(cubit()); });
 }
 
 void BM_DistributionPage(benchmark::State& state)
@@ -217,6 +275,7 @@ BENCHMARK(BM_DailyHallUtilization)->Iterations(200)->Unit(benchmark::kMicrosecon
 BENCHMARK(BM_StudentMovement)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollegeDistributionFiveYears)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HallAnalyticsFiveYears)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HallAnalyticsFiveYearRange)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EExamStatsFiveYears)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StudentMovementPage)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DistributionPage)->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -241,13 +300,24 @@ int main(int argc, char** argv)
                  {"daily occupancy", "occupancy floor (day)"},
                  {"student movement", "movement floor (31 days)"},
                  {"distribution, 5 years", "distribution floor, 5 years"},
-                 {"analytics, 5 years", "analytics floor, 5 years"},
-                 {"e-exam, 5 years", "e-exam floor, 5 years"},
-                 {"movement page", "movement report ready"}});
-    printBounds({{"distribution page", "distribution ready"},
-                 {"analytics page", "analytics ready"},
-                 {"e-exam page", "e-exam ready"},
-                 {"occupancy page", "occupancy ready"}});
+                 {"analytics, 5 years", "analytics, 5 years statements"},
+                 {"analytics, 5 years", "analytics, 5 years two scans"},
+                 {"analytics, 5-year range", "analytics, 5-year range statements"},
+                 {"analytics, 5-year range", "analytics, 5-year range two scans"},
+                 {"e-exam, 5 years", "e-exam floor, 5 years"}});
+    const std::vector<Ratio> pagesBesideReady{{"movement page", "movement ready"},
+                                              {"distribution page", "distribution ready"},
+                                              {"analytics page", "analytics ready"},
+                                              {"e-exam page", "e-exam ready"},
+                                              {"occupancy page", "occupancy ready"}};
+    const std::vector<Ratio> pagesBesideFloors{{"movement page", "movement page floor"},
+                                               {"distribution page", "distribution page floor"},
+                                               {"analytics page", "analytics page floor"},
+                                               {"e-exam page", "e-exam page floor"},
+                                               {"occupancy page", "occupancy page floor"}};
+    printRatios(pagesBesideReady);
+    printRatios(pagesBesideFloors);
+    printBounds(pagesBesideFloors);
     benchmark::Shutdown();
     return 0;
 }

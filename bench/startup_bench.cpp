@@ -1,13 +1,23 @@
-// The whole process from its start to the first painted frame of the sign-in page, beside an
-// empty window's program (startup_empty_window, built with the same settings) to its first frame.
-// The two run in turns, each pair in the other order than the one before, and the ratio printed is
-// the median of the pair-by-pair ratios, so that whatever else the machine does falls on both.
+// The whole process from its start to the first painted frame of the sign-in page, beside two
+// programs built with the same settings to their first frames: an empty window
+// (startup_empty_window) and a window showing one Arabic sentence in the program's text font
+// (startup_text_window). The three run in turns, each turn in another order, in wall-clock and in
+// processor time (the process's own and its threads'); the ratios printed are the medians of the
+// turn-by-turn ratios, so that whatever else the machine does falls on all alike.
 // "startup_bench --first-frame" is the program's side alone, for a timer such as hyperfine.
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include "app/startup/startup.h"
@@ -48,88 +58,133 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The two programs, started as whole processes with a home of their own, in which the first start
-// has already made the database file (as at every start but the first).
+// What one whole process took from its start to its exit: the wall clock, and the processor time
+// of the process itself and of every thread it ran.
+struct Spent {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+double milliseconds(const timeval& time)
+{
+    return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3;
+}
+
+// The three programs, started as whole processes with a home of their own, in which the first
+// start has already made the database file (as at every start but the first).
 class Starts {
 public:
+    enum Program { Tovlira, EmptyWindow, TextWindow, programCount };
+
     Starts()
     {
-        m_environment.insert(u"HOME"_s, m_home.path());
-        program(); // the first start makes the database file
+        const QString folder = QCoreApplication::applicationDirPath();
+        m_commands[Tovlira] = {QCoreApplication::applicationFilePath().toStdString(), firstFrameArgument};
+        m_commands[EmptyWindow] = {QDir(folder).filePath(u"startup_empty_window"_s).toStdString()};
+        m_commands[TextWindow] = {QDir(folder).filePath(u"startup_text_window"_s).toStdString()};
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"HOME"_s, m_home.path());
+        for (const QString& entry : environment.toStringList())
+            m_environment.push_back(entry.toStdString());
+        (void)run(Tovlira); // the first start makes the database file
     }
 
-    double program() const
+    [[nodiscard]] Spent run(Program program) const
     {
-        return millisecondsToExit(QCoreApplication::applicationFilePath(), {QString::fromLatin1(firstFrameArgument)});
-    }
-    [[nodiscard]] double emptyWindow() const
-    {
-        return millisecondsToExit(QDir(QCoreApplication::applicationDirPath()).filePath(u"startup_empty_window"_s), {});
+        std::vector<char*> arguments = pointers(m_commands[program]);
+        std::vector<char*> environment = pointers(m_environment);
+        posix_spawn_file_actions_t silenced;
+        posix_spawn_file_actions_init(&silenced);
+        posix_spawn_file_actions_addopen(&silenced, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&silenced, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        QElapsedTimer timer;
+        timer.start();
+        pid_t child = 0;
+        const int failed = posix_spawn(&child, arguments[0], &silenced, nullptr, arguments.data(), environment.data());
+        posix_spawn_file_actions_destroy(&silenced);
+        int status = 0;
+        rusage usage{};
+        if (failed || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "%s did not run to its first frame\n", arguments[0]);
+            std::abort();
+        }
+        return {double(timer.nsecsElapsed()) / 1e6, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime)};
     }
 
 private:
-    [[nodiscard]] double millisecondsToExit(const QString& path, const QStringList& arguments) const
+    static std::vector<char*> pointers(const std::vector<std::string>& texts)
     {
-        QProcess process;
-        process.setProcessEnvironment(m_environment);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        QElapsedTimer timer;
-        timer.start();
-        process.start(path, arguments);
-        if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit ||
-            process.exitCode() != 0) {
-            std::fprintf(stderr, "%s did not run to its first frame\n", qPrintable(path));
-            std::abort();
-        }
-        return double(timer.nsecsElapsed()) / 1e6;
+        std::vector<char*> result;
+        for (const std::string& text : texts)
+            result.push_back(const_cast<char*>(text.c_str()));
+        result.push_back(nullptr);
+        return result;
     }
 
     QTemporaryDir m_home;
-    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+    std::array<std::vector<std::string>, programCount> m_commands;
+    std::vector<std::string> m_environment;
 };
 
-struct Medians {
-    double program = 0;
-    double emptyWindow = 0;
-    double ratio = 0;
+// Each program's times and the program's pair-by-pair ratios to each window, turn by turn.
+struct Measured {
+    std::array<std::vector<double>, Starts::programCount> wall;
+    std::array<std::vector<double>, Starts::programCount> cpu;
+
+    void add(const std::array<Spent, Starts::programCount>& turn)
+    {
+        for (size_t program = 0; program < turn.size(); ++program) {
+            wall[program].push_back(turn[program].wallMs);
+            cpu[program].push_back(turn[program].cpuMs);
+        }
+    }
+    [[nodiscard]] static double ratio(const std::vector<double>& times, const std::vector<double>& floors)
+    {
+        std::vector<double> quotients;
+        for (size_t i = 0; i < times.size(); ++i)
+            quotients.push_back(times[i] / floors[i]);
+        return median(quotients);
+    }
+    void print() const
+    {
+        std::printf("\nwhole process to the first frame, medians of %zu turns:\n", wall[0].size());
+        std::printf("%-14s %10s %10s %14s %14s\n", "", "wall (ms)", "cpu (ms)", "wall ratio", "cpu ratio");
+        const char* const names[] = {"program", "empty window", "text window"};
+        for (size_t program = 0; program < wall.size(); ++program) {
+            std::printf("%-14s %10.1f %10.1f %14.2f %14.2f\n", names[program], median(wall[program]),
+                        median(cpu[program]), ratio(wall[Starts::Tovlira], wall[program]),
+                        ratio(cpu[Starts::Tovlira], cpu[program]));
+        }
+    }
 };
 
-Medians& measured()
+Measured& measured()
 {
-    static Medians medians;
-    return medians;
+    static Measured times;
+    return times;
 }
 
-void BM_StartupBesideEmptyWindow(benchmark::State& state)
+// Each turn starts all three programs, each turn in the order after the one before, so that none
+// always starts first.
+void BM_StartupBesideWindows(benchmark::State& state)
 {
     const Starts starts;
-    std::vector<double> programTimes;
-    std::vector<double> emptyTimes;
-    std::vector<double> ratios;
-    bool programFirst = true;
+    size_t first = 0;
     for (auto _ : state) {
-        double program = 0;
-        double empty = 0;
-        if (programFirst) {
-            program = starts.program();
-            empty = starts.emptyWindow();
-        } else {
-            empty = starts.emptyWindow();
-            program = starts.program();
+        std::array<Spent, Starts::programCount> turn;
+        for (size_t i = 0; i < turn.size(); ++i) {
+            const size_t program = (first + i) % turn.size();
+            turn[program] = starts.run(Starts::Program(program));
         }
-        programFirst = !programFirst;
-        state.SetIterationTime(program / 1000);
-        programTimes.push_back(program);
-        emptyTimes.push_back(empty);
-        ratios.push_back(program / empty);
+        first = (first + 1) % turn.size();
+        state.SetIterationTime(turn[Starts::Tovlira].wallMs / 1000);
+        measured().add(turn);
     }
-    measured() = {median(programTimes), median(emptyTimes), median(ratios)};
-    state.counters["empty window ms"] = measured().emptyWindow;
-    state.counters["ratio"] = measured().ratio;
+    state.counters["text window wall ratio"] =
+        Measured::ratio(measured().wall[Starts::Tovlira], measured().wall[Starts::TextWindow]);
 }
 
-BENCHMARK(BM_StartupBesideEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_StartupBesideWindows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 
@@ -141,7 +196,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\nwhole process to the first frame (medians): program %.1f ms, empty window %.1f ms, ratio %.2f\n",
-                measured().program, measured().emptyWindow, measured().ratio);
+    measured().print();
     return 0;
 }

@@ -60,8 +60,14 @@ build_sqlite() {
   if [ ! -f "$out/sqlite3.c" ]; then
     (cd "$out" && "$src/configure" --disable-tcl >/dev/null && make -s sqlite3.c sqlite3.h >/dev/null)
   fi
-  $mingw-gcc-posix -O2 -DSQLITE_THREADSAFE=1 -DSQLITE_DQS=0 -DSQLITE_ENABLE_COLUMN_METADATA \
-    -DSQLITE_ENABLE_FTS5 -DSQLITE_ENABLE_MATH_FUNCTIONS -c "$out/sqlite3.c" -o "$out/sqlite3.o"
+  # The options of Debian's own build, so both systems have the same engine (full-text tables too).
+  $mingw-gcc-posix -O2 -fno-strict-aliasing -DSQLITE_SECURE_DELETE -DSQLITE_ENABLE_COLUMN_METADATA \
+    -DSQLITE_ENABLE_FTS3 -DSQLITE_ENABLE_FTS3_PARENTHESIS -DSQLITE_ENABLE_FTS5 -DSQLITE_ENABLE_RTREE=1 \
+    -DSQLITE_SOUNDEX=1 -DSQLITE_ENABLE_UNLOCK_NOTIFY -DSQLITE_OMIT_LOOKASIDE=1 -DSQLITE_ENABLE_DBSTAT_VTAB \
+    -DSQLITE_ALLOW_ROWID_IN_VIEW -DSQLITE_ENABLE_UPDATE_DELETE_LIMIT=1 -DSQLITE_ENABLE_JSON1 \
+    -DSQLITE_LIKE_DOESNT_MATCH_BLOBS -DSQLITE_THREADSAFE=1 -DSQLITE_USE_URI=1 -DSQLITE_MAX_SCHEMA_RETRY=25 \
+    -DSQLITE_ENABLE_STMTVTAB -DSQLITE_MAX_VARIABLE_NUMBER=250000 -DSQLITE_ENABLE_MATH_FUNCTIONS \
+    -c "$out/sqlite3.c" -o "$out/sqlite3.o"
   $mingw-ar rcs "$TOVLIRA_WIN_PREFIX/lib/libsqlite3.a" "$out/sqlite3.o"
   cp "$out/sqlite3.h" "$src/src/sqlite3ext.h" "$TOVLIRA_WIN_PREFIX/include/" 2>/dev/null ||
     cp "$out/sqlite3.h" "$TOVLIRA_WIN_PREFIX/include/"

@@ -24,7 +24,7 @@ cmake --build "$win_build" --parallel "$win_jobs"
 
 log "laying out $win_stage"
 rm -rf "$win_stage"
-cmake --install "$win_build" --prefix "$win_stage" >/dev/null
+cmake --install "$win_build" --prefix "$win_stage" --strip >/dev/null
 cp "${mingw_runtime_dlls[@]}" "$win_stage/"
 for module in Core Gui Widgets Network; do
   cp "$prefix/bin/Qt6$module.dll" "$win_stage/"

@@ -35,28 +35,42 @@ install_packages() {
   fi
 }
 
-# Starts Wine's Windows once; later runs find it ready.
+# Starts Wine's Windows once; later runs find it ready. Wine links the user's Documents, Downloads
+# and the like to the home folder of this machine; they become folders of the prefix, so nothing a
+# run under Wine writes lands in the real home.
 wine_ready() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     "$wine" wineboot --init >/dev/null 2>&1 || true
     "$wineserver" --wait || true
   fi
+  local link
+  for link in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [ -L "$link" ]; then
+      rm "$link" && mkdir "$link"
+    fi
+  done
 }
 
 # The Windows form (Z:\...) of a path of this machine.
 windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
 # Starts a program of Windows as a user does (its own folder's DLLs, the windows platform) on a
-# virtual screen and saves the picture of its first painted
-# frame: once the window shows, two shots in a row are the same and it is no longer blank. Every
-# process of Wine's Windows ends after it. Fails when no such frame comes within a minute.
+# virtual screen and saves the picture of its first painted frame: once the window shows, two shots
+# in a row are the same and it is no longer blank. The program is then closed as a user closes it,
+# so it lets go of its database's lock. Fails when no such frame comes within a minute or two.
 paint_first_frame() {
   local exe=$1 picture=$2 shots
-  install_packages xvfb xauth xdotool imagemagick
+  install_packages xvfb xauth xdotool imagemagick openbox
   shots=$(mktemp -d)
   rm -f "$picture"
+  # No program of this Windows runs now, so a lock beside the database is a killed copy's; Wine
+  # numbers processes alike after each start, so the new copy would take it for a running one.
+  "$wineserver" -k 2>/dev/null || true
+  rm -f "$WINEPREFIX"/drive_c/users/*/Documents/LocalTovlira/tovlira.db.lock
+  # A desktop has a window manager; Wine's windows may stay unmapped without one.
   xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+    openbox >/dev/null 2>&1 &
     env -u QT_QPA_PLATFORM -u WINEPATH "$0" "$1" >"$2/program.log" 2>&1 &
     for attempt in $(seq 120); do
       if xdotool search --onlyvisible --name "Tovlira" >/dev/null 2>&1; then
@@ -69,7 +83,8 @@ paint_first_frame() {
       fi
       sleep 0.5
     done
-    "$4" -k || true
+    "$0" taskkill /im tovlira.exe >/dev/null 2>&1
+    timeout 30 "$4" -w || "$4" -k
   ' "$wine" "$exe" "$shots" "$picture" "$wineserver"
   if [ ! -f "$picture" ]; then
     echo "$exe did not paint its window:" >&2

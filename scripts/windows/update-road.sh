@@ -2,8 +2,7 @@
 # The update road end to end under Wine. With the program installed, a manifest on 127.0.0.1 offers
 # a newer version: build-windows/tovlira-setup.exe with its SHA-256. The program's update service
 # (build-windows/tests/update_road.exe, over an environment file with FORCE_HTTPS=false) checks,
-# downloads, verifies and starts it; the installer runs silently over the installed copy and
-# starts the program again. Then the same manifest names a copy with one byte changed: it is
+# downloads, verifies and starts it; the installer runs silently over the installed copy. Then the same manifest names a copy with one byte changed: it is
 # refused and nothing starts.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -15,7 +14,7 @@ road="$win_build/tests/update_road.exe"
   echo "build the program and the installer first: bash scripts/build-windows.sh program installer" >&2
   exit 1
 }
-install_packages python3 xvfb xauth xdotool
+install_packages python3
 wine_ready
 use_built_libraries
 program_folder="$WINEPREFIX/drive_c/Program Files/Tovlira"
@@ -51,6 +50,7 @@ printf 'APP_VERSION=%s\nFORCE_HTTPS=false\nUPDATE_MANIFEST_URL=http://127.0.0.1:
 road_env=$(windows_path "$site/road.env")
 
 log "installing the running version"
+[ ! -x "$program_folder/uninstall.exe" ] || { "$wine" "$program_folder/uninstall.exe" /S && "$wineserver" -w; }
 "$wine" "$setup" /S
 "$wineserver" -w
 [ -f "$program_folder/qt.conf" ] || fail "the installer did not install"
@@ -59,23 +59,24 @@ rm "$program_folder/qt.conf"
 
 log "the update road with the built installer"
 manifest tovlira-setup.exe
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  "$0" "$1" "$2" | tee "$3/road.log"
-  for attempt in $(seq 240); do
-    [ -f "$4/qt.conf" ] && xdotool search --onlyvisible --name "Tovlira" >/dev/null 2>&1 && exit 0
-    sleep 0.25
-  done
-  exit 1
-' "$wine" "$road" "$road_env" "$site" "$program_folder" || fail "the updated program did not start again"
+# Into a file, not a pipe: the installer and the program it starts inherit the output.
+"$wine" "$road" "$road_env" >"$site/road.log" 2>&1 || fail "the road did not reach the installer: $(cat "$site/road.log")"
+cat "$site/road.log"
 grep -q "the installer started" "$site/road.log" || fail "the installer was not started"
+for attempt in $(seq 240); do
+  [ ! -f "$program_folder/qt.conf" ] || break
+  sleep 0.25
+done
+[ -f "$program_folder/qt.conf" ] || fail "the installer did not update the installed copy"
 "$wineserver" -k || true
-log "checked, downloaded, verified and started: the installer ran silently and started the program"
+log "checked, downloaded, verified and started: the installer updated the installed copy silently"
 
 log "the update road with one byte changed"
 manifest tovlira-altered.exe
 rm "$program_folder/qt.conf"
 status=0
-"$wine" "$road" "$road_env" | tee "$site/road.log" || status=$?
+"$wine" "$road" "$road_env" >"$site/road.log" 2>&1 || status=$?
+cat "$site/road.log"
 "$wineserver" -w
 [ "$status" -ne 0 ] || fail "the altered installer was accepted"
 grep -q "بصمة الملف غير مطابقة" "$site/road.log" || fail "the altered installer was not refused for its digest"

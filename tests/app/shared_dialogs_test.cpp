@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -71,6 +73,28 @@ TEST(ResponsiveDialog, growsToTheHeightOfItsWrappedLines)
     QCoreApplication::processEvents();
 
     EXPECT_EQ(dialog.findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+}
+
+TEST(ResponsiveDialog, aLongFormOverAWindowAsTallAsTheScreenKeepsItsFrameOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    // A window that fills a low screen, its frame reaching past the screen's bottom.
+    window.setGeometry(screen.left(), screen.top(), screen.width(), screen.height() + 20);
+    window.show();
+    ResponsiveDialog dialog(QStringLiteral("إضافة مستخدم جديد"), &window);
+    auto* content = new QWidget;
+    auto* fields = new QWidget(content);
+    fields->setFixedHeight(2 * screen.height());
+    (new QVBoxLayout(content))->addWidget(fields);
+    dialog.setContent(content);
+    dialog.setButtonBar(new QPushButton(QStringLiteral("إضافة")));
+    dialog.show();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry()))
+        << dialog.frameGeometry().y() << "+" << dialog.frameGeometry().height();
+    EXPECT_GT(dialog.findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0) << "the content scrolls instead";
 }
 
 TEST(ConfirmationDialog, answersTrueFalseOrNone)

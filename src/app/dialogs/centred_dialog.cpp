@@ -23,18 +23,41 @@ int centredStart(int centre, int length, int low, int high)
 
 } // namespace
 
+const QWidget* CentredDialog::hostWindow() const
+{
+    return parentWidget() ? parentWidget()->window() : nullptr;
+}
+
+// Before its first showing a dialog has no frame yet: its window's frame stands for it.
+QMargins CentredDialog::expectedFrameMargins() const
+{
+    const QMargins own = frameMargins(this);
+    const QWidget* window = hostWindow();
+    return own.isNull() && window ? frameMargins(window) : own;
+}
+
+int CentredDialog::screenRoomHeight() const
+{
+    const QWidget* window = hostWindow();
+    const QScreen* shown = window ? window->screen() : screen();
+    if (!shown)
+        return QWIDGETSIZE_MAX;
+    const QMargins margins = expectedFrameMargins();
+    return shown->availableGeometry().height() - margins.top() - margins.bottom();
+}
+
 void CentredDialog::centreOverWindow()
 {
-    const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
+    const QWidget* window = hostWindow();
     const QScreen* shown = window ? window->screen() : screen();
     if (!shown)
         return;
     const QRect available = shown->availableGeometry();
     const QPoint centre = window ? window->frameGeometry().center() : available.center();
-    // Before its first showing a dialog has no frame yet: its window's frame stands for it, and
-    // the position given is then the inside's, below and beside that frame.
+    // Without a frame of its own yet, the position given is the inside's, below and beside the
+    // frame that stands for it.
     const QMargins own = frameMargins(this);
-    const QMargins margins = own.isNull() && window ? frameMargins(window) : own;
+    const QMargins margins = expectedFrameMargins();
     const QSize frame = size().grownBy(margins);
     const QPoint frameTopLeft(centredStart(centre.x(), frame.width(), available.left(), available.right()),
                               centredStart(centre.y(), frame.height(), available.top(), available.bottom()));

@@ -15,6 +15,13 @@ public:
     void centreOverWindow();
 
 protected:
+    // The window the dialog opens over, if any.
+    [[nodiscard]] const QWidget* hostWindow() const;
+    // The tallest inside whose frame still stands within the window's screen.
+    [[nodiscard]] int screenRoomHeight() const;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    [[nodiscard]] QMargins expectedFrameMargins() const;
 };

@@ -86,12 +86,8 @@ void ResponsiveDialog::setTitleIcon(const QPixmap& icon)
     m_titleIcon->show();
 }
 
-const QWidget* ResponsiveDialog::host() const
-{
-    return parentWidget() ? parentWidget()->window() : nullptr;
-}
-
-// The column takes only the height it needs, up to the window's. Wrapped lines are measured at
+// The column takes only the height it needs, up to the window's and with its frame inside the
+// screen (a window as tall as a 600-pixel screen leaves its title bar no room). Wrapped lines are measured at
 // the width left beside a scroll bar: one shown during an earlier layout narrows the text, and the
 // lines it wraps anew would keep it shown.
 void ResponsiveDialog::fitHeight()
@@ -105,8 +101,8 @@ void ResponsiveDialog::fitHeight()
         content->hasHeightForWidth() ? content->heightForWidth(textWidth) : content->sizeHint().height();
     const int bar = m_buttonBar ? m_buttonBar->sizeHint().height() : 0;
     const int needed = m_title->sizeHint().height() + 2 * contentMargin + 1 + contentHeight + 2 + bar;
-    const QWidget* window = host();
-    const int height = window ? qMin(needed, window->height()) : needed;
+    const QWidget* window = hostWindow();
+    const int height = qMin(window ? qMin(needed, window->height()) : needed, screenRoomHeight());
     if (height != this->height())
         resize(width(), height);
 }

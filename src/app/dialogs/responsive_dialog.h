@@ -9,7 +9,8 @@ class ResponsiveText;
 // A dialog as wide as the width class of its window allows and never wider than that window: a
 // bold title ("dialogTitle"), a divider, the content, which scrolls only up and down when the
 // window is too low, and an optional button bar under it that stays in view whatever the content
-// holds. The dialog grows and shrinks with its content, up to the window's height.
+// holds. The dialog grows and shrinks with its content, up to the window's height and the
+// screen's.
 // A dialog derives from it and hands its content to setContent(); FormDialogFrame does so for
 // forms.
 class ResponsiveDialog : public CentredDialog {
@@ -32,7 +33,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    [[nodiscard]] const QWidget* host() const;
     void fitHeight();
 
     QLabel* m_titleIcon;

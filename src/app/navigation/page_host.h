@@ -13,5 +13,8 @@ public:
 
     // Replaces the page shown; the previous page goes with its route's state holders.
     virtual void setPage(QWidget* page, const QString& location) = 0;
+    // The widget a page is shown in: a page made in it from the start is styled once, where a page
+    // moved into it would have every widget styled again.
+    [[nodiscard]] virtual QWidget* pageArea() const = 0;
     [[nodiscard]] virtual QWidget* page() const = 0;
 };

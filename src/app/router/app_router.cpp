@@ -172,7 +172,8 @@ QWidget* AppRouter::buildPage(const Resolution& resolution)
 {
     if (!resolution.route || !resolution.route->page)
         return new NotFoundPage(*this);
-    auto* context = new RouteContext(*m_context, resolution.location, resolution.route->inShell ? nullptr : m_view);
+    QWidget* pageParent = resolution.route->inShell ? shellMade().pageArea() : m_view.data();
+    auto* context = new RouteContext(*m_context, resolution.location, pageParent);
     QWidget* page = buildScreenPart([&] { return resolution.route->page(*context); }, QStringLiteral("router"));
     context->setParent(page);
     if (auto* friendly = qobject_cast<FriendlyErrorView*>(page))
@@ -191,12 +192,17 @@ void AppRouter::reload(const QString& location)
 void AppRouter::showInShell(QWidget* page, const QString& location)
 {
     discard(m_page, m_view);
+    shellMade().setPage(page, location);
+    m_view->setCurrentWidget(m_shell);
+}
+
+PageHost& AppRouter::shellMade()
+{
     if (!m_shell) {
         m_shell = m_shellFactory();
         m_view->addWidget(m_shell);
     }
-    m_shell->setPage(page, location);
-    m_view->setCurrentWidget(m_shell);
+    return *m_shell;
 }
 
 void AppRouter::showOutside(QWidget* page)

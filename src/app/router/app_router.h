@@ -30,7 +30,8 @@ signals:
 // Decides which page the window shows. Every navigation runs the global redirect, then the guards
 // of the matched route from the outside in; the first location given starts a new navigation, up
 // to redirectLimit in a row. Shell routes show inside one PageHost (the shell), kept while the user
-// moves between them; each navigation to a new location builds its page anew.
+// moves between them; each navigation to a new location builds its page anew, in the widget it is
+// shown in.
 class AppRouter : public QObject, public Navigator {
     Q_OBJECT
 public:
@@ -79,6 +80,7 @@ private:
     void show(const Resolution& resolution, bool onTop);
     [[nodiscard]] QWidget* buildPage(const Resolution& resolution);
     void showInShell(QWidget* page, const QString& location);
+    PageHost& shellMade();
     void showOutside(QWidget* page);
     void dropShell();
     void dropPushed();

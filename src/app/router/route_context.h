@@ -21,9 +21,9 @@ public:
 
     [[nodiscard]] AppContext& app() const { return m_app; }
     [[nodiscard]] const QString& location() const { return m_location; }
-    // The widget the page will be shown in, when the router knows it (its own view, for the pages
-    // outside the shell); none otherwise. A page built in its place is styled once, not again at
-    // every step that moves it there.
+    // The widget the page will be shown in: the shell's page area, or the router's own view for the
+    // pages outside the shell. A page built in its place is styled once, not again at every step
+    // that moves it there.
     [[nodiscard]] QWidget* pageParent() const { return m_pageParent; }
 
     template <class T> [[nodiscard]] std::shared_ptr<T> routeHolder() { return m_holders.get<T>(); }

@@ -59,6 +59,11 @@ void AppShell::setPage(QWidget* page, const QString& location)
     m_sideMenu->setCurrentLocation(location);
 }
 
+QWidget* AppShell::pageArea() const
+{
+    return m_content;
+}
+
 void AppShell::openSideMenu()
 {
     placeDrawer();

@@ -22,6 +22,7 @@ public:
 
     void setPage(QWidget* page, const QString& location) override;
     [[nodiscard]] QWidget* page() const override { return m_page; }
+    [[nodiscard]] QWidget* pageArea() const override;
 
 public slots:
     void openSideMenu();

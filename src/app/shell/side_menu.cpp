@@ -1,5 +1,7 @@
 #include "app/shell/side_menu.h"
 
+#include <utility>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -41,11 +43,14 @@ SideMenu::SideMenu(AppContext& context, std::vector<PageMenuEntry> menuEntries, 
     rebuild();
 }
 
+// Only the entries that change are styled again: the one left and the one reached.
 void SideMenu::setCurrentLocation(const QString& location)
 {
-    m_location = location;
-    for (const auto& [path, button] : m_entries)
-        styleEntry(button, path == location);
+    const QString left = std::exchange(m_location, location);
+    for (const auto& [path, button] : m_entries) {
+        if (path == left || path == location)
+            styleEntry(button, path == location);
+    }
 }
 
 void SideMenu::clear()
@@ -93,7 +98,6 @@ void SideMenu::rebuild()
     list->addStretch();
     scroll->setWidget(content);
     layout()->addWidget(scroll);
-    setCurrentLocation(m_location);
 }
 
 void SideMenu::addHeader(const QString& fullName, const QString& roleLabel)
@@ -138,6 +142,7 @@ void SideMenu::addNavigation(QVBoxLayout* list)
         auto* button = menuButton(item.text, QIcon(), parent);
         button->setObjectName(item.path);
         button->setProperty("entryIcon", static_cast<int>(item.icon));
+        styleEntry(button, item.path == m_location);
         connect(button, &QPushButton::clicked, this, [this, path = item.path] { openEntry(path); });
         list->addWidget(button);
         m_entries.emplace_back(item.path, button);

@@ -5,15 +5,36 @@
 #include <QCompleter>
 #include <QEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "core/bidi_text.h"
 
 namespace {
 
 constexpr int listMaxHeight = 220;
+
+// Each choice reads in its own direction inside the right-to-left list ("C++", not "++C"); the
+// entry under the pointer keeps the completer's focus mark.
+class ChoiceDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = isolated(option->text);
+        option->showDecorationSelected = true;
+        if (const auto* list = qobject_cast<const QAbstractItemView*>(option->widget);
+            list && list->currentIndex() == index)
+            option->state |= QStyle::State_HasFocus;
+    }
+};
 
 } // namespace
 
@@ -33,6 +54,8 @@ ChoiceField::ChoiceField(const FormField::Options& options, int listWidth, QWidg
     popup->setMaximumHeight(listMaxHeight);
     popup->setMinimumWidth(listWidth);
     popup->setLayoutDirection(Qt::RightToLeft);
+    popup->setItemDelegate(new ChoiceDelegate(popup));
+    popup->installEventFilter(this);
     m_field->lineEdit()->setCompleter(m_completer);
     m_arrow = m_field->lineEdit()->addAction(appIcon(AppIcon::DropDown, AppTheme::grey), QLineEdit::TrailingPosition);
     connect(m_arrow, &QAction::triggered, this, &ChoiceField::openList);
@@ -77,6 +100,31 @@ void ChoiceField::openList()
     m_field->lineEdit()->setFocus();
     m_completer->setCompletionPrefix(m_field->text());
     m_completer->complete();
+}
+
+bool ChoiceField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_completer->popup() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeList();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The completer places its list from the field's left edge, however wide the list is: a list
+// wider than the field hangs out to the right, past the window and the screen. It hangs from the
+// field's reading edge instead, inside the screen.
+void ChoiceField::placeList()
+{
+    QAbstractItemView* popup = m_completer->popup();
+    const QLineEdit* edit = m_field->lineEdit();
+    const int fieldLeft = edit->mapToGlobal(QPoint(0, 0)).x();
+    int left = edit->isRightToLeft() ? fieldLeft + edit->width() - popup->width() : fieldLeft;
+    if (const QScreen* screen = edit->screen()) {
+        const QRect room = screen->availableGeometry();
+        left = qBound(room.left(), left, qMax(room.left(), room.right() + 1 - popup->width()));
+    }
+    if (popup->x() != left)
+        popup->move(left, popup->y());
 }
 
 void ChoiceField::changeEvent(QEvent* event)

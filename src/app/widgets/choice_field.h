@@ -36,8 +36,11 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeList();
+
     FormField* m_field;
     QStringListModel* m_model;
     QCompleter* m_completer;

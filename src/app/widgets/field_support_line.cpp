@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "app/widgets/shown_with_parent.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -65,7 +67,7 @@ void FieldSupportLine::setCount(int length, int maximum)
 
 void FieldSupportLine::updateVisibility()
 {
-    m_help->setVisible(!m_help->text().isEmpty() && m_error->isHidden());
-    const bool anything = m_reserved || !m_help->isHidden() || !m_error->isHidden() || !m_counter->isHidden();
-    setVisible(anything);
+    const bool help = !m_help->text().isEmpty() && m_error->isHidden();
+    setShownWithParent(m_help, help);
+    setShownWithParent(this, m_reserved || help || !m_error->isHidden() || !m_counter->isHidden());
 }

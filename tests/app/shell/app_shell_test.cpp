@@ -423,3 +423,37 @@ TEST_F(FailingPageTest, theFriendlyErrorViewReloadsThePageItReplaced)
 }
 
 } // namespace
+
+namespace {
+
+class PagePlacementTest : public AppShellTest {};
+
+// A page is made in the widget that shows it, so that its widgets are styled once: outside the
+// shell in the router's own view, inside it in the shell's page area, where it then stays.
+TEST_F(PagePlacementTest, eachPageIsMadeInTheWidgetThatShowsIt)
+{
+    QWidget* madeIn = nullptr;
+    const auto page = [&madeIn](RouteContext& context) -> QWidget* {
+        madeIn = context.pageParent();
+        return new QLabel(context.location(), context.pageParent());
+    };
+    const std::vector<Route> routes{{u"/login"_s, u"login"_s, false, {}, page},
+                                    {u"/overview"_s, u"overview"_s, true, {}, page},
+                                    {u"/reports"_s, u"reports"_s, true, {}, page}};
+    AppRouter appRouter(*m_services.cubit, routes);
+    AppContext context(*m_services.cubit, appRouter);
+    appRouter.start(context, [&context] { return new AppShell(context, {}); });
+    EXPECT_EQ(madeIn, appRouter.view());
+
+    m_services.cubit->login(u"officer@depot"_s, password);
+    for (const QString& path : {u"/overview"_s, u"/reports"_s}) {
+        SCOPED_TRACE(path.toStdString());
+        appRouter.go(path);
+        ASSERT_EQ(appRouter.currentLocation(), path);
+        ASSERT_NE(appRouter.shell(), nullptr);
+        EXPECT_EQ(madeIn, appRouter.shell()->pageArea());
+        EXPECT_EQ(appRouter.currentPage()->parentWidget(), appRouter.shell()->pageArea());
+    }
+}
+
+} // namespace

@@ -162,6 +162,10 @@ TEST_F(AuthCubitTest, onlyTheMainAdministratorOnTheDefaultPasswordIsWarned)
 
     ASSERT_TRUE(cubit.changePassword(AccountSettings::defaultAdminPassword(), u"Fresh#2025"_s));
     EXPECT_FALSE(cubit.signedInWithDefaultAdminPassword());
+    EXPECT_FALSE(cubit.signedInWithDefaultAdminPassword()) << "asked again, the answer stays";
+
+    ASSERT_TRUE(cubit.changePassword(u"Fresh#2025"_s, AccountSettings::defaultAdminPassword()));
+    EXPECT_TRUE(cubit.signedInWithDefaultAdminPassword()) << "back on the default password";
 }
 
 TEST_F(AuthCubitTest, aFailedPasswordQuestionReadsAsTheSafeAnswer)

@@ -117,10 +117,19 @@ bool LocalAuthService::setInitialAdminPassword(const QString& newPassword)
     return m_database->db().profilesDao().updatePassword(admin->id, stored.hash, stored.salt) > 0;
 }
 
+// Deriving the key takes tens of milliseconds, and the overview asks at each opening: the answer is
+// kept while the stored password stays the one it was found for.
 bool LocalAuthService::adminUsesDefaultPassword()
 {
     const std::optional<LocalProfile> admin = adminProfile();
-    return admin && verifyPassword(AccountSettings::defaultAdminPassword(), admin->passwordHash, admin->passwordSalt);
+    if (!admin)
+        return false;
+    if (!m_defaultPasswordCheck || m_defaultPasswordCheck->hash != admin->passwordHash ||
+        m_defaultPasswordCheck->salt != admin->passwordSalt)
+        m_defaultPasswordCheck = DefaultPasswordCheck{
+            admin->passwordHash, admin->passwordSalt,
+            verifyPassword(AccountSettings::defaultAdminPassword(), admin->passwordHash, admin->passwordSalt)};
+    return m_defaultPasswordCheck->usesDefault;
 }
 
 bool LocalAuthService::hasActiveSession()

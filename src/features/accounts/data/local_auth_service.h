@@ -56,7 +56,15 @@ private:
     [[nodiscard]] std::optional<LocalProfile> adminProfile() const;
     [[nodiscard]] bool signedInAsAnotherUser() const;
 
+    // The answer of the last default-password check, for the stored password it was made on.
+    struct DefaultPasswordCheck {
+        QString hash;
+        QString salt;
+        bool usesDefault = false;
+    };
+
     std::shared_ptr<DatabaseHandle> m_database;
     std::shared_ptr<SessionStore> m_sessionStore;
     std::optional<UserModel> m_currentUser;
+    std::optional<DefaultPasswordCheck> m_defaultPasswordCheck;
 };

@@ -18,8 +18,6 @@ namespace {
 struct ExamQuery {
     Filter filter;
     QString order;
-    // No day bounds the exams, so that they are most of the stored ones.
-    bool everyDay = false;
 
     [[nodiscard]] QString whereClause() const { return filter.isEmpty() ? QString() : u" WHERE "_s + filter.sql(); }
     [[nodiscard]] QVariantList arguments() const
@@ -182,17 +180,9 @@ QString rangeFigureColumns(const LocalSeatAllocationsTable& allocations)
            allocations.endSeat().qualifiedName() + u", "_s + allocations.pattern().qualifiedName();
 }
 
-// SQLite finds the ranges of the matched exams through the ranges' exam index.
-void countMatchedRanges(LocalDatabase& db, const ExamQuery& query, HallSeatCounter& counter)
-{
-    db.forEachRow(u"SELECT "_s + storageOrder(db.exams()) + u", "_s + rangeFigureColumns(db.seatAllocations()) +
-                      matchedRangesClause(db, query),
-                  query.arguments(), [&](const SqliteStatement& row) { counter.add(row, row.integer(0)); });
-}
-
-// The matched exams' ids, then every stored range read once and matched to them here: when the
-// exams are most of the stored ones, this costs far less than SQLite looking up each range's exam
-// in the exams' id index.
+// The matched exams' ids, then every stored range read once and matched to them here: two plain
+// scans, where SQLite would look up each range's exam in the exams' id index (or each exam's
+// ranges in the ranges' exam index), which over a long period costs several times as much.
 void countEveryRange(LocalDatabase& db, const ExamQuery& query, HallSeatCounter& counter)
 {
     const LocalExamsTable& exams = db.exams();
@@ -213,10 +203,7 @@ void countEveryRange(LocalDatabase& db, const ExamQuery& query, HallSeatCounter&
 std::vector<HallSeatFigures> readSeatsByHall(LocalDatabase& db, const ExamQuery& query)
 {
     HallSeatCounter counter;
-    if (query.everyDay)
-        countEveryRange(db, query, counter);
-    else
-        countMatchedRanges(db, query, counter);
+    countEveryRange(db, query, counter);
     return counter.take();
 }
 
@@ -267,8 +254,7 @@ ReportSourceRows ReportsDataSourceImpl::getUsageStatistics(const UsageStatistics
 {
     return wrapServerErrors(u"حدث خطأ أثناء جلب إحصائيات الاستخدام محلياً: "_s, [&] {
         LocalDatabase& db = m_handle->db();
-        const bool everyDay = !filter.startDate && !filter.endDate;
-        return readRows(db, {examFilterOf(db.exams(), filter), storageOrder(db.exams()), everyDay}, reads);
+        return readRows(db, {examFilterOf(db.exams(), filter), storageOrder(db.exams())}, reads);
     });
 }
 

@@ -27,15 +27,17 @@ QWidget* loginPage(RouteContext& context)
 
 QWidget* profilePage(RouteContext& context)
 {
-    return new ProfilePage(context.app().authCubit());
+    return new ProfilePage(context.app().authCubit(), context.pageParent());
 }
 
 QWidget* usersPage(RouteContext& context)
 {
     AppContext& app = context.app();
-    return new UsersPage(app.navigator(), {.auth = app.authCubit(),
-                                           .users = app.windowHolder<UsersCubit>(),
-                                           .colleges = app.windowHolder<CollegeManagementCubit>()});
+    return new UsersPage(app.navigator(),
+                         {.auth = app.authCubit(),
+                          .users = app.windowHolder<UsersCubit>(),
+                          .colleges = app.windowHolder<CollegeManagementCubit>()},
+                         context.pageParent());
 }
 
 } // namespace

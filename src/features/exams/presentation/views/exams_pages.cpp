@@ -18,19 +18,21 @@ namespace {
 QWidget* overviewPage(RouteContext& context)
 {
     return new OverviewPage(context.app().authCubit(), context.routeHolder<ExamManagementCubit>(),
-                            context.routeHolder<SilentUpdateCheckCubit>());
+                            context.routeHolder<SilentUpdateCheckCubit>(), context.pageParent());
 }
 
 QWidget* scheduleExamPage(RouteContext& context)
 {
     return new ScheduleExamPage(context.app().authCubit(), context.routeHolder<ExamCubit>(),
                                 context.routeHolder<DailyExamsCubit>(), context.routeHolder<CourseCubit>(),
-                                context.routeHolder<ExamTypeCubit>());
+                                context.routeHolder<ExamTypeCubit>(), SeatCheckDebouncer::defaultDelay,
+                                context.pageParent());
 }
 
 QWidget* examManagementPage(RouteContext& context)
 {
-    return new ExamManagementPage(context.app().authCubit(), context.routeHolder<ExamManagementCubit>());
+    return new ExamManagementPage(context.app().authCubit(), context.routeHolder<ExamManagementCubit>(),
+                                  context.pageParent());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/responsive_helper.h"
+#include "app/widgets/after_first_paint.h"
 #include "app/widgets/divider_line.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/progress_ring.h"
@@ -83,7 +84,11 @@ ScheduleExamPage::ScheduleExamPage(AuthCubit& auth, std::shared_ptr<ExamCubit> e
     scroll->setObjectName(u"scheduleExamScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(buildBody());
+    // The body goes into the scroll area empty: a widget moved there once filled would have each of
+    // its widgets styled again.
+    auto* body = new QWidget;
+    scroll->setWidget(body);
+    buildBody(body);
     layout->addWidget(scroll, 1);
 
     connect(m_form.get(), &ScheduleExamFormState::changed, this, &ScheduleExamPage::refresh);
@@ -100,9 +105,8 @@ ScheduleExamPage::ScheduleExamPage(AuthCubit& auth, std::shared_ptr<ExamCubit> e
 
 ScheduleExamPage::~ScheduleExamPage() = default;
 
-QWidget* ScheduleExamPage::buildBody()
+void ScheduleExamPage::buildBody(QWidget* body)
 {
-    auto* body = new QWidget;
     body->setProperty("surfaceRole", u"pageBody"_s);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -133,10 +137,15 @@ QWidget* ScheduleExamPage::buildBody()
     layout->addLayout(m_formAndSeats);
     layout->addSpacing(16);
     layout->addWidget(dividerLine(body));
-    layout->addWidget(new DailyExamsPanel(m_form->dailyExamsCubit(), m_auth, body));
+    // The day's exams lie below the form, out of the first view: their list is made after the
+    // first frame.
+    auto* daySlot = new QVBoxLayout;
+    layout->addLayout(daySlot);
+    afterFirstPaint(this, [this, body, daySlot] {
+        daySlot->addWidget(new DailyExamsPanel(m_form->dailyExamsCubit(), m_auth, body));
+    });
     layout->addSpacing(16);
     layout->addStretch(1);
-    return body;
 }
 
 // Beside the seat status, a narrower window leaves the form's fields too narrow for their hints,

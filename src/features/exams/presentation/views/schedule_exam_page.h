@@ -38,7 +38,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    [[nodiscard]] QWidget* buildBody();
+    void buildBody(QWidget* body);
     void refresh();
     void showAvailability();
     void showUser();

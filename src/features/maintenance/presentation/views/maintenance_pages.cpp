@@ -29,28 +29,30 @@ QWidget* aboutPage(RouteContext& context)
 QWidget* adminDashboardPage(RouteContext& context)
 {
     AppContext& app = context.app();
-    return new AdminDashboardPage(app.navigator(), {.auth = app.authCubit(),
-                                                    .users = app.windowHolder<UsersCubit>(),
-                                                    .colleges = app.windowHolder<CollegeManagementCubit>(),
-                                                    .halls = app.windowHolder<HallManagementCubit>(),
-                                                    .health = context.routeHolder<SystemHealthCubit>()});
+    return new AdminDashboardPage(app.navigator(),
+                                  {.auth = app.authCubit(),
+                                   .users = app.windowHolder<UsersCubit>(),
+                                   .colleges = app.windowHolder<CollegeManagementCubit>(),
+                                   .halls = app.windowHolder<HallManagementCubit>(),
+                                   .health = context.routeHolder<SystemHealthCubit>()},
+                                  context.pageParent());
 }
 
 QWidget* backupPage(RouteContext& context)
 {
     return new BackupPage(context.app().navigator(), context.routeHolder<BackupPageCubit>(),
-                          locator().get<FilePicker>());
+                          locator().get<FilePicker>(), context.pageParent());
 }
 
 QWidget* brandingPage(RouteContext& context)
 {
     return new BrandingPage(context.app().navigator(), context.routeHolder<BrandingPageCubit>(),
-                            locator().get<FilePicker>());
+                            locator().get<FilePicker>(), context.pageParent());
 }
 
 QWidget* settingsPage(RouteContext& context)
 {
-    return new SettingsPage(context.app().navigator(), context.routeHolder<SettingsPageCubit>());
+    return new SettingsPage(context.app().navigator(), context.routeHolder<SettingsPageCubit>(), context.pageParent());
 }
 
 // The dashboard tells its refusal on the page the guard sends another role to.

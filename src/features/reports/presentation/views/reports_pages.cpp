@@ -10,7 +10,7 @@ namespace {
 
 QWidget* reportsPage(RouteContext& context)
 {
-    return new ReportsPage(context.app().authCubit(), context.routeHolder<ReportsCubit>());
+    return new ReportsPage(context.app().authCubit(), context.routeHolder<ReportsCubit>(), context.pageParent());
 }
 
 } // namespace

@@ -37,6 +37,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The class names of the password and update dialogs in the order they are shown.
+struct ShownDialogs : QObject {
+    QStringList order;
+
+    ShownDialogs() { qApp->installEventFilter(this); }
+    ~ShownDialogs() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show &&
+            (qobject_cast<ChangePasswordDialog*>(watched) || qobject_cast<UpdateDialog*>(watched)))
+            order << QString::fromLatin1(watched->metaObject()->className());
+        return false;
+    }
+};
+
 const QString userPassword = u"Secret#2024"_s;
 
 // The page over the program's own wiring and a real database, with the browser, the downloads'
@@ -290,10 +305,10 @@ TEST_F(OverviewPageTest, afterTheFirstFrameTheDefaultPasswordWarningComesFirstTh
         m_page->resize(1280, 800);
         m_page->show();
 
-        ASSERT_TRUE(waitUntil([&] { return m_page->findChild<ChangePasswordDialog*>() != nullptr; }));
+        const ShownDialogs shown;
+        ASSERT_TRUE(waitUntil([&] { return shown.order.size() == 2; }));
+        EXPECT_EQ(shown.order, QStringList({u"ChangePasswordDialog"_s, u"UpdateDialog"_s}));
         EXPECT_TRUE(m_page->findChild<ChangePasswordDialog*>()->cancelButton()->isHidden());
-        EXPECT_EQ(m_page->findChild<UpdateDialog*>(), nullptr);
-        ASSERT_TRUE(waitUntil([&] { return m_page->findChild<UpdateDialog*>() != nullptr; }));
         EXPECT_EQ(manifest.checks(), visit);
     }
     // Later frames check nothing again.

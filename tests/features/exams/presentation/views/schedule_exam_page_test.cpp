@@ -22,6 +22,8 @@
 #include "features/accounts/auth_fixture.h"
 #include "features/exams/presentation/state/daily_exams_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
+#include "features/exams/presentation/views/daily_exams_panel.h"
+#include "features/exams/presentation/views/exams_table.h"
 #include "features/exams/presentation/views/schedule_exam_page.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
 #include "features/records/exam_types/presentation/state/exam_type_cubit.h"
@@ -168,6 +170,23 @@ TEST_F(ScheduleExamPageTest, booksAnExamInAutomaticModeAndKeepsTheSlotForTheNext
         3000));
     QTest::mouseClick(book, Qt::LeftButton);
     EXPECT_EQ(examCount(), 1) << "a second press books nothing";
+}
+
+// The day's list lies below the form: it is made after the first frame and lists what is booked.
+TEST_F(ScheduleExamPageTest, theDaysListComesAfterTheFirstFrameAndListsTheBookedExam)
+{
+    openPage();
+    EXPECT_EQ(m_page->findChild<DailyExamsPanel*>(), nullptr) << "nothing is painted yet";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_page->findChild<DailyExamsPanel*>() != nullptr; }, 3000));
+    auto* list = m_page->findChild<DailyExamsPanel*>()->findChild<ExamsTable*>();
+    ASSERT_NE(list, nullptr);
+
+    fillExam(u"40"_s);
+    ASSERT_TRUE(awaitChild(u"availableFigure"_s));
+    QTest::mouseClick(find<BusyButton>(u"bookButton"_s), Qt::LeftButton);
+    ASSERT_EQ(examCount(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount() == 1; }, 3000));
+    EXPECT_TRUE(list->isVisible());
 }
 
 TEST_F(ScheduleExamPageTest, aBookingKeepsTheFormWhereTheUserHadIt)

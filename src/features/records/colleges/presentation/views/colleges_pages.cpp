@@ -11,7 +11,8 @@ namespace {
 // The window keeps one colleges holder; the page watches its live list while shown.
 QWidget* collegesPage(RouteContext& context)
 {
-    return new CollegeManagementPage(context.app().navigator(), context.app().windowHolder<CollegeManagementCubit>());
+    return new CollegeManagementPage(context.app().navigator(), context.app().windowHolder<CollegeManagementCubit>(),
+                                     context.pageParent());
 }
 
 } // namespace

@@ -12,7 +12,8 @@ namespace {
 
 QWidget* coursesPage(RouteContext& context)
 {
-    return new CoursesPage(context.app().navigator(), context.routeHolder<CourseCubit>(), locator().get<FilePicker>());
+    return new CoursesPage(context.app().navigator(), context.routeHolder<CourseCubit>(), locator().get<FilePicker>(),
+                           context.pageParent());
 }
 
 } // namespace

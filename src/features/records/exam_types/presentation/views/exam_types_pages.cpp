@@ -10,7 +10,7 @@ namespace {
 
 QWidget* examTypesPage(RouteContext& context)
 {
-    return new ExamTypesPage(context.app().navigator(), context.routeHolder<ExamTypeCubit>());
+    return new ExamTypesPage(context.app().navigator(), context.routeHolder<ExamTypeCubit>(), context.pageParent());
 }
 
 } // namespace

@@ -13,8 +13,9 @@ namespace {
 // The halls holder is the window's; each sections editor gets a fresh one.
 QWidget* hallsPage(RouteContext& context)
 {
-    return new HallManagementPage(context.app().navigator(), context.app().windowHolder<HallManagementCubit>(),
-                                  [] { return locator().get<HallSectionsCubit>(); });
+    return new HallManagementPage(
+        context.app().navigator(), context.app().windowHolder<HallManagementCubit>(),
+        [] { return locator().get<HallSectionsCubit>(); }, context.pageParent());
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "app/widgets/choice_field.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int fieldWidth = 150;
+constexpr int listWidth = 320;
+
+struct Placement {
+    const char* where;
+    int windowLeft; // from the screen's left edge; negative counts from its right edge
+};
+
+QRect listOpenedAt(const Placement& placement, QRect* fieldOnScreen)
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* field = new ChoiceField({.label = u"الكلية *"_s}, listWidth, &window);
+    layout->addWidget(field);
+    field->setChoices({u"كلية الهندسة المعمارية والتخطيط العمراني وعلوم الحاسوب وتقنية المعلومات"_s, u"C++"_s});
+    window.setFixedWidth(fieldWidth);
+    const int left = placement.windowLeft >= 0 ? room.left() + placement.windowLeft
+                                               : room.right() + 1 + placement.windowLeft - fieldWidth;
+    window.move(left, room.top() + 100);
+    window.show();
+    QTest::qWait(0);
+    field->openList();
+    QTest::qWait(0);
+    const QLineEdit* edit = field->findChild<QLineEdit*>();
+    *fieldOnScreen = QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    const QAbstractItemView* list = edit->completer()->popup();
+    EXPECT_TRUE(list->isVisible()) << placement.where;
+    return list->geometry();
+}
+
+} // namespace
+
+TEST(ChoiceFieldTest, theOpenListHangsFromTheFieldsRightEdgeAndStaysOnTheScreen)
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const Placement placements[] = {{"near the screen's right edge", -10}, {"in the middle", 300}};
+    for (const Placement& placement : placements) {
+        QRect field;
+        const QRect list = listOpenedAt(placement, &field);
+        EXPECT_EQ(list.width(), listWidth) << placement.where;
+        EXPECT_EQ(list.right(), field.right()) << placement.where;
+        EXPECT_LE(list.right(), room.right()) << placement.where;
+    }
+    QRect field;
+    const QRect list = listOpenedAt({"at the screen's left edge", 0}, &field);
+    EXPECT_EQ(list.left(), room.left()) << "a list wider than the room left of the field starts at the screen's edge";
+    EXPECT_GE(list.right(), field.right());
+}
+
+namespace {
+
+QImage drawn(const QString& text, Qt::LayoutDirection direction, const QFont& font)
+{
+    QImage image(120, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setLayoutDirection(direction);
+    painter.drawText(image.rect(), Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter, text);
+    return image;
+}
+
+// The delegate's option setup is protected; reached through a subclass's member pointer.
+struct OptionPeek : QStyledItemDelegate {
+    static QString shownText(QAbstractItemDelegate* delegate, const QModelIndex& index)
+    {
+        QStyleOptionViewItem option;
+        auto* styled = dynamic_cast<QStyledItemDelegate*>(delegate);
+        EXPECT_NE(styled, nullptr);
+        if (styled)
+            (styled->*(&OptionPeek::initStyleOption))(&option, index);
+        return option.text;
+    }
+};
+
+} // namespace
+
+TEST(ChoiceFieldTest, aLeftToRightChoiceReadsInItsOwnOrderInTheList)
+{
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* field = new ChoiceField({.label = u"اسم المادة *"_s}, listWidth, &window);
+    field->setChoices({u"C++"_s});
+    window.show();
+    field->openList();
+    QAbstractItemView* list = field->findChild<QLineEdit*>()->completer()->popup();
+    const QString shown = OptionPeek::shownText(list->itemDelegate(), list->model()->index(0, 0));
+    // Drawn as the right-to-left list draws it, it looks as "C++" does in a left-to-right line.
+    EXPECT_EQ(drawn(shown, Qt::RightToLeft, list->font()), drawn(u"C++"_s, Qt::LeftToRight, list->font()))
+        << shown.toStdString();
+}
