@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,7 +19,7 @@
 #include "app/widgets/row_table_view.h"
 #include "core/account_settings.h"
 #include "features/reports/presentation/state/report_catalog.h"
-#include "support/cut_labels.h"
+#include "support/cut_texts.h"
 #include "support/side_menu_access.h"
 
 using namespace Qt::StringLiterals;
@@ -166,6 +168,28 @@ protected:
         }
     }
 
+    // Opens each report of the centre in turn, the movement report generated, and checks it.
+    void forEachReport(QSize size, const std::function<void(const QString& title)>& check)
+    {
+        show(u"/reports"_s, size);
+        for (const auto& entry : report_catalog::menuEntries()) {
+            shell().findChild<QPushButton*>(u"reportCard%1"_s.arg(entry.index))->click();
+            if (entry.index == report_catalog::StudentMovement)
+                generateMovementReport();
+            QCoreApplication::processEvents();
+            (void)m_view->grab();
+            check(entry.title);
+            shell().findChild<QToolButton*>(u"backToCentre"_s)->click();
+        }
+    }
+
+    void expectNothingCut(const QString& where, QSize size) const
+    {
+        const QStringList cut = cutTexts(*m_view);
+        EXPECT_TRUE(cut.isEmpty()) << qPrintable(where) << " at " << size.width() << ":\n"
+                                   << qPrintable(cut.join(u'\n'));
+    }
+
     // The movement report of the next days, the part of the page shown only once generated.
     void generateMovementReport() const
     {
@@ -200,18 +224,12 @@ TEST_F(PageLookTest, everyTextOfEveryPageHasAGlyphInItsFont)
         show(path, {1280, 800});
         EXPECT_EQ(missingGlyphs(*m_view).join(u'\n'), QString()) << qPrintable(path);
     }
-    show(u"/reports"_s, {1280, 800});
-    for (const auto& entry : report_catalog::menuEntries()) {
-        shell().findChild<QPushButton*>(u"reportCard%1"_s.arg(entry.index))->click();
-        if (entry.index == report_catalog::StudentMovement)
-            generateMovementReport();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(missingGlyphs(*m_view).join(u'\n'), QString()) << qPrintable(entry.title);
-        shell().findChild<QToolButton*>(u"backToCentre"_s)->click();
-    }
+    forEachReport({1280, 800}, [this](const QString& title) {
+        EXPECT_EQ(missingGlyphs(*m_view).join(u'\n'), QString()) << qPrintable(title);
+    });
 }
 
-TEST_F(PageLookTest, noPageCutsALabelAtEitherWindowSize)
+TEST_F(PageLookTest, noPageCutsALabelOrAHintAtEitherWindowSize)
 {
     signInAsAdministrator();
     QStringList paths = menuEntryPaths(&shell());
@@ -219,8 +237,9 @@ TEST_F(PageLookTest, noPageCutsALabelAtEitherWindowSize)
     for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
         for (const QString& path : paths) {
             show(path, size);
-            EXPECT_EQ(cutLabels(*m_view).join(u'\n'), QString()) << qPrintable(path) << " at " << size.width();
+            expectNothingCut(path, size);
         }
+        forEachReport(size, [this, size](const QString& title) { expectNothingCut(title, size); });
     }
 }
 
