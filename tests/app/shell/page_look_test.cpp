@@ -77,14 +77,17 @@ QStringList shownTexts(const QWidget& widget)
 }
 
 // "text: character" for each character of a visible text that the widget's font has no glyph
-// for.
+// for. The font is asked alone: merged with the system's fallback fonts it would find a glyph on
+// one system that another system lacks.
 QStringList missingGlyphs(const QWidget& root)
 {
     QStringList missing;
     for (const QWidget* widget : root.findChildren<QWidget*>()) {
         if (!widget->isVisible())
             continue;
-        const QFontMetrics metrics(widget->font());
+        QFont alone = widget->font();
+        alone.setStyleStrategy(QFont::NoFontMerging);
+        const QFontMetrics metrics(alone);
         for (const QString& text : shownTexts(*widget)) {
             for (const char32_t character : text.toUcs4()) {
                 if (!drawsNothing(character) && !metrics.inFontUcs4(character))
