@@ -32,12 +32,26 @@ public:
             m_loop.exec();
     }
 
+    // For a whole process that ends at its first frame: runs the application until then and ends
+    // it there. The application's quit closes its windows first, so that what the frame's paint
+    // deferred (a shadow set right after the first frame) paints no second frame before the end,
+    // which a quit of the loop alone would still let it do.
+    void awaitThenEnd()
+    {
+        m_endsApplication = true;
+        if (!m_done)
+            QApplication::exec();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!m_done && event->type() == QEvent::Paint && watched->isWidgetType() && paintsInside(watched)) {
             m_done = true;
-            QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
+            if (m_endsApplication)
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            else
+                QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
         }
         return false;
     }
@@ -53,4 +67,5 @@ private:
     std::function<const QWidget*()> m_painted;
     QEventLoop m_loop;
     bool m_done = false;
+    bool m_endsApplication = false;
 };

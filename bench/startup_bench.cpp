@@ -41,7 +41,7 @@ int programToFirstFrame(int argc, char** argv)
     FirstFrame frame(window);
     if (const std::optional<int> exitCode = startTovlira(window))
         return *exitCode;
-    frame.await();
+    frame.awaitThenEnd();
     return 0;
 }
 

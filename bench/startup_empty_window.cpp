@@ -13,6 +13,6 @@ int main(int argc, char** argv)
     FirstFrame frame(window);
     window.resize(1280, 800);
     window.show();
-    frame.await();
+    frame.awaitThenEnd();
     return 0;
 }

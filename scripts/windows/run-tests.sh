@@ -9,7 +9,7 @@ source scripts/windows/common.sh
 # Qt draws offscreen, but Wine makes windows of its own for a program with a user interface (a
 # QApplication): the tests run on a virtual screen of their own.
 if [ "${1:-}" != --on-screen ]; then
-  install_packages xvfb xauth
+  install_packages xvfb xauth fonts-dejavu-core
   wine_ready
   status=0
   xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" --on-screen || status=$?
@@ -22,6 +22,14 @@ fi
 
 use_built_libraries
 export QT_QPA_PLATFORM=offscreen
+# Windows' offscreen platform reads fonts only from QT_QPA_FONTDIR, not the system's: without one
+# every letter is a 12-pixel box and the views' tests measure nothing real. It is given the
+# default font the tests have on Debian. Wine passes no QT_ variable of the Unix environment, so
+# it is set in its Windows' own.
+fonts="$win_build/test-fonts"
+mkdir -p "$fonts" && cp /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold}.ttf "$fonts/"
+"$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /d "$(windows_path "$fonts")" /f >/dev/null
+"$wineserver" --wait || true
 # qt.conf is an INI file, where a backslash starts an escape: its paths take forward slashes.
 printf '[Paths]\r\nPrefix=%s\r\nTranslations=%s\r\n' "$(windows_path "$TOVLIRA_WIN_PREFIX" | tr '\\' /)" \
   "$(windows_path "$win_stage/translations" | tr '\\' /)" >"$win_build/tests/qt.conf"

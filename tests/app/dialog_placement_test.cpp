@@ -16,7 +16,7 @@
 #include "app/dialogs/notice_dialog.h"
 #include "app/dialogs/progress_dialog.h"
 #include "app/theme/app_theme.h"
-#include "support/cut_labels.h"
+#include "support/cut_texts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -98,7 +98,7 @@ TEST(DialogPlacement, aDialogOverAWindowAtTheScreensEdgeStaysOnTheScreen)
     }
 }
 
-TEST(KitDialogLook, noKitDialogCutsALabelOverTheSmallestWindow)
+TEST(KitDialogLook, noKitDialogCutsALabelOrAHintOverTheSmallestWindow)
 {
     AppTheme::apply(*qApp);
     QWidget window;
@@ -109,6 +109,7 @@ TEST(KitDialogLook, noKitDialogCutsALabelOverTheSmallestWindow)
         const std::unique_ptr<QDialog> dialog(kit.make(&window));
         dialog->show();
         QCoreApplication::processEvents();
-        EXPECT_EQ(cutLabels(*dialog).join(u'\n'), QString()) << kit.name;
+        const QStringList cut = cutTexts(*dialog);
+        EXPECT_TRUE(cut.isEmpty()) << kit.name << ":\n" << qPrintable(cut.join(u'\n'));
     }
 }

@@ -7,6 +7,7 @@
 
 #ifdef TOVLIRA_TEST_WIDGETS
 #include <QApplication>
+#include <QFont>
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
@@ -32,6 +33,12 @@ int main(int argc, char** argv)
     UserFolders::setRootForTests(home.path());
     QStandardPaths::setTestModeEnabled(true);
     TestApplication app(argc, argv);
+#if defined(TOVLIRA_TEST_WIDGETS) && defined(Q_OS_WIN)
+    // The views' tests draw with the default font, "Sans Serif", which Debian's font configuration
+    // names DejaVu Sans for every script. The offscreen platform of Windows has no such aliases and
+    // would take any family that draws the script, another for Arabic than for Latin.
+    QFont::insertSubstitution(u"Sans Serif"_s, u"DejaVu Sans"_s);
+#endif
     TestApplication::setOrganizationName(u"TovliraTests"_s);
     TestApplication::setApplicationName(u"TovliraTests"_s);
     ::testing::InitGoogleTest(&argc, argv);

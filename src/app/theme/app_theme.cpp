@@ -53,10 +53,14 @@ const QString& textFamily()
     return family;
 }
 
+// Hinted only vertically, so that a text is as wide as its design on every system: Windows hints
+// fully by default, which rounds each letter's advance up and widens the lines past the room the
+// pages give them.
 QFont baseFont()
 {
     QFont font(textFamily());
     font.setPixelSize(14);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,7 +19,7 @@
 #include "app/widgets/row_table_view.h"
 #include "core/account_settings.h"
 #include "features/reports/presentation/state/report_catalog.h"
-#include "support/cut_labels.h"
+#include "support/cut_texts.h"
 #include "support/side_menu_access.h"
 
 using namespace Qt::StringLiterals;
@@ -75,14 +77,17 @@ QStringList shownTexts(const QWidget& widget)
 }
 
 // "text: character" for each character of a visible text that the widget's font has no glyph
-// for.
+// for. The font is asked alone: merged with the system's fallback fonts it would find a glyph on
+// one system that another system lacks.
 QStringList missingGlyphs(const QWidget& root)
 {
     QStringList missing;
     for (const QWidget* widget : root.findChildren<QWidget*>()) {
         if (!widget->isVisible())
             continue;
-        const QFontMetrics metrics(widget->font());
+        QFont alone = widget->font();
+        alone.setStyleStrategy(QFont::NoFontMerging);
+        const QFontMetrics metrics(alone);
         for (const QString& text : shownTexts(*widget)) {
             for (const char32_t character : text.toUcs4()) {
                 if (!drawsNothing(character) && !metrics.inFontUcs4(character))
@@ -166,6 +171,28 @@ protected:
         }
     }
 
+    // Opens each report of the centre in turn, the movement report generated, and checks it.
+    void forEachReport(QSize size, const std::function<void(const QString& title)>& check)
+    {
+        show(u"/reports"_s, size);
+        for (const auto& entry : report_catalog::menuEntries()) {
+            shell().findChild<QPushButton*>(u"reportCard%1"_s.arg(entry.index))->click();
+            if (entry.index == report_catalog::StudentMovement)
+                generateMovementReport();
+            QCoreApplication::processEvents();
+            (void)m_view->grab();
+            check(entry.title);
+            shell().findChild<QToolButton*>(u"backToCentre"_s)->click();
+        }
+    }
+
+    void expectNothingCut(const QString& where, QSize size) const
+    {
+        const QStringList cut = cutTexts(*m_view);
+        EXPECT_TRUE(cut.isEmpty()) << qPrintable(where) << " at " << size.width() << ":\n"
+                                   << qPrintable(cut.join(u'\n'));
+    }
+
     // The movement report of the next days, the part of the page shown only once generated.
     void generateMovementReport() const
     {
@@ -200,18 +227,12 @@ TEST_F(PageLookTest, everyTextOfEveryPageHasAGlyphInItsFont)
         show(path, {1280, 800});
         EXPECT_EQ(missingGlyphs(*m_view).join(u'\n'), QString()) << qPrintable(path);
     }
-    show(u"/reports"_s, {1280, 800});
-    for (const auto& entry : report_catalog::menuEntries()) {
-        shell().findChild<QPushButton*>(u"reportCard%1"_s.arg(entry.index))->click();
-        if (entry.index == report_catalog::StudentMovement)
-            generateMovementReport();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(missingGlyphs(*m_view).join(u'\n'), QString()) << qPrintable(entry.title);
-        shell().findChild<QToolButton*>(u"backToCentre"_s)->click();
-    }
+    forEachReport({1280, 800}, [this](const QString& title) {
+        EXPECT_EQ(missingGlyphs(*m_view).join(u'\n'), QString()) << qPrintable(title);
+    });
 }
 
-TEST_F(PageLookTest, noPageCutsALabelAtEitherWindowSize)
+TEST_F(PageLookTest, noPageCutsALabelOrAHintAtEitherWindowSize)
 {
     signInAsAdministrator();
     QStringList paths = menuEntryPaths(&shell());
@@ -219,8 +240,9 @@ TEST_F(PageLookTest, noPageCutsALabelAtEitherWindowSize)
     for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
         for (const QString& path : paths) {
             show(path, size);
-            EXPECT_EQ(cutLabels(*m_view).join(u'\n'), QString()) << qPrintable(path) << " at " << size.width();
+            expectNothingCut(path, size);
         }
+        forEachReport(size, [this, size](const QString& title) { expectNothingCut(title, size); });
     }
 }
 

@@ -123,13 +123,14 @@ ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(8);
-    // Row 1: three equal shares; row 2: subject two shares, seating and type one each; row 3 four.
+    // Row 1: three equal shares; row 2: the subject three shares, the short seating choices one and
+    // the type, with its long hint, two; row 3 four.
     grid->addWidget(m_collegeSlot, 0, 0, 1, 4);
     grid->addWidget(m_program, 0, 4, 1, 4);
     grid->addWidget(m_studyGroupRow, 0, 8, 1, 4);
     grid->addWidget(m_subject, 1, 0, 1, 6);
-    grid->addWidget(new FormRow(u"نمط التجليس *"_s, m_seating, {}, this), 1, 6, 1, 3);
-    grid->addWidget(m_examType, 1, 9, 1, 3);
+    grid->addWidget(new FormRow(u"نمط التجليس *"_s, m_seating, {}, this), 1, 6, 1, 2);
+    grid->addWidget(m_examType, 1, 8, 1, 4);
     grid->addWidget(m_studentCount, 2, 0, 1, 3);
     grid->addWidget(m_extraSeats, 2, 3, 1, 3);
     grid->addWidget(m_academicYearRow, 2, 6, 1, 3);

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/dialogs/responsive_helper.h"
 #include "app/widgets/after_first_paint.h"
 #include "app/widgets/divider_line.h"
 #include "app/widgets/info_box.h"
@@ -129,11 +130,11 @@ void ScheduleExamPage::buildBody(QWidget* body)
     m_availabilitySlot = new QVBoxLayout;
     m_availabilitySlot->addWidget(m_seatPanel);
     m_availabilitySlot->addStretch(1);
-    auto* secondRow = new QHBoxLayout;
-    secondRow->setSpacing(16);
-    secondRow->addLayout(formColumn, 2);
-    secondRow->addLayout(m_availabilitySlot, 1);
-    layout->addLayout(secondRow);
+    m_formAndSeats = new QHBoxLayout;
+    m_formAndSeats->setSpacing(16);
+    m_formAndSeats->addLayout(formColumn, 2);
+    m_formAndSeats->addLayout(m_availabilitySlot, 1);
+    layout->addLayout(m_formAndSeats);
     layout->addSpacing(16);
     layout->addWidget(dividerLine(body));
     // The day's exams lie below the form, out of the first view: their list is made after the
@@ -145,6 +146,15 @@ void ScheduleExamPage::buildBody(QWidget* body)
     });
     layout->addSpacing(16);
     layout->addStretch(1);
+}
+
+// Beside the seat status, a narrower window leaves the form's fields too narrow for their hints,
+// so there the status stands under the form.
+void ScheduleExamPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool sideBySide = ResponsiveHelper::instance().screenType(this) == ScreenType::LargeDesktop;
+    m_formAndSeats->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void ScheduleExamPage::refresh()

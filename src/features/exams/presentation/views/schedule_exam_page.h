@@ -18,6 +18,7 @@ class ExamCubit;
 class ExamInfoSection;
 class ExamTypeCubit;
 class ManualAllocationEditor;
+class QBoxLayout;
 class QVBoxLayout;
 class ScheduleExamFormState;
 class SeatStatusPanel;
@@ -33,6 +34,9 @@ public:
                      QWidget* parent = nullptr);
     ~ScheduleExamPage() override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildBody(QWidget* body);
     void refresh();
@@ -47,6 +51,7 @@ private:
     SeatStatusPanel* m_seatPanel = nullptr;
     QVBoxLayout* m_editorSlot = nullptr;
     QVBoxLayout* m_availabilitySlot = nullptr;
+    QBoxLayout* m_formAndSeats = nullptr;
     ManualAllocationEditor* m_editor = nullptr;
     QWidget* m_manualView = nullptr;
     QWidget* m_refusalBox = nullptr;

@@ -21,6 +21,20 @@ namespace {
 constexpr int iconSize = 28;
 constexpr int helpIconSize = 20;
 
+// "استعرض التقرير" and the forward arrow, which the icon font draws: the text font has no arrows.
+QHBoxLayout* openReportLine(QWidget* card)
+{
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    line->addWidget(passiveRoleLabel(u"استعرض التقرير"_s, u"primary"_s, card));
+    auto* arrow = new QLabel(card);
+    arrow->setPixmap(appIconPixmap(AppIcon::ArrowForward, AppTheme::primary, 16));
+    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->addWidget(arrow);
+    line->addStretch();
+    return line;
+}
+
 QPushButton* cardOf(const report_catalog::MenuEntry& entry, ReportsMenu* menu)
 {
     auto* card = new QPushButton(menu);
@@ -49,7 +63,7 @@ QPushButton* cardOf(const report_catalog::MenuEntry& entry, ReportsMenu* menu)
     QLabel* subtitle = passiveRoleLabel(entry.subtitle, u"muted"_s, card);
     subtitle->setMaximumHeight(subtitle->fontMetrics().lineSpacing() * 4);
     layout->addWidget(subtitle, 1);
-    layout->addWidget(passiveRoleLabel(u"استعرض التقرير ←"_s, u"primary"_s, card));
+    layout->addLayout(openReportLine(card));
     QObject::connect(card, &QPushButton::clicked, menu,
                      [menu, index = entry.index] { emit menu->reportSelected(index); });
     return card;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/theme/app_theme.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/progress_ring.h"
 #include "app/widgets/snack_bar.h"
@@ -12,6 +13,7 @@
 #include "features/maintenance/presentation/state/update_dialog_cubit.h"
 #include "features/maintenance/presentation/views/settings_page.h"
 #include "features/maintenance/presentation/views/update_dialog.h"
+#include "support/cut_texts.h"
 #include "support/fake_http_server.h"
 #include "support/qt_printers.h"
 #include "support/recording_installer_starter.h"
@@ -104,6 +106,27 @@ TEST_F(UpdatePagesTest, ALongChangelogIsShownByItsStart)
 
     auto exact = dialogFor({.version = u"2.0.0"_s, .changelog = start});
     EXPECT_EQ(find<QLabel>(exact.get(), u"changelog"_s)->text(), start);
+}
+
+TEST_F(UpdatePagesTest, TheDialogOverTheSmallestWindowCutsNoText)
+{
+    AppTheme::apply(*qApp);
+    QWidget window;
+    window.resize(1024, 600);
+    window.show();
+    const QString changelog = u"- تحسين سرعة توزيع المقاعد على القاعات الكبرى بمبنى الكليات العلمية الجديد\n"
+                              u"- إصلاح طباعة جدول الامتحانات لمقرر Programming in C++ ومقرر Intro to C#\n"
+                              u"- دعم استيراد المقررات من ملفات CSV كبيرة"_s;
+    UpdateDialog dialog(
+        std::make_shared<UpdateDialogCubit>(
+            UpdateInfo{.version = u"2.10.0"_s, .changelog = changelog, .isRequired = true, .fileSize = 48 * 1048576},
+            updates),
+        &window);
+    dialog.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(find<QLabel>(&dialog, u"changelog"_s)->isVisible());
+    const QStringList cut = cutTexts(dialog);
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'\n'));
 }
 
 TEST_F(UpdatePagesTest, ARequiredUpdateCannotBePutOff)
