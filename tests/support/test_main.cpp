@@ -6,7 +6,7 @@
 #include "platform/user_folders.h"
 
 #ifdef TOVLIRA_TEST_WIDGETS
-#include <QApplication>
+#include "support/application_look_reset.h"
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
@@ -35,5 +35,8 @@ int main(int argc, char** argv)
     TestApplication::setOrganizationName(u"TovliraTests"_s);
     TestApplication::setApplicationName(u"TovliraTests"_s);
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef TOVLIRA_TEST_WIDGETS
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ApplicationLookReset);
+#endif
     return RUN_ALL_TESTS();
 }
