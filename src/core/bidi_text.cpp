@@ -1,5 +1,7 @@
 #include "core/bidi_text.h"
 
+#include <QStringList>
+
 namespace {
 
 constexpr char16_t firstStrongIsolate = 0x2068;
@@ -11,6 +13,14 @@ constexpr char16_t popDirectionalIsolate = 0x2069;
 QString isolated(const QString& text)
 {
     return QChar(firstStrongIsolate) + text + QChar(popDirectionalIsolate);
+}
+
+QString linesIsolated(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        line = isolated(line);
+    return lines.join(u'\n');
 }
 
 QString leftToRight(const QString& text)

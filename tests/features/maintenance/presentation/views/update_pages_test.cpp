@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include "app/theme/app_theme.h"
 #include "app/widgets/info_box.h"
@@ -23,6 +24,38 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A label's text as read, without the marks that set its lines' directions and draw nothing.
+QString readText(const QLabel* label)
+{
+    QString text = label->text();
+    text.removeIf([](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
+    return text;
+}
+
+// The middle of the character at `index` as drawn on `line`.
+qreal drawnMiddle(const QTextLine& line, qsizetype index)
+{
+    int at = static_cast<int>(index);
+    const qreal leading = line.cursorToX(&at, QTextLine::Leading);
+    at = static_cast<int>(index);
+    return (leading + line.cursorToX(&at, QTextLine::Trailing)) / 2;
+}
+
+// Whether `part`, a left-to-right text inside `line`, is drawn in its written order when the line
+// is laid out in a paragraph of `direction`: its first character stands left of its last.
+bool drawnInWrittenOrder(const QString& line, const QString& part, Qt::LayoutDirection direction)
+{
+    QTextLayout layout(line);
+    QTextOption option;
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine shown = layout.createLine();
+    layout.endLayout();
+    const qsizetype start = line.indexOf(part);
+    return start >= 0 && drawnMiddle(shown, start) < drawnMiddle(shown, start + part.size() - 1);
+}
 
 // The settings page and the update dialog over a fake manifest on 127.0.0.1.
 class UpdatePagesTest : public ::testing::Test {
@@ -94,7 +127,7 @@ TEST_F(UpdatePagesTest, ANewerVersionOpensTheDialog)
     ASSERT_TRUE(waitUntil([&] { return page->findChild<UpdateDialog*>() != nullptr; }));
     const auto* dialog = page->findChild<UpdateDialog*>();
     EXPECT_EQ(find<QLabel>(dialog, u"versionLine"_s)->text(), u"الإصدار المتاح: 1.1.0 (الحجم: 0.0 MB)"_s);
-    EXPECT_EQ(find<QLabel>(dialog, u"changelog"_s)->text(), u"سطر أول\nسطر ثان"_s);
+    EXPECT_EQ(readText(find<QLabel>(dialog, u"changelog"_s)), u"سطر أول\nسطر ثان"_s);
 }
 
 // A manifest's changelog of 2 MB: the dialog lays out its first 4,000 characters only.
@@ -102,10 +135,24 @@ TEST_F(UpdatePagesTest, ALongChangelogIsShownByItsStart)
 {
     const QString start = QString(3999, u'ت') + u'\n';
     auto dialog = dialogFor({.version = u"2.0.0"_s, .changelog = start + QString(2 * 1024 * 1024, u'ز')});
-    EXPECT_EQ(find<QLabel>(dialog.get(), u"changelog"_s)->text(), start + u"…"_s);
+    EXPECT_EQ(readText(find<QLabel>(dialog.get(), u"changelog"_s)), start + u"…"_s);
 
     auto exact = dialogFor({.version = u"2.0.0"_s, .changelog = start});
-    EXPECT_EQ(find<QLabel>(exact.get(), u"changelog"_s)->text(), start);
+    EXPECT_EQ(readText(find<QLabel>(exact.get(), u"changelog"_s)), start);
+}
+
+// A line of English names in a right-to-left changelog keeps its order.
+TEST_F(UpdatePagesTest, EachChangelogLineReadsInItsOwnDirection)
+{
+    AppTheme::apply(*qApp);
+    auto dialog = dialogFor(
+        {.version = u"2.0.0"_s, .changelog = u"- Programming in C++\n- إصلاح طباعة مقرر Intro to C#\n<Main Campus>"_s});
+    const QLabel* changelog = find<QLabel>(dialog.get(), u"changelog"_s);
+    ASSERT_EQ(changelog->layoutDirection(), Qt::RightToLeft);
+    const QStringList lines = changelog->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(drawnInWrittenOrder(lines[0], u"C++"_s, Qt::RightToLeft)) << qPrintable(lines[0]);
+    EXPECT_TRUE(drawnInWrittenOrder(lines[2], u"Campus>"_s, Qt::RightToLeft)) << qPrintable(lines[2]);
 }
 
 TEST_F(UpdatePagesTest, TheDialogOverTheSmallestWindowCutsNoText)
