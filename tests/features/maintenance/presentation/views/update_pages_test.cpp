@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTextLayout>
 
 #include "app/theme/app_theme.h"
 #include "app/widgets/info_box.h"
@@ -15,6 +14,7 @@
 #include "features/maintenance/presentation/views/settings_page.h"
 #include "features/maintenance/presentation/views/update_dialog.h"
 #include "support/cut_texts.h"
+#include "support/drawn_order.h"
 #include "support/fake_http_server.h"
 #include "support/qt_printers.h"
 #include "support/recording_installer_starter.h"
@@ -31,30 +31,6 @@ QString readText(const QLabel* label)
     QString text = label->text();
     text.removeIf([](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
     return text;
-}
-
-// The middle of the character at `index` as drawn on `line`.
-qreal drawnMiddle(const QTextLine& line, qsizetype index)
-{
-    int at = static_cast<int>(index);
-    const qreal leading = line.cursorToX(&at, QTextLine::Leading);
-    at = static_cast<int>(index);
-    return (leading + line.cursorToX(&at, QTextLine::Trailing)) / 2;
-}
-
-// Whether `part`, a left-to-right text inside `line`, is drawn in its written order when the line
-// is laid out in a paragraph of `direction`: its first character stands left of its last.
-bool drawnInWrittenOrder(const QString& line, const QString& part, Qt::LayoutDirection direction)
-{
-    QTextLayout layout(line);
-    QTextOption option;
-    option.setTextDirection(direction);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine shown = layout.createLine();
-    layout.endLayout();
-    const qsizetype start = line.indexOf(part);
-    return start >= 0 && drawnMiddle(shown, start) < drawnMiddle(shown, start + part.size() - 1);
 }
 
 // The settings page and the update dialog over a fake manifest on 127.0.0.1.
