@@ -11,6 +11,7 @@ using namespace Qt::StringLiterals;
 TimePickerDialog::TimePickerDialog(const QTime& initialTime, QWidget* parent)
     : CentredDialog(parent), m_edit(new QTimeEdit(initialTime, this))
 {
+    setWindowTitle(u"اختر الوقت"_s);
     m_edit->setObjectName(QStringLiteral("timeEdit"));
     // A right-to-left time edit mirrors the order of its sections, which leaves the Arabic digits
     // reading minutes before hours; the mirrored format gives back the written "٠٩:٣٠ م".
