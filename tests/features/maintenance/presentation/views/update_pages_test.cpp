@@ -117,7 +117,8 @@ TEST_F(UpdatePagesTest, ALongChangelogIsShownByItsStart)
     EXPECT_EQ(readText(find<QLabel>(exact.get(), u"changelog"_s)), start);
 }
 
-// A line of English names in a right-to-left changelog keeps its order.
+// English names in a right-to-left changelog keep their order, on a line of their own or inside
+// an Arabic one.
 TEST_F(UpdatePagesTest, EachChangelogLineReadsInItsOwnDirection)
 {
     AppTheme::apply(*qApp);
@@ -128,6 +129,7 @@ TEST_F(UpdatePagesTest, EachChangelogLineReadsInItsOwnDirection)
     const QStringList lines = changelog->text().split(u'\n');
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(drawnInWrittenOrder(lines[0], u"C++"_s, Qt::RightToLeft)) << qPrintable(lines[0]);
+    EXPECT_TRUE(drawnInWrittenOrder(lines[1], u"C#"_s, Qt::RightToLeft)) << qPrintable(lines[1]);
     EXPECT_TRUE(drawnInWrittenOrder(lines[2], u"Campus>"_s, Qt::RightToLeft)) << qPrintable(lines[2]);
 }
 
