@@ -1,5 +1,8 @@
 #include "core/bidi_text.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 namespace {
 
 constexpr char16_t firstStrongIsolate = 0x2068;
@@ -11,6 +14,35 @@ constexpr char16_t popDirectionalIsolate = 0x2069;
 QString isolated(const QString& text)
 {
     return QChar(firstStrongIsolate) + text + QChar(popDirectionalIsolate);
+}
+
+namespace {
+
+// A stretch without Arabic letters that starts and ends with a visible sign.
+const QRegularExpression nonArabicStretch(QStringLiteral("[^\\p{Arabic}\\s](?:[^\\p{Arabic}]*[^\\p{Arabic}\\s])?"));
+const QRegularExpression latinLetter(QStringLiteral("[A-Za-z]"));
+
+QString latinStretchesIsolated(const QString& line)
+{
+    QString result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : nonArabicStretch.globalMatch(line)) {
+        if (!match.captured().contains(latinLetter))
+            continue;
+        result += line.mid(done, match.capturedStart() - done) + isolated(match.captured());
+        done = match.capturedEnd();
+    }
+    return result + line.mid(done);
+}
+
+} // namespace
+
+QString linesIsolated(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        line = isolated(latinStretchesIsolated(line));
+    return lines.join(u'\n');
 }
 
 QString leftToRight(const QString& text)

@@ -16,6 +16,7 @@
 #include "app/date_time/time_picker_dialog.h"
 #include "app/widgets/form_field.h"
 #include "support/date_dialog_access.h"
+#include "support/drawn_order.h"
 #include "support/scoped_time_zone.h"
 #include "support/typing.h"
 
@@ -256,6 +257,44 @@ TEST(TimeInputField, reportsTypedAndPickedTimes)
     picker->findChildren<QPushButton*>().first()->click();
     EXPECT_EQ(reported, QTime(0, 5));
     EXPECT_EQ(field.lineEdit()->text(), QStringLiteral("12:05 ص"));
+}
+
+// The picker opens at the time its field reads, typed or given, and shows it as written: the
+// hours before the minutes and the day's half after them, read from the right.
+TEST(TimeInputField, thePickerOpensAtTheFieldsTimeInItsWrittenOrder)
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    struct Case {
+        QString text;
+        bool typed;
+        QTime expected;
+        QString clock;
+    };
+    const Case cases[] = {{u"9:30 م"_s, true, QTime(21, 30), u"٠٩:٣٠"_s},
+                          {u"11:05 ص"_s, false, QTime(11, 5), u"١١:٠٥"_s}};
+    for (const Case& c : cases) {
+        TimeInputField field(u"وقت البداية"_s, u"hint"_s);
+        if (c.typed)
+            typeText(field.lineEdit(), c.text);
+        else
+            field.lineEdit()->setText(c.text);
+        field.pickTime();
+        const auto* edit = field.findChild<QTimeEdit*>(u"timeEdit"_s);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->time(), c.expected) << qPrintable(c.text);
+
+        const QString shown = edit->text();
+        const QLocale arabic(QLocale::Arabic);
+        const QString& clock = c.clock;
+        const QString half = c.expected.hour() < 12 ? arabic.amText() : arabic.pmText();
+        const Qt::LayoutDirection direction = edit->layoutDirection();
+        EXPECT_TRUE(drawnInWrittenOrder(shown, clock, direction)) << qPrintable(shown);
+        ASSERT_TRUE(shown.contains(half)) << qPrintable(shown);
+        EXPECT_LT(drawnMiddle(shown, shown.indexOf(half), direction),
+                  drawnMiddle(shown, shown.indexOf(clock), direction))
+            << qPrintable(shown);
+        field.findChild<TimePickerDialog*>()->reject();
+    }
 }
 
 } // namespace

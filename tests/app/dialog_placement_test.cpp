@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -111,5 +112,18 @@ TEST(KitDialogLook, noKitDialogCutsALabelOrAHintOverTheSmallestWindow)
         QCoreApplication::processEvents();
         const QStringList cut = cutTexts(*dialog);
         EXPECT_TRUE(cut.isEmpty()) << kit.name << ":\n" << qPrintable(cut.join(u'\n'));
+    }
+}
+
+// A dialog without a title of its own shows the program's name in its frame, which tells the
+// user nothing of what it asks. The progress note asks nothing: its one line says what runs.
+TEST(KitDialogLook, everyKitDialogThatAsksNamesItselfInItsFrame)
+{
+    QWidget window;
+    for (const KitDialog& kit : kitDialogs) {
+        if (std::string_view(kit.name) == "progress")
+            continue;
+        const std::unique_ptr<QDialog> dialog(kit.make(&window));
+        EXPECT_FALSE(dialog->windowTitle().isEmpty()) << kit.name;
     }
 }

@@ -8,6 +8,8 @@
 #ifdef TOVLIRA_TEST_WIDGETS
 #include <QApplication>
 #include <QFont>
+
+#include "support/application_look_reset.h"
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
@@ -42,5 +44,8 @@ int main(int argc, char** argv)
     TestApplication::setOrganizationName(u"TovliraTests"_s);
     TestApplication::setApplicationName(u"TovliraTests"_s);
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef TOVLIRA_TEST_WIDGETS
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ApplicationLookReset);
+#endif
     return RUN_ALL_TESTS();
 }

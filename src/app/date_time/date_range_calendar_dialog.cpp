@@ -15,6 +15,7 @@ DateRangeCalendarDialog::DateRangeCalendarDialog(const DateRange& initialRange, 
                                                  const QDate& lastDate, QWidget* parent)
     : CentredDialog(parent), m_start(monthCalendar(this)), m_end(monthCalendar(this))
 {
+    setWindowTitle(u"اختر الفترة من التقويم"_s);
     for (QCalendarWidget* calendar : {m_start, m_end}) {
         calendar->setLocale(QLocale(QLocale::Arabic));
         calendar->setDateRange(firstDate, lastDate);

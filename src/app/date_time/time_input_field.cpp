@@ -21,7 +21,8 @@ TimeInputField::TimeInputField(const QString& label, const QString& hint, QWidge
 
 void TimeInputField::pickTime()
 {
-    const QTime start = m_current.value_or(QTime::currentTime());
+    // The picker starts at the time the field reads, however the text came there.
+    const QTime start = parseTime(lineEdit()->text()).value_or(QTime::currentTime());
     openModal(new TimePickerDialog(QTime(start.hour(), start.minute()), this),
               std::function<void(std::optional<QTime>)>([this](std::optional<QTime> chosen) {
                   if (!chosen)

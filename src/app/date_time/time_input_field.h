@@ -8,7 +8,7 @@
 
 // A typed or picked clock time. Every edit reports the time the text reads as, or none; a picked
 // time shows on the 12-hour clock and is reported too. No validator of its own; the field does
-// not read a time from a text it is given.
+// not report a time from a text it is given, though its picker opens there.
 class TimeInputField : public LabelledField {
     Q_OBJECT
 public:

@@ -11,9 +11,13 @@ using namespace Qt::StringLiterals;
 TimePickerDialog::TimePickerDialog(const QTime& initialTime, QWidget* parent)
     : CentredDialog(parent), m_edit(new QTimeEdit(initialTime, this))
 {
+    setWindowTitle(u"اختر الوقت"_s);
     m_edit->setObjectName(QStringLiteral("timeEdit"));
+    // A right-to-left time edit mirrors the order of its sections, which leaves the Arabic digits
+    // reading minutes before hours; the mirrored format gives back the written "٠٩:٣٠ م".
     m_edit->setLocale(QLocale(QLocale::Arabic));
-    m_edit->setDisplayFormat(QStringLiteral("hh:mm AP"));
+    m_edit->setLayoutDirection(Qt::RightToLeft);
+    m_edit->setDisplayFormat(QStringLiteral("AP mm:hh"));
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("موافق"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("إلغاء"), QDialogButtonBox::RejectRole)->setProperty("buttonKind", u"text"_s);

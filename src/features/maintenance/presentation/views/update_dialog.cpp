@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/info_box.h"
+#include "core/bidi_text.h"
 #include "features/maintenance/presentation/state/update_dialog_cubit.h"
 
 using namespace Qt::StringLiterals;
@@ -23,7 +24,8 @@ QString sizeInMegabytes(qint64 bytes)
 
 QWidget* changelogBox(const QString& changelog, QWidget* parent)
 {
-    auto* text = new QLabel(changelog);
+    // A line of English names ("Programming in C++") reads as written inside the right-to-left box.
+    auto* text = new QLabel(linesIsolated(changelog));
     text->setObjectName(u"changelog"_s);
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -14,6 +14,7 @@
 #include "features/maintenance/presentation/views/settings_page.h"
 #include "features/maintenance/presentation/views/update_dialog.h"
 #include "support/cut_texts.h"
+#include "support/drawn_order.h"
 #include "support/fake_http_server.h"
 #include "support/qt_printers.h"
 #include "support/recording_installer_starter.h"
@@ -23,6 +24,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A label's text as read, without the marks that set its lines' directions and draw nothing.
+QString readText(const QLabel* label)
+{
+    QString text = label->text();
+    text.removeIf([](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
+    return text;
+}
 
 // The settings page and the update dialog over a fake manifest on 127.0.0.1.
 class UpdatePagesTest : public ::testing::Test {
@@ -94,7 +103,7 @@ TEST_F(UpdatePagesTest, ANewerVersionOpensTheDialog)
     ASSERT_TRUE(waitUntil([&] { return page->findChild<UpdateDialog*>() != nullptr; }));
     const auto* dialog = page->findChild<UpdateDialog*>();
     EXPECT_EQ(find<QLabel>(dialog, u"versionLine"_s)->text(), u"الإصدار المتاح: 1.1.0 (الحجم: 0.0 MB)"_s);
-    EXPECT_EQ(find<QLabel>(dialog, u"changelog"_s)->text(), u"سطر أول\nسطر ثان"_s);
+    EXPECT_EQ(readText(find<QLabel>(dialog, u"changelog"_s)), u"سطر أول\nسطر ثان"_s);
 }
 
 // A manifest's changelog of 2 MB: the dialog lays out its first 4,000 characters only.
@@ -102,10 +111,26 @@ TEST_F(UpdatePagesTest, ALongChangelogIsShownByItsStart)
 {
     const QString start = QString(3999, u'ت') + u'\n';
     auto dialog = dialogFor({.version = u"2.0.0"_s, .changelog = start + QString(2 * 1024 * 1024, u'ز')});
-    EXPECT_EQ(find<QLabel>(dialog.get(), u"changelog"_s)->text(), start + u"…"_s);
+    EXPECT_EQ(readText(find<QLabel>(dialog.get(), u"changelog"_s)), start + u"…"_s);
 
     auto exact = dialogFor({.version = u"2.0.0"_s, .changelog = start});
-    EXPECT_EQ(find<QLabel>(exact.get(), u"changelog"_s)->text(), start);
+    EXPECT_EQ(readText(find<QLabel>(exact.get(), u"changelog"_s)), start);
+}
+
+// English names in a right-to-left changelog keep their order, on a line of their own or inside
+// an Arabic one.
+TEST_F(UpdatePagesTest, EachChangelogLineReadsInItsOwnDirection)
+{
+    AppTheme::apply(*qApp);
+    auto dialog = dialogFor(
+        {.version = u"2.0.0"_s, .changelog = u"- Programming in C++\n- إصلاح طباعة مقرر Intro to C#\n<Main Campus>"_s});
+    const QLabel* changelog = find<QLabel>(dialog.get(), u"changelog"_s);
+    ASSERT_EQ(changelog->layoutDirection(), Qt::RightToLeft);
+    const QStringList lines = changelog->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(drawnInWrittenOrder(lines[0], u"C++"_s, Qt::RightToLeft)) << qPrintable(lines[0]);
+    EXPECT_TRUE(drawnInWrittenOrder(lines[1], u"C#"_s, Qt::RightToLeft)) << qPrintable(lines[1]);
+    EXPECT_TRUE(drawnInWrittenOrder(lines[2], u"Campus>"_s, Qt::RightToLeft)) << qPrintable(lines[2]);
 }
 
 TEST_F(UpdatePagesTest, TheDialogOverTheSmallestWindowCutsNoText)
