@@ -22,7 +22,9 @@ namespace {
 const QRegularExpression nonArabicStretch(QStringLiteral("[^\\p{Arabic}\\s](?:[^\\p{Arabic}]*[^\\p{Arabic}\\s])?"));
 const QRegularExpression latinLetter(QStringLiteral("[A-Za-z]"));
 
-QString latinStretchesIsolated(const QString& line)
+} // namespace
+
+QString latinNamesIsolated(const QString& line)
 {
     QString result;
     qsizetype done = 0;
@@ -35,13 +37,11 @@ QString latinStretchesIsolated(const QString& line)
     return result + line.mid(done);
 }
 
-} // namespace
-
 QString linesIsolated(const QString& text)
 {
     QStringList lines = text.split(u'\n');
     for (QString& line : lines)
-        line = isolated(latinStretchesIsolated(line));
+        line = isolated(latinNamesIsolated(line));
     return lines.join(u'\n');
 }
 

@@ -11,6 +11,7 @@
 #include "app/theme/app_theme.h"
 #include "app/widgets/cell_text_lines.h"
 #include "app/widgets/row_table_model_base.h"
+#include "core/bidi_text.h"
 
 namespace {
 
@@ -136,9 +137,12 @@ void RowTableDelegate::paintText(QPainter* painter, const QStyleOptionViewItem& 
     painter->setFont(font);
     painter->setPen(color);
     for (const QString& line : lines) {
-        painter->setLayoutDirection(ownDirection(line));
+        const Qt::LayoutDirection direction = ownDirection(line);
+        painter->setLayoutDirection(direction);
+        // In an Arabic line a Latin name keeps its signs: "مقدمة في C++" never reads "++C".
         painter->drawText(QRect(textArea.left(), top, textArea.width(), textMetrics.height()),
-                          static_cast<int>(horizontal | Qt::AlignTop), line);
+                          static_cast<int>(horizontal | Qt::AlignTop),
+                          direction == Qt::RightToLeft ? latinNamesIsolated(line) : line);
         top += textMetrics.lineSpacing();
     }
     if (detail.isEmpty())

@@ -4,6 +4,8 @@
 
 #include "app/theme/app_theme.h"
 #include "app/widgets/cell_text_lines.h"
+#include "core/bidi_text.h"
+#include "support/drawn_order.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,4 +75,25 @@ TEST(CellTextLines, eachLineReadsInTheDirectionOfItsFirstLetter)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ownDirection(c.text), c.expected) << qPrintable(c.text);
+}
+
+TEST(CellTextLines, aLatinNameInsideAnArabicLineKeepsItsSignsOnceIsolated)
+{
+    struct Case {
+        QString line;
+        QString name;
+    };
+    // The parts checked start inside the name: where a direction changes, a character's cursor
+    // position is that of the run beside it.
+    const Case cases[] = {
+        {u"مقدمة في Intro to C++"_s, u"to C++"_s},
+        {u"مقرر Intro to C# للمبتدئين"_s, u"ntro to C#"_s},
+        {u"كلية <Main Campus>"_s, u"Campus>"_s},
+    };
+    // Drawn as stored, the signs of the first name go to the wrong side of it.
+    EXPECT_FALSE(drawnInWrittenOrder(cases[0].line, cases[0].name, Qt::RightToLeft));
+    for (const Case& c : cases) {
+        const QString drawn = latinNamesIsolated(c.line);
+        EXPECT_TRUE(drawnInWrittenOrder(drawn, c.name, Qt::RightToLeft)) << qPrintable(c.line);
+    }
 }
