@@ -177,6 +177,7 @@ void ScheduleExamFormState::setAcademicYear(const QString& year)
 
 void ScheduleExamFormState::requestSeatCheck()
 {
+    m_submission.clearBookingRefusal();
     emit changed();
     m_seats.request(m_fields.studentCount() + m_fields.extraSeats());
 }

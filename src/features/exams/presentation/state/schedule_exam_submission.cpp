@@ -109,7 +109,9 @@ ScheduleExamParams ScheduleExamSubmission::params()
 
 void ScheduleExamSubmission::onExamState(const ExamState& state)
 {
-    if (!std::holds_alternative<ExamSubmitting>(state))
+    // A refusal stays beside the rows until they or the slot change, or the next booking ends: a seat
+    // check asked for before the booking must not take the reason away.
+    if (std::holds_alternative<ExamScheduled>(state) || std::holds_alternative<ExamFailure>(state))
         m_bookingRefusal.reset();
     if (const auto* halls = std::get_if<HallAvailabilityLoaded>(&state))
         m_checkedHalls = halls->halls;

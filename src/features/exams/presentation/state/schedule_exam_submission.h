@@ -38,6 +38,7 @@ public:
     [[nodiscard]] ScheduleExamParams params();
     // From the press until the booking's outcome: no re-check enables the button meanwhile.
     void setBooking(bool booking) { m_booking = booking; }
+    void clearBookingRefusal() { m_bookingRefusal.reset(); }
     // Keeps what the form needs of each state of the ExamCubit.
     void onExamState(const ExamState& state);
 

@@ -137,6 +137,25 @@ TEST_F(ScheduleExamFormStateTest, aModeSwitchRunsTheOtherModesCheckAfterTheDelay
     EXPECT_EQ(std::get<SeatCountChecked>(exams.last()), (SeatCountChecked{50, 10}));
 }
 
+TEST_F(ScheduleExamFormStateTest, aRefusedManualBookingKeepsItsReasonUntilTheSlotChanges)
+{
+    fillForm(u"10"_s);
+    form.onAllocationModeChanged(AllocationMode::Manual);
+    awaitCheck();
+    form.onManualAllocationsChanged({{u"a"_s, 25, 34, std::nullopt}});
+    form.setStudentCountText(u"9"_s);
+    form.submit(true);
+    ASSERT_TRUE(form.bookingRefusal().has_value()) << "seats past the hall's end are refused";
+    ASSERT_TRUE(form.seats().isSeatCheckPending()) << "the count's own check was still due";
+
+    awaitCheck();
+    EXPECT_TRUE(form.bookingRefusal().has_value()) << "a check asked for before the booking keeps the reason";
+    form.onManualAllocationsChanged({{u"a"_s, 1, 9, std::nullopt}});
+    EXPECT_TRUE(form.bookingRefusal().has_value()) << "the reason stays while the rows are corrected";
+    form.onEndTimeChanged(QTime(12, 0));
+    EXPECT_FALSE(form.bookingRefusal().has_value()) << "another slot is another check";
+}
+
 TEST_F(ScheduleExamFormStateTest, clearingATimeCancelsThePendingCheck)
 {
     setSlot();
