@@ -310,8 +310,10 @@ TEST_F(ScheduleExamPageTest, aRefusedManualBookingKeepsTheRowsAndTheWholeReasonA
     auto* refusal = find<InfoBox>(u"bookingRefusal"_s);
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->text(), reason) << "the whole reason stays beside the rows";
-    QCoreApplication::processEvents();
+    // The box is laid out by a posted request, which some platforms deliver a turn later.
     const QLabel* lines = refusal->findChild<QLabel*>(u"infoBoxLines"_s);
+    (void)QTest::qWaitFor([&] { return lines->height() >= lines->heightForWidth(lines->width()); }, 1000);
+    ASSERT_EQ(find<InfoBox>(u"bookingRefusal"_s), refusal) << "the reason stays beside the rows";
     EXPECT_GE(lines->height(), lines->heightForWidth(lines->width())) << "no line of it is cut";
     ASSERT_NE(m_page->findChild<QWidget*>(u"manualAllocationEditor"_s), nullptr);
     EXPECT_EQ(find<QComboBox>(u"hallField"_s)->currentText(), u"قاعة 2"_s);
