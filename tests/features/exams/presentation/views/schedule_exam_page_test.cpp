@@ -310,10 +310,20 @@ TEST_F(ScheduleExamPageTest, aRefusedManualBookingKeepsTheRowsAndTheWholeReasonA
     auto* refusal = find<InfoBox>(u"bookingRefusal"_s);
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->text(), reason) << "the whole reason stays beside the rows";
-    // The box is laid out by a posted request, which some platforms deliver a turn later.
-    const QLabel* lines = refusal->findChild<QLabel*>(u"infoBoxLines"_s);
-    (void)QTest::qWaitFor([&] { return lines->height() >= lines->heightForWidth(lines->width()); }, 1000);
-    ASSERT_EQ(find<InfoBox>(u"bookingRefusal"_s), refusal) << "the reason stays beside the rows";
+    // The box is laid out by a posted request, which some platforms deliver a turn later; a seat
+    // check that runs meanwhile shows the availability anew, with a new box for the same reason.
+    const auto reasonLines = [&]() -> const QLabel* {
+        const auto* box = m_page->findChild<InfoBox*>(u"bookingRefusal"_s);
+        return box && box->text() == reason ? box->findChild<QLabel*>(u"infoBoxLines"_s) : nullptr;
+    };
+    (void)QTest::qWaitFor(
+        [&] {
+            const QLabel* shown = reasonLines();
+            return shown && shown->height() >= shown->heightForWidth(shown->width());
+        },
+        1000);
+    const QLabel* lines = reasonLines();
+    ASSERT_NE(lines, nullptr) << "the reason stays beside the rows";
     EXPECT_GE(lines->height(), lines->heightForWidth(lines->width())) << "no line of it is cut";
     ASSERT_NE(m_page->findChild<QWidget*>(u"manualAllocationEditor"_s), nullptr);
     EXPECT_EQ(find<QComboBox>(u"hallField"_s)->currentText(), u"قاعة 2"_s);
