@@ -24,16 +24,7 @@ renice -n "${TOVLIRA_WIN_NICE:-5}" -p $$ >/dev/null
 
 log() { echo "== $*" >&2; }
 
-install_packages() {
-  local missing=()
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  fi
-}
+source scripts/install_packages.sh
 
 # Starts Wine's Windows once; later runs find it ready. Wine links the user's Documents, Downloads
 # and the like to the home folder of this machine; they become folders of the prefix, so nothing a
