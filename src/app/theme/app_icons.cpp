@@ -1,44 +1,72 @@
 #include "app/theme/app_icons.h"
 
-#include <QFont>
-#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QRawFont>
+#include <QResource>
+
+#include "app/theme/material_code_points.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString loadFamily()
+// The font straight from the resources, where it is stored uncompressed: read in place, never
+// registered with the font database, whose registration and text shaping would cost the start more
+// than all the icons drawn.
+QRawFont loadedIconFont(int pixelSize)
 {
-    const int id = QFontDatabase::addApplicationFont(u":/assets/fonts/MaterialIcons-Regular.ttf"_s);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.isEmpty() ? u"Material Icons"_s : families.first();
+    const QResource resource(u":/assets/fonts/MaterialIcons-Regular.ttf"_s);
+    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    return QRawFont(data, pixelSize);
+}
+
+// One font for each pixel size, each a resized copy of the first: resizing keeps the first one's
+// rendering settings, where loading anew would look them up again.
+const QRawFont& iconFont(int pixelSize)
+{
+    static const QRawFont first = loadedIconFont(pixelSize);
+    static QHash<int, QRawFont> bySize;
+    auto found = bySize.find(pixelSize);
+    if (found == bySize.end()) {
+        QRawFont resized = first;
+        resized.setPixelSize(pixelSize);
+        found = bySize.insert(pixelSize, resized);
+    }
+    return *found;
+}
+
+// The glyph placed as a line of text of its own would be, centred in a square of the font's size.
+QGlyphRun centredGlyph(const QRawFont& font, quint32 glyphIndex, int size)
+{
+    const qreal advance = font.advancesForGlyphIndexes({glyphIndex}).value(0).x();
+    const qreal lineHeight = font.ascent() + font.descent();
+    QGlyphRun glyph;
+    glyph.setRawFont(font);
+    glyph.setGlyphIndexes({glyphIndex});
+    glyph.setPositions({QPointF((size - advance) / 2, (size - lineHeight) / 2 + font.ascent())});
+    return glyph;
 }
 
 } // namespace
-
-QString materialIconsFamily()
-{
-    static const QString family = loadFamily();
-    return family;
-}
 
 QPixmap materialPixmap(QStringView name, const QColor& color, int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
+    const char32_t codePoint = materialCodePoint(name);
+    if (codePoint == 0) {
+        qWarning("No Material icon is named %s", qPrintable(name.toString()));
+        return pixmap;
+    }
+    const QRawFont& font = iconFont(size);
+    const QList<quint32> glyphIndex = font.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(materialIconsFamily());
-    font.setPixelSize(size);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    painter.setFont(font);
     painter.setPen(color);
-    // The name is a ligature of the font; left to right so the letters join in their own order.
-    painter.setLayoutDirection(Qt::LeftToRight);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, name.toString());
+    painter.drawGlyphRun({}, centredGlyph(font, glyphIndex.value(0), size));
     return pixmap;
 }
 

@@ -6,11 +6,9 @@
 #include <QStringView>
 
 // Icons of the Material Icons font (compiled into the resources), addressed by their Material name
-// ("school", "delete", "search_off"): the font draws the name's ligature.
+// ("school", "delete", "search_off"): the glyph the font's ligature of that name shows.
 [[nodiscard]] QPixmap materialPixmap(QStringView name, const QColor& color, int size = 24);
 [[nodiscard]] QIcon materialIcon(QStringView name, const QColor& color, int size = 24);
-// The family the font registered under, loading it on first use.
-[[nodiscard]] QString materialIconsFamily();
 
 // The program's logo as the sign-in and about cards show it, 80 pixels wide: logo.png scaled
 // smoothly ahead of time (assets/images/logo_80.png), so that the first frame decodes no more.
