@@ -16,12 +16,13 @@ namespace {
 
 // The font straight from the resources, where it is stored uncompressed: read in place, never
 // registered with the font database, whose registration and text shaping would cost the start more
-// than all the icons drawn.
+// than all the icons drawn. Hinted as the application's font is, as text in that font would be:
+// the hinting chooses the engine on Windows and the edges everywhere.
 QRawFont loadedIconFont(int pixelSize)
 {
     const QResource resource(u":/assets/fonts/MaterialIcons-Regular.ttf"_s);
     const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
-    return QRawFont(data, pixelSize);
+    return QRawFont(data, pixelSize, QGuiApplication::font().hintingPreference());
 }
 
 // One font for each pixel size, each a resized copy of the first: resizing keeps the first one's
