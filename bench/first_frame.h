@@ -6,11 +6,16 @@
 // navigation benchmark, so that all of them stop at the same moment. The widget may be named by a
 // function, asked at each paint: a page that does not exist yet when the watch begins.
 
+#include <cstdlib>
 #include <functional>
+
+#include <dlfcn.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,12 +38,12 @@ public:
     }
 
     // For a whole process that ends at its first frame: runs the application until then and ends
-    // it there. The application's quit closes its windows first, so that what the frame's paint
-    // deferred (a shadow set right after the first frame) paints no second frame before the end,
-    // which a quit of the loop alone would still let it do.
+    // the process there, once the frame has reached the window system. What the frame deferred
+    // (the shadow, the rest of the theme) and the teardown come after what the user waits for, so
+    // the program and the windows it is measured against all end the same way before them.
     void awaitThenEnd()
     {
-        m_endsApplication = true;
+        m_endsProcess = true;
         if (!m_done)
             QApplication::exec();
     }
@@ -48,8 +53,8 @@ protected:
     {
         if (!m_done && event->type() == QEvent::Paint && watched->isWidgetType() && paintsInside(watched)) {
             m_done = true;
-            if (m_endsApplication)
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            if (m_endsProcess)
+                QTimer::singleShot(0, qApp, &FirstFrame::endProcess);
             else
                 QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
         }
@@ -57,6 +62,28 @@ protected:
     }
 
 private:
+    // Under X, a round trip to the server: it has drawn every request sent before the reply, the
+    // frame's included. The library is already loaded by the toolkit, so it is looked up, not linked.
+    static void awaitXServer()
+    {
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (!connection)
+            return;
+        using Ask = xcb_get_input_focus_cookie_t (*)(xcb_connection_t*);
+        using Wait =
+            xcb_get_input_focus_reply_t* (*)(xcb_connection_t*, xcb_get_input_focus_cookie_t, xcb_generic_error_t**);
+        const auto ask = reinterpret_cast<Ask>(dlsym(RTLD_DEFAULT, "xcb_get_input_focus"));
+        const auto wait = reinterpret_cast<Wait>(dlsym(RTLD_DEFAULT, "xcb_get_input_focus_reply"));
+        std::free(wait(connection, ask(connection), nullptr));
+    }
+
+    static void endProcess()
+    {
+        awaitXServer();
+        std::_Exit(EXIT_SUCCESS);
+    }
+
     [[nodiscard]] bool paintsInside(QObject* watched) const
     {
         const auto* widget = static_cast<const QWidget*>(watched);
@@ -67,5 +94,5 @@ private:
     std::function<const QWidget*()> m_painted;
     QEventLoop m_loop;
     bool m_done = false;
-    bool m_endsApplication = false;
+    bool m_endsProcess = false;
 };

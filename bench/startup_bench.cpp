@@ -4,23 +4,19 @@
 // (startup_text_window). The three run in turns, each turn in another order, in wall-clock and in
 // processor time (the process's own and its threads'); the ratios printed are the medians of the
 // turn-by-turn ratios, so that whatever else the machine does falls on all alike.
-// "startup_bench --first-frame" is the program's side alone, for a timer such as hyperfine.
+// startup_program is the program's side alone, for a timer such as hyperfine.
 
 #include <array>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
-#include <QMainWindow>
 #include <QTemporaryDir>
 
-#include "app/startup/startup.h"
-#include "first_frame.h"
 #include "whole_process.h"
 
 using namespace Qt::StringLiterals;
@@ -28,22 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using whole_process::Spent;
-
-const char* const firstFrameArgument = "--first-frame";
-
-// The program's start as main() does it, ended after its first painted frame.
-int programToFirstFrame(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(u"Tovlira"_s);
-    QApplication::setApplicationName(u"Tovlira"_s);
-    QMainWindow window;
-    FirstFrame frame(window);
-    if (const std::optional<int> exitCode = startTovlira(window))
-        return *exitCode;
-    frame.awaitThenEnd();
-    return 0;
-}
 
 // The three programs, started as whole processes with a home of their own, in which the first
 // start has already made the database file (as at every start but the first).
@@ -54,7 +34,7 @@ public:
     Starts()
     {
         const QString folder = QCoreApplication::applicationDirPath();
-        m_commands[Tovlira] = {QCoreApplication::applicationFilePath().toStdString(), firstFrameArgument};
+        m_commands[Tovlira] = {QDir(folder).filePath(u"startup_program"_s).toStdString()};
         m_commands[EmptyWindow] = {QDir(folder).filePath(u"startup_empty_window"_s).toStdString()};
         m_commands[TextWindow] = {QDir(folder).filePath(u"startup_text_window"_s).toStdString()};
         m_environment = whole_process::environmentWithHome(m_home.path());
@@ -130,8 +110,6 @@ BENCHMARK(BM_StartupBesideWindows)->UseManualTime()->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], firstFrameArgument) == 0)
-        return programToFirstFrame(argc, argv);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

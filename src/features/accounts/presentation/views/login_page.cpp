@@ -54,6 +54,15 @@ std::optional<QString> emailError(const QString& email)
     return std::nullopt;
 }
 
+// The scroll area's own size hint asks its font for a line's height, which would set up a font
+// engine for a size the page shows no text in; the page gives the area all the room the guide link
+// leaves, whatever it hints.
+class CardScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    [[nodiscard]] QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QSize(); }
+};
+
 std::optional<QString> signInPasswordError(const QString& password)
 {
     const std::optional<Failure> failure = signInPasswordFailure(password);
@@ -69,7 +78,7 @@ LoginPage::LoginPage(AuthCubit& authCubit, const QString& institutionName, QWidg
 {
     setObjectName(QStringLiteral("loginPage"));
     setAttribute(Qt::WA_StyledBackground);
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new CardScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setObjectName(QStringLiteral("loginScroll"));

@@ -1,0 +1,24 @@
+// The program's side of the start-up benchmark: its start as main() does it, ended after its first
+// painted frame. A program of its own, linked as the program is, so that the benchmark's own
+// library is not loaded into what is measured.
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include "app/startup/startup.h"
+#include "first_frame.h"
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(u"Tovlira"_s);
+    QApplication::setApplicationName(u"Tovlira"_s);
+    QMainWindow window;
+    FirstFrame frame(window);
+    if (const std::optional<int> exitCode = startTovlira(window))
+        return *exitCode;
+    frame.awaitThenEnd();
+    return 0;
+}
