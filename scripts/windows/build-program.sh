@@ -29,8 +29,9 @@ cp "${mingw_runtime_dlls[@]}" "$win_stage/"
 for module in Core Gui Widgets Network; do
   cp "$prefix/bin/Qt6$module.dll" "$win_stage/"
 done
-# Loaded when the program first needs it, not linked: no import names it.
-cp "$prefix/bin/libcrypto-3-x64.dll" "$win_stage/"
+# Loaded when the program first needs it, not linked: no import names it. OpenSSL's build keeps
+# its debugging sections.
+$mingw-strip --strip-unneeded -o "$win_stage/libcrypto-3-x64.dll" "$prefix/bin/libcrypto-3-x64.dll"
 mkdir -p "$win_stage/plugins/platforms" "$win_stage/plugins/tls" "$win_stage/translations"
 cp "$prefix/plugins/platforms/qwindows.dll" "$win_stage/plugins/platforms/"
 cp "$prefix/plugins/tls/qschannelbackend.dll" "$win_stage/plugins/tls/"

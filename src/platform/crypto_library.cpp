@@ -102,8 +102,7 @@ private:
 } // namespace
 
 CryptoLibraryUnavailable::CryptoLibraryUnavailable(const QString& fileName)
-    : std::runtime_error(
-          u"تعذر تحميل مكتبة التشفير OpenSSL (%1)، يرجى إعادة تثبيت البرنامج"_s.arg(fileName).toStdString())
+    : std::runtime_error(u"تعذر تحميل مكتبة التشفير %1، يرجى إعادة تثبيت البرنامج"_s.arg(fileName).toStdString())
 {
 }
 

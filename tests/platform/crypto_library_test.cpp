@@ -30,16 +30,26 @@ TEST(CryptoLibrary, everyCallRefusesWhenTheLibraryCannotBeLoaded)
 
 TEST(CryptoLibrary, aMissingLibraryReachesTheUserAsItsArabicSentence)
 {
+    QString sentence;
     try {
         CryptoLibrary(missingLibrary).load();
         FAIL() << "a missing library loaded";
     } catch (const CryptoLibraryUnavailable& error) {
-        EXPECT_TRUE(error.message().startsWith(u"تعذر تحميل مكتبة التشفير"_s)) << error.message().toStdString();
-        EXPECT_TRUE(error.message().contains(missingLibrary));
-        EXPECT_EQ(userErrorText(error), error.message());
-        EXPECT_EQ(serverExceptionOf(u"حدث خطأ غير متوقع أثناء تسجيل الدخول: "_s, error).message(),
-                  u"حدث خطأ غير متوقع أثناء تسجيل الدخول: "_s + error.message());
+        sentence = error.message();
+        EXPECT_EQ(userErrorText(error), sentence);
     }
+    EXPECT_TRUE(sentence.startsWith(u"تعذر تحميل مكتبة التشفير"_s)) << sentence.toStdString();
+    EXPECT_TRUE(sentence.contains(missingLibrary));
+
+    // A data source's error path, as a sign-in takes it: no "server error" in its place.
+    const Result<int> signIn = guarded({serverFailureRule}, [] {
+        return wrapServerErrors(u"حدث خطأ غير متوقع أثناء تسجيل الدخول: "_s, [] {
+            CryptoLibrary(missingLibrary).load();
+            return 1;
+        });
+    });
+    ASSERT_FALSE(signIn.has_value());
+    EXPECT_EQ(signIn.error().userMessage(), sentence);
 }
 
 TEST(CryptoLibrary, sealsAndOpensWithTheSystemLibrary)
