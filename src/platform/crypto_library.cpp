@@ -129,11 +129,6 @@ const CryptoLibrary::Functions& CryptoLibrary::functions()
     return *m_functions;
 }
 
-void CryptoLibrary::load()
-{
-    static_cast<void>(functions());
-}
-
 QByteArray CryptoLibrary::randomBytes(int count)
 {
     QByteArray data(count, '\0');

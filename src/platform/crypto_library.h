@@ -29,9 +29,6 @@ public:
     explicit CryptoLibrary(QString fileName);
     ~CryptoLibrary();
 
-    // Loads the library now, so a later call does not wait for it.
-    void load();
-
     // Throws std::runtime_error when the library fails.
     [[nodiscard]] QByteArray randomBytes(int count);
     // PBKDF2-HMAC-SHA-256. Throws std::runtime_error when the library fails.

@@ -17,7 +17,6 @@ TEST(CryptoLibrary, everyCallRefusesWhenTheLibraryCannotBeLoaded)
     const QByteArray key(32, 'k');
     const QByteArray nonce(12, 'n');
     const std::vector<std::pair<const char*, std::function<void()>>> calls{
-        {"load", [&] { library.load(); }},
         {"random bytes", [&] { (void)library.randomBytes(16); }},
         {"key derivation", [&] { (void)library.pbkdf2HmacSha256("secret", "salt", 1, 32); }},
         {"comparison", [&] { (void)library.equalInConstantTime("same", "same"); }},
@@ -32,7 +31,7 @@ TEST(CryptoLibrary, aMissingLibraryReachesTheUserAsItsArabicSentence)
 {
     QString sentence;
     try {
-        CryptoLibrary(missingLibrary).load();
+        (void)CryptoLibrary(missingLibrary).randomBytes(1);
         FAIL() << "a missing library loaded";
     } catch (const CryptoLibraryUnavailable& error) {
         sentence = error.message();
@@ -42,11 +41,9 @@ TEST(CryptoLibrary, aMissingLibraryReachesTheUserAsItsArabicSentence)
     EXPECT_TRUE(sentence.contains(missingLibrary));
 
     // A data source's error path, as a sign-in takes it: no "server error" in its place.
-    const Result<int> signIn = guarded({serverFailureRule}, [] {
-        return wrapServerErrors(u"حدث خطأ غير متوقع أثناء تسجيل الدخول: "_s, [] {
-            CryptoLibrary(missingLibrary).load();
-            return 1;
-        });
+    const auto signIn = guarded({serverFailureRule}, [] {
+        return wrapServerErrors(u"حدث خطأ غير متوقع أثناء تسجيل الدخول: "_s,
+                                [] { return CryptoLibrary(missingLibrary).randomBytes(1).size(); });
     });
     ASSERT_FALSE(signIn.has_value());
     EXPECT_EQ(signIn.error().userMessage(), sentence);
