@@ -20,8 +20,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tovlira <support@tovlira.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_STRIP_FILES ON)
-# dpkg-shlibdeps names the Debian packages of the libraries the program links (Qt, SQLite,
-# OpenSSL); Qt's X11 platform plugin and its Arabic texts are loaded at run time, so they are named.
+# dpkg-shlibdeps names the Debian packages of the libraries the program links (Qt, SQLite); Qt's
+# X11 platform plugin, its Arabic texts and OpenSSL's libcrypto are loaded at run time, so they are
+# named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libssl3 (>= 3.0.0)")
 include(CPack)

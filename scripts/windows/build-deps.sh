@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds what the program links for Windows from Debian's own source packages, once, into
-# $TOVLIRA_WIN_PREFIX: SQLite and OpenSSL's libcrypto as static libraries, GoogleTest, and the
-# part of Qt that the program links (Core, Gui, Widgets, Network with Schannel TLS, Test, the
+# $TOVLIRA_WIN_PREFIX: SQLite as a static library, OpenSSL's libcrypto as a DLL, GoogleTest, and
+# the part of Qt that the program links (Core, Gui, Widgets, Network with Schannel TLS, Test, the
 # windows and offscreen platform plugins) as DLLs. A finished library leaves a mark and is skipped.
 # bash scripts/windows/build-deps.sh [sqlite|openssl|googletest|qt]...
 set -euo pipefail
@@ -74,23 +74,26 @@ build_sqlite() {
   mark_done sqlite
 }
 
+# libcrypto as a DLL, which the program loads when it first needs it (a cache that holds only the
+# static library of before is built again).
 build_openssl() {
-  done_mark openssl && return
-  local src out="$builds/openssl"
+  done_mark openssl-dll && return
+  local src out="$builds/openssl-dll"
   src=$(source_folder openssl 'openssl-*')
   log "building OpenSSL's libcrypto"
   rm -rf "$out" && cp -a "$src" "$out"
   (
     cd "$out"
-    ./Configure mingw64 --cross-compile-prefix=$mingw- no-shared no-tests \
+    ./Configure mingw64 --cross-compile-prefix=$mingw- shared no-tests \
       --prefix="$TOVLIRA_WIN_PREFIX" --libdir=lib >/dev/null
     make -s build_generated >/dev/null
-    make -s -j"$win_jobs" libcrypto.a >/dev/null
+    make -s -j"$win_jobs" libcrypto.dll.a >/dev/null
   )
-  mkdir -p "$TOVLIRA_WIN_PREFIX/include" "$TOVLIRA_WIN_PREFIX/lib"
+  mkdir -p "$TOVLIRA_WIN_PREFIX/include" "$TOVLIRA_WIN_PREFIX/lib" "$TOVLIRA_WIN_PREFIX/bin"
   cp -r "$out/include/openssl" "$TOVLIRA_WIN_PREFIX/include/"
-  cp "$out/libcrypto.a" "$TOVLIRA_WIN_PREFIX/lib/"
-  mark_done openssl
+  cp "$out/libcrypto.dll.a" "$TOVLIRA_WIN_PREFIX/lib/"
+  cp "$out/libcrypto-3-x64.dll" "$TOVLIRA_WIN_PREFIX/bin/"
+  mark_done openssl-dll
 }
 
 build_googletest() {

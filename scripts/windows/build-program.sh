@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 source scripts/windows/common.sh
 
 prefix="$TOVLIRA_WIN_PREFIX"
-[ -f "$prefix/.done/qt" ] || {
+[ -f "$prefix/.done/qt" ] && [ -f "$prefix/.done/openssl-dll" ] || {
   echo "the libraries for Windows are not built yet: bash scripts/build-windows.sh deps" >&2
   exit 1
 }
@@ -17,7 +17,7 @@ log "building the program and its tests for Windows"
 cmake -S . -B "$win_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
   -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 -DCMAKE_TOOLCHAIN_FILE="$win_toolchain" -DTOVLIRA_WIN_PREFIX="$prefix" \
   -DCMAKE_PREFIX_PATH="$prefix" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DOPENSSL_ROOT_DIR="$prefix" -DOPENSSL_USE_STATIC_LIBS=ON -DSQLite3_INCLUDE_DIR="$prefix/include" \
+  -DOPENSSL_ROOT_DIR="$prefix" -DSQLite3_INCLUDE_DIR="$prefix/include" \
   -DSQLite3_LIBRARY="$prefix/lib/libsqlite3.a" -DTOVLIRA_BUILD_BENCHMARKS=OFF \
   -DTOVLIRA_ENV_FILE="${TOVLIRA_ENV_FILE:-$PWD/assets/env}" >/dev/null
 cmake --build "$win_build" --parallel "$win_jobs"
@@ -29,6 +29,9 @@ cp "${mingw_runtime_dlls[@]}" "$win_stage/"
 for module in Core Gui Widgets Network; do
   cp "$prefix/bin/Qt6$module.dll" "$win_stage/"
 done
+# Loaded when the program first needs it, not linked: no import names it. OpenSSL's build keeps
+# its debugging sections.
+$mingw-strip --strip-unneeded -o "$win_stage/libcrypto-3-x64.dll" "$prefix/bin/libcrypto-3-x64.dll"
 mkdir -p "$win_stage/plugins/platforms" "$win_stage/plugins/tls" "$win_stage/translations"
 cp "$prefix/plugins/platforms/qwindows.dll" "$win_stage/plugins/platforms/"
 cp "$prefix/plugins/tls/qschannelbackend.dll" "$win_stage/plugins/tls/"

@@ -36,7 +36,8 @@ log "installing silently under Wine"
 "$wine" "$setup" /S
 "$wineserver" -w
 [ -f "$program_folder/tovlira.exe" ] || fail "no program in $program_folder"
-[ -f "$program_folder/qt.conf" ] && [ -f "$program_folder/plugins/platforms/qwindows.dll" ] || fail "the stage is incomplete"
+[ -f "$program_folder/qt.conf" ] && [ -f "$program_folder/plugins/platforms/qwindows.dll" ] &&
+  [ -f "$program_folder/libcrypto-3-x64.dll" ] || fail "the stage is incomplete"
 [ -f "$program_folder/uninstall.exe" ] || fail "no uninstaller"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
 [ "$(registered_version)" = "$version" ] || fail "no Add/Remove Programs entry of version $version"

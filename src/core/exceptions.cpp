@@ -1,5 +1,7 @@
 #include "core/exceptions.h"
 
+#include "platform/crypto_library.h"
+
 using namespace Qt::StringLiterals;
 
 AppException::AppException(QString message) : m_message(std::move(message)) {}
@@ -36,5 +38,7 @@ QString userErrorText(const std::exception& error)
 {
     if (const auto* own = dynamic_cast<const AppException*>(&error))
         return own->message();
+    if (const auto* missing = dynamic_cast<const CryptoLibraryUnavailable*>(&error))
+        return missing->message();
     return u"تعذر إتمام العملية بسبب خطأ غير متوقع في البيانات المحلية"_s;
 }

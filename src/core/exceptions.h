@@ -60,7 +60,8 @@ private:
 // else by what() (the engine's and the library's own messages). For logs, not for users.
 [[nodiscard]] QString errorText(const std::exception& error);
 
-// What a user reads of a caught error: the program's own exceptions by their Arabic message; any
-// other error (the storage engine's or a library's text, which means nothing to a user) by one
-// plain sentence, so no class name and no engine text reaches a message.
+// What a user reads of a caught error: the program's own exceptions and a crypto library that
+// cannot be loaded by their Arabic message; any other error (the storage engine's or a library's
+// text, which means nothing to a user) by one plain sentence, so no class name and no engine text
+// reaches a message.
 [[nodiscard]] QString userErrorText(const std::exception& error);

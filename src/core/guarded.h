@@ -10,6 +10,7 @@
 
 #include "core/exceptions.h"
 #include "core/result.h"
+#include "platform/crypto_library.h"
 
 // How one operation turns one kind of the program's exceptions into a failure: the failure keeps
 // the exception's message and takes the rule's kind and code.
@@ -71,8 +72,9 @@ using ErrorListener = void (*)(const std::exception& error);
 
 // The data sources' one error path: runs the body; an error of one of the Passing types goes on
 // unchanged, any other becomes a ServerException whose message is the prefix followed by what a
-// user may read of it (userErrorText); its full text goes to the log. The listener, when given,
-// hears every error first.
+// user may read of it (userErrorText); its full text goes to the log. A crypto library that cannot
+// be loaded goes on too: it is no server error, and its own sentence tells the user what to do.
+// The listener, when given, hears every error first.
 template <class... Passing, class F>
 std::invoke_result_t<F&> wrapServerErrors(const QString& prefix, F&& body, ErrorListener listener = nullptr)
 {
@@ -81,7 +83,7 @@ std::invoke_result_t<F&> wrapServerErrors(const QString& prefix, F&& body, Error
     } catch (const std::exception& error) {
         if (listener)
             listener(error);
-        if ((dynamic_cast<const Passing*>(&error) || ...))
+        if (dynamic_cast<const CryptoLibraryUnavailable*>(&error) || (dynamic_cast<const Passing*>(&error) || ...))
             throw;
         throw serverExceptionOf(prefix, error);
     }

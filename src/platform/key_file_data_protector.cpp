@@ -1,6 +1,5 @@
 #include "platform/key_file_data_protector.h"
 
-#include <memory>
 #include <stdexcept>
 
 #include <QDir>
@@ -8,39 +7,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include "platform/crypto_library.h"
 
 namespace {
 
 constexpr int keyLength = 32;
 constexpr int nonceLength = 12;
-constexpr int tagLength = 16;
-
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
-CipherContext newContext()
-{
-    return {EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free};
-}
-
-unsigned char* bytes(QByteArray& data)
-{
-    return reinterpret_cast<unsigned char*>(data.data());
-}
-
-const unsigned char* bytes(const QByteArray& data)
-{
-    return reinterpret_cast<const unsigned char*>(data.constData());
-}
-
-QByteArray randomBytes(int count)
-{
-    QByteArray data(count, '\0');
-    if (RAND_bytes(bytes(data), count) != 1)
-        throw std::runtime_error("no random bytes for the key");
-    return data;
-}
 
 } // namespace
 
@@ -49,40 +21,19 @@ KeyFileDataProtector::KeyFileDataProtector(QString keyFilePath) : m_keyFilePath(
 QByteArray KeyFileDataProtector::protect(const QByteArray& plain)
 {
     const QByteArray secret = key(true);
-    QByteArray nonce = randomBytes(nonceLength);
-    QByteArray cipher(plain.size(), '\0');
-    QByteArray tag(tagLength, '\0');
-    CipherContext context = newContext();
-    int written = 0;
-    int finalWritten = 0;
-    if (!context || EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, bytes(secret), bytes(nonce)) != 1 ||
-        EVP_EncryptUpdate(context.get(), bytes(cipher), &written, bytes(plain), static_cast<int>(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(context.get(), bytes(cipher) + written, &finalWritten) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, tagLength, tag.data()) != 1)
-        throw std::runtime_error("the secret cannot be protected");
-    return nonce + cipher + tag;
+    const QByteArray nonce = CryptoLibrary::shared().randomBytes(nonceLength);
+    return nonce + CryptoLibrary::shared().aes256GcmSeal(secret, nonce, plain);
 }
 
 std::optional<QByteArray> KeyFileDataProtector::unprotect(const QByteArray& protectedBytes)
 {
-    if (protectedBytes.size() < nonceLength + tagLength)
+    if (protectedBytes.size() < nonceLength + CryptoLibrary::gcmTagLength)
         return std::nullopt;
     const QByteArray secret = key(false);
     if (secret.isEmpty())
         return std::nullopt;
-    const QByteArray nonce = protectedBytes.left(nonceLength);
-    QByteArray tag = protectedBytes.right(tagLength);
-    const QByteArray cipher = protectedBytes.mid(nonceLength, protectedBytes.size() - nonceLength - tagLength);
-    QByteArray plain(cipher.size(), '\0');
-    CipherContext context = newContext();
-    int written = 0;
-    int finalWritten = 0;
-    if (!context || EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, bytes(secret), bytes(nonce)) != 1 ||
-        EVP_DecryptUpdate(context.get(), bytes(plain), &written, bytes(cipher), static_cast<int>(cipher.size())) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, tagLength, tag.data()) != 1 ||
-        EVP_DecryptFinal_ex(context.get(), bytes(plain) + written, &finalWritten) != 1)
-        return std::nullopt;
-    return plain;
+    return CryptoLibrary::shared().aes256GcmOpen(secret, protectedBytes.left(nonceLength),
+                                                 protectedBytes.mid(nonceLength));
 }
 
 QByteArray KeyFileDataProtector::key(bool create) const
@@ -96,7 +47,7 @@ QByteArray KeyFileDataProtector::key(bool create) const
     if (!create)
         return {};
     QDir().mkpath(QFileInfo(m_keyFilePath).absolutePath());
-    const QByteArray fresh = randomBytes(keyLength);
+    const QByteArray fresh = CryptoLibrary::shared().randomBytes(keyLength);
     QSaveFile target(m_keyFilePath);
     if (!target.open(QIODevice::WriteOnly) ||
         !target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || target.write(fresh) != keyLength ||

@@ -1,11 +1,8 @@
 #include "features/accounts/data/password_hashing.h"
 
 #include <exception>
-#include <stdexcept>
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include "platform/crypto_library.h"
 
 namespace {
 
@@ -14,37 +11,16 @@ QString base64(const QByteArray& bytes)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-QByteArray randomSalt()
-{
-    QByteArray salt(passwordSaltLength, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), passwordSaltLength) != 1)
-        throw std::runtime_error("The secure random source failed");
-    return salt;
-}
-
-bool equalInConstantTime(const QByteArray& left, const QByteArray& right)
-{
-    return left.size() == right.size() && CRYPTO_memcmp(left.constData(), right.constData(), left.size()) == 0;
-}
-
 } // namespace
 
 QByteArray derivePasswordKey(const QString& password, const QByteArray& salt)
 {
-    const QByteArray secret = password.toUtf8();
-    QByteArray key(passwordKeyLength, Qt::Uninitialized);
-    const int ok = PKCS5_PBKDF2_HMAC(secret.constData(), static_cast<int>(secret.size()),
-                                     reinterpret_cast<const unsigned char*>(salt.constData()),
-                                     static_cast<int>(salt.size()), passwordKeyIterations, EVP_sha256(),
-                                     passwordKeyLength, reinterpret_cast<unsigned char*>(key.data()));
-    if (ok != 1)
-        throw std::runtime_error("The password key derivation failed");
-    return key;
+    return CryptoLibrary::shared().pbkdf2HmacSha256(password.toUtf8(), salt, passwordKeyIterations, passwordKeyLength);
 }
 
 PasswordHash hashPassword(const QString& password)
 {
-    const QByteArray salt = randomSalt();
+    const QByteArray salt = CryptoLibrary::shared().randomBytes(passwordSaltLength);
     return {base64(derivePasswordKey(password, salt)), base64(salt)};
 }
 
@@ -57,7 +33,10 @@ bool verifyPassword(const QString& password, const QString& storedHash, const QS
     if (!salt)
         return false;
     try {
-        return equalInConstantTime(derivePasswordKey(password, *salt).toBase64(), storedHash.toLatin1());
+        return CryptoLibrary::shared().equalInConstantTime(derivePasswordKey(password, *salt).toBase64(),
+                                                           storedHash.toLatin1());
+    } catch (const CryptoLibraryUnavailable&) {
+        throw; // a missing library is no wrong password
     } catch (const std::exception&) {
         return false;
     }

@@ -4,7 +4,7 @@
 #include <QTcpSocket>
 #include <QUrlQuery>
 
-#include <openssl/rand.h>
+#include "platform/crypto_library.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,10 +14,7 @@ constexpr auto base64Url = QByteArray::Base64UrlEncoding | QByteArray::OmitTrail
 
 QString randomToken()
 {
-    QByteArray data(32, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(data.data()), static_cast<int>(data.size())) != 1)
-        throw std::runtime_error("no random bytes for the sign-in");
-    return QString::fromLatin1(data.toBase64(base64Url));
+    return QString::fromLatin1(CryptoLibrary::shared().randomBytes(32).toBase64(base64Url));
 }
 
 // The page the browser shows after the redirect: whether the account was linked, and that the
@@ -62,11 +59,12 @@ LoopbackSignIn::LoopbackSignIn(Options options, QObject* parent) : QObject(paren
 
 std::optional<QUrl> LoopbackSignIn::start(std::function<void(std::optional<Grant>)> done)
 {
+    // Drawn first: without a random source nothing is left listening.
+    m_state = randomToken();
+    m_codeVerifier = randomToken();
     if (!m_server.listen(QHostAddress::LocalHost, 0))
         return std::nullopt;
     m_done = std::move(done);
-    m_state = randomToken();
-    m_codeVerifier = randomToken();
     const QByteArray challenge =
         QCryptographicHash::hash(m_codeVerifier.toLatin1(), QCryptographicHash::Sha256).toBase64(base64Url);
     QUrlQuery query;
