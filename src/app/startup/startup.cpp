@@ -8,18 +8,15 @@
 #include <QScreen>
 
 #include "app/app_view.h"
-#include "app/router/app_router.h"
 #include "app/startup/composition_root.h"
 #include "app/startup/database_claim.h"
 #include "app/startup/startup_error_app.h"
 #include "app/theme/app_theme.h"
-#include "app/widgets/after_first_paint.h"
 #include "app/widgets/wheel_guard.h"
 #include "core/app_config.h"
 #include "core/exceptions.h"
 #include "core/monitoring_service.h"
 #include "core/service_locator.h"
-#include "features/accounts/presentation/views/login_page.h"
 #include "platform/application_exit.h"
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/gui/desktop_launcher.h"
@@ -54,18 +51,6 @@ void recordInitializationError(const QString& text)
         MonitoringService::instance().recordError(text, std::nullopt, {{u"phase"_s, u"initialization"_s}});
     } catch (...) {
     }
-}
-
-// The rest of the theme comes right after the sign-in page's first frame: nothing else can be built
-// before the user acts on that frame. Any other first view is shown under the whole theme.
-void completeTheme(QWidget* root)
-{
-    const auto* view = qobject_cast<AppView*>(root);
-    QWidget* page = view ? view->router().currentPage() : nullptr;
-    if (qobject_cast<LoginPage*>(page))
-        afterFirstPaint(page, [] { AppTheme::completeAfterSignIn(*qApp); });
-    else
-        AppTheme::completeAfterSignIn(*qApp);
 }
 
 } // namespace
@@ -128,8 +113,8 @@ std::optional<int> startTovlira(QMainWindow& window)
     // Every window of the program, the start-up's error box and error page included, is Arabic,
     // right to left and themed. The style sheet comes before any page: the first page is built in
     // its place in the window, so that each of its widgets is styled and measured once, in the
-    // fonts it shows. Until the sign-in page's first frame the theme is what that page shows.
-    AppTheme::applyForSignIn(*qApp);
+    // fonts it shows.
+    AppTheme::apply(*qApp);
     // A style sheet applied to widgets that exist takes each one's font from its parent; the
     // window was made before the theme's font.
     window.setFont(QApplication::font());
@@ -154,7 +139,6 @@ std::optional<int> startTovlira(QMainWindow& window)
                                   [&window] { return AppRoot::create(featurePages(), &window); });
     if (qobject_cast<StartupErrorApp*>(root))
         window.setWindowTitle(QString::fromUtf8(StartupErrorApp::title));
-    completeTheme(root);
     window.setCentralWidget(root);
     return std::nullopt;
 }

@@ -40,8 +40,7 @@ constexpr std::array<TextMetrics, 15> textScale{{
 // The text family is compiled in with the four weights the theme uses, so that every computer
 // shows the same letters. It is asked for alone: a second family in the request would make each
 // new size and weight ask the system for its fallback fonts at once. The system's Arabic family
-// serves only when the compiled-in files cannot be read. All four are added at once: a file added
-// later would make the toolkit drop every font it has set up and read the system's fonts again.
+// serves only when the compiled-in files cannot be read.
 const QString& textFamily()
 {
     static const QString family = [] {
@@ -103,8 +102,9 @@ void loadToolkitArabicTexts(QApplication& app)
         delete translator;
 }
 
-// Everything but the style sheet.
-void applyLook(QApplication& app)
+} // namespace
+
+void AppTheme::apply(QApplication& app)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(lightPalette());
@@ -112,24 +112,6 @@ void applyLook(QApplication& app)
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QLocale::setDefault(QLocale(QLocale::Arabic));
     loadToolkitArabicTexts(app);
-}
-
-} // namespace
-
-void AppTheme::apply(QApplication& app)
-{
-    applyLook(app);
-    completeAfterSignIn(app);
-}
-
-void AppTheme::applyForSignIn(QApplication& app)
-{
-    applyLook(app);
-    app.setStyleSheet(signInStyleSheet());
-}
-
-void AppTheme::completeAfterSignIn(QApplication& app)
-{
     app.setStyleSheet(styleSheet());
 }
 
@@ -180,27 +162,12 @@ const AppTheme::PaintedCardMetrics& AppTheme::paintedCardMetrics()
     return metrics;
 }
 
-namespace {
-
-// The style sheet in its order, in parts: those marked AtSignIn hold every rule a widget of the
-// sign-in page (either face, the message boxes of the start) can match, so that the page's first
-// frame is styled by them alone; the whole sheet follows once that frame is painted.
-struct SheetPart {
-    enum Shown : bool { Later, AtSignIn };
-    Shown shown;
-    QStringView rules;
-};
-
-} // namespace
-
-// Outside the file's anonymous namespace: its lines are style sheet text.
-namespace theme_sheet {
-
 // Every colour, font size and padding of the widgets: they carry a role (buttonKind, textRole,
 // surfaceRole, fieldShape, ...) or, for the shell's own parts, an object name that this sheet draws.
 // Buttons are raised unless their buttonKind says otherwise; cards are QFrames marked [card="true"].
-constexpr auto parts = std::to_array<SheetPart>({
-    {SheetPart::AtSignIn, uR"(
+QString AppTheme::styleSheet()
+{
+    return QStringLiteral(R"(
 QPushButton {
     background: #2196F3; color: white; border: none; border-radius: 8px;
     padding: 12px 24px; font-size: 14px; font-weight: 500; text-align: center;
@@ -208,12 +175,8 @@ QPushButton {
 QPushButton:hover { background: #1E88E5; }
 QPushButton:pressed { background: #1976D2; }
 QPushButton:disabled { background: #E0E0E0; color: #9E9E9E; }
-)"},
-    {SheetPart::Later, uR"(
 QPushButton[buttonKind="neutral"] { background: #EEEEEE; color: #212121; }
 QPushButton[buttonKind="neutral"]:hover { background: #E0E0E0; }
-)"},
-    {SheetPart::AtSignIn, uR"(
 QPushButton[buttonKind="text"] { background: transparent; color: #2196F3; padding: 8px 12px; }
 QPushButton[buttonKind="text"]:hover { background: rgba(33, 150, 243, 25); }
 QPushButton[buttonKind="text"]:disabled { color: #9E9E9E; }
@@ -228,8 +191,6 @@ QLineEdit[invalid="true"] { border: 2px solid #B00020; padding: 11px 15px; }
 QLineEdit:read-only { background: #F5F5F5; color: #757575; border-color: #E0E0E0; }
 QLabel[role="fieldError"] { color: #B00020; font-size: 12px; }
 QLabel[textRole="fieldHelp"] { color: #79747E; font-size: 12px; }
-)"},
-    {SheetPart::Later, uR"(
 QLabel[textRole="fieldLabel"] { color: #1C1B1F; font-size: 14px; }
 QLabel[textRole="pageTitle"] { color: #1C1B1F; font-size: 20px; font-weight: 600; }
 QLabel[textRole="statusTitle"] { color: #49454F; font-size: 18px; font-weight: 600; }
@@ -331,30 +292,18 @@ QLabel[surfaceRole="iconCircle"] { border-radius: 32px; background: rgba(33, 150
 QLabel[surfaceRole="iconCircle"][dialogKind="warning"] { background: rgba(255, 152, 0, 25); }
 QLabel[surfaceRole="iconCircle"][dialogKind="danger"] { background: rgba(244, 67, 54, 25); }
 QLabel[surfaceRole="iconCircle"][dialogKind="success"] { background: rgba(76, 175, 80, 25); }
-)"},
-    {SheetPart::AtSignIn, uR"(
 QLabel[surfaceRole="debugBanner"] { background: #B00020; color: white; font-size: 10px; font-weight: bold; padding: 2px 8px; }
-)"},
-    {SheetPart::Later, uR"(
 QLabel[surfaceRole="screenPartError"] { background: #B00020; color: white; padding: 12px; }
 QFrame[surfaceRole="overlay"] { background: rgba(0, 0, 0, 128); }
-)"},
-    {SheetPart::AtSignIn, uR"(
 QFrame[surfaceRole="divider"] { background: #E0E0E0; border: none; }
-)"},
-    {SheetPart::Later, uR"(
 QDialog#dateDialog { border-radius: 16px; }
 QLineEdit[fieldShape="compact"] { border-radius: 4px; }
 QLabel[textRole="weekday"] { color: #2196F3; font-weight: bold; }
 QLabel[textRole="caption"] { color: #9E9E9E; }
 QLabel[textRole="rangeDate"] { font-size: 18px; font-weight: bold; }
 QLabel[textRole="strong"] { font-weight: 600; }
-)"},
-    {SheetPart::AtSignIn, uR"(
 QLabel[textRole="note"] { color: #9E9E9E; font-size: 12px; }
 QLabel[textRole="explanation"] { color: #757575; font-size: 12px; }
-)"},
-    {SheetPart::Later, uR"(
 QLabel[textRole="errorHeading"] { font-size: 16px; font-weight: bold; }
 QLabel[textRole="startupHeading"] { font-size: 18px; font-weight: bold; }
 QWidget#drawerScrim { background: rgba(0, 0, 0, 80); }
@@ -389,11 +338,7 @@ QFrame#snackBar { border-radius: 8px; background: #607D8B; }
 QFrame#snackBar[snackKind="error"] { background: #F44336; }
 QFrame#snackBar[snackKind="success"] { background: #4CAF50; }
 QFrame#snackBar QLabel { color: white; font-size: 14px; }
-)"},
-    {SheetPart::AtSignIn, uR"(
 QPushButton[buttonKind="strong"] { font-weight: bold; }
-)"},
-    {SheetPart::Later, uR"(
 QPushButton[buttonKind="sort"] {
     background: transparent; color: #49454F; border: 1px solid #E0E0E0; border-radius: 16px;
     padding: 6px 14px; font-size: 13px; font-weight: 400;
@@ -406,8 +351,6 @@ QLabel[surfaceRole="numberBadge"] {
     background: #2196F3; color: white; border-radius: 14px; font-weight: bold;
     min-width: 28px; max-width: 28px; min-height: 28px; max-height: 28px;
 }
-)"},
-    {SheetPart::AtSignIn, uR"(
 QWidget#loginPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1565C0, stop:1 #64B5F6); }
 QWidget#loginColumn, QScrollArea#loginScroll { background: transparent; }
 QPushButton#userGuideLink {
@@ -417,8 +360,6 @@ QLabel#loginTitle { color: #1976D2; font-size: 22px; font-weight: bold; }
 QLineEdit[fieldShape="filled"] { background: #F5F5F5; }
 QFrame[card="true"] { background: white; border-radius: 12px; }
 QDialog { background: white; }
-)"},
-    {SheetPart::Later, uR"(
 /* A style sheet's left is the leading edge: the right one in the right-to-left window. */
 QPushButton[buttonKind="field"] {
     background: white; color: #1C1B1F; border: 1px solid #BDBDBD; border-radius: 8px; padding: 10px 12px;
@@ -447,8 +388,6 @@ QFileDialog { min-width: 720px; min-height: 420px; }
 QFileDialog QPushButton { padding: 6px 16px; min-width: 64px; }
 QFileDialog QLineEdit, QFileDialog QComboBox { padding: 4px 8px; border-radius: 4px; }
 QFileDialog QToolButton { padding: 2px; }
-)"},
-    {SheetPart::AtSignIn, uR"(
 QScrollBar:vertical { background: transparent; width: 10px; margin: 0; border: none; }
 QScrollBar:horizontal { background: transparent; height: 10px; margin: 0; border: none; }
 QScrollBar::handle { background: #BDBDBD; border-radius: 3px; margin: 2px; }
@@ -457,8 +396,6 @@ QScrollBar::handle:vertical { min-height: 32px; }
 QScrollBar::handle:horizontal { min-width: 32px; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
-)"},
-    {SheetPart::Later, uR"(
 QPushButton[buttonKind="chip"] {
     background: white; color: #2196F3; border: 1px solid #E0E0E0; border-radius: 8px; padding: 8px 16px;
 }
@@ -497,31 +434,5 @@ QLabel[textRole="brandDept"] { color: #1C1B1F; font-size: 14px; }
 QLabel[textRole="brandDeptEn"] { color: #1C1B1F; font-size: 12px; }
 QLabel[textRole="brandTitle"] { color: #0D47A1; font-weight: bold; }
 QLabel[textRole="brandOrg"][placeholder="true"], QLabel[textRole="brandDept"][placeholder="true"] { color: #9E9E9E; }
-)"},
-});
-
-} // namespace theme_sheet
-
-namespace {
-
-QString joinedSheet(bool signInOnly)
-{
-    QString sheet;
-    for (const SheetPart& part : theme_sheet::parts) {
-        if (!signInOnly || part.shown == SheetPart::AtSignIn)
-            sheet += part.rules;
-    }
-    return sheet;
-}
-
-} // namespace
-
-QString AppTheme::styleSheet()
-{
-    return joinedSheet(false);
-}
-
-QString AppTheme::signInStyleSheet()
-{
-    return joinedSheet(true);
+)");
 }

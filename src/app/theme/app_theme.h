@@ -48,18 +48,10 @@ public:
     // Fusion style, palette, style sheet, font, right-to-left direction, Arabic locale and the
     // toolkit's Arabic texts.
     static void apply(QApplication& app);
-    // The same with only the style sheet's rules that the sign-in page's widgets can match, so that
-    // its first frame waits for no other rule: parsing the whole sheet and matching each widget
-    // against it are a large part of the start. completeAfterSignIn() sets the whole sheet, which
-    // makes the theme the one apply() gives.
-    static void applyForSignIn(QApplication& app);
-    static void completeAfterSignIn(QApplication& app);
 
     // The font of a style of the text scale (pixel size and weight; letter spacing in pixels).
     [[nodiscard]] static QFont font(TextStyle style);
     [[nodiscard]] static QString styleSheet();
-    // The part of styleSheet() that the sign-in page's widgets can match, in the same order.
-    [[nodiscard]] static QString signInStyleSheet();
     // The colour of a role name as widgets carry it in textRole, buttonKind or a table cell:
     // "primary", "danger", "error", "warning", "success", "muted", "info", "teal", "purple", "text",
     // "textVariant", "divider", "surface", "onPrimary". An unknown name reads as "text".

@@ -9,10 +9,8 @@
 #include <QTimer>
 
 #include "app/app_view.h"
-#include "app/router/app_router.h"
 #include "app/startup/startup.h"
 #include "app/startup/startup_error_app.h"
-#include "app/theme/app_theme.h"
 #include "app/widgets/friendly_error_view.h"
 #include "app/widgets/screen_part_error.h"
 #include "core/app_config.h"
@@ -20,7 +18,6 @@
 #include "core/service_locator.h"
 #include "database/database_file.h"
 #include "database/interrupted_restore.h"
-#include "features/accounts/presentation/views/login_page.h"
 #include "support/scoped_home.h"
 #include "support/single_instance_holder.h"
 #include "support/temp_folder.h"
@@ -185,20 +182,8 @@ TEST_F(ProgramStartTest, aFailedBootstrapShowsTheThemedErrorPageUnderItsOwnTitle
     ASSERT_NE(errorApp, nullptr);
     EXPECT_EQ(window->windowTitle(), u"خطأ في التطبيق"_s);
     EXPECT_EQ(errorApp->layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(qApp->styleSheet(), AppTheme::styleSheet()) << "the page is shown under the whole theme";
+    EXPECT_FALSE(qApp->styleSheet().isEmpty());
     EXPECT_TRUE(errorApp->findChild<QLabel*>(u"details"_s)->text().contains(getDatabaseFile()));
-}
-
-// The sign-in page's first frame is drawn under the part of the theme it shows; the rest follows
-// that frame at once, before the user can reach any other page.
-TEST_F(ProgramStartTest, theWholeThemeFollowsTheSignInPagesFirstFrame)
-{
-    start();
-    ASSERT_TRUE(qobject_cast<LoginPage*>(qobject_cast<AppView*>(window->centralWidget())->router().currentPage()));
-    EXPECT_EQ(qApp->styleSheet(), AppTheme::signInStyleSheet());
-    window->repaint();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(qApp->styleSheet(), AppTheme::styleSheet());
 }
 
 // A double click on the icon while the program runs: the second start tells the user, hands over

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QGraphicsEffect>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -235,38 +234,6 @@ TEST_F(LoginPageTest, theGuideLinkStaysWholeOnTheSmallestWindowWithEveryLineShow
     ASSERT_TRUE(page.findChild<FormField*>(u"passwordField"_s)->error().has_value());
     const QPushButton* guide = page.findChild<QPushButton*>(u"userGuideLink"_s);
     EXPECT_EQ(guide->visibleRegion().boundingRect(), guide->rect());
-}
-
-// The page shown with its first frame painted, and the shadow that follows that frame.
-QImage shownFrame(LoginPage& page)
-{
-    page.resize(1024, 600);
-    page.show();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    return page.grab().toImage();
-}
-
-// The sign-in page's first frame is styled by the sign-in part of the style sheet alone: completing
-// the theme after it changes no pixel, and the page looks as it does under the whole theme. Both
-// faces, with the institution's name: the sign-in part must hold every rule they match.
-TEST_F(LoginPageTest, theSignInPartOfTheThemeDrawsTheFirstFrameAsTheWholeThemeDoes)
-{
-    const QString institution = QStringLiteral("جامعة المستقبل للعلوم والتقنية - كلية الهندسة وتقنية المعلومات");
-    for (const bool passwordSet : {false, true}) {
-        if (passwordSet)
-            ASSERT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
-        AppTheme::applyForSignIn(*qApp);
-        LoginPage first(*m_services.cubit, institution);
-        const QImage atSignIn = shownFrame(first);
-        AppTheme::completeAfterSignIn(*qApp);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(first.grab().toImage(), atSignIn) << "password set: " << passwordSet;
-
-        AppTheme::apply(*qApp);
-        LoginPage whole(*m_services.cubit, institution);
-        EXPECT_EQ(shownFrame(whole), atSignIn) << "password set: " << passwordSet;
-    }
 }
 
 // A widget drawn through a graphics effect loses its right-to-left placement: the card's shadow
