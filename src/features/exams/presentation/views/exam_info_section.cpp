@@ -27,10 +27,12 @@ namespace {
 constexpr int narrowList = 320;
 constexpr int subjectList = 350;
 
-FormCombo* comboOf(const QString& objectName, QWidget* parent)
+// The drop-down is made in its row, where it stays.
+FormCombo* comboIn(FormRow* row, const QString& objectName)
 {
-    auto* combo = new FormCombo(parent);
+    auto* combo = new FormCombo(row);
     combo->setObjectName(objectName);
+    row->setInput(combo);
     return combo;
 }
 
@@ -70,15 +72,16 @@ ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
       m_collegeStatus(new StatusView(this)),
       m_program(new ChoiceField({.label = u"البرنامج *"_s, .iconName = u"computer"_s, .reserveErrorLine = true},
                                 narrowList, this)),
-      m_studyGroup(comboOf(u"studyGroupField"_s, this)),
-      m_studyGroupRow(new FormRow(u"الفرقة *"_s, m_studyGroup, {}, this)),
+      m_studyGroupRow(new FormRow(u"الفرقة *"_s, {}, this)),
+      m_studyGroup(comboIn(m_studyGroupRow, u"studyGroupField"_s)),
       m_subject(new ChoiceField({.label = u"اسم المادة *"_s, .iconName = u"menu_book"_s, .reserveErrorLine = true},
                                 subjectList, this)),
-      m_seating(comboOf(u"seatingField"_s, this)), m_examType(new ChoiceField({.label = u"نوع الامتحان *"_s,
-                                                                               .hint = u"اختر أو اكتب النوع"_s,
-                                                                               .iconName = u"category"_s,
-                                                                               .reserveErrorLine = true},
-                                                                              narrowList, this)),
+      m_seatingRow(new FormRow(u"نمط التجليس *"_s, {}, this)), m_seating(comboIn(m_seatingRow, u"seatingField"_s)),
+      m_examType(new ChoiceField({.label = u"نوع الامتحان *"_s,
+                                  .hint = u"اختر أو اكتب النوع"_s,
+                                  .iconName = u"category"_s,
+                                  .reserveErrorLine = true},
+                                 narrowList, this)),
       m_studentCount(new FormField(
           {.label = u"عدد الطلاب *"_s, .hint = u"أدخل عدد الطلاب"_s, .iconName = u"people"_s, .reserveErrorLine = true},
           this)),
@@ -87,8 +90,8 @@ ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
                                   .iconName = u"chair"_s,
                                   .reserveErrorLine = true},
                                  this)),
-      m_academicYear(comboOf(u"academicYearField"_s, this)),
-      m_academicYearRow(new FormRow(u"العام الدراسي *"_s, m_academicYear, {}, this)),
+      m_academicYearRow(new FormRow(u"العام الدراسي *"_s, {}, this)),
+      m_academicYear(comboIn(m_academicYearRow, u"academicYearField"_s)),
       m_bookButton(new BusyButton(u"حجز الامتحان"_s, this))
 {
     setObjectName(u"examInfoSection"_s);
@@ -129,7 +132,7 @@ ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
     grid->addWidget(m_program, 0, 4, 1, 4);
     grid->addWidget(m_studyGroupRow, 0, 8, 1, 4);
     grid->addWidget(m_subject, 1, 0, 1, 6);
-    grid->addWidget(new FormRow(u"نمط التجليس *"_s, m_seating, {}, this), 1, 6, 1, 2);
+    grid->addWidget(m_seatingRow, 1, 6, 1, 2);
     grid->addWidget(m_examType, 1, 8, 1, 4);
     grid->addWidget(m_studentCount, 2, 0, 1, 3);
     grid->addWidget(m_extraSeats, 2, 3, 1, 3);

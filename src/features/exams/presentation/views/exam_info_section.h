@@ -40,15 +40,16 @@ private:
     ChoiceField* m_college;
     StatusView* m_collegeStatus;
     ChoiceField* m_program;
-    FormCombo* m_studyGroup;
     FormRow* m_studyGroupRow;
+    FormCombo* m_studyGroup;
     ChoiceField* m_subject;
+    FormRow* m_seatingRow;
     FormCombo* m_seating;
     ChoiceField* m_examType;
     FormField* m_studentCount;
     FormField* m_extraSeats;
-    FormCombo* m_academicYear;
     FormRow* m_academicYearRow;
+    FormCombo* m_academicYear;
     BusyButton* m_bookButton;
     // Where the booking button's focus waits while the button cannot be used.
     QPointer<QWidget> m_parkedFocus;
