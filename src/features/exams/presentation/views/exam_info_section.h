@@ -8,9 +8,9 @@ class ChoiceField;
 class FormField;
 class FormRow;
 class FormCombo;
-class QStackedWidget;
 class ScheduleExamFormState;
 class StatusView;
+struct StatusContent;
 
 // The card "معلومات الامتحان": the college → program → study group → subject cascade, the
 // seating, the exam type, the counts, the academic year and the booking button. It keeps no value
@@ -28,7 +28,9 @@ signals:
     void submitRequested();
 
 private:
-    void buildCollegeSlot();
+    void buildCollegeStatus();
+    void showCollegeStatus(const StatusContent& content);
+    void showCollegeField();
     void connectFields();
     void syncCollege();
     void syncCascade();
@@ -36,7 +38,6 @@ private:
     void syncBookButton();
 
     ScheduleExamFormState& m_form;
-    QStackedWidget* m_collegeSlot;
     ChoiceField* m_college;
     StatusView* m_collegeStatus;
     ChoiceField* m_program;

@@ -91,7 +91,6 @@ ScheduleExamPage::ScheduleExamPage(AuthCubit& auth, std::shared_ptr<ExamCubit> e
     buildBody(body);
     layout->addWidget(scroll, 1);
 
-    connect(m_form.get(), &ScheduleExamFormState::changed, this, &ScheduleExamPage::refresh);
     connect(m_form.get(), &ScheduleExamFormState::notice, this, [this](const ScheduleExamNotice& notice) {
         SnackBar::show(this, notice.text, notice.isError ? SnackBar::Kind::Error : SnackBar::Kind::Success);
     });
@@ -100,6 +99,8 @@ ScheduleExamPage::ScheduleExamPage(AuthCubit& auth, std::shared_ptr<ExamCubit> e
     connect(&m_auth, &StateHolder::stateChanged, this, &ScheduleExamPage::showUser);
     showUser();
     m_form->start();
+    // The page shows the state its start ends in, not each step the start goes through.
+    connect(m_form.get(), &ScheduleExamFormState::changed, this, &ScheduleExamPage::refresh);
     refresh();
 }
 

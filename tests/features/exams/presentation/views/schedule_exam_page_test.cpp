@@ -19,6 +19,7 @@
 #include "app/widgets/form_field.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/status_view.h"
 #include "features/accounts/auth_fixture.h"
 #include "features/exams/presentation/state/daily_exams_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
@@ -66,9 +67,9 @@ protected:
     {
         addProfile(u"user@depot.org"_s, password, role, std::move(college));
         m_services.cubit->login(u"user@depot.org"_s, password);
-        m_page = std::make_unique<ScheduleExamPage>(*m_services.cubit, locator().get<ExamCubit>(),
-                                                    locator().get<DailyExamsCubit>(), locator().get<CourseCubit>(),
-                                                    locator().get<ExamTypeCubit>(), 10ms);
+        m_examCubit = locator().get<ExamCubit>();
+        m_page = std::make_unique<ScheduleExamPage>(*m_services.cubit, m_examCubit, locator().get<DailyExamsCubit>(),
+                                                    locator().get<CourseCubit>(), locator().get<ExamTypeCubit>(), 10ms);
         m_page->resize(1280, 800);
         m_page->show();
         return *m_page;
@@ -137,10 +138,32 @@ protected:
         return bar ? bar->text() : QString();
     }
 
+    std::shared_ptr<ExamCubit> m_examCubit;
     std::unique_ptr<ScheduleExamPage> m_page;
 };
 
 } // namespace
+
+TEST_F(ScheduleExamPageTest, withoutCollegesTheStatusTakesTheCollegeFieldsPlaceUntilOneIsThere)
+{
+    statement(u"DELETE FROM courses"_s);
+    statement(u"DELETE FROM colleges"_s);
+    openPage();
+    auto* status = find<StatusView>(u"collegeStatus"_s);
+    auto* field = find<ChoiceField>(u"collegeField"_s);
+    ASSERT_TRUE(status && field);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_EQ(status->findChild<QLabel*>(u"statusLine"_s)->text(), u"لا توجد كليات متاحة. يرجى إضافة كلية أولاً."_s);
+
+    statement(u"INSERT INTO colleges (id, name) VALUES ('college-2', 'كلية العلوم')"_s);
+    m_examCubit->loadInitialData();
+    EXPECT_FALSE(status->isVisible());
+    ASSERT_TRUE(field->isVisible());
+    EXPECT_EQ(choicesOf(u"collegeField"_s), QStringList{u"كلية العلوم"_s});
+    QTest::qWaitFor([&] { return field->geometry() == status->geometry(); }, 1000);
+    EXPECT_EQ(field->geometry(), status->geometry()) << "the field stands where the status stood";
+}
 
 TEST_F(ScheduleExamPageTest, booksAnExamInAutomaticModeAndKeepsTheSlotForTheNext)
 {
