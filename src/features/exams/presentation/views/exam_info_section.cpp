@@ -13,6 +13,7 @@
 #include "app/widgets/form_combo.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/form_row.h"
+#include "app/widgets/shown_with_parent.h"
 #include "app/widgets/status_view.h"
 #include "features/exams/presentation/state/exam_cubit.h"
 #include "features/exams/presentation/state/schedule_exam_form_state.h"
@@ -169,13 +170,13 @@ void ExamInfoSection::showCollegeStatus(const StatusContent& content)
 {
     m_collegeStatus->setContent(content);
     m_college->hide();
-    m_collegeStatus->show();
+    setShownWithParent(m_collegeStatus, true);
 }
 
 void ExamInfoSection::showCollegeField()
 {
     m_collegeStatus->hide();
-    m_college->show();
+    setShownWithParent(m_college, true);
 }
 
 void ExamInfoSection::connectFields()

@@ -10,6 +10,7 @@
 #include "app/widgets/divider_line.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/progress_ring.h"
+#include "app/widgets/shown_with_parent.h"
 #include "app/widgets/snack_bar.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
@@ -180,7 +181,7 @@ void ScheduleExamPage::showAvailability()
     m_manualView = nullptr;
     takeOut(m_refusalBox);
     m_refusalBox = nullptr;
-    m_seatPanel->setVisible(!manual);
+    setShownWithParent(m_seatPanel, !manual);
     if (!manual) {
         m_seatPanel->showState(state);
         return;
