@@ -26,7 +26,6 @@ FieldSupportLine::FieldSupportLine(const QString& helpText, bool reserveErrorLin
     }
     m_error->setObjectName(u"fieldError"_s);
     m_error->setProperty("role", u"fieldError"_s);
-    m_error->setWordWrap(true);
     m_counter->setObjectName(u"fieldCounter"_s);
     m_counter->setProperty("textRole", u"fieldHelp"_s);
     for (QLabel* label : {m_help, m_error, m_counter}) {
@@ -52,6 +51,10 @@ FieldSupportLine::FieldSupportLine(const QString& helpText, bool reserveErrorLin
 
 void FieldSupportLine::setError(const std::optional<QString>& error)
 {
+    // The reserved blank is one line at any width: it wraps from the first error on, so that the
+    // layouts of a page shown without errors need not ask each line its height for a width.
+    if (error)
+        m_error->setWordWrap(true);
     m_error->setText(error.value_or(reservedText));
     m_error->setVisible(error.has_value());
     updateVisibility();
