@@ -201,10 +201,11 @@ TEST_F(ScheduleExamPageTest, theDaysListComesAfterTheFirstFrameAndListsTheBooked
     openPage();
     EXPECT_EQ(m_page->findChild<DailyExamsPanel*>(), nullptr) << "nothing is painted yet";
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_page->findChild<DailyExamsPanel*>() != nullptr; }, 3000));
-    auto* list = m_page->findChild<DailyExamsPanel*>()->findChild<ExamsTable*>();
-    ASSERT_NE(list, nullptr);
 
     fillExam(u"40"_s);
+    // The day's table is made once the day is chosen.
+    auto* list = m_page->findChild<DailyExamsPanel*>()->findChild<ExamsTable*>();
+    ASSERT_NE(list, nullptr);
     ASSERT_TRUE(awaitChild(u"availableFigure"_s));
     QTest::mouseClick(find<BusyButton>(u"bookButton"_s), Qt::LeftButton);
     ASSERT_EQ(examCount(), 1);
