@@ -236,6 +236,29 @@ TEST_F(ScheduleExamPageTest, aBookingKeepsTheFormWhereTheUserHadIt)
     EXPECT_EQ(scroll->verticalScrollBar()->value(), scrolled);
 }
 
+TEST_F(ScheduleExamPageTest, theTabKeyWalksTheExamCardInTheOrderOfItsFields)
+{
+    openPage();
+    fillExam(u"40"_s);
+    ASSERT_TRUE(awaitChild(u"availableFigure"_s));
+    ASSERT_TRUE(find<BusyButton>(u"bookButton"_s)->isEnabled());
+    find<ChoiceField>(u"collegeField"_s)->findChild<QLineEdit*>()->setFocus();
+    // The named field a focused widget belongs to: the widget itself or its nearest named parent.
+    const auto fieldOf = [](const QWidget* widget) {
+        while (widget && widget->objectName().isEmpty())
+            widget = widget->parentWidget();
+        return widget ? widget->objectName() : QString();
+    };
+    QStringList order;
+    for (int step = 0; step < 10; ++step) {
+        order << fieldOf(m_page->focusWidget());
+        QTest::keyClick(m_page->focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (QStringList{u"collegeField"_s, u"programField"_s, u"studyGroupField"_s, u"subjectField"_s,
+                                  u"seatingField"_s, u"examTypeField"_s, u"studentCountField"_s, u"extraSeatsField"_s,
+                                  u"academicYearField"_s, u"bookButton"_s}));
+}
+
 TEST_F(ScheduleExamPageTest, tooFewSeatsShowTheShortageAndKeepTheButtonDisabled)
 {
     openPage();
