@@ -36,6 +36,13 @@ protected:
     }
 };
 
+// The events before which the field may open its list: any text it takes opens it.
+bool opensList(QEvent::Type type)
+{
+    return type == QEvent::FocusIn || type == QEvent::KeyPress || type == QEvent::InputMethod ||
+           type == QEvent::ContextMenu || type == QEvent::Drop;
+}
+
 } // namespace
 
 ChoiceField::ChoiceField(const FormField::Options& options, int listWidth, QWidget* parent)
@@ -50,7 +57,7 @@ ChoiceField::ChoiceField(const FormField::Options& options, int listWidth, QWidg
     m_completer->setCompletionMode(QCompleter::PopupCompletion);
     m_completer->setMaxVisibleItems(6);
     m_field->lineEdit()->setCompleter(m_completer);
-    // Keys and typed text are what open the list besides the arrow.
+    // Besides the arrow, what the field is given (keys, typed or pasted text, a drop) opens the list.
     m_field->lineEdit()->installEventFilter(this);
     m_arrow = m_field->lineEdit()->addAction(appIcon(AppIcon::DropDown, AppTheme::grey), QLineEdit::TrailingPosition);
     connect(m_arrow, &QAction::triggered, this, &ChoiceField::openList);
@@ -117,7 +124,7 @@ void ChoiceField::openList()
 bool ChoiceField::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_field->lineEdit()) {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
+        if (opensList(event->type()))
             prepareList();
         return QWidget::eventFilter(watched, event);
     }
