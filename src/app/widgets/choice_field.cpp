@@ -36,11 +36,18 @@ protected:
     }
 };
 
+// The events before which the field may open its list: any text it takes opens it.
+bool opensList(QEvent::Type type)
+{
+    return type == QEvent::FocusIn || type == QEvent::KeyPress || type == QEvent::InputMethod ||
+           type == QEvent::ContextMenu || type == QEvent::Drop;
+}
+
 } // namespace
 
 ChoiceField::ChoiceField(const FormField::Options& options, int listWidth, QWidget* parent)
     : QWidget(parent), m_field(new FormField(options, this)), m_model(new QStringListModel(this)),
-      m_completer(new QCompleter(m_model, this))
+      m_completer(new QCompleter(m_model, this)), m_listWidth(listWidth)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -49,14 +56,9 @@ ChoiceField::ChoiceField(const FormField::Options& options, int listWidth, QWidg
     m_completer->setFilterMode(Qt::MatchContains);
     m_completer->setCompletionMode(QCompleter::PopupCompletion);
     m_completer->setMaxVisibleItems(6);
-    QAbstractItemView* popup = m_completer->popup();
-    popup->setObjectName(QStringLiteral("choiceList"));
-    popup->setMaximumHeight(listMaxHeight);
-    popup->setMinimumWidth(listWidth);
-    popup->setLayoutDirection(Qt::RightToLeft);
-    popup->setItemDelegate(new ChoiceDelegate(popup));
-    popup->installEventFilter(this);
     m_field->lineEdit()->setCompleter(m_completer);
+    // Besides the arrow, what the field is given (keys, typed or pasted text, a drop) opens the list.
+    m_field->lineEdit()->installEventFilter(this);
     m_arrow = m_field->lineEdit()->addAction(appIcon(AppIcon::DropDown, AppTheme::grey), QLineEdit::TrailingPosition);
     connect(m_arrow, &QAction::triggered, this, &ChoiceField::openList);
     connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this, &ChoiceField::chosen);
@@ -95,8 +97,25 @@ std::optional<QString> ChoiceField::error() const
     return m_field->error();
 }
 
+// The open list is made when it is first about to open: most fields of an opened page never open
+// theirs.
+void ChoiceField::prepareList()
+{
+    if (m_listPrepared)
+        return;
+    m_listPrepared = true;
+    QAbstractItemView* popup = m_completer->popup();
+    popup->setObjectName(QStringLiteral("choiceList"));
+    popup->setMaximumHeight(listMaxHeight);
+    popup->setMinimumWidth(m_listWidth);
+    popup->setLayoutDirection(Qt::RightToLeft);
+    popup->setItemDelegate(new ChoiceDelegate(popup));
+    popup->installEventFilter(this);
+}
+
 void ChoiceField::openList()
 {
+    prepareList();
     m_field->lineEdit()->setFocus();
     m_completer->setCompletionPrefix(m_field->text());
     m_completer->complete();
@@ -104,7 +123,12 @@ void ChoiceField::openList()
 
 bool ChoiceField::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_completer->popup() &&
+    if (watched == m_field->lineEdit()) {
+        if (opensList(event->type()))
+            prepareList();
+        return QWidget::eventFilter(watched, event);
+    }
+    if (m_listPrepared && watched == m_completer->popup() &&
         (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize))
         placeList();
     return QWidget::eventFilter(watched, event);

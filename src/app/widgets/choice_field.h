@@ -39,10 +39,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void prepareList();
     void placeList();
 
     FormField* m_field;
     QStringListModel* m_model;
     QCompleter* m_completer;
     QAction* m_arrow;
+    int m_listWidth;
+    bool m_listPrepared = false;
 };

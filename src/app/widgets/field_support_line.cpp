@@ -15,18 +15,22 @@ const QString reservedText = u" "_s;
 } // namespace
 
 FieldSupportLine::FieldSupportLine(const QString& helpText, bool reserveErrorLine, QWidget* parent)
-    : QWidget(parent), m_help(new QLabel(helpText, this)), m_error(new QLabel(this)), m_counter(new QLabel(this)),
-      m_reserved(reserveErrorLine)
+    : QWidget(parent), m_help(helpText.isEmpty() ? nullptr : new QLabel(helpText, this)), m_error(new QLabel(this)),
+      m_counter(new QLabel(this)), m_reserved(reserveErrorLine)
 {
-    m_help->setObjectName(u"fieldHelp"_s);
-    m_help->setProperty("textRole", u"fieldHelp"_s);
-    m_help->setWordWrap(true);
+    // Most inputs have no help: a label that could never show is not made.
+    if (m_help) {
+        m_help->setObjectName(u"fieldHelp"_s);
+        m_help->setProperty("textRole", u"fieldHelp"_s);
+        m_help->setWordWrap(true);
+    }
     m_error->setObjectName(u"fieldError"_s);
     m_error->setProperty("role", u"fieldError"_s);
-    m_error->setWordWrap(true);
     m_counter->setObjectName(u"fieldCounter"_s);
     m_counter->setProperty("textRole", u"fieldHelp"_s);
     for (QLabel* label : {m_help, m_error, m_counter}) {
+        if (!label)
+            continue;
         QSizePolicy policy = label->sizePolicy();
         policy.setRetainSizeWhenHidden(m_reserved);
         label->setSizePolicy(policy);
@@ -34,7 +38,8 @@ FieldSupportLine::FieldSupportLine(const QString& helpText, bool reserveErrorLin
     // Help and error share one place; the error stands in for the help while shown.
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_help, 0, 0);
+    if (m_help)
+        layout->addWidget(m_help, 0, 0);
     layout->addWidget(m_error, 0, 0);
     layout->addWidget(m_counter, 0, 1, Qt::AlignTop | Qt::AlignTrailing);
     layout->setColumnStretch(0, 1);
@@ -46,6 +51,10 @@ FieldSupportLine::FieldSupportLine(const QString& helpText, bool reserveErrorLin
 
 void FieldSupportLine::setError(const std::optional<QString>& error)
 {
+    // The reserved blank is one line at any width: it wraps from the first error on, so that the
+    // layouts of a page shown without errors need not ask each line its height for a width.
+    if (error)
+        m_error->setWordWrap(true);
     m_error->setText(error.value_or(reservedText));
     m_error->setVisible(error.has_value());
     updateVisibility();
@@ -67,7 +76,8 @@ void FieldSupportLine::setCount(int length, int maximum)
 
 void FieldSupportLine::updateVisibility()
 {
-    const bool help = !m_help->text().isEmpty() && m_error->isHidden();
-    setShownWithParent(m_help, help);
+    const bool help = m_help && m_error->isHidden();
+    if (m_help)
+        setShownWithParent(m_help, help);
     setShownWithParent(this, m_reserved || help || !m_error->isHidden() || !m_counter->isHidden());
 }

@@ -23,6 +23,7 @@ public:
 private:
     void updateVisibility();
 
+    // None without a help text.
     QLabel* m_help;
     QLabel* m_error;
     QLabel* m_counter;

@@ -9,7 +9,13 @@
 using namespace Qt::StringLiterals;
 
 FormRow::FormRow(const QString& label, QWidget* input, const QString& helpText, QWidget* parent)
-    : QWidget(parent), m_input(input), m_support(new FieldSupportLine(helpText, true, this))
+    : FormRow(label, helpText, parent)
+{
+    setInput(input);
+}
+
+FormRow::FormRow(const QString& label, const QString& helpText, QWidget* parent)
+    : QWidget(parent), m_support(new FieldSupportLine(helpText, true, this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -19,9 +25,17 @@ FormRow::FormRow(const QString& label, QWidget* input, const QString& helpText, 
         caption->setProperty("textRole", u"fieldLabel"_s);
         layout->addWidget(caption);
     }
-    input->setParent(this);
-    layout->addWidget(input);
     layout->addWidget(m_support);
+}
+
+void FormRow::setInput(QWidget* input)
+{
+    m_input = input;
+    if (input->parentWidget() != this)
+        input->setParent(this);
+    // Between the caption and the help line.
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->insertWidget(column->indexOf(m_support), input);
 }
 
 void FormRow::setError(const std::optional<QString>& error)

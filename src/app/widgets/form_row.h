@@ -13,11 +13,16 @@ class FormRow : public QWidget {
     Q_OBJECT
 public:
     FormRow(const QString& label, QWidget* input, const QString& helpText, QWidget* parent);
+    // A row whose input is made inside it afterwards and handed to setInput(): a widget moved into
+    // another parent is styled anew, and a drop-down builds its open list for that.
+    FormRow(const QString& label, const QString& helpText, QWidget* parent);
+
+    void setInput(QWidget* input);
 
     void setError(const std::optional<QString>& error);
     [[nodiscard]] std::optional<QString> error() const;
 
 private:
-    QWidget* m_input;
+    QWidget* m_input = nullptr;
     FieldSupportLine* m_support;
 };

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/choice_field.h"
+#include "core/bidi_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -109,4 +110,23 @@ TEST(ChoiceFieldTest, aLeftToRightChoiceReadsInItsOwnOrderInTheList)
     // Drawn as the right-to-left list draws it, it looks as "C++" does in a left-to-right line.
     EXPECT_EQ(drawn(shown, Qt::RightToLeft, list->font()), drawn(u"C++"_s, Qt::LeftToRight, list->font()))
         << shown.toStdString();
+}
+
+TEST(ChoiceFieldTest, aListOpenedByTypingIsSetUpAsTheArrowsList)
+{
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* field = new ChoiceField({.label = u"اسم المادة *"_s}, listWidth, &window);
+    field->setChoices({u"C++"_s, u"Cobol"_s});
+    window.show();
+    auto* edit = field->findChild<QLineEdit*>();
+    QTest::keyClicks(edit, u"C"_s);
+
+    const QAbstractItemView* list = edit->completer()->popup();
+    EXPECT_EQ(list->objectName(), u"choiceList"_s);
+    EXPECT_EQ(list->minimumWidth(), listWidth);
+    EXPECT_EQ(list->layoutDirection(), Qt::RightToLeft);
+    EXPECT_NE(dynamic_cast<const QStyledItemDelegate*>(list->itemDelegate()), nullptr);
+    EXPECT_EQ(OptionPeek::shownText(list->itemDelegate(), list->model()->index(0, 0)), isolated(u"C++"_s))
+        << "each choice reads in its own direction, as in the arrow's list";
 }

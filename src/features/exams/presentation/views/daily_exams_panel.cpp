@@ -43,9 +43,7 @@ QFrame* statusBox(QWidget* content, const QString& name, QWidget* parent)
 } // namespace
 
 DailyExamsPanel::DailyExamsPanel(DailyExamsCubit& cubit, AuthCubit& auth, QWidget* parent)
-    : QWidget(parent), m_cubit(cubit), m_auth(auth), m_initial(new QWidget(this)), m_errorText(new QLabel),
-      m_table(
-          new ExamsTable({.canDelete = [this](const Exam& exam) { return canDeleteExam(m_auth.state(), exam); }}, this))
+    : QWidget(parent), m_cubit(cubit), m_auth(auth), m_initial(new QWidget(this)), m_errorText(new QLabel)
 {
     setObjectName(u"dailyExamsPanel"_s);
     auto* title = new QLabel(u"جدول الامتحانات اليومي"_s, this);
@@ -68,15 +66,13 @@ DailyExamsPanel::DailyExamsPanel(DailyExamsCubit& cubit, AuthCubit& auth, QWidge
     m_errorText->setAlignment(Qt::AlignCenter);
     m_errorText->setWordWrap(true);
     m_error = statusBox(m_errorText, u"dailyExamsError"_s, this);
-    m_table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    connect(m_table, &ExamsTable::deleteRequested, this, &DailyExamsPanel::confirmDelete);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    layout->addLayout(heading);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(8);
+    m_layout->addLayout(heading);
     for (QWidget* view : views())
-        layout->addWidget(view);
+        m_layout->addWidget(view);
 
     connect(&m_cubit, &StateHolder::stateChanged, this, &DailyExamsPanel::showState);
     showState();
@@ -84,7 +80,22 @@ DailyExamsPanel::DailyExamsPanel(DailyExamsCubit& cubit, AuthCubit& auth, QWidge
 
 QList<QWidget*> DailyExamsPanel::views() const
 {
+    if (!m_table)
+        return {m_initial, m_loading, m_error};
     return {m_initial, m_loading, m_error, m_table};
+}
+
+// The table is made for the first day listed: until then the panel shows no table.
+ExamsTable* DailyExamsPanel::table()
+{
+    if (m_table)
+        return m_table;
+    m_table =
+        new ExamsTable({.canDelete = [this](const Exam& exam) { return canDeleteExam(m_auth.state(), exam); }}, this);
+    m_table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    connect(m_table, &ExamsTable::deleteRequested, this, &DailyExamsPanel::confirmDelete);
+    m_layout->addWidget(m_table);
+    return m_table;
 }
 
 void DailyExamsPanel::showState()
@@ -92,9 +103,10 @@ void DailyExamsPanel::showState()
     const DailyExamsState& state = m_cubit.state();
     QWidget* shown = m_initial;
     if (const auto* loaded = std::get_if<DailyExamsLoaded>(&state)) {
-        m_table->setExams(loaded->exams);
-        m_table->table()->setMinimumHeight(loaded->exams.isEmpty() ? 0 : tableHeight);
-        shown = m_table;
+        ExamsTable* list = table();
+        list->setExams(loaded->exams);
+        list->table()->setMinimumHeight(loaded->exams.isEmpty() ? 0 : tableHeight);
+        shown = list;
     } else if (const auto* failed = std::get_if<DailyExamsError>(&state)) {
         m_errorText->setText(u"خطأ في تحميل الجدول: "_s + failureMessageOf(*failed));
         shown = m_error;

@@ -7,6 +7,7 @@ class DailyExamsCubit;
 class ExamsTable;
 class QLabel;
 class QToolButton;
+class QVBoxLayout;
 struct Exam;
 
 // The day's schedule under the booking form: the exams the page's DailyExamsCubit delivers, a copy
@@ -19,6 +20,7 @@ public:
 
 private:
     [[nodiscard]] QList<QWidget*> views() const;
+    ExamsTable* table();
     void showState();
     void copySchedule();
     void confirmDelete(const Exam& exam);
@@ -29,5 +31,6 @@ private:
     QWidget* m_loading;
     QWidget* m_error;
     QLabel* m_errorText;
-    ExamsTable* m_table;
+    QVBoxLayout* m_layout;
+    ExamsTable* m_table = nullptr;
 };

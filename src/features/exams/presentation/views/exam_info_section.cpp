@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "app/widgets/busy_button.h"
@@ -14,6 +13,7 @@
 #include "app/widgets/form_combo.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/form_row.h"
+#include "app/widgets/shown_with_parent.h"
 #include "app/widgets/status_view.h"
 #include "features/exams/presentation/state/exam_cubit.h"
 #include "features/exams/presentation/state/schedule_exam_form_state.h"
@@ -27,10 +27,17 @@ namespace {
 constexpr int narrowList = 320;
 constexpr int subjectList = 350;
 
-FormCombo* comboOf(const QString& objectName, QWidget* parent)
+StatusContent loadingColleges()
 {
-    auto* combo = new FormCombo(parent);
+    return {u"hourglass_empty"_s, u"primary"_s, {}, u"جاري تحميل الكليات..."_s};
+}
+
+// The drop-down is made in its row, where it stays.
+FormCombo* comboIn(FormRow* row, const QString& objectName)
+{
+    auto* combo = new FormCombo(row);
     combo->setObjectName(objectName);
+    row->setInput(combo);
     return combo;
 }
 
@@ -63,22 +70,23 @@ void digitsOnly(FormField* field)
 } // namespace
 
 ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
-    : QFrame(parent), m_form(form), m_collegeSlot(new QStackedWidget(this)),
+    : QFrame(parent), m_form(form),
       m_college(new ChoiceField(
           {.label = u"الكلية *"_s, .hint = u"اختر أو اكتب الكلية"_s, .iconName = u"school"_s, .reserveErrorLine = true},
           narrowList, this)),
       m_collegeStatus(new StatusView(this)),
       m_program(new ChoiceField({.label = u"البرنامج *"_s, .iconName = u"computer"_s, .reserveErrorLine = true},
                                 narrowList, this)),
-      m_studyGroup(comboOf(u"studyGroupField"_s, this)),
-      m_studyGroupRow(new FormRow(u"الفرقة *"_s, m_studyGroup, {}, this)),
+      m_studyGroupRow(new FormRow(u"الفرقة *"_s, {}, this)),
+      m_studyGroup(comboIn(m_studyGroupRow, u"studyGroupField"_s)),
       m_subject(new ChoiceField({.label = u"اسم المادة *"_s, .iconName = u"menu_book"_s, .reserveErrorLine = true},
                                 subjectList, this)),
-      m_seating(comboOf(u"seatingField"_s, this)), m_examType(new ChoiceField({.label = u"نوع الامتحان *"_s,
-                                                                               .hint = u"اختر أو اكتب النوع"_s,
-                                                                               .iconName = u"category"_s,
-                                                                               .reserveErrorLine = true},
-                                                                              narrowList, this)),
+      m_seatingRow(new FormRow(u"نمط التجليس *"_s, {}, this)), m_seating(comboIn(m_seatingRow, u"seatingField"_s)),
+      m_examType(new ChoiceField({.label = u"نوع الامتحان *"_s,
+                                  .hint = u"اختر أو اكتب النوع"_s,
+                                  .iconName = u"category"_s,
+                                  .reserveErrorLine = true},
+                                 narrowList, this)),
       m_studentCount(new FormField(
           {.label = u"عدد الطلاب *"_s, .hint = u"أدخل عدد الطلاب"_s, .iconName = u"people"_s, .reserveErrorLine = true},
           this)),
@@ -87,8 +95,8 @@ ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
                                   .iconName = u"chair"_s,
                                   .reserveErrorLine = true},
                                  this)),
-      m_academicYear(comboOf(u"academicYearField"_s, this)),
-      m_academicYearRow(new FormRow(u"العام الدراسي *"_s, m_academicYear, {}, this)),
+      m_academicYearRow(new FormRow(u"العام الدراسي *"_s, {}, this)),
+      m_academicYear(comboIn(m_academicYearRow, u"academicYearField"_s)),
       m_bookButton(new BusyButton(u"حجز الامتحان"_s, this))
 {
     setObjectName(u"examInfoSection"_s);
@@ -118,18 +126,19 @@ ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
     auto* title = new QLabel(u"معلومات الامتحان"_s, this);
     title->setProperty("textRole", u"cardTitle"_s);
     layout->addWidget(title);
-    buildCollegeSlot();
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(8);
     // Row 1: three equal shares; row 2: the subject three shares, the short seating choices one and
     // the type, with its long hint, two; row 3 four.
-    grid->addWidget(m_collegeSlot, 0, 0, 1, 4);
+    buildCollegeStatus();
+    grid->addWidget(m_college, 0, 0, 1, 4);
+    grid->addWidget(m_collegeStatus, 0, 0, 1, 4);
     grid->addWidget(m_program, 0, 4, 1, 4);
     grid->addWidget(m_studyGroupRow, 0, 8, 1, 4);
     grid->addWidget(m_subject, 1, 0, 1, 6);
-    grid->addWidget(new FormRow(u"نمط التجليس *"_s, m_seating, {}, this), 1, 6, 1, 2);
+    grid->addWidget(m_seatingRow, 1, 6, 1, 2);
     grid->addWidget(m_examType, 1, 8, 1, 4);
     grid->addWidget(m_studentCount, 2, 0, 1, 3);
     grid->addWidget(m_extraSeats, 2, 3, 1, 3);
@@ -139,15 +148,35 @@ ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
         grid->setColumnStretch(column, 1);
     layout->addLayout(grid);
     connectFields();
-    sync();
 }
 
-void ExamInfoSection::buildCollegeSlot()
+// The status stands in the college field's place while there is no college to choose. The place
+// keeps the room of the larger of the two, the status as it reads while the colleges load, so the
+// card does not move when they come.
+void ExamInfoSection::buildCollegeStatus()
 {
     m_collegeStatus->setObjectName(u"collegeStatus"_s);
-    m_collegeSlot->addWidget(m_college);
-    m_collegeSlot->addWidget(m_collegeStatus);
+    m_collegeStatus->setContent(loadingColleges());
+    m_collegeStatus->hide();
+    for (QWidget* place : {static_cast<QWidget*>(m_college), static_cast<QWidget*>(m_collegeStatus)}) {
+        QSizePolicy policy = place->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        place->setSizePolicy(policy);
+    }
     connect(m_collegeStatus, &StatusView::buttonClicked, this, [this] { m_form.examCubit().loadInitialData(); });
+}
+
+void ExamInfoSection::showCollegeStatus(const StatusContent& content)
+{
+    m_collegeStatus->setContent(content);
+    m_college->hide();
+    setShownWithParent(m_collegeStatus, true);
+}
+
+void ExamInfoSection::showCollegeField()
+{
+    m_collegeStatus->hide();
+    setShownWithParent(m_college, true);
 }
 
 void ExamInfoSection::connectFields()
@@ -210,19 +239,16 @@ void ExamInfoSection::syncCollege()
     const ExamState& state = m_form.examCubit().state();
     const std::vector<College> colleges = m_form.fields().collegeChoices();
     if (const auto* failed = std::get_if<ExamInitialDataFailure>(&state); failed && colleges.empty()) {
-        m_collegeStatus->setContent({u"error"_s, u"danger"_s, u"فشل في تحميل الكليات"_s, failed->failure.userMessage(),
-                                     u"إعادة المحاولة"_s, u"refresh"_s});
-        m_collegeSlot->setCurrentWidget(m_collegeStatus);
+        showCollegeStatus({u"error"_s, u"danger"_s, u"فشل في تحميل الكليات"_s, failed->failure.userMessage(),
+                           u"إعادة المحاولة"_s, u"refresh"_s});
         return;
     }
     if (std::holds_alternative<ExamInitialDataLoading>(state) && colleges.empty()) {
-        m_collegeStatus->setContent({u"hourglass_empty"_s, u"primary"_s, {}, u"جاري تحميل الكليات..."_s});
-        m_collegeSlot->setCurrentWidget(m_collegeStatus);
+        showCollegeStatus(loadingColleges());
         return;
     }
     if (colleges.empty()) {
-        m_collegeStatus->setContent({u"info"_s, u"warning"_s, {}, u"لا توجد كليات متاحة. يرجى إضافة كلية أولاً."_s});
-        m_collegeSlot->setCurrentWidget(m_collegeStatus);
+        showCollegeStatus({u"info"_s, u"warning"_s, {}, u"لا توجد كليات متاحة. يرجى إضافة كلية أولاً."_s});
         return;
     }
     QStringList names;
@@ -230,7 +256,7 @@ void ExamInfoSection::syncCollege()
         names.append(college.name.text());
     m_college->setChoices(names);
     m_college->setText(m_form.fields().collegeText());
-    m_collegeSlot->setCurrentWidget(m_college);
+    showCollegeField();
 }
 
 void ExamInfoSection::syncCascade()

@@ -8,9 +8,9 @@ class ChoiceField;
 class FormField;
 class FormRow;
 class FormCombo;
-class QStackedWidget;
 class ScheduleExamFormState;
 class StatusView;
+struct StatusContent;
 
 // The card "معلومات الامتحان": the college → program → study group → subject cascade, the
 // seating, the exam type, the counts, the academic year and the booking button. It keeps no value
@@ -28,7 +28,9 @@ signals:
     void submitRequested();
 
 private:
-    void buildCollegeSlot();
+    void buildCollegeStatus();
+    void showCollegeStatus(const StatusContent& content);
+    void showCollegeField();
     void connectFields();
     void syncCollege();
     void syncCascade();
@@ -36,19 +38,19 @@ private:
     void syncBookButton();
 
     ScheduleExamFormState& m_form;
-    QStackedWidget* m_collegeSlot;
     ChoiceField* m_college;
     StatusView* m_collegeStatus;
     ChoiceField* m_program;
-    FormCombo* m_studyGroup;
     FormRow* m_studyGroupRow;
+    FormCombo* m_studyGroup;
     ChoiceField* m_subject;
+    FormRow* m_seatingRow;
     FormCombo* m_seating;
     ChoiceField* m_examType;
     FormField* m_studentCount;
     FormField* m_extraSeats;
-    FormCombo* m_academicYear;
     FormRow* m_academicYearRow;
+    FormCombo* m_academicYear;
     BusyButton* m_bookButton;
     // Where the booking button's focus waits while the button cannot be used.
     QPointer<QWidget> m_parkedFocus;

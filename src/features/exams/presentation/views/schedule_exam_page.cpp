@@ -10,6 +10,7 @@
 #include "app/widgets/divider_line.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/progress_ring.h"
+#include "app/widgets/shown_with_parent.h"
 #include "app/widgets/snack_bar.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
@@ -91,7 +92,6 @@ ScheduleExamPage::ScheduleExamPage(AuthCubit& auth, std::shared_ptr<ExamCubit> e
     buildBody(body);
     layout->addWidget(scroll, 1);
 
-    connect(m_form.get(), &ScheduleExamFormState::changed, this, &ScheduleExamPage::refresh);
     connect(m_form.get(), &ScheduleExamFormState::notice, this, [this](const ScheduleExamNotice& notice) {
         SnackBar::show(this, notice.text, notice.isError ? SnackBar::Kind::Error : SnackBar::Kind::Success);
     });
@@ -100,6 +100,8 @@ ScheduleExamPage::ScheduleExamPage(AuthCubit& auth, std::shared_ptr<ExamCubit> e
     connect(&m_auth, &StateHolder::stateChanged, this, &ScheduleExamPage::showUser);
     showUser();
     m_form->start();
+    // The page shows the state its start ends in, not each step the start goes through.
+    connect(m_form.get(), &ScheduleExamFormState::changed, this, &ScheduleExamPage::refresh);
     refresh();
 }
 
@@ -179,7 +181,7 @@ void ScheduleExamPage::showAvailability()
     m_manualView = nullptr;
     takeOut(m_refusalBox);
     m_refusalBox = nullptr;
-    m_seatPanel->setVisible(!manual);
+    setShownWithParent(m_seatPanel, !manual);
     if (!manual) {
         m_seatPanel->showState(state);
         return;

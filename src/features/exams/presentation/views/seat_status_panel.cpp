@@ -160,7 +160,10 @@ void SeatStatusPanel::showProgress()
 
 void SeatStatusPanel::showHint()
 {
+    if (m_showsHint)
+        return;
     replaceBody(new InfoBox({u"info"_s, u"أدخل بيانات الامتحان للتحقق من توفر المقاعد"_s, {}, u"note"_s}, this));
+    m_showsHint = true;
 }
 
 void SeatStatusPanel::replaceBody(QWidget* body)
@@ -172,5 +175,6 @@ void SeatStatusPanel::replaceBody(QWidget* body)
         m_body->deleteLater();
     }
     m_body = body;
+    m_showsHint = false;
     m_layout->addWidget(m_body);
 }

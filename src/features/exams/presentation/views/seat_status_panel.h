@@ -28,4 +28,6 @@ private:
 
     QVBoxLayout* m_layout;
     QWidget* m_body = nullptr;
+    // The hint stays as it is when it is asked for again.
+    bool m_showsHint = false;
 };

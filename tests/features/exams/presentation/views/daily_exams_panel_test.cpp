@@ -36,6 +36,12 @@ protected:
         m_panel->show();
         return *m_panel;
     }
+    // The panel makes its table for the first day listed; its models are checked from then on.
+    void listDay(const QDateTime& day) const
+    {
+        m_cubit->loadDay(day);
+        checkModels(m_panel.get());
+    }
     [[nodiscard]] ExamsTable& table() const { return *m_panel->findChild<ExamsTable*>(); }
     [[nodiscard]] QStringList subjects() const
     {
@@ -83,10 +89,10 @@ TEST_F(DailyExamsPanelTest, showsOnlyItsHeadingUntilADayIsChosenThenTheDaysExams
     (void)book(u"كيمياء"_s, u"09:00"_s, 2);
     openPanel();
     EXPECT_EQ(m_panel->findChild<QLabel*>(u"dailyExamsTitle"_s)->text(), u"جدول الامتحانات اليومي"_s);
-    EXPECT_FALSE(table().isVisible());
+    EXPECT_EQ(m_panel->findChild<ExamsTable*>(), nullptr) << "no table is made before a day is listed";
     EXPECT_FALSE(shows(u"dailyExamsLoading"_s));
 
-    m_cubit->loadDay(ExamTestDatabase::day(1));
+    listDay(ExamTestDatabase::day(1));
 
     ASSERT_TRUE(table().isVisible());
     EXPECT_EQ(subjects(), (QStringList{u"رياضيات"_s, u"فيزياء"_s}));
@@ -97,7 +103,7 @@ TEST_F(DailyExamsPanelTest, followsABookingMadeAnywhereInTheWindow)
 {
     signIn();
     openPanel();
-    m_cubit->loadDay(ExamTestDatabase::day(1));
+    listDay(ExamTestDatabase::day(1));
     ASSERT_TRUE((table().currentWidget()->objectName() == u"examsEmptyView"_s));
 
     (void)book(u"رياضيات"_s, u"09:00"_s, 1);
@@ -112,12 +118,12 @@ TEST_F(DailyExamsPanelTest, offersDeleteOnlyOnExamsOfTheUsersCollegeThatHaveNotS
     (void)book(u"own"_s, u"09:00"_s, 1);
     (void)book(u"other"_s, u"10:00"_s, 1, otherCollegeId);
     openPanel();
-    m_cubit->loadDay(ExamTestDatabase::day(1));
+    listDay(ExamTestDatabase::day(1));
     EXPECT_EQ(deletableSubjects(), QStringList{u"own"_s});
 
     // A schedule monitor sees the actions column, every cell empty.
     signIn(u"schedule_monitor"_s, std::nullopt, u"monitor@depot.org"_s);
-    m_cubit->loadDay(ExamTestDatabase::day(1));
+    listDay(ExamTestDatabase::day(1));
     EXPECT_EQ(table().model()->columnCount(), 15);
     EXPECT_TRUE(deletableSubjects().isEmpty());
 }
@@ -128,7 +134,7 @@ TEST_F(DailyExamsPanelTest, deletesAnExamOnlyAfterTheConfirmationAndShowsTheDayW
     (void)book(u"رياضيات"_s, u"09:00"_s, 1);
     (void)book(u"فيزياء"_s, u"12:00"_s, 1);
     openPanel();
-    m_cubit->loadDay(ExamTestDatabase::day(1));
+    listDay(ExamTestDatabase::day(1));
 
     clickDelete(0);
     ConfirmationDialog* dialog = confirmation(m_panel.get());
@@ -156,7 +162,7 @@ TEST_F(DailyExamsPanelTest, showsAFailureInRedAndCopiesNothingWhileFailedOrEmpty
     openPanel();
     QGuiApplication::clipboard()->setText(u"before"_s);
 
-    m_cubit->loadDay(ExamTestDatabase::day(2));
+    listDay(ExamTestDatabase::day(2));
     QTest::mouseClick(m_panel->findChild<QToolButton*>(u"copyScheduleButton"_s), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"before"_s) << "an empty day copies nothing";
     EXPECT_TRUE(snack().isEmpty());
@@ -178,7 +184,7 @@ TEST_F(DailyExamsPanelTest, copiesTheDaysExamsWithoutTheCreatorColumn)
     signIn();
     (void)book(u"رياضيات"_s, u"09:00"_s, 1);
     openPanel();
-    m_cubit->loadDay(ExamTestDatabase::day(1));
+    listDay(ExamTestDatabase::day(1));
 
     QTest::mouseClick(m_panel->findChild<QToolButton*>(u"copyScheduleButton"_s), Qt::LeftButton);
 

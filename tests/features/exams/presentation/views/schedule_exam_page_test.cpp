@@ -19,6 +19,7 @@
 #include "app/widgets/form_field.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/status_view.h"
 #include "features/accounts/auth_fixture.h"
 #include "features/exams/presentation/state/daily_exams_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
@@ -66,9 +67,9 @@ protected:
     {
         addProfile(u"user@depot.org"_s, password, role, std::move(college));
         m_services.cubit->login(u"user@depot.org"_s, password);
-        m_page = std::make_unique<ScheduleExamPage>(*m_services.cubit, locator().get<ExamCubit>(),
-                                                    locator().get<DailyExamsCubit>(), locator().get<CourseCubit>(),
-                                                    locator().get<ExamTypeCubit>(), 10ms);
+        m_examCubit = locator().get<ExamCubit>();
+        m_page = std::make_unique<ScheduleExamPage>(*m_services.cubit, m_examCubit, locator().get<DailyExamsCubit>(),
+                                                    locator().get<CourseCubit>(), locator().get<ExamTypeCubit>(), 10ms);
         m_page->resize(1280, 800);
         m_page->show();
         return *m_page;
@@ -137,10 +138,32 @@ protected:
         return bar ? bar->text() : QString();
     }
 
+    std::shared_ptr<ExamCubit> m_examCubit;
     std::unique_ptr<ScheduleExamPage> m_page;
 };
 
 } // namespace
+
+TEST_F(ScheduleExamPageTest, withoutCollegesTheStatusTakesTheCollegeFieldsPlaceUntilOneIsThere)
+{
+    statement(u"DELETE FROM courses"_s);
+    statement(u"DELETE FROM colleges"_s);
+    openPage();
+    auto* status = find<StatusView>(u"collegeStatus"_s);
+    auto* field = find<ChoiceField>(u"collegeField"_s);
+    ASSERT_TRUE(status && field);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_EQ(status->findChild<QLabel*>(u"statusLine"_s)->text(), u"لا توجد كليات متاحة. يرجى إضافة كلية أولاً."_s);
+
+    statement(u"INSERT INTO colleges (id, name) VALUES ('college-2', 'كلية العلوم')"_s);
+    m_examCubit->loadInitialData();
+    EXPECT_FALSE(status->isVisible());
+    ASSERT_TRUE(field->isVisible());
+    EXPECT_EQ(choicesOf(u"collegeField"_s), QStringList{u"كلية العلوم"_s});
+    QTest::qWaitFor([&] { return field->geometry() == status->geometry(); }, 1000);
+    EXPECT_EQ(field->geometry(), status->geometry()) << "the field stands where the status stood";
+}
 
 TEST_F(ScheduleExamPageTest, booksAnExamInAutomaticModeAndKeepsTheSlotForTheNext)
 {
@@ -178,10 +201,11 @@ TEST_F(ScheduleExamPageTest, theDaysListComesAfterTheFirstFrameAndListsTheBooked
     openPage();
     EXPECT_EQ(m_page->findChild<DailyExamsPanel*>(), nullptr) << "nothing is painted yet";
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_page->findChild<DailyExamsPanel*>() != nullptr; }, 3000));
-    auto* list = m_page->findChild<DailyExamsPanel*>()->findChild<ExamsTable*>();
-    ASSERT_NE(list, nullptr);
 
     fillExam(u"40"_s);
+    // The day's table is made once the day is chosen.
+    auto* list = m_page->findChild<DailyExamsPanel*>()->findChild<ExamsTable*>();
+    ASSERT_NE(list, nullptr);
     ASSERT_TRUE(awaitChild(u"availableFigure"_s));
     QTest::mouseClick(find<BusyButton>(u"bookButton"_s), Qt::LeftButton);
     ASSERT_EQ(examCount(), 1);
@@ -210,6 +234,29 @@ TEST_F(ScheduleExamPageTest, aBookingKeepsTheFormWhereTheUserHadIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return book->isEnabled(); }, 3000));
     EXPECT_EQ(m_page->focusWidget(), book);
     EXPECT_EQ(scroll->verticalScrollBar()->value(), scrolled);
+}
+
+TEST_F(ScheduleExamPageTest, theTabKeyWalksTheExamCardInTheOrderOfItsFields)
+{
+    openPage();
+    fillExam(u"40"_s);
+    ASSERT_TRUE(awaitChild(u"availableFigure"_s));
+    ASSERT_TRUE(find<BusyButton>(u"bookButton"_s)->isEnabled());
+    find<ChoiceField>(u"collegeField"_s)->findChild<QLineEdit*>()->setFocus();
+    // The named field a focused widget belongs to: the widget itself or its nearest named parent.
+    const auto fieldOf = [](const QWidget* widget) {
+        while (widget && widget->objectName().isEmpty())
+            widget = widget->parentWidget();
+        return widget ? widget->objectName() : QString();
+    };
+    QStringList order;
+    for (int step = 0; step < 10; ++step) {
+        order << fieldOf(m_page->focusWidget());
+        QTest::keyClick(m_page->focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (QStringList{u"collegeField"_s, u"programField"_s, u"studyGroupField"_s, u"subjectField"_s,
+                                  u"seatingField"_s, u"examTypeField"_s, u"studentCountField"_s, u"extraSeatsField"_s,
+                                  u"academicYearField"_s, u"bookButton"_s}));
 }
 
 TEST_F(ScheduleExamPageTest, tooFewSeatsShowTheShortageAndKeepTheButtonDisabled)
