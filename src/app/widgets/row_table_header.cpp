@@ -29,10 +29,14 @@ QFontMetrics RowTableHeader::titleMetrics() const
     return QFontMetrics(bold);
 }
 
-RowTableHeader::Measure& RowTableHeader::measureOf(int logicalIndex) const
+// A copy, never a reference into the measures: Qt can call back into the header while a title is
+// measured (a posted resize, a style), and such a call may add to the measures or forget them.
+// The header is styled first, so that nothing is measured in a font its style sheet replaces.
+RowTableHeader::Measure RowTableHeader::measureOf(int logicalIndex) const
 {
-    Measure& measure = m_measures[logicalIndex];
+    ensurePolished();
     const QString title = titleOf(logicalIndex);
+    Measure measure = m_measures.value(logicalIndex);
     if (measure.title != title || measure.sortIndicator != isSortIndicatorShown())
         measure = {.title = title, .sortIndicator = isSortIndicatorShown()};
     return measure;
@@ -45,7 +49,7 @@ int RowTableHeader::margins(int logicalIndex, const QString& title) const
 
 int RowTableHeader::leastWidth(int logicalIndex) const
 {
-    Measure& measure = measureOf(logicalIndex);
+    Measure measure = measureOf(logicalIndex);
     if (measure.leastWidth >= 0)
         return measure.leastWidth;
     const QFontMetrics metrics = titleMetrics();
@@ -54,6 +58,7 @@ int RowTableHeader::leastWidth(int logicalIndex) const
     for (const QString& word : measure.title.split(spaces, Qt::SkipEmptyParts))
         widestWord = qMax(widestWord, metrics.horizontalAdvance(word));
     measure.leastWidth = widestWord + margins(logicalIndex, measure.title);
+    m_measures.insert(logicalIndex, measure);
     return measure.leastWidth;
 }
 
@@ -69,16 +74,18 @@ QSize RowTableHeader::sizeHint() const
 
 QSize RowTableHeader::sectionSizeFromContents(int logicalIndex) const
 {
-    Measure& measure = measureOf(logicalIndex);
-    if (measure.sectionWidth == sectionSize(logicalIndex))
+    const int sectionWidth = sectionSize(logicalIndex);
+    Measure measure = measureOf(logicalIndex);
+    if (measure.sectionWidth == sectionWidth)
         return measure.size;
     const QSize oneLine = QHeaderView::sectionSizeFromContents(logicalIndex);
     const QFontMetrics metrics = titleMetrics();
-    const int room = qMax(1, sectionSize(logicalIndex) - (oneLine.width() - metrics.horizontalAdvance(measure.title)));
+    const int room = qMax(1, sectionWidth - (oneLine.width() - metrics.horizontalAdvance(measure.title)));
     const int wrapped =
         metrics.boundingRect(QRect(0, 0, room, unboundedTitleHeight), Qt::TextWordWrap, measure.title).height();
-    measure.sectionWidth = sectionSize(logicalIndex);
+    measure.sectionWidth = sectionWidth;
     measure.size = {oneLine.width(), oneLine.height() + qMax(0, wrapped - metrics.height())};
+    m_measures.insert(logicalIndex, measure);
     return measure.size;
 }
 

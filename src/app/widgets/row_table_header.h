@@ -32,7 +32,7 @@ private:
         QSize size;
         int leastWidth = -1;
     };
-    [[nodiscard]] Measure& measureOf(int logicalIndex) const;
+    [[nodiscard]] Measure measureOf(int logicalIndex) const;
 
     [[nodiscard]] QString titleOf(int logicalIndex) const;
     [[nodiscard]] QFontMetrics titleMetrics() const;
