@@ -71,15 +71,33 @@ TEST(ChoiceFieldTest, theOpenListHangsFromTheFieldsRightEdgeAndStaysOnTheScreen)
 
 namespace {
 
-QImage drawn(const QString& text, Qt::LayoutDirection direction, const QFont& font)
+QImage inkOf(const QImage& image)
 {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return image.copy(ink);
+}
+
+// The text's ink alone, in whole-pixel glyphs at whole-pixel advances: the comparison is of the
+// order drawn, not of where the rasteriser puts a fraction of a pixel, nor of the taller line that
+// a fallback font of the invisible direction marks can make.
+QImage drawn(const QString& text, Qt::LayoutDirection direction, QFont font)
+{
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::NoAntialias);
     QImage image(120, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setLayoutDirection(direction);
     painter.drawText(image.rect(), Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter, text);
-    return image;
+    painter.end();
+    return inkOf(image);
 }
 
 // The delegate's option setup is protected; reached through a subclass's member pointer.
@@ -110,6 +128,8 @@ TEST(ChoiceFieldTest, aLeftToRightChoiceReadsInItsOwnOrderInTheList)
     // Drawn as the right-to-left list draws it, it looks as "C++" does in a left-to-right line.
     EXPECT_EQ(drawn(shown, Qt::RightToLeft, list->font()), drawn(u"C++"_s, Qt::LeftToRight, list->font()))
         << shown.toStdString();
+    EXPECT_NE(drawn(u"C++"_s, Qt::RightToLeft, list->font()), drawn(u"C++"_s, Qt::LeftToRight, list->font()))
+        << "without its own direction it would read \"++C\"";
 }
 
 TEST(ChoiceFieldTest, aListOpenedByTypingIsSetUpAsTheArrowsList)
