@@ -24,8 +24,7 @@ using namespace Qt::StringLiterals;
 
 ReportsCenterPage::ReportsCenterPage(std::shared_ptr<ReportsCubit> reports, AuthCubit& auth, QWidget* parent)
     : QWidget(parent), m_reports(std::move(reports)), m_auth(auth), m_back(new QToolButton(this)),
-      m_title(new QLabel(this)), m_subtitle(new QLabel(this)), m_stack(new QStackedWidget(this)),
-      m_menu(new ReportsMenu(this))
+      m_title(new QLabel(this)), m_subtitle(new QLabel(this)), m_stack(new QStackedWidget(this))
 {
     setObjectName(u"reportsCenterPage"_s);
     setProperty("surfaceRole", u"pageBody"_s);
@@ -51,13 +50,9 @@ ReportsCenterPage::ReportsCenterPage(std::shared_ptr<ReportsCubit> reports, Auth
     titles->addWidget(m_subtitle);
     headerLayout->addLayout(titles, 1);
     layout->addWidget(header);
-    m_stack->addWidget(m_menu);
     layout->addWidget(m_stack, 1);
 
     connect(m_back, &QToolButton::clicked, this, &ReportsCenterPage::backToMenu);
-    connect(m_menu, &ReportsMenu::reportSelected, this, &ReportsCenterPage::selectReport);
-    connect(m_menu, &ReportsMenu::explanationRequested, this,
-            [this](int index) { ReportExplanationDialog::explain(this, index); });
     connect(m_reports.get(), &StateHolder::stateChanged, this, [this] {
         if (const auto* failed = std::get_if<ReportsError>(&m_reports->state()))
             SnackBar::show(this, failed->failure.userMessage(), SnackBar::Kind::Error);
@@ -65,21 +60,44 @@ ReportsCenterPage::ReportsCenterPage(std::shared_ptr<ReportsCubit> reports, Auth
     showHeader();
 }
 
+// The menu is made when the centre first shows, at the size it is shown at: a filled page put in
+// a stack is shown and laid out at once, before its place is known.
+void ReportsCenterPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_selected)
+        m_stack->setCurrentWidget(&menu());
+}
+
+ReportsMenu& ReportsCenterPage::menu()
+{
+    if (!m_menu) {
+        m_menu = new ReportsMenu(m_stack);
+        m_menu->setGeometry(m_stack->contentsRect());
+        connect(m_menu, &ReportsMenu::reportSelected, this, &ReportsCenterPage::selectReport);
+        connect(m_menu, &ReportsMenu::explanationRequested, this,
+                [this](int index) { ReportExplanationDialog::explain(this, index); });
+        m_stack->addWidget(m_menu);
+    }
+    return *m_menu;
+}
+
+// Made in the stack that shows it: a page moved there once filled would be styled again.
 QWidget* ReportsCenterPage::pageOf(int index)
 {
     switch (index) {
     case report_catalog::DailyHallOccupancy:
-        return new DailyHallOccupancyReportPage(*m_reports, m_auth);
+        return new DailyHallOccupancyReportPage(*m_reports, m_auth, m_stack);
     case report_catalog::HallUsageAnalytics:
-        return new HallUsageAnalyticsReportPage(*m_reports, m_auth);
+        return new HallUsageAnalyticsReportPage(*m_reports, m_auth, m_stack);
     case report_catalog::CollegeDistribution:
-        return new CollegeDistributionReportPage(*m_reports, m_auth);
+        return new CollegeDistributionReportPage(*m_reports, m_auth, m_stack);
     case report_catalog::EExamStatistics:
-        return new EExamStatisticsReportPage(*m_reports, m_auth);
+        return new EExamStatisticsReportPage(*m_reports, m_auth, m_stack);
     case report_catalog::StudentMovement:
-        return new StudentMovementReportPage(*m_reports, m_auth);
+        return new StudentMovementReportPage(*m_reports, m_auth, m_stack);
     default:
-        return new QWidget;
+        return new QWidget(m_stack);
     }
 }
 
@@ -97,7 +115,7 @@ void ReportsCenterPage::selectReport(int index)
 void ReportsCenterPage::backToMenu()
 {
     m_selected.reset();
-    m_stack->setCurrentWidget(m_menu);
+    m_stack->setCurrentWidget(&menu());
     delete m_page;
     m_page = nullptr;
     showHeader();

@@ -23,8 +23,12 @@ public:
     void selectReport(int index);
     void backToMenu();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showHeader();
+    [[nodiscard]] ReportsMenu& menu();
     [[nodiscard]] QWidget* pageOf(int index);
 
     std::shared_ptr<ReportsCubit> m_reports;
@@ -34,6 +38,6 @@ private:
     QLabel* m_title;
     QLabel* m_subtitle;
     QStackedWidget* m_stack;
-    ReportsMenu* m_menu;
+    ReportsMenu* m_menu = nullptr;
     QWidget* m_page = nullptr;
 };

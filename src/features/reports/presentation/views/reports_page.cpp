@@ -27,20 +27,7 @@ QWidget* waitingView()
     return view;
 }
 
-} // namespace
-
-ReportsPage::ReportsPage(AuthCubit& auth, std::shared_ptr<ReportsCubit> reports, QWidget* parent)
-    : QStackedWidget(parent), m_auth(auth), m_reports(std::move(reports)), m_waiting(waitingView()),
-      m_denied(buildAccessDenied())
-{
-    setObjectName(u"reportsPage"_s);
-    addWidget(m_waiting);
-    addWidget(m_denied);
-    connect(&m_auth, &StateHolder::stateChanged, this, &ReportsPage::showAccess);
-    showAccess();
-}
-
-QWidget* ReportsPage::buildAccessDenied()
+QWidget* accessDeniedView()
 {
     auto* view = new QWidget;
     view->setObjectName(u"accessDeniedView"_s);
@@ -78,15 +65,25 @@ QWidget* ReportsPage::buildAccessDenied()
     return view;
 }
 
+} // namespace
+
+ReportsPage::ReportsPage(AuthCubit& auth, std::shared_ptr<ReportsCubit> reports, QWidget* parent)
+    : QStackedWidget(parent), m_auth(auth), m_reports(std::move(reports))
+{
+    setObjectName(u"reportsPage"_s);
+    connect(&m_auth, &StateHolder::stateChanged, this, &ReportsPage::showAccess);
+    showAccess();
+}
+
 void ReportsPage::showAccess()
 {
     const auto* signedIn = std::get_if<Authenticated>(&m_auth.state());
     if (!signedIn) {
-        setCurrentWidget(m_waiting);
+        showView(m_waiting, &waitingView);
         return;
     }
     if (!canGenerateReports(signedIn->user)) {
-        setCurrentWidget(m_denied);
+        showView(m_denied, &accessDeniedView);
         return;
     }
     if (!m_centre) {
@@ -94,4 +91,13 @@ void ReportsPage::showAccess()
         addWidget(m_centre);
     }
     setCurrentWidget(m_centre);
+}
+
+void ReportsPage::showView(QWidget*& view, QWidget* (*build)())
+{
+    if (!view) {
+        view = build();
+        addWidget(view);
+    }
+    setCurrentWidget(view);
 }

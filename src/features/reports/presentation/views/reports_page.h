@@ -17,11 +17,12 @@ public:
 
 private:
     void showAccess();
-    [[nodiscard]] QWidget* buildAccessDenied();
+    void showView(QWidget*& view, QWidget* (*build)());
 
     AuthCubit& m_auth;
     std::shared_ptr<ReportsCubit> m_reports;
-    QWidget* m_waiting;
-    QWidget* m_denied;
+    // Each view is made the first time it is shown: a signed-in user mostly sees only one of them.
+    QWidget* m_waiting = nullptr;
+    QWidget* m_denied = nullptr;
     ReportsCenterPage* m_centre = nullptr;
 };
