@@ -35,9 +35,17 @@ QHBoxLayout* openReportLine(QWidget* card)
     return line;
 }
 
+// A card's height follows the menu's width alone (arrangeCards), never its wrapped texts: the grid
+// and the scroll area need not lay the texts out again for each width they try.
+class MenuCard : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    [[nodiscard]] bool hasHeightForWidth() const override { return false; }
+};
+
 QPushButton* cardOf(const report_catalog::MenuEntry& entry, ReportsMenu* menu)
 {
-    auto* card = new QPushButton(menu);
+    auto* card = new MenuCard(menu);
     card->setObjectName(u"reportCard%1"_s.arg(entry.index));
     card->setProperty("buttonKind", u"menuCard"_s);
     card->setCursor(Qt::PointingHandCursor);
