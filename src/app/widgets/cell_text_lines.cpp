@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRegularExpression>
@@ -18,6 +19,9 @@ constexpr int elisionSlack = 2;
 // column's width. A page made anew shows the same texts in the same fonts, so what was shaped
 // once is kept for all tables, up to as many texts as a few pages show.
 constexpr qsizetype keptTexts = 20'000;
+
+// Taller than any wrapped text, so that the measure never stops at the box's foot.
+constexpr int wrapRoomHeight = 100'000;
 
 template <class Key, class Value> class Measured {
 public:
@@ -58,6 +62,19 @@ struct LinesKey {
 size_t qHash(const LinesKey& key, size_t seed)
 {
     return qHashMulti(seed, key.text, key.font, key.width, key.rule.maxLines, key.rule.unbroken, key.rule.elidedBefore);
+}
+
+struct HeightKey {
+    QString text;
+    QFont font;
+    int width;
+
+    bool operator==(const HeightKey&) const = default;
+};
+
+size_t qHash(const HeightKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.text, key.font, key.width);
 }
 
 int widthOf(const QFontMetricsF& metrics, const QString& text)
@@ -146,6 +163,14 @@ CellTextLines cellTextLines(const QString& text, const QFont& font, int width, c
         return {{text}, false};
     static Measured<LinesKey, CellTextLines> shaped;
     return shaped.of({text, font, width, rule}, [&] { return linesAt(text, font, width, rule); });
+}
+
+int wrappedTextHeight(const QString& text, const QFont& font, int width)
+{
+    static Measured<HeightKey, int> heights;
+    return heights.of({text, font, width}, [&] {
+        return QFontMetrics(font).boundingRect(QRect(0, 0, width, wrapRoomHeight), Qt::TextWordWrap, text).height();
+    });
 }
 
 int leastTextWidth(const QString& text, const QFont& font, const CellLines& rule)

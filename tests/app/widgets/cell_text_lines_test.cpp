@@ -103,6 +103,23 @@ TEST(CellTextLines, oneTextAskedAgainInAnotherFontWidthOrRuleIsLaidOutForThatOne
     EXPECT_GT(leastTextWidth(name, bold, {}), leastTextWidth(name, cellFont(), {})) << "each font's words measured";
 }
 
+TEST(CellTextLines, aDetailTakesMoreLinesAtANarrowerWidthOrInALargerFont)
+{
+    const QString detail = u"أولوية التوزيع: 3\nتاريخ الإنشاء: 2026/12/17"_s;
+    const int wide = widthOf(detail) * 2;
+    const int threeLines = 3 * QFontMetrics(cellFont()).lineSpacing();
+    QFont larger = cellFont();
+    larger.setPixelSize(QFontInfo(cellFont()).pixelSize() * 2);
+    // In turns, so that no width or font is answered with another's height.
+    for (int round = 0; round < 2; ++round) {
+        const int own = wrappedTextHeight(detail, cellFont(), wide);
+        EXPECT_LT(own, threeLines) << "its own two lines, round " << round;
+        EXPECT_GE(wrappedTextHeight(detail, cellFont(), wide / 5), own + QFontMetrics(cellFont()).lineSpacing())
+            << "words wrap, round " << round;
+        EXPECT_GT(wrappedTextHeight(detail, larger, wide), own) << "taller lines, round " << round;
+    }
+}
+
 TEST(CellTextLines, eachLineReadsInTheDirectionOfItsFirstLetter)
 {
     struct Case {
