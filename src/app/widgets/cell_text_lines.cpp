@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTextLayout>
 
@@ -13,9 +15,77 @@ const QString ellipsis = QStringLiteral("…");
 // A shaped letter joined to the ellipsis can come out a little wider than the two measured apart.
 constexpr int elisionSlack = 2;
 
+// What every table asks again and again: the width of a word, the lines of a cell at its
+// column's width. A page made anew shows the same texts in the same fonts, so what was shaped
+// once is kept for all tables, up to as many texts as a few pages show.
+constexpr qsizetype keptTexts = 20'000;
+
+// Taller than any wrapped text, so that the measure never stops at the box's foot.
+constexpr int wrapRoomHeight = 100'000;
+
+template <class Key, class Value> class Measured {
+public:
+    template <class Measure> const Value& of(const Key& key, Measure measure)
+    {
+        if (const auto found = m_values.constFind(key); found != m_values.cend())
+            return *found;
+        if (m_values.size() >= keptTexts)
+            m_values.clear();
+        return *m_values.insert(key, measure());
+    }
+
+private:
+    QHash<Key, Value> m_values;
+};
+
+struct WidthKey {
+    QString text;
+    QFont font;
+
+    bool operator==(const WidthKey&) const = default;
+};
+
+size_t qHash(const WidthKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.text, key.font);
+}
+
+struct LinesKey {
+    QString text;
+    QFont font;
+    int width;
+    CellLines rule;
+
+    bool operator==(const LinesKey&) const = default;
+};
+
+size_t qHash(const LinesKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.text, key.font, key.width, key.rule.maxLines, key.rule.unbroken, key.rule.elidedBefore);
+}
+
+struct HeightKey {
+    QString text;
+    QFont font;
+    int width;
+
+    bool operator==(const HeightKey&) const = default;
+};
+
+size_t qHash(const HeightKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.text, key.font, key.width);
+}
+
 int widthOf(const QFontMetricsF& metrics, const QString& text)
 {
     return int(std::ceil(metrics.horizontalAdvance(text)));
+}
+
+int widthOf(const QFont& font, const QString& text)
+{
+    static Measured<WidthKey, int> widths;
+    return widths.of({text, font}, [&] { return widthOf(QFontMetricsF(font), text); });
 }
 
 // The text, or as much of it as fits with the ellipsis. Qt measures the kept letters before they
@@ -71,14 +141,9 @@ CellTextLines wrappedLines(const QString& text, const QFont& font, int width, in
     return result;
 }
 
-} // namespace
-
-CellTextLines cellTextLines(const QString& text, const QFont& font, int width, const CellLines& rule)
+CellTextLines linesAt(const QString& text, const QFont& font, int width, const CellLines& rule)
 {
     const QFontMetricsF metrics(font);
-    // Most cells hold one short line: no layout is needed for them.
-    if (!text.contains(u'\n') && widthOf(metrics, text) <= width)
-        return {{text}, false};
     if (!rule.unbroken)
         return wrappedLines(text, font, width, qMax(1, rule.maxLines));
     CellTextLines result;
@@ -89,23 +154,41 @@ CellTextLines cellTextLines(const QString& text, const QFont& font, int width, c
     return result;
 }
 
+} // namespace
+
+CellTextLines cellTextLines(const QString& text, const QFont& font, int width, const CellLines& rule)
+{
+    // Most cells hold one short line: no layout is needed for them.
+    if (!text.contains(u'\n') && widthOf(font, text) <= width)
+        return {{text}, false};
+    static Measured<LinesKey, CellTextLines> shaped;
+    return shaped.of({text, font, width, rule}, [&] { return linesAt(text, font, width, rule); });
+}
+
+int wrappedTextHeight(const QString& text, const QFont& font, int width)
+{
+    static Measured<HeightKey, int> heights;
+    return heights.of({text, font, width}, [&] {
+        return QFontMetrics(font).boundingRect(QRect(0, 0, width, wrapRoomHeight), Qt::TextWordWrap, text).height();
+    });
+}
+
 int leastTextWidth(const QString& text, const QFont& font, const CellLines& rule)
 {
-    const QFontMetricsF metrics(font);
     int widest = 0;
     if (!rule.unbroken) {
         static const QRegularExpression breaks(QStringLiteral("\\s+"));
         for (const QString& word : text.split(breaks, Qt::SkipEmptyParts))
-            widest = qMax(widest, widthOf(metrics, word));
+            widest = qMax(widest, widthOf(font, word));
         return widest;
     }
     for (const QString& line : text.split(u'\n')) {
         const qsizetype split = rule.elidedBefore.isEmpty() ? -1 : line.lastIndexOf(rule.elidedBefore);
-        int least = widthOf(metrics, line);
+        int least = widthOf(font, line);
         if (split >= 0) {
             // The elided part keeps at least its first word.
             const QString firstWord = line.left(split).section(u' ', 0, 0);
-            least = qMin(least, widthOf(metrics, firstWord + ellipsis + line.mid(split)) + 2 * elisionSlack);
+            least = qMin(least, widthOf(font, firstWord + ellipsis + line.mid(split)) + 2 * elisionSlack);
         }
         widest = qMax(widest, least);
     }

@@ -14,6 +14,10 @@ struct CellTextLines {
 
 [[nodiscard]] CellTextLines cellTextLines(const QString& text, const QFont& font, int width, const CellLines& rule);
 
+// The height of a text wrapped between words at a width, on as many lines as it takes (a
+// cell's detail lines).
+[[nodiscard]] int wrappedTextHeight(const QString& text, const QFont& font, int width);
+
 // The narrowest a cell's text can be without breaking a word, or an unbroken line's kept part.
 [[nodiscard]] int leastTextWidth(const QString& text, const QFont& font, const CellLines& rule);
 

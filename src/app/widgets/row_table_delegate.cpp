@@ -128,8 +128,7 @@ void RowTableDelegate::paintText(QPainter* painter, const QStyleOptionViewItem& 
     const QFontMetrics textMetrics(font);
     const QStringList lines = linesOf(index, font, textArea.width()).lines;
     const int textHeight = linesHeight(textMetrics, int(lines.size()));
-    const int detailHeight =
-        detail.isEmpty() ? 0 : QFontMetrics(detailFont()).boundingRect(textArea, textFlags(alignment), detail).height();
+    const int detailHeight = detail.isEmpty() ? 0 : wrappedTextHeight(detail, detailFont(), textArea.width());
     // Text and detail lines stand together, centred as one block.
     int top = textArea.top() + qMax(0, (textArea.height() - textHeight - detailHeight) / 2);
     // Each line reads in its own direction, placed where the table's direction puts it.
@@ -278,8 +277,7 @@ QSize RowTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     const QFontMetrics textMetrics(font);
     int height = linesHeight(textMetrics, int(linesOf(index, font, width).lines.size()));
     if (!detail.isEmpty())
-        height +=
-            QFontMetrics(detailFont()).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, detail).height();
+        height += wrappedTextHeight(detail, detailFont(), width);
     return {textMetrics.horizontalAdvance(text) + iconWidth + 2 * metrics().cellPaddingX,
             qMax(height, hasIcon ? metrics().iconSize : 0) + paddingY};
 }

@@ -1,7 +1,10 @@
 #include "app/widgets/row_table_view.h"
 
+#include <map>
+
 #include <QEvent>
 #include <QHeaderView>
+#include <QScopeGuard>
 
 #include "app/widgets/row_table_delegate.h"
 #include "app/widgets/row_table_header.h"
@@ -13,6 +16,14 @@ namespace {
 
 // The rows of a new list whose words set the columns' least widths.
 constexpr int sampledRows = 24;
+
+// While it updates, a header finds where each resized row stands by walking every row above it;
+// with its updates off it only stores the heights, which the view lays out once afterwards.
+[[nodiscard]] auto updatesOff(QHeaderView* header)
+{
+    header->setUpdatesEnabled(false);
+    return qScopeGuard([header] { header->setUpdatesEnabled(true); });
+}
 
 } // namespace
 
@@ -182,11 +193,16 @@ void RowTableView::estimateRows(int first, int last)
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     QAbstractItemModel* shown = QTableView::model();
+    // Rows of as many lines are as tall: each count is measured from the fonts once.
+    std::map<int, int> heights;
+    const auto quiet = updatesOff(verticalHeader());
     for (int row = first; row <= last; ++row) {
         const int lines = shown->index(row, 0).data(RowTableModelBase::LinesRole).toInt();
-        const int height = RowTableDelegate::estimatedRowHeight(option, *m_rowModel, lines);
-        if (rowHeight(row) != height)
-            setRowHeight(row, height);
+        auto [known, isNew] = heights.try_emplace(lines, 0);
+        if (isNew)
+            known->second = RowTableDelegate::estimatedRowHeight(option, *m_rowModel, lines);
+        if (rowHeight(row) != known->second)
+            setRowHeight(row, known->second);
     }
 }
 
@@ -197,13 +213,15 @@ void RowTableView::fitRowsInView()
         return;
     const int bottom = viewport()->height();
     const int rows = QTableView::model()->rowCount();
-    for (int row = first; row < rows && rowViewportPosition(row) < bottom; ++row) {
-        if (m_measured[size_t(row)])
-            continue;
-        m_measured[size_t(row)] = true;
-        const int height = measuredHeight(row);
-        if (height != rowHeight(row))
-            setRowHeight(row, height);
+    const auto quiet = updatesOff(verticalHeader());
+    for (int row = first, top = rowViewportPosition(first); row < rows && top < bottom; ++row) {
+        if (!m_measured[size_t(row)]) {
+            m_measured[size_t(row)] = true;
+            const int height = measuredHeight(row);
+            if (height != rowHeight(row))
+                setRowHeight(row, height);
+        }
+        top += rowHeight(row);
     }
 }
 

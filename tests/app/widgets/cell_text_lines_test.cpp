@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include "app/theme/app_theme.h"
@@ -60,6 +61,63 @@ TEST(CellTextLines, unbrokenLinesStayWholeAndAHallNameGivesWayBeforeItsRange)
     const CellTextLines time = cellTextLines(u"9 ص - 11 ص"_s, cellFont(), 1, {.unbroken = true});
     EXPECT_EQ(time.lines, QStringList{u"9 ص - 11 ص"_s}) << "a time never wraps";
     EXPECT_EQ(leastTextWidth(u"9 ص - 11 ص"_s, cellFont(), {.unbroken = true}), widthOf(u"9 ص - 11 ص"_s));
+}
+
+TEST(CellTextLines, oneTextAskedAgainInAnotherFontWidthOrRuleIsLaidOutForThatOne)
+{
+    const QString name = u"كلية الدراسات العليا في العلوم التطبيقية"_s;
+    const int fits = widthOf(name) + 4;
+    QFont larger = cellFont();
+    larger.setPixelSize(QFontInfo(cellFont()).pixelSize() * 3);
+    QFont bold = cellFont();
+    bold.setWeight(QFont::Bold);
+    struct Case {
+        const char* name;
+        QFont font;
+        int width;
+        CellLines rule;
+        qsizetype lines;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"one line where it fits", cellFont(), fits, {}, 1, false},
+        {"a larger font wraps at that width", larger, fits, {}, 2, true},
+        {"a third of the width wraps", cellFont(), fits / 3, {}, 2, true},
+        {"a bolder font wraps there too", bold, fits / 3, {}, 2, true},
+        {"a one-line rule elides there", cellFont(), fits / 3, {.maxLines = 1}, 1, true},
+        {"an unbroken rule keeps the line whole", cellFont(), fits / 3, {.unbroken = true}, 1, false},
+    };
+    // Asked twice over, in turns: what one asking laid out never answers another.
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            const CellTextLines lines = cellTextLines(name, c.font, c.width, c.rule);
+            EXPECT_EQ(lines.lines.size(), c.lines) << c.name << ", round " << round;
+            EXPECT_EQ(lines.cut, c.cut) << c.name << ", round " << round;
+            if (!c.rule.unbroken) {
+                for (const QString& line : lines.lines)
+                    EXPECT_LE(QFontMetrics(c.font).horizontalAdvance(line), c.width)
+                        << c.name << ": " << qPrintable(line);
+            }
+        }
+    }
+    EXPECT_GT(leastTextWidth(name, bold, {}), leastTextWidth(name, cellFont(), {})) << "each font's words measured";
+}
+
+TEST(CellTextLines, aDetailTakesMoreLinesAtANarrowerWidthOrInALargerFont)
+{
+    const QString detail = u"أولوية التوزيع: 3\nتاريخ الإنشاء: 2026/12/17"_s;
+    const int wide = widthOf(detail) * 2;
+    const int threeLines = 3 * QFontMetrics(cellFont()).lineSpacing();
+    QFont larger = cellFont();
+    larger.setPixelSize(QFontInfo(cellFont()).pixelSize() * 2);
+    // In turns, so that no width or font is answered with another's height.
+    for (int round = 0; round < 2; ++round) {
+        const int own = wrappedTextHeight(detail, cellFont(), wide);
+        EXPECT_LT(own, threeLines) << "its own two lines, round " << round;
+        EXPECT_GE(wrappedTextHeight(detail, cellFont(), wide / 5), own + QFontMetrics(cellFont()).lineSpacing())
+            << "words wrap, round " << round;
+        EXPECT_GT(wrappedTextHeight(detail, larger, wide), own) << "taller lines, round " << round;
+    }
 }
 
 TEST(CellTextLines, eachLineReadsInTheDirectionOfItsFirstLetter)

@@ -91,7 +91,9 @@ ExamsTable* DailyExamsPanel::table()
     if (m_table)
         return m_table;
     m_table =
-        new ExamsTable({.canDelete = [this](const Exam& exam) { return canDeleteExam(m_auth.state(), exam); }}, this);
+        new ExamsTable({.canDelete = [this](const Exam& exam,
+                                            const QDateTime& now) { return canDeleteExam(m_auth.state(), exam, now); }},
+                       this);
     m_table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     connect(m_table, &ExamsTable::deleteRequested, this, &DailyExamsPanel::confirmDelete);
     m_layout->addWidget(m_table);

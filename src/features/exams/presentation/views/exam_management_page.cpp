@@ -84,9 +84,11 @@ QWidget* ExamManagementPage::buildLoadedView()
     auto* view = new QWidget(m_body);
     m_summary = new ExamSummaryBar(view);
     m_exportBar = new ExamTableExportBar(view);
-    m_table = new ExamsTable(
-        {.canDelete = [this](const Exam& exam) { return canDeleteExam(m_auth.state(), exam); }, .showCreatedBy = true},
-        view);
+    m_table =
+        new ExamsTable({.canDelete = [this](const Exam& exam,
+                                            const QDateTime& now) { return canDeleteExam(m_auth.state(), exam, now); },
+                        .showCreatedBy = true},
+                       view);
     connect(m_table, &ExamsTable::deleteRequested, this, &ExamManagementPage::confirmDelete);
     connect(m_exportBar, &ExamTableExportBar::printRequested, this, &ExamManagementPage::printList);
     connect(m_exportBar, &ExamTableExportBar::copyRequested, this, &ExamManagementPage::copyList);

@@ -152,8 +152,9 @@ void ExamsTable::setExams(const QList<Exam>& exams)
 {
     std::vector<ExamsTableRow> rows;
     rows.reserve(static_cast<size_t>(exams.size()));
+    const QDateTime now = QDateTime::currentDateTime();
     for (qsizetype place = 0; place < exams.size(); ++place) {
-        const bool deletable = m_options.canDelete && m_options.canDelete(exams.at(place));
+        const bool deletable = m_options.canDelete && m_options.canDelete(exams.at(place), now);
         rows.push_back({exams, place, deletable});
     }
     m_model->setRows(std::move(rows));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include <QDateTime>
 #include <QList>
 #include <QStackedWidget>
 
@@ -28,8 +29,9 @@ struct ExamsTableRow {
 
 // What a caller of the exam table asks for.
 struct ExamsTableOptions {
-    // Whether a row offers the delete button; no actions column when unset.
-    std::function<bool(const Exam&)> canDelete = {};
+    // Whether a row offers the delete button at `now`, read once for the whole list; no actions
+    // column when unset.
+    std::function<bool(const Exam&, const QDateTime& now)> canDelete = {};
     bool showCreatedBy = false;
 };
 

@@ -127,7 +127,7 @@ TEST(ExamsTable, addsTheActionsAndCreatorColumnsOnlyWhenAskedFor)
     const QStringList fixed{u"#"_s,          u"اليوم"_s,       u"التاريخ"_s,      u"وقت الامتحان"_s, u"الكلية"_s,
                             u"الفرقة"_s,     u"البرنامج"_s,    u"اسم المادة"_s,   u"نوع الامتحان"_s, u"نمط التسكين"_s,
                             u"عدد الطلاب"_s, u"عدد المقاعد"_s, u"نطاق المقاعد"_s, u"العام الدراسي"_s};
-    const auto anyExam = [](const Exam&) { return true; };
+    const auto anyExam = [](const Exam&, const QDateTime&) { return true; };
     // The options are made in the loop: a std::function in an aggregate of a case table is taken
     // by GCC for one that may be read before it is set.
     struct Case {
@@ -172,7 +172,7 @@ TEST(ExamsTable, anEmptyListShowsItsBoxInPlaceOfTheTable)
 
 TEST(ExamsTable, offersDeleteOnlyOnRowsThatPassTheTestAndReportsTheClickedExam)
 {
-    ExamsTable table({.canDelete = [](const Exam& exam) { return exam.id == u"open"; }});
+    ExamsTable table({.canDelete = [](const Exam& exam, const QDateTime&) { return exam.id == u"open"; }});
     table.resize(1280, 600);
     table.show();
     table.setExams({sampleExam(u"started"_s, monday), sampleExam(u"open"_s, monday)});
@@ -197,7 +197,7 @@ TEST(ExamsTable, offersDeleteOnlyOnRowsThatPassTheTestAndReportsTheClickedExam)
 
 TEST(ExamsTable, aLongListAsksItsDelegateOnlyAboutTheCellsInView)
 {
-    ExamsTable table({.canDelete = [](const Exam&) { return true; }, .showCreatedBy = true});
+    ExamsTable table({.canDelete = [](const Exam&, const QDateTime&) { return true; }, .showCreatedBy = true});
     CountingDelegate delegate;
     QAbstractItemDelegate* const ownDelegate = table.table()->itemDelegate();
     table.table()->setItemDelegate(&delegate);
@@ -299,7 +299,7 @@ TEST(ExamsTable, aChangeOfAFewExamsMovesOnlyThoseRowsAndRenumbersTheRest)
 
 TEST(ExamsTable, atTheWindowsWiderSizeEveryColumnShowsWithoutScrollingSideways)
 {
-    ExamsTable table({.canDelete = [](const Exam&) { return true; }, .showCreatedBy = true});
+    ExamsTable table({.canDelete = [](const Exam&, const QDateTime&) { return true; }, .showCreatedBy = true});
     Exam longNames = sampleExam(u"long"_s, monday);
     longNames.collegeName = u"كلية الدراسات العليا في العلوم التطبيقية والهندسة الكهربائية والحاسبات ونظم المعلومات"_s;
     longNames.seatAllocations.front().hallName =
