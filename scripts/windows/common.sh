@@ -30,6 +30,7 @@ source scripts/install_packages.sh
 # and the like to the home folder of this machine; they become folders of the prefix, so nothing a
 # run under Wine writes lands in the real home.
 wine_ready() {
+  install_packages wine64
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     "$wine" wineboot --init >/dev/null 2>&1 || true

@@ -161,7 +161,8 @@ TEST_F(ScheduleExamPageTest, withoutCollegesTheStatusTakesTheCollegeFieldsPlaceU
     EXPECT_FALSE(status->isVisible());
     ASSERT_TRUE(field->isVisible());
     EXPECT_EQ(choicesOf(u"collegeField"_s), QStringList{u"كلية العلوم"_s});
-    QTest::qWaitFor([&] { return field->geometry() == status->geometry(); }, 1000);
+    // The comparison below says what was waited for, with both places.
+    (void)QTest::qWaitFor([&] { return field->geometry() == status->geometry(); }, 1000);
     EXPECT_EQ(field->geometry(), status->geometry()) << "the field stands where the status stood";
 }
 
