@@ -47,21 +47,16 @@ bool opensList(QEvent::Type type)
 
 ChoiceField::ChoiceField(const FormField::Options& options, int listWidth, QWidget* parent)
     : QWidget(parent), m_field(new FormField(options, this)), m_model(new QStringListModel(this)),
-      m_completer(new QCompleter(m_model, this)), m_listWidth(listWidth)
+      m_listWidth(listWidth)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_field);
-    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
-    m_completer->setFilterMode(Qt::MatchContains);
-    m_completer->setCompletionMode(QCompleter::PopupCompletion);
-    m_completer->setMaxVisibleItems(6);
-    m_field->lineEdit()->setCompleter(m_completer);
-    // Besides the arrow, what the field is given (keys, typed or pasted text, a drop) opens the list.
+    // Besides the arrow, what the field is given (focus, keys, typed or pasted text, a drop) opens
+    // the list.
     m_field->lineEdit()->installEventFilter(this);
     m_arrow = m_field->lineEdit()->addAction(appIcon(AppIcon::DropDown, AppTheme::grey), QLineEdit::TrailingPosition);
     connect(m_arrow, &QAction::triggered, this, &ChoiceField::openList);
-    connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this, &ChoiceField::chosen);
     connect(m_field->lineEdit(), &QLineEdit::textEdited, this, &ChoiceField::textEdited);
 }
 
@@ -97,13 +92,19 @@ std::optional<QString> ChoiceField::error() const
     return m_field->error();
 }
 
-// The open list is made when it is first about to open: most fields of an opened page never open
-// theirs.
+// The completer and its list are made when the list is first about to open: most fields of an
+// opened page never open theirs. The field takes no text before that, so nothing goes uncompleted.
 void ChoiceField::prepareList()
 {
-    if (m_listPrepared)
+    if (m_completer)
         return;
-    m_listPrepared = true;
+    m_completer = new QCompleter(m_model, this);
+    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_completer->setFilterMode(Qt::MatchContains);
+    m_completer->setCompletionMode(QCompleter::PopupCompletion);
+    m_completer->setMaxVisibleItems(6);
+    m_field->lineEdit()->setCompleter(m_completer);
+    connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this, &ChoiceField::chosen);
     QAbstractItemView* popup = m_completer->popup();
     popup->setObjectName(QStringLiteral("choiceList"));
     popup->setMaximumHeight(listMaxHeight);
@@ -128,7 +129,7 @@ bool ChoiceField::eventFilter(QObject* watched, QEvent* event)
             prepareList();
         return QWidget::eventFilter(watched, event);
     }
-    if (m_listPrepared && watched == m_completer->popup() &&
+    if (m_completer && watched == m_completer->popup() &&
         (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize))
         placeList();
     return QWidget::eventFilter(watched, event);

@@ -44,8 +44,7 @@ private:
 
     FormField* m_field;
     QStringListModel* m_model;
-    QCompleter* m_completer;
+    QCompleter* m_completer = nullptr;
     QAction* m_arrow;
     int m_listWidth;
-    bool m_listPrepared = false;
 };

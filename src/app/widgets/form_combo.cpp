@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QtMath>
 
 #include "core/bidi_text.h"
 
@@ -14,6 +16,9 @@ namespace {
 // Enough for a short entry; the layout widens the box to its column.
 constexpr int shortestShownLength = 6;
 constexpr int iconGap = 4;
+// The text line's height at the least and the margin around it, inside the style's frame.
+constexpr int shortestTextHeight = 14;
+constexpr int textMargin = 2;
 // The entries an open list shows at a time, at most and at the least however near the window's
 // edge.
 constexpr int mostShownEntries = 10;
@@ -21,15 +26,58 @@ constexpr int fewestShownEntries = 3;
 
 } // namespace
 
+// Setting any of the base's size policies would make the open list at once: the box measures
+// itself instead, so its list is made only when first needed (opened, or asked by a key or the
+// wheel).
 FormCombo::FormCombo(QWidget* parent) : QComboBox(parent)
 {
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(shortestShownLength);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // The open list is as wide as its widest entry where the window has room; past the window's
-    // edge an entry is elided.
-    view()->setTextElideMode(Qt::ElideRight);
     connect(this, &QComboBox::currentTextChanged, this, &FormCombo::updateToolTip);
+}
+
+// Room for a short entry and an icon, or for the placeholder, whatever the entries: the layout
+// widens the box to its column.
+QSize FormCombo::sizeHint() const
+{
+    const QFontMetrics& metrics = fontMetrics();
+    const QSize icon = iconSize();
+    const int width = qMax(shortestShownLength * metrics.horizontalAdvance(u'X') + icon.width() + iconGap,
+                           metrics.boundingRect(placeholderText()).width());
+    const int height =
+        std::max({qCeil(QFontMetricsF(metrics).height()), shortestTextHeight, icon.height()}) + textMargin;
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(width, height), this);
+}
+
+QSize FormCombo::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+bool FormCombo::hasList() const
+{
+    return findChild<QAbstractItemView*>() != nullptr;
+}
+
+// A font change before the list exists waits for the list: handled by the base, it would make it.
+void FormCombo::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange && !hasList()) {
+        m_listFontPending = true;
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void FormCombo::takeFontIntoList()
+{
+    if (!m_listFontPending)
+        return;
+    m_listFontPending = false;
+    QEvent fontChange(QEvent::FontChange);
+    QComboBox::changeEvent(&fontChange);
 }
 
 QString FormCombo::shownText() const
@@ -75,6 +123,10 @@ void FormCombo::paintEvent(QPaintEvent*)
 
 void FormCombo::showPopup()
 {
+    takeFontIntoList();
+    // The open list is as wide as its widest entry where the window has room; past the window's
+    // edge an entry is elided.
+    view()->setTextElideMode(Qt::ElideRight);
     // The list opens below the box: it shows as many entries as the room left to the window's
     // bottom holds, the frame included.
     const int windowBottom = window()->mapToGlobal(window()->rect().bottomLeft()).y();

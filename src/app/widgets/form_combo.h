@@ -18,9 +18,12 @@ public:
     // likely choice; opening chooses nothing. None (-1) unless set.
     void setOpeningIndex(int index) { m_openingIndex = index; }
 
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
     void showPopup() override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -29,6 +32,9 @@ private:
     [[nodiscard]] QString shownText() const;
     void updateToolTip();
     void widenListToItsEntries();
+    [[nodiscard]] bool hasList() const;
+    void takeFontIntoList();
 
     int m_openingIndex = -1;
+    bool m_listFontPending = false;
 };

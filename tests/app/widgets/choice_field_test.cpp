@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QImage>
 #include <QLineEdit>
@@ -149,4 +150,43 @@ TEST(ChoiceFieldTest, aListOpenedByTypingIsSetUpAsTheArrowsList)
     EXPECT_NE(dynamic_cast<const QStyledItemDelegate*>(list->itemDelegate()), nullptr);
     EXPECT_EQ(OptionPeek::shownText(list->itemDelegate(), list->model()->index(0, 0)), isolated(u"C++"_s))
         << "each choice reads in its own direction, as in the arrow's list";
+}
+
+// The field first reached by the keyboard offers the choices the typed text matches and chooses
+// from them by keys, as one whose list was opened before.
+TEST(ChoiceFieldTest, aFieldFirstReachedByTheKeyboardOffersAndChoosesByKeys)
+{
+    struct Case {
+        QString typed;
+        int offered;
+        QString chosen;
+    };
+    const Case cases[] = {{u"o"_s, 1, u"Cobol"_s}, {u"a"_s, 1, u"Java"_s}, {u"c"_s, 2, u"C++"_s}};
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit(&window);
+        auto* field = new ChoiceField({.label = u"اسم المادة *"_s}, listWidth, &window);
+        layout->addWidget(before);
+        layout->addWidget(field);
+        field->setChoices({u"C++"_s, u"Cobol"_s, u"Java"_s});
+        window.show();
+        QApplication::setActiveWindow(&window);
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        auto* edit = field->findChild<QLineEdit*>();
+        ASSERT_TRUE(edit->hasFocus()) << c.typed.toStdString();
+        QStringList chosen;
+        QObject::connect(field, &ChoiceField::chosen, [&chosen](const QString& choice) { chosen << choice; });
+        QTest::keyClicks(edit, c.typed);
+
+        QAbstractItemView* list = edit->completer()->popup();
+        EXPECT_TRUE(list->isVisible()) << c.typed.toStdString();
+        EXPECT_EQ(list->model()->rowCount(), c.offered) << c.typed.toStdString();
+        // The open list takes the keys while it shows.
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(chosen, QStringList{c.chosen}) << c.typed.toStdString();
+        EXPECT_EQ(field->text(), c.chosen) << c.typed.toStdString();
+    }
 }

@@ -127,4 +127,110 @@ TEST_F(FormComboTest, withNothingChosenTheListOpensAtItsOpeningEntryAndChoosesNo
     combo->hidePopup();
 }
 
+// A box whose list was never made, beside one whose list has been opened and closed: each key on
+// the closed box chooses the same entry.
+TEST(FormComboList, aBoxNeverOpenedAnswersTheKeysAsAnOpenedOne)
+{
+    AppTheme::apply(*qApp);
+    struct Case {
+        const char* what;
+        QList<int> keys;
+        QString typed;
+    };
+    const Case cases[] = {
+        {"down", {Qt::Key_Down}, {}},
+        {"down twice then up", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, {}},
+        {"end", {Qt::Key_End}, {}},
+        {"end then up", {Qt::Key_End, Qt::Key_Up}, {}},
+        {"page down", {Qt::Key_PageDown}, {}},
+        {"typed to the entry", {}, u"Science"_s},
+        {"typed to a later entry", {}, u"Surgery"_s},
+    };
+    const QStringList entries = {u"Arts"_s, u"Medicine"_s, u"Science"_s, u"Surgery"_s};
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* neverOpened = new FormCombo(&window);
+        auto* opened = new FormCombo(&window);
+        for (FormCombo* combo : {neverOpened, opened}) {
+            combo->addItems(entries);
+            combo->setCurrentIndex(0);
+            layout->addWidget(combo);
+        }
+        window.show();
+        QCoreApplication::processEvents();
+        opened->showPopup();
+        opened->hidePopup();
+        for (FormCombo* combo : {neverOpened, opened}) {
+            for (int key : c.keys)
+                QTest::keyClick(combo, Qt::Key(key));
+            if (!c.typed.isEmpty())
+                QTest::keyClicks(combo, c.typed);
+        }
+        EXPECT_EQ(neverOpened->currentIndex(), opened->currentIndex()) << c.what;
+        EXPECT_EQ(neverOpened->currentText(), opened->currentText()) << c.what;
+        EXPECT_GT(neverOpened->currentIndex(), 0) << c.what << ": the keys choose";
+    }
+}
+
+// The closed box measures as the base's own policy for a short entry and an icon measured it,
+// whether or not its list exists, with or without a placeholder longer than that.
+TEST(FormComboList, theClosedBoxMeasuresTheSameWithOrWithoutItsList)
+{
+    AppTheme::apply(*qApp);
+    struct Case {
+        const char* what;
+        QString placeholder;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"never opened", {}, false},
+        {"opened", {}, true},
+        {"long placeholder, never opened", u"اختر الكلية التي يتبعها البرنامج الدراسي"_s, false},
+        {"long placeholder, opened", u"اختر الكلية التي يتبعها البرنامج الدراسي"_s, true},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* combo = new FormCombo(&window);
+        auto* reference = new QComboBox(&window);
+        reference->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        reference->setMinimumContentsLength(6);
+        for (QComboBox* box : {static_cast<QComboBox*>(combo), reference}) {
+            box->addItem(longName);
+            box->setPlaceholderText(c.placeholder);
+            box->setCurrentIndex(-1);
+            layout->addWidget(box);
+        }
+        window.show();
+        QCoreApplication::processEvents();
+        if (c.opened) {
+            combo->showPopup();
+            combo->hidePopup();
+        }
+        EXPECT_EQ(combo->sizeHint(), reference->sizeHint()) << c.what;
+        EXPECT_EQ(combo->minimumSizeHint(), reference->minimumSizeHint()) << c.what;
+    }
+}
+
+TEST(FormComboList, aListMadeAfterTheBoxsFontChangedOpensInThatFont)
+{
+    AppTheme::apply(*qApp);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* combo = new FormCombo(&window);
+    combo->addItems({u"كلية الطب"_s, u"كلية العلوم"_s});
+    layout->addWidget(combo);
+    window.show();
+    QCoreApplication::processEvents();
+    QFont larger = combo->font();
+    larger.setPixelSize(combo->font().pixelSize() + 9);
+    combo->setFont(larger);
+
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(combo->view()->window()->font().pixelSize(), larger.pixelSize());
+    combo->hidePopup();
+}
+
 } // namespace

@@ -81,15 +81,18 @@ protected:
         EXPECT_NE(found, nullptr) << qPrintable(name);
         return found;
     }
+    // As a tap on the choice in the list the field offers once it has the focus.
     void choose(const QString& field, const QString& text) const
     {
-        emit find<ChoiceField>(field)->findChild<QCompleter*>()->activated(text);
+        auto* choices = find<ChoiceField>(field);
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(choices->findChild<QLineEdit*>(), &focusIn);
+        emit choices->findChild<QCompleter*>()->activated(text);
     }
     // The choices the field's list offers before any typing filters them.
     [[nodiscard]] QStringList choicesOf(const QString& field) const
     {
-        return qobject_cast<QStringListModel*>(find<ChoiceField>(field)->findChild<QCompleter*>()->model())
-            ->stringList();
+        return find<ChoiceField>(field)->findChild<QStringListModel*>()->stringList();
     }
     void pick(const QString& combo, const QString& text) const
     {
