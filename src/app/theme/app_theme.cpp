@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QResource>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -37,6 +38,15 @@ constexpr std::array<TextMetrics, 15> textScale{{
     {10, QFont::Medium, 0.5},
 }};
 
+// A font file of the resources, read where it lies rather than copied out first: the build stores
+// fonts uncompressed.
+bool addResourceFont(const QString& path)
+{
+    const QResource resource(path);
+    const auto* bytes = reinterpret_cast<const char*>(resource.data());
+    return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(bytes, resource.size())) >= 0;
+}
+
 // The text family is compiled in with the four weights the theme uses, so that every computer
 // shows the same letters. It is asked for alone: a second family in the request would make each
 // new size and weight ask the system for its fallback fonts at once. The system's Arabic family
@@ -47,7 +57,7 @@ const QString& textFamily()
         bool loaded = true;
         for (const char16_t* file : {u":/assets/fonts/Cairo-Regular.ttf", u":/assets/fonts/Cairo-Medium.ttf",
                                      u":/assets/fonts/Cairo-SemiBold.ttf", u":/assets/fonts/Cairo-Bold.ttf"})
-            loaded = QFontDatabase::addApplicationFont(QString::fromUtf16(file)) >= 0 && loaded;
+            loaded = addResourceFont(QString::fromUtf16(file)) && loaded;
         return loaded ? AppTheme::fontFamily : AppTheme::fallbackFontFamily;
     }();
     return family;
