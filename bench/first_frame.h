@@ -41,9 +41,11 @@ public:
     // the process there, once the frame has reached the window system. What the frame deferred
     // (the shadow, the rest of the theme) and the teardown come after what the user waits for, so
     // the program and the windows it is measured against all end the same way before them.
-    void awaitThenEnd()
+    // `atEnd` leaves behind what a normal exit would, for the next start.
+    void awaitThenEnd(std::function<void()> atEnd = {})
     {
         m_endsProcess = true;
+        m_atEnd = std::move(atEnd);
         if (!m_done)
             QApplication::exec();
     }
@@ -54,7 +56,7 @@ protected:
         if (!m_done && event->type() == QEvent::Paint && watched->isWidgetType() && paintsInside(watched)) {
             m_done = true;
             if (m_endsProcess)
-                QTimer::singleShot(0, qApp, &FirstFrame::endProcess);
+                QTimer::singleShot(0, qApp, [this] { endProcess(); });
             else
                 QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
         }
@@ -78,9 +80,11 @@ private:
         std::free(wait(connection, ask(connection), nullptr));
     }
 
-    static void endProcess()
+    void endProcess() const
     {
         awaitXServer();
+        if (m_atEnd)
+            m_atEnd();
         std::_Exit(EXIT_SUCCESS);
     }
 
@@ -92,6 +96,7 @@ private:
     }
 
     std::function<const QWidget*()> m_painted;
+    std::function<void()> m_atEnd;
     QEventLoop m_loop;
     bool m_done = false;
     bool m_endsProcess = false;

@@ -3,10 +3,13 @@
 // library is not loaded into what is measured.
 
 #include <QApplication>
+#include <QFile>
 #include <QMainWindow>
 
 #include "app/startup/startup.h"
+#include "database/database_file.h"
 #include "first_frame.h"
+#include "platform/single_instance.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +22,8 @@ int main(int argc, char** argv)
     FirstFrame frame(window);
     if (const std::optional<int> exitCode = startTovlira(window))
         return *exitCode;
-    frame.awaitThenEnd();
+    // The program's exit lets its running-copy lock go: each measured start is one after a normal
+    // exit, not one that takes over the lock of a copy that died.
+    frame.awaitThenEnd([] { QFile::remove(SingleInstance::lockFile(getDatabaseFile())); });
     return 0;
 }

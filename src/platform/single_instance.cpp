@@ -23,7 +23,7 @@ QString canonicalPath(const QString& file)
 } // namespace
 
 SingleInstance::SingleInstance(const QString& databaseFile, QObject* parent)
-    : QObject(parent), m_serverName(serverName(databaseFile)), m_lock(databaseFile + u".lock"_s)
+    : QObject(parent), m_serverName(serverName(databaseFile)), m_lock(lockFile(databaseFile))
 {
     // The lock is held for the program's whole life: only a dead owner makes it stale, never its age.
     m_lock.setStaleLockTime(std::chrono::milliseconds::zero());
@@ -52,6 +52,11 @@ SingleInstance::Claim SingleInstance::claim()
         return Claim::Held;
     askRunningCopyToFront();
     return Claim::HeldElsewhere;
+}
+
+QString SingleInstance::lockFile(const QString& databaseFile)
+{
+    return databaseFile + u".lock"_s;
 }
 
 QString SingleInstance::serverName(const QString& databaseFile)

@@ -28,6 +28,8 @@ public:
     // finds no server and ends without bringing this copy to the front.
     void listen();
 
+    // The lock file beside a database file.
+    [[nodiscard]] static QString lockFile(const QString& databaseFile);
     // The local server's name for a database file: the same for every spelling of its path.
     [[nodiscard]] static QString serverName(const QString& databaseFile);
 
