@@ -38,6 +38,20 @@ bool succeeded(QNetworkReply* reply)
     return reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
 }
 
+// Once the reply has finished: Drive's answer, or the error's text form.
+void whenAnswered(QNetworkReply* reply, QObject* context,
+                  std::function<void(const std::expected<QByteArray, QString>&)> next)
+{
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, next = std::move(next)] {
+        reply->deleteLater();
+        const QByteArray answer = reply->readAll();
+        if (succeeded(reply))
+            next(answer);
+        else
+            next(std::unexpected(replyError(reply, answer)));
+    });
+}
+
 } // namespace
 
 HttpDriveBackupService::HttpDriveBackupService(DriveSettings settings, std::shared_ptr<PreferencesStore> preferences,
@@ -199,14 +213,12 @@ void HttpDriveBackupService::postToken(const QUrlQuery& form,
     QNetworkRequest request(m_settings.tokenUrl);
     request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/x-www-form-urlencoded"_s);
     QNetworkReply* reply = m_client.post(request, body.toString(QUrl::FullyEncoded).toUtf8());
-    connect(reply, &QNetworkReply::finished, this, [reply, done] {
-        reply->deleteLater();
-        const QByteArray answer = reply->readAll();
-        if (!succeeded(reply)) {
-            done(std::unexpected(replyError(reply, answer)));
+    whenAnswered(reply, this, [done](const std::expected<QByteArray, QString>& answer) {
+        if (!answer) {
+            done(std::unexpected(answer.error()));
             return;
         }
-        const QJsonDocument document = QJsonDocument::fromJson(answer);
+        const QJsonDocument document = QJsonDocument::fromJson(*answer);
         if (!document.isObject()) {
             done(std::unexpected(u"the token answer is not a JSON object"_s));
             return;
@@ -242,13 +254,10 @@ void HttpDriveBackupService::sendUpload(const QString& path, const QString& acce
     request.setRawHeader("Authorization", "Bearer " + accessToken.toUtf8());
     QNetworkReply* reply = m_client.post(request, parts);
     parts->setParent(reply);
-    connect(reply, &QNetworkReply::finished, this, [reply, done] {
-        reply->deleteLater();
-        const QByteArray answer = reply->readAll();
-        if (!succeeded(reply)) {
-            done(std::unexpected(replyError(reply, answer)));
-            return;
-        }
-        done(QJsonDocument::fromJson(answer).object().toVariantMap());
+    whenAnswered(reply, this, [done](const std::expected<QByteArray, QString>& answer) {
+        if (answer)
+            done(QJsonDocument::fromJson(*answer).object().toVariantMap());
+        else
+            done(std::unexpected(answer.error()));
     });
 }
