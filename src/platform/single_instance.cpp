@@ -3,7 +3,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
+
+#include "platform/local_channel.h"
+#include "platform/network_library.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,14 +29,6 @@ SingleInstance::SingleInstance(const QString& databaseFile, QObject* parent)
 {
     // The lock is held for the program's whole life: only a dead owner makes it stale, never its age.
     m_lock.setStaleLockTime(std::chrono::milliseconds::zero());
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* request = m_server.nextPendingConnection()) {
-            connect(request, &QLocalSocket::disconnected, request, &QObject::deleteLater);
-            request->disconnectFromServer();
-            emit activationRequested();
-        }
-    });
 }
 
 void SingleInstance::beginClaim()
@@ -68,15 +62,12 @@ QString SingleInstance::serverName(const QString& databaseFile)
 
 void SingleInstance::listen()
 {
-    // Under the lock, a server of that name is one a dead copy left behind.
-    QLocalServer::removeServer(m_serverName);
-    (void)m_server.listen(m_serverName);
+    if (const auto* channel = NetworkLibrary::entry<LocalChannel>())
+        (void)channel->listen(m_serverName, this, [this] { emit activationRequested(); });
 }
 
 void SingleInstance::askRunningCopyToFront() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (socket.waitForConnected(requestWaitMs))
-        (void)socket.waitForDisconnected(requestWaitMs);
+    if (const auto* channel = NetworkLibrary::entry<LocalChannel>())
+        channel->askToFront(m_serverName, requestWaitMs);
 }

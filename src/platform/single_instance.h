@@ -2,7 +2,6 @@
 
 #include <future>
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -43,5 +42,4 @@ private:
     QString m_serverName;
     QLockFile m_lock;
     std::future<bool> m_locking; // ends before the lock it takes is destroyed
-    QLocalServer m_server;
 };

@@ -21,7 +21,7 @@ public:
     explicit LocalUpdateManifest(ServiceLocator& services)
     {
         offer(runningVersion);
-        services.registerInstance<UpdateService>(std::make_shared<UpdateService>(
+        services.registerInstance<UpdateService>(UpdateService::create(
             UpdateSettings{.manifestUrl = server.url(path), .httpsOnly = false}, runningVersion,
             std::make_shared<RecordingInstallerStarter>(), std::make_shared<RecordingProcessExit>()));
     }

@@ -1,4 +1,4 @@
-#include "features/maintenance/data/loopback_sign_in.h"
+#include "network/loopback_sign_in.h"
 
 #include <QCryptographicHash>
 #include <QTcpSocket>
