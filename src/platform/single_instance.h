@@ -23,8 +23,9 @@ public:
     // hold up what the start does meanwhile. claim() then waits for it.
     void beginClaim();
     [[nodiscard]] Claim claim();
-    // Once Held: answers later starts' requests from the event loop. Until then a later start
-    // finds no server and ends without bringing this copy to the front.
+    // Once Held: answers later starts' requests from the event loop, through the network library
+    // (loaded then). Until then a later start finds no server and ends without bringing this
+    // copy to the front.
     void listen();
 
     // The lock file beside a database file.
