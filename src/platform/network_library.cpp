@@ -14,14 +14,15 @@ namespace {
 const QString libraryName = u"tovlira_network"_s;
 
 // Beside the program (on Windows, and in the build), where the installation puts it
-// (TOVLIRA_NETWORK_LIBRARY_DIR, from the program's folder), or by its name alone: loaded already
-// by what links it, as the tests do.
+// (TOVLIRA_NETWORK_LIBRARY_DIR, from the program's folder; on Windows the same folder, tried
+// once), or by its name alone: loaded already by what links it, as the tests do.
 std::unique_ptr<QLibrary> loadedLibrary()
 {
     const QDir folder(QCoreApplication::applicationDirPath());
-    const QStringList candidates{folder.filePath(libraryName),
-                                 folder.filePath(QStringLiteral(TOVLIRA_NETWORK_LIBRARY_DIR "/") + libraryName),
-                                 libraryName};
+    QStringList candidates{
+        QDir::cleanPath(folder.filePath(libraryName)),
+        QDir::cleanPath(folder.filePath(QStringLiteral(TOVLIRA_NETWORK_LIBRARY_DIR "/") + libraryName)), libraryName};
+    candidates.removeDuplicates();
     for (const QString& candidate : candidates) {
         auto library = std::make_unique<QLibrary>(candidate);
         if (library->load())
