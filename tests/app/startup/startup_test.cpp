@@ -11,6 +11,7 @@
 #include "app/app_view.h"
 #include "app/startup/startup.h"
 #include "app/startup/startup_error_app.h"
+#include "app/theme/app_theme.h"
 #include "app/widgets/friendly_error_view.h"
 #include "app/widgets/screen_part_error.h"
 #include "core/app_config.h"
@@ -21,6 +22,7 @@
 #include "support/scoped_home.h"
 #include "support/single_instance_holder.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 using namespace Qt::StringLiterals;
 
@@ -182,8 +184,15 @@ TEST_F(ProgramStartTest, aFailedBootstrapShowsTheThemedErrorPageUnderItsOwnTitle
     ASSERT_NE(errorApp, nullptr);
     EXPECT_EQ(window->windowTitle(), u"خطأ في التطبيق"_s);
     EXPECT_EQ(errorApp->layoutDirection(), Qt::RightToLeft);
-    EXPECT_FALSE(qApp->styleSheet().isEmpty());
+    EXPECT_EQ(qApp->styleSheet(), AppTheme::styleSheet()) << "a first page other than the sign-in's is drawn whole";
     EXPECT_TRUE(errorApp->findChild<QLabel*>(u"details"_s)->text().contains(getDatabaseFile()));
+}
+
+TEST_F(ProgramStartTest, theSignInFrameHasItsPartOfTheSheetAndTheWholeSheetFollowsIt)
+{
+    ASSERT_FALSE(startTovlira(*window).has_value());
+    EXPECT_EQ(qApp->styleSheet(), AppTheme::styleSheet(AppTheme::Sheet::SignInFrame));
+    EXPECT_TRUE(waitUntil([] { return qApp->styleSheet() == AppTheme::styleSheet(); }));
 }
 
 // A double click on the icon while the program runs: the second start tells the user, hands over
