@@ -8,13 +8,10 @@
 #include <QScreen>
 
 #include "app/app_view.h"
-#include "app/navigation/route_paths.h"
-#include "app/router/app_router.h"
 #include "app/startup/composition_root.h"
 #include "app/startup/database_claim.h"
 #include "app/startup/startup_error_app.h"
 #include "app/theme/app_theme.h"
-#include "app/widgets/after_first_paint.h"
 #include "app/widgets/wheel_guard.h"
 #include "core/app_config.h"
 #include "core/exceptions.h"
@@ -46,18 +43,6 @@ int abortStartup(const QString& text)
     std::cerr << text.toStdString() << std::endl;
     QMessageBox::critical(nullptr, QString::fromUtf8(StartupErrorApp::title), text);
     return 1;
-}
-
-// The sign-in page's first frame needs only its part of the style sheet; the whole sheet follows
-// that frame. Any other first page (a restored session's, the error page) gets it before its first
-// frame.
-void completeStyleSheet(QMainWindow& window, QWidget* root)
-{
-    const auto* view = qobject_cast<AppView*>(root);
-    if (view && view->router().currentLocation() == RoutePaths::login)
-        afterFirstPaint(&window, [] { AppTheme::completeStyleSheet(*qApp); });
-    else
-        AppTheme::completeStyleSheet(*qApp);
 }
 
 void recordInitializationError(const QString& text)
@@ -128,8 +113,8 @@ std::optional<int> startTovlira(QMainWindow& window)
     // Every window of the program, the start-up's error box and error page included, is Arabic,
     // right to left and themed. The style sheet comes before any page: the first page is built in
     // its place in the window, so that each of its widgets is styled and measured once, in the
-    // fonts it shows. Until the first frame it is the sign-in frame's part of the sheet.
-    AppTheme::apply(*qApp, AppTheme::Sheet::SignInFrame);
+    // fonts it shows.
+    AppTheme::apply(*qApp);
     // The toolkit's Arabic texts post a language change to the window; delivered while the window
     // is still empty, it does not make each button of the first page measure its text again.
     QCoreApplication::sendPostedEvents(&window, QEvent::LanguageChange);
@@ -158,7 +143,6 @@ std::optional<int> startTovlira(QMainWindow& window)
     if (qobject_cast<StartupErrorApp*>(root))
         window.setWindowTitle(QString::fromUtf8(StartupErrorApp::title));
     window.setCentralWidget(root);
-    completeStyleSheet(window, root);
     return std::nullopt;
 }
 

@@ -112,14 +112,9 @@ void loadToolkitArabicTexts(QApplication& app)
         delete translator;
 }
 
-struct SheetPart {
-    bool signInFrame;
-    QStringView rules;
-};
-
 } // namespace
 
-void AppTheme::apply(QApplication& app, Sheet sheet)
+void AppTheme::apply(QApplication& app)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(lightPalette());
@@ -127,14 +122,7 @@ void AppTheme::apply(QApplication& app, Sheet sheet)
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QLocale::setDefault(QLocale(QLocale::Arabic));
     loadToolkitArabicTexts(app);
-    app.setStyleSheet(styleSheet(sheet));
-}
-
-void AppTheme::completeStyleSheet(QApplication& app)
-{
-    const QString whole = styleSheet();
-    if (app.styleSheet() != whole)
-        app.setStyleSheet(whole);
+    app.setStyleSheet(styleSheet());
 }
 
 QFont AppTheme::font(TextStyle style)
@@ -187,13 +175,10 @@ const AppTheme::PaintedCardMetrics& AppTheme::paintedCardMetrics()
 // Every colour, font size and padding of the widgets: they carry a role (buttonKind, textRole,
 // surfaceRole, fieldShape, ...) or, for the shell's own parts, an object name that this sheet draws.
 // Buttons are raised unless their buttonKind says otherwise; cards are QFrames marked [card="true"].
-// The parts stand in the sheet's order; those marked for the sign-in frame hold every rule that the
-// sign-in page and start-up's message boxes draw, so that the sheet made of them alone, in the same
-// order, draws those exactly as the whole one does.
-QString AppTheme::styleSheet(Sheet sheet)
+QString AppTheme::styleSheet()
 {
-    static constexpr std::array sheetParts{
-        SheetPart{true, uR"(QPushButton {
+    return QStringLiteral(R"(
+QPushButton {
     background: #2196F3; color: white; border: none; border-radius: 8px;
     padding: 12px 24px; font-size: 14px; font-weight: 500; text-align: center;
 }
@@ -217,8 +202,7 @@ QLineEdit:read-only { background: #F5F5F5; color: #757575; border-color: #E0E0E0
 QLabel[role="fieldError"] { color: #B00020; font-size: 12px; }
 QLabel[textRole="fieldHelp"] { color: #79747E; font-size: 12px; }
 QLabel[textRole="fieldLabel"] { color: #1C1B1F; font-size: 14px; }
-)"},
-        SheetPart{false, uR"(QLabel[textRole="pageTitle"] { color: #1C1B1F; font-size: 20px; font-weight: 600; }
+QLabel[textRole="pageTitle"] { color: #1C1B1F; font-size: 20px; font-weight: 600; }
 QLabel[textRole="statusTitle"] { color: #49454F; font-size: 18px; font-weight: 600; }
 QLabel[textRole="muted"] { color: #757575; font-size: 14px; }
 QLabel[textRole="danger"] { color: #F44336; }
@@ -318,27 +302,19 @@ QLabel[surfaceRole="iconCircle"] { border-radius: 32px; background: rgba(33, 150
 QLabel[surfaceRole="iconCircle"][dialogKind="warning"] { background: rgba(255, 152, 0, 25); }
 QLabel[surfaceRole="iconCircle"][dialogKind="danger"] { background: rgba(244, 67, 54, 25); }
 QLabel[surfaceRole="iconCircle"][dialogKind="success"] { background: rgba(76, 175, 80, 25); }
-)"},
-        SheetPart{
-            true,
-            uR"(QLabel[surfaceRole="debugBanner"] { background: #B00020; color: white; font-size: 10px; font-weight: bold; padding: 2px 8px; }
+QLabel[surfaceRole="debugBanner"] { background: #B00020; color: white; font-size: 10px; font-weight: bold; padding: 2px 8px; }
 QLabel[surfaceRole="screenPartError"] { background: #B00020; color: white; padding: 12px; }
-)"},
-        SheetPart{false, uR"(QFrame[surfaceRole="overlay"] { background: rgba(0, 0, 0, 128); }
-)"},
-        SheetPart{true, uR"(QFrame[surfaceRole="divider"] { background: #E0E0E0; border: none; }
-)"},
-        SheetPart{false, uR"(QDialog#dateDialog { border-radius: 16px; }
+QFrame[surfaceRole="overlay"] { background: rgba(0, 0, 0, 128); }
+QFrame[surfaceRole="divider"] { background: #E0E0E0; border: none; }
+QDialog#dateDialog { border-radius: 16px; }
 QLineEdit[fieldShape="compact"] { border-radius: 4px; }
 QLabel[textRole="weekday"] { color: #2196F3; font-weight: bold; }
 QLabel[textRole="caption"] { color: #9E9E9E; }
 QLabel[textRole="rangeDate"] { font-size: 18px; font-weight: bold; }
 QLabel[textRole="strong"] { font-weight: 600; }
-)"},
-        SheetPart{true, uR"(QLabel[textRole="note"] { color: #9E9E9E; font-size: 12px; }
+QLabel[textRole="note"] { color: #9E9E9E; font-size: 12px; }
 QLabel[textRole="explanation"] { color: #757575; font-size: 12px; }
-)"},
-        SheetPart{false, uR"(QLabel[textRole="errorHeading"] { font-size: 16px; font-weight: bold; }
+QLabel[textRole="errorHeading"] { font-size: 16px; font-weight: bold; }
 QLabel[textRole="startupHeading"] { font-size: 18px; font-weight: bold; }
 QWidget#drawerScrim { background: rgba(0, 0, 0, 80); }
 QFrame#appTopBar { background: white; border-bottom: 1px solid #E0E0E0; }
@@ -372,10 +348,8 @@ QFrame#snackBar { border-radius: 8px; background: #607D8B; }
 QFrame#snackBar[snackKind="error"] { background: #F44336; }
 QFrame#snackBar[snackKind="success"] { background: #4CAF50; }
 QFrame#snackBar QLabel { color: white; font-size: 14px; }
-)"},
-        SheetPart{true, uR"(QPushButton[buttonKind="strong"] { font-weight: bold; }
-)"},
-        SheetPart{false, uR"(QPushButton[buttonKind="sort"] {
+QPushButton[buttonKind="strong"] { font-weight: bold; }
+QPushButton[buttonKind="sort"] {
     background: transparent; color: #49454F; border: 1px solid #E0E0E0; border-radius: 16px;
     padding: 6px 14px; font-size: 13px; font-weight: 400;
 }
@@ -387,10 +361,7 @@ QLabel[surfaceRole="numberBadge"] {
     background: #2196F3; color: white; border-radius: 14px; font-weight: bold;
     min-width: 28px; max-width: 28px; min-height: 28px; max-height: 28px;
 }
-)"},
-        SheetPart{
-            true,
-            uR"(QWidget#loginPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1565C0, stop:1 #64B5F6); }
+QWidget#loginPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1565C0, stop:1 #64B5F6); }
 QWidget#loginColumn, QScrollArea#loginScroll { background: transparent; }
 QPushButton#userGuideLink {
     background: transparent; color: white; text-decoration: underline; font-size: 12px; padding: 4px;
@@ -399,8 +370,7 @@ QLabel#loginTitle { color: #1976D2; font-size: 22px; font-weight: bold; }
 QLineEdit[fieldShape="filled"] { background: #F5F5F5; }
 QFrame[card="true"] { background: white; border-radius: 12px; }
 QDialog { background: white; }
-)"},
-        SheetPart{false, uR"(/* A style sheet's left is the leading edge: the right one in the right-to-left window. */
+/* A style sheet's left is the leading edge: the right one in the right-to-left window. */
 QPushButton[buttonKind="field"] {
     background: white; color: #1C1B1F; border: 1px solid #BDBDBD; border-radius: 8px; padding: 10px 12px;
     text-align: left; font-weight: 400;
@@ -428,8 +398,7 @@ QFileDialog { min-width: 720px; min-height: 420px; }
 QFileDialog QPushButton { padding: 6px 16px; min-width: 64px; }
 QFileDialog QLineEdit, QFileDialog QComboBox { padding: 4px 8px; border-radius: 4px; }
 QFileDialog QToolButton { padding: 2px; }
-)"},
-        SheetPart{true, uR"(QScrollBar:vertical { background: transparent; width: 10px; margin: 0; border: none; }
+QScrollBar:vertical { background: transparent; width: 10px; margin: 0; border: none; }
 QScrollBar:horizontal { background: transparent; height: 10px; margin: 0; border: none; }
 QScrollBar::handle { background: #BDBDBD; border-radius: 3px; margin: 2px; }
 QScrollBar::handle:hover, QScrollBar::handle:pressed { background: #9E9E9E; }
@@ -437,8 +406,7 @@ QScrollBar::handle:vertical { min-height: 32px; }
 QScrollBar::handle:horizontal { min-width: 32px; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
-)"},
-        SheetPart{false, uR"(QPushButton[buttonKind="chip"] {
+QPushButton[buttonKind="chip"] {
     background: white; color: #2196F3; border: 1px solid #E0E0E0; border-radius: 8px; padding: 8px 16px;
 }
 QPushButton[buttonKind="chip"]:hover { background: #F5F9FF; }
@@ -476,12 +444,5 @@ QLabel[textRole="brandDept"] { color: #1C1B1F; font-size: 14px; }
 QLabel[textRole="brandDeptEn"] { color: #1C1B1F; font-size: 12px; }
 QLabel[textRole="brandTitle"] { color: #0D47A1; font-weight: bold; }
 QLabel[textRole="brandOrg"][placeholder="true"], QLabel[textRole="brandDept"][placeholder="true"] { color: #9E9E9E; }
-)"},
-    };
-    QString text;
-    for (const SheetPart& part : sheetParts) {
-        if (sheet == Sheet::Whole || part.signInFrame)
-            text += part.rules;
-    }
-    return text;
+)");
 }

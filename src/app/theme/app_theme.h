@@ -45,19 +45,13 @@ public:
     static inline const QString fontFamily = QStringLiteral("Cairo");
     static inline const QString fallbackFontFamily = QStringLiteral("Noto Sans Arabic");
 
-    // The whole style sheet, or only what the sign-in page's first frame draws: the rest of the
-    // sheet costs that frame its parsing and the matching of every widget against it.
-    enum class Sheet { Whole, SignInFrame };
-
     // Fusion style, palette, style sheet, font, right-to-left direction, Arabic locale and the
     // toolkit's Arabic texts.
-    static void apply(QApplication& app, Sheet sheet = Sheet::Whole);
-    // Sets the whole sheet where only the sign-in frame's is set.
-    static void completeStyleSheet(QApplication& app);
+    static void apply(QApplication& app);
 
     // The font of a style of the text scale (pixel size and weight; letter spacing in pixels).
     [[nodiscard]] static QFont font(TextStyle style);
-    [[nodiscard]] static QString styleSheet(Sheet sheet = Sheet::Whole);
+    [[nodiscard]] static QString styleSheet();
     // The colour of a role name as widgets carry it in textRole, buttonKind or a table cell:
     // "primary", "danger", "error", "warning", "success", "muted", "info", "teal", "purple", "text",
     // "textVariant", "divider", "surface", "onPrimary". An unknown name reads as "text".

@@ -22,7 +22,6 @@
 #include "support/scoped_home.h"
 #include "support/single_instance_holder.h"
 #include "support/temp_folder.h"
-#include "support/wait_until.h"
 
 using namespace Qt::StringLiterals;
 
@@ -184,15 +183,14 @@ TEST_F(ProgramStartTest, aFailedBootstrapShowsTheThemedErrorPageUnderItsOwnTitle
     ASSERT_NE(errorApp, nullptr);
     EXPECT_EQ(window->windowTitle(), u"خطأ في التطبيق"_s);
     EXPECT_EQ(errorApp->layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(qApp->styleSheet(), AppTheme::styleSheet()) << "a first page other than the sign-in's is drawn whole";
+    EXPECT_EQ(qApp->styleSheet(), AppTheme::styleSheet());
     EXPECT_TRUE(errorApp->findChild<QLabel*>(u"details"_s)->text().contains(getDatabaseFile()));
 }
 
-TEST_F(ProgramStartTest, theSignInFrameHasItsPartOfTheSheetAndTheWholeSheetFollowsIt)
+TEST_F(ProgramStartTest, theWholeSheetIsSetOnceBeforeTheFirstPage)
 {
     ASSERT_FALSE(startTovlira(*window).has_value());
-    EXPECT_EQ(qApp->styleSheet(), AppTheme::styleSheet(AppTheme::Sheet::SignInFrame));
-    EXPECT_TRUE(waitUntil([] { return qApp->styleSheet() == AppTheme::styleSheet(); }));
+    EXPECT_EQ(qApp->styleSheet(), AppTheme::styleSheet());
 }
 
 // A double click on the icon while the program runs: the second start tells the user, hands over

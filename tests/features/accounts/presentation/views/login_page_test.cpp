@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -254,41 +252,6 @@ TEST_F(LoginPageTest, theCardCastsItsShadowWithoutDrawingItsButtonsThroughIt)
         for (const QWidget* above = button; above; above = above->parentWidget())
             EXPECT_EQ(above->graphicsEffect(), nullptr) << qPrintable(button->text());
     }
-}
-
-// The program's first frame is drawn under the sign-in part of the style sheet alone, the whole
-// sheet following it: the page and start-up's message box must look exactly as the whole sheet
-// draws them, in both faces, with a long institution name, at the largest and the smallest window.
-TEST_F(LoginPageTest, theSignInPartOfTheSheetDrawsTheFirstFrameAsTheWholeSheetDoes)
-{
-    const QString institution = QStringLiteral("جامعة المستقبل للعلوم والتقنية الحديثة وتقنية المعلومات - C++");
-    const auto drawnPage = [&](QSize size) {
-        LoginPage page(*m_services.cubit, institution);
-        page.resize(size);
-        page.show();
-        return page.grab().toImage();
-    };
-    const auto drawnNotice = [] {
-        QMessageBox box(QMessageBox::Information, u"Tovlira - PC Edition"_s,
-                        QStringLiteral("البرنامج مفتوح بالفعل على هذا الجهاز."));
-        box.show();
-        return box.grab().toImage();
-    };
-    const auto expectAlike = [](const std::function<QImage()>& draw, const char* what) {
-        AppTheme::apply(*qApp, AppTheme::Sheet::SignInFrame);
-        const QImage signInFrame = draw();
-        AppTheme::apply(*qApp);
-        EXPECT_EQ(signInFrame, draw()) << what;
-    };
-    expectAlike(drawnNotice, "the message box");
-    for (const bool passwordSet : {false, true}) {
-        if (passwordSet) {
-            ASSERT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
-        }
-        expectAlike([&] { return drawnPage({1280, 800}); }, passwordSet ? "the form, 1280x800" : "quick, 1280x800");
-        expectAlike([&] { return drawnPage({1024, 600}); }, passwordSet ? "the form, 1024x600" : "quick, 1024x600");
-    }
-    EXPECT_LT(AppTheme::styleSheet(AppTheme::Sheet::SignInFrame).size(), AppTheme::styleSheet().size() / 2);
 }
 
 } // namespace
