@@ -10,5 +10,7 @@ packages=(
   ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format python3
+  # scripts/generate_material_code_points.py reads the icon font's ligatures with it.
+  python3-fonttools
 )
 install_packages "${packages[@]}"

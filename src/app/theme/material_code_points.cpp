@@ -11,7 +11,7 @@ struct NamedCodePoint {
 };
 
 // Every ligature of assets/fonts/MaterialIcons-Regular.ttf, read from the font's ligature table and
-// its character map, sorted by name.
+// its character map, sorted by name (scripts/generate_material_code_points.py writes this file).
 constexpr NamedCodePoint materialCodePoints[] = {
     {u"10k", 0xe951},
     {u"10mp", 0xe952},
