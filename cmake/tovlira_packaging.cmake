@@ -2,12 +2,11 @@
 include(GNUInstallDirs)
 if(WIN32)
   # The stage folder of scripts/build-windows.sh: the program beside its DLLs.
-  install(TARGETS tovlira tovlira_network RUNTIME DESTINATION .)
+  install(TARGETS tovlira RUNTIME DESTINATION .)
   return()
 endif()
 
 install(TARGETS tovlira RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS tovlira_network LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tovlira)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/linux/tovlira.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/images/logo.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
   RENAME tovlira.png)

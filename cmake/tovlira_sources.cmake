@@ -4,8 +4,6 @@ function(_tovlira_glob out)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
   list(FILTER files EXCLUDE REGEX "/src/main\\.cpp$")
-  # The network library (src/network) is a target of its own.
-  list(FILTER files EXCLUDE REGEX "/src/network/")
   # The layers over the system's own services are built on their system only.
   if(WIN32)
     list(FILTER files EXCLUDE REGEX "/src/platform/posix/")

@@ -88,10 +88,9 @@ paint_first_frame() {
 }
 
 # Programs of build-windows/ (the tests, the update road) load Qt's DLLs and plugins (the offscreen
-# platform among them) from the libraries' folder and the MinGW runtime from the compiler's. They
-# call the network library by no name, so Windows loads it only when asked, from the path too.
+# platform among them) from the libraries' folder and the MinGW runtime from the compiler's.
 use_built_libraries() {
-  local dirs=("$TOVLIRA_WIN_PREFIX/bin" "$win_build")
+  local dirs=("$TOVLIRA_WIN_PREFIX/bin")
   for dll in "${mingw_runtime_dlls[@]}"; do dirs+=("$(dirname "$dll")"); done
   WINEPATH=$(for dir in "${dirs[@]}"; do windows_path "$dir"; done | paste -sd ';')
   export WINEPATH

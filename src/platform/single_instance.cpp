@@ -3,9 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-
-#include "platform/local_channel.h"
-#include "platform/network_library.h"
+#include <QLocalSocket>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +27,14 @@ SingleInstance::SingleInstance(const QString& databaseFile, QObject* parent)
 {
     // The lock is held for the program's whole life: only a dead owner makes it stale, never its age.
     m_lock.setStaleLockTime(std::chrono::milliseconds::zero());
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* request = m_server.nextPendingConnection()) {
+            connect(request, &QLocalSocket::disconnected, request, &QObject::deleteLater);
+            request->disconnectFromServer();
+            emit activationRequested();
+        }
+    });
 }
 
 void SingleInstance::beginClaim()
@@ -62,12 +68,15 @@ QString SingleInstance::serverName(const QString& databaseFile)
 
 void SingleInstance::listen()
 {
-    if (const auto* channel = NetworkLibrary::entry<LocalChannel>())
-        (void)channel->listen(m_serverName, this, [this] { emit activationRequested(); });
+    // Under the lock, a server of that name is one a dead copy left behind.
+    QLocalServer::removeServer(m_serverName);
+    (void)m_server.listen(m_serverName);
 }
 
 void SingleInstance::askRunningCopyToFront() const
 {
-    if (const auto* channel = NetworkLibrary::entry<LocalChannel>())
-        channel->askToFront(m_serverName, requestWaitMs);
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    if (socket.waitForConnected(requestWaitMs))
+        (void)socket.waitForDisconnected(requestWaitMs);
 }

@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -23,9 +24,8 @@ public:
     // hold up what the start does meanwhile. claim() then waits for it.
     void beginClaim();
     [[nodiscard]] Claim claim();
-    // Once Held: answers later starts' requests from the event loop, through the network library
-    // (loaded then). Until then a later start finds no server and ends without bringing this
-    // copy to the front.
+    // Once Held: answers later starts' requests from the event loop. Until then a later start
+    // finds no server and ends without bringing this copy to the front.
     void listen();
 
     // The lock file beside a database file.
@@ -43,4 +43,5 @@ private:
     QString m_serverName;
     QLockFile m_lock;
     std::future<bool> m_locking; // ends before the lock it takes is destroyed
+    QLocalServer m_server;
 };

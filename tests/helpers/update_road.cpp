@@ -49,8 +49,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const auto service =
-        UpdateService::create(UpdateSettings::fromConfig(), AppConfig::appVersion(),
-                              std::make_shared<ProcessInstallerStarter>(), std::make_shared<EndOfRoad>());
+        std::make_shared<UpdateService>(UpdateSettings::fromConfig(), AppConfig::appVersion(),
+                                        std::make_shared<ProcessInstallerStarter>(), std::make_shared<EndOfRoad>());
     std::unique_ptr<UpdateDialogCubit> dialog;
     QTimer::singleShot(0, [&] {
         service->checkForUpdate([&](const UpdateCheck& check) {

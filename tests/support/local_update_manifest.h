@@ -21,7 +21,7 @@ public:
     explicit LocalUpdateManifest(ServiceLocator& services)
     {
         offer(runningVersion);
-        services.registerInstance<UpdateService>(UpdateService::create(
+        services.registerInstance<UpdateService>(std::make_shared<UpdateService>(
             UpdateSettings{.manifestUrl = server.url(path), .httpsOnly = false}, runningVersion,
             std::make_shared<RecordingInstallerStarter>(), std::make_shared<RecordingProcessExit>()));
     }

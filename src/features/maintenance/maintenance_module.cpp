@@ -28,12 +28,13 @@ void registerMaintenanceCoreServices(ServiceLocator& services, BackupLocations b
         return backups;
     });
     services.registerLazySingleton<GoogleDriveBackupService>([&services] {
-        return GoogleDriveBackupService::create(DriveSettings::fromConfig(), services.get<PreferencesStore>(),
-                                                services.get<DataProtector>(), services.get<ExternalLauncher>());
+        return std::make_shared<GoogleDriveBackupService>(DriveSettings::fromConfig(), services.get<PreferencesStore>(),
+                                                          services.get<DataProtector>(),
+                                                          services.get<ExternalLauncher>());
     });
     services.registerLazySingleton<UpdateService>([&services] {
-        return UpdateService::create(UpdateSettings::fromConfig(), AppConfig::appVersion(),
-                                     services.get<InstallerStarter>(), services.get<ProcessExit>());
+        return std::make_shared<UpdateService>(UpdateSettings::fromConfig(), AppConfig::appVersion(),
+                                               services.get<InstallerStarter>(), services.get<ProcessExit>());
     });
 }
 

@@ -89,7 +89,7 @@ struct BackupServices {
 
     [[nodiscard]] std::shared_ptr<GoogleDriveBackupService> driveService(DriveSettings settings = {}) const
     {
-        return GoogleDriveBackupService::create(
+        return std::make_shared<GoogleDriveBackupService>(
             std::move(settings), services.get<PreferencesStore>(),
             std::make_shared<KeyFileDataProtector>(folder.file(QStringLiteral("drive.key"))), launcher);
     }

@@ -1,26 +1,57 @@
 #include "features/maintenance/data/google_drive_backup_service.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkReply>
+
 #include "core/app_config.h"
+#include "core/preferences_store.h"
+#include "features/maintenance/data/loopback_sign_in.h"
 #include "features/maintenance/data/maintenance_error.h"
-#include "features/maintenance/data/maintenance_network.h"
-#include "platform/network_library.h"
+#include "platform/data_protector.h"
+#include "platform/external_launcher.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// In place of the service when the network library cannot be loaded: nothing is linked, and
-// linking or uploading says why.
-class UnavailableDriveService : public GoogleDriveBackupService {
-public:
-    [[nodiscard]] bool isLinked() const override { return false; }
-    void linkAccount(std::function<void(bool)>) override { throw MaintenanceError(NetworkLibrary::unavailableText()); }
-    void unlinkAccount() override {}
-    void uploadBackup(const QString&, std::function<void(const DriveUploadResult&)>) override
-    {
-        throw MaintenanceError(NetworkLibrary::unavailableText());
-    }
-};
+const QString notLinkedMessage = u"حساب Google Drive غير مرتبط حالياً. يرجى تسجيل الدخول أولاً."_s;
+
+// The client's error and Drive's own answer, without the request (which carries the token).
+QString replyError(QNetworkReply* reply, const QByteArray& body)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QString text = status > 0 ? u"HTTP %1: "_s.arg(status) : QString();
+    text += reply->errorString();
+    const QString answer =
+        QJsonDocument::fromJson(body).object().value(u"error"_s).toObject().value(u"message"_s).toString();
+    if (!answer.isEmpty())
+        text += u" (%1)"_s.arg(answer);
+    return text;
+}
+
+bool succeeded(QNetworkReply* reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+}
+
+// Once the reply has finished: Drive's answer, or the error's text form.
+void whenAnswered(QNetworkReply* reply, QObject* context,
+                  std::function<void(const std::expected<QByteArray, QString>&)> next)
+{
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, next = std::move(next)] {
+        reply->deleteLater();
+        const QByteArray answer = reply->readAll();
+        if (succeeded(reply))
+            next(answer);
+        else
+            next(std::unexpected(replyError(reply, answer)));
+    });
+}
 
 } // namespace
 
@@ -36,12 +67,211 @@ DriveSettings DriveSettings::fromConfig()
                                       u"https://www.googleapis.com/upload/drive/v3/files?uploadType=multipart"_s))};
 }
 
-std::shared_ptr<GoogleDriveBackupService>
-GoogleDriveBackupService::create(DriveSettings settings, std::shared_ptr<PreferencesStore> preferences,
-                                 std::shared_ptr<DataProtector> protector, std::shared_ptr<ExternalLauncher> launcher)
+GoogleDriveBackupService::GoogleDriveBackupService(DriveSettings settings,
+                                                   std::shared_ptr<PreferencesStore> preferences,
+                                                   std::shared_ptr<DataProtector> protector,
+                                                   std::shared_ptr<ExternalLauncher> launcher, QObject* parent)
+    : QObject(parent), m_settings(std::move(settings)), m_preferences(std::move(preferences)),
+      m_protector(std::move(protector)), m_launcher(std::move(launcher))
 {
-    if (const auto* network = NetworkLibrary::entry<MaintenanceNetwork>())
-        return network->driveService(std::move(settings), std::move(preferences), std::move(protector),
-                                     std::move(launcher));
-    return std::make_shared<UnavailableDriveService>();
+    restoreCredentials();
+}
+
+GoogleDriveBackupService::~GoogleDriveBackupService() = default;
+
+void GoogleDriveBackupService::restoreCredentials()
+{
+    const std::optional<QString> stored = m_preferences->getString(preferenceKey);
+    if (!stored)
+        return;
+    try {
+        QByteArray json = stored->toUtf8();
+        if (!stored->startsWith(u'{')) {
+            const std::optional<QByteArray> plain = m_protector->unprotect(QByteArray::fromBase64(json));
+            if (!plain)
+                return;
+            json = *plain;
+        }
+        const QJsonDocument document = QJsonDocument::fromJson(json);
+        if (!document.isObject())
+            return;
+        m_credentials = DriveCredentials::fromJson(document.object());
+    } catch (const std::exception&) {
+        m_credentials.reset(); // unreadable: unlinked until the next link replaces it
+    }
+}
+
+void GoogleDriveBackupService::saveCredentials(const DriveCredentials& credentials)
+{
+    m_preferences->setString(preferenceKey, QString::fromLatin1(m_protector->protect(credentials.toJson()).toBase64()));
+    m_credentials = credentials;
+}
+
+void GoogleDriveBackupService::linkAccount(std::function<void(bool)> done)
+{
+    if (m_settings.clientId.isEmpty())
+        throw MaintenanceError(u"يرجى تهيئة GOOGLE_CLIENT_ID في ملف .env لاستخدام هذه الميزة"_s);
+    m_signIn = std::make_unique<LoopbackSignIn>(LoopbackSignIn::Options{.authorizationUrl = m_settings.authorizationUrl,
+                                                                        .clientId = m_settings.clientId,
+                                                                        .scope = scope,
+                                                                        .timeout = m_settings.signInTimeout});
+    LoopbackSignIn* signIn = m_signIn.get();
+    const std::optional<QUrl> consent = signIn->start([this, signIn, done](std::optional<LoopbackSignIn::Grant> grant) {
+        const auto finish = [this, signIn, done](bool linked) {
+            endSignIn(signIn, linked);
+            done(linked);
+        };
+        if (!grant) {
+            finish(false);
+            return;
+        }
+        QUrlQuery form;
+        form.addQueryItem(u"grant_type"_s, u"authorization_code"_s);
+        form.addQueryItem(u"code"_s, grant->code);
+        form.addQueryItem(u"code_verifier"_s, grant->codeVerifier);
+        form.addQueryItem(u"redirect_uri"_s, grant->redirectUri);
+        exchangeCode(form, finish);
+    });
+    if (!consent) {
+        m_signIn.reset();
+        done(false);
+        return;
+    }
+    m_launcher->open(*consent);
+}
+
+void GoogleDriveBackupService::endSignIn(const LoopbackSignIn* signIn, bool linked)
+{
+    // The sign-in may still be running the callback that ends it.
+    if (m_signIn && m_signIn.get() == signIn) {
+        m_signIn->answer(linked);
+        m_signIn.release()->deleteLater();
+    }
+}
+
+void GoogleDriveBackupService::exchangeCode(const QUrlQuery& form, std::function<void(bool)> done)
+{
+    postToken(form, [this, done](const std::expected<QJsonObject, QString>& answer) {
+        if (!answer) {
+            done(false);
+            return;
+        }
+        try {
+            const DriveCredentials credentials = DriveCredentials::fromTokenAnswer(*answer, std::nullopt);
+            // Without a refresh token the link would end with the first token.
+            if (!credentials.isUsable()) {
+                done(false);
+                return;
+            }
+            saveCredentials(credentials);
+            done(true);
+        } catch (const std::exception&) {
+            done(false);
+        }
+    });
+}
+
+void GoogleDriveBackupService::unlinkAccount()
+{
+    m_credentials.reset();
+    m_preferences->remove(preferenceKey);
+}
+
+void GoogleDriveBackupService::uploadBackup(const QString& path, std::function<void(const DriveUploadResult&)> done)
+{
+    if (!m_credentials)
+        throw MaintenanceError(notLinkedMessage);
+    withAccessToken([this, path, done](const std::expected<QString, QString>& token) {
+        if (!token) {
+            done(std::unexpected(token.error()));
+            return;
+        }
+        sendUpload(path, *token, done);
+    });
+}
+
+void GoogleDriveBackupService::withAccessToken(std::function<void(const std::expected<QString, QString>&)> next)
+{
+    if (!m_credentials->isUsable()) {
+        next(std::unexpected(u"the stored credentials are not a bearer token with a refresh token"_s));
+        return;
+    }
+    if (!m_credentials->isExpired()) {
+        next(m_credentials->accessToken);
+        return;
+    }
+    QUrlQuery form;
+    form.addQueryItem(u"grant_type"_s, u"refresh_token"_s);
+    form.addQueryItem(u"refresh_token"_s, *m_credentials->refreshToken);
+    postToken(form, [this, next](const std::expected<QJsonObject, QString>& answer) {
+        if (!answer) {
+            next(std::unexpected(answer.error()));
+            return;
+        }
+        try {
+            saveCredentials(DriveCredentials::fromTokenAnswer(*answer, m_credentials->refreshToken));
+            next(m_credentials->accessToken);
+        } catch (const std::exception& error) {
+            next(std::unexpected(QString::fromUtf8(error.what())));
+        }
+    });
+}
+
+void GoogleDriveBackupService::postToken(const QUrlQuery& form,
+                                         std::function<void(const std::expected<QJsonObject, QString>&)> done)
+{
+    QUrlQuery body = form;
+    body.addQueryItem(u"client_id"_s, m_settings.clientId);
+    if (!m_settings.clientSecret.isEmpty())
+        body.addQueryItem(u"client_secret"_s, m_settings.clientSecret);
+    QNetworkRequest request(m_settings.tokenUrl);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/x-www-form-urlencoded"_s);
+    QNetworkReply* reply = m_client.post(request, body.toString(QUrl::FullyEncoded).toUtf8());
+    whenAnswered(reply, this, [done](const std::expected<QByteArray, QString>& answer) {
+        if (!answer) {
+            done(std::unexpected(answer.error()));
+            return;
+        }
+        const QJsonDocument document = QJsonDocument::fromJson(*answer);
+        if (!document.isObject()) {
+            done(std::unexpected(u"the token answer is not a JSON object"_s));
+            return;
+        }
+        done(document.object());
+    });
+}
+
+void GoogleDriveBackupService::sendUpload(const QString& path, const QString& accessToken,
+                                          std::function<void(const DriveUploadResult&)> done)
+{
+    auto* file = new QFile(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        const QString reason = file->errorString();
+        delete file;
+        done(std::unexpected(reason));
+        return;
+    }
+    auto* parts = new QHttpMultiPart(QHttpMultiPart::RelatedType);
+    file->setParent(parts);
+    QHttpPart metadata;
+    metadata.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json; charset=UTF-8"_s);
+    metadata.setBody(QJsonDocument(QJsonObject{{u"name"_s, QFileInfo(path).fileName()},
+                                               {u"parents"_s, QJsonArray{u"appDataFolder"_s}}})
+                         .toJson(QJsonDocument::Compact));
+    QHttpPart media;
+    media.setHeader(QNetworkRequest::ContentTypeHeader, u"application/octet-stream"_s);
+    media.setHeader(QNetworkRequest::ContentLengthHeader, file->size());
+    media.setBodyDevice(file);
+    parts->append(metadata);
+    parts->append(media);
+    QNetworkRequest request(m_settings.uploadUrl);
+    request.setRawHeader("Authorization", "Bearer " + accessToken.toUtf8());
+    QNetworkReply* reply = m_client.post(request, parts);
+    parts->setParent(reply);
+    whenAnswered(reply, this, [done](const std::expected<QByteArray, QString>& answer) {
+        if (answer)
+            done(QJsonDocument::fromJson(*answer).object().toVariantMap());
+        else
+            done(std::unexpected(answer.error()));
+    });
 }

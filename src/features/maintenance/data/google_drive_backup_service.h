@@ -6,12 +6,18 @@
 #include <memory>
 #include <optional>
 
+#include <QNetworkAccessManager>
+#include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QVariantMap>
+
+#include "features/maintenance/data/drive_credentials.h"
 
 class DataProtector;
 class ExternalLauncher;
+class LoopbackSignIn;
 class PreferencesStore;
 
 // The client and the Google endpoints, all settings (tests point them at 127.0.0.1).
@@ -32,25 +38,43 @@ using DriveUploadResult = std::expected<QVariantMap, QString>;
 // Links one Google Drive account through the browser and uploads backups into its application-data
 // folder. The credentials are kept protected under google_drive_auth_token; they, the codes and
 // the secret are never logged or shown.
-class GoogleDriveBackupService {
+class GoogleDriveBackupService : public QObject {
+    Q_OBJECT
 public:
     static inline const QString preferenceKey = QStringLiteral("google_drive_auth_token");
     static inline const QString scope = QStringLiteral("https://www.googleapis.com/auth/drive.appdata");
 
-    virtual ~GoogleDriveBackupService() = default;
+    // Reads the stored credentials; unreadable ones leave the service unlinked.
+    GoogleDriveBackupService(DriveSettings settings, std::shared_ptr<PreferencesStore> preferences,
+                             std::shared_ptr<DataProtector> protector, std::shared_ptr<ExternalLauncher> launcher,
+                             QObject* parent = nullptr);
+    ~GoogleDriveBackupService() override;
 
-    // The service of the network library; it reads the stored credentials, and unreadable ones
-    // leave it unlinked. Without that library nothing is linked, and linking or uploading throws
-    // MaintenanceError with the reason.
-    [[nodiscard]] static std::shared_ptr<GoogleDriveBackupService> create(DriveSettings settings,
-                                                                          std::shared_ptr<PreferencesStore> preferences,
-                                                                          std::shared_ptr<DataProtector> protector,
-                                                                          std::shared_ptr<ExternalLauncher> launcher);
-
-    [[nodiscard]] virtual bool isLinked() const = 0;
+    [[nodiscard]] bool isLinked() const { return m_credentials.has_value(); }
     // Opens the consent address in the browser and waits for its redirect; done(false) for any
     // failure of the flow, nothing stored then. MaintenanceError without a client id.
-    virtual void linkAccount(std::function<void(bool)> done) = 0;
-    virtual void unlinkAccount() = 0;
-    virtual void uploadBackup(const QString& path, std::function<void(const DriveUploadResult&)> done) = 0;
+    void linkAccount(std::function<void(bool)> done);
+    void unlinkAccount();
+    void uploadBackup(const QString& path, std::function<void(const DriveUploadResult&)> done);
+
+private:
+    void restoreCredentials();
+    void saveCredentials(const DriveCredentials& credentials);
+    void exchangeCode(const QUrlQuery& form, std::function<void(bool)> done);
+    // Tells the browser whether the account was linked and lets the sign-in go, unless a newer
+    // link has replaced it.
+    void endSignIn(const LoopbackSignIn* signIn, bool linked);
+    // Refreshes an expired token first (saving the new credentials), then gives the access token.
+    void withAccessToken(std::function<void(const std::expected<QString, QString>&)> next);
+    void sendUpload(const QString& path, const QString& accessToken,
+                    std::function<void(const DriveUploadResult&)> done);
+    void postToken(const QUrlQuery& form, std::function<void(const std::expected<QJsonObject, QString>&)> done);
+
+    DriveSettings m_settings;
+    std::shared_ptr<PreferencesStore> m_preferences;
+    std::shared_ptr<DataProtector> m_protector;
+    std::shared_ptr<ExternalLauncher> m_launcher;
+    std::optional<DriveCredentials> m_credentials;
+    std::unique_ptr<LoopbackSignIn> m_signIn;
+    QNetworkAccessManager m_client;
 };

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <algorithm>
 #include <chrono>
 #include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include <QNetworkAccessManager>
+#include <QObject>
 #include <QString>
-#include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include "features/maintenance/data/update_info.h"
@@ -42,39 +43,33 @@ using DownloadResult = std::expected<QString, QString>;
 // Reads the update manifest, downloads the offered installer into a private folder under a fixed
 // name, checks its SHA-256 digest and starts it without a command interpreter, then ends the
 // program. One HTTP client serves the manifest and the download.
-class UpdateService {
+class UpdateService : public QObject {
+    Q_OBJECT
 public:
-    virtual ~UpdateService() = default;
+    UpdateService(UpdateSettings settings, QString runningVersion, std::shared_ptr<InstallerStarter> starter,
+                  std::shared_ptr<ProcessExit> exit, QObject* parent = nullptr);
 
-    // The service of the network library. Without that library, every check and download fails
-    // with the reason, and the program goes on.
-    [[nodiscard]] static std::shared_ptr<UpdateService> create(UpdateSettings settings, QString runningVersion,
-                                                               std::shared_ptr<InstallerStarter> starter,
-                                                               std::shared_ptr<ProcessExit> exit);
-
-    [[nodiscard]] virtual const QString& runningVersion() const = 0;
-    virtual void checkForUpdate(std::function<void(const UpdateCheck&)> done) = 0;
+    [[nodiscard]] const QString& runningVersion() const { return m_runningVersion; }
+    void checkForUpdate(std::function<void(const UpdateCheck&)> done);
     // Dotted numbers compared position by position, a missing or unreadable part counting 0.
-    // Defined here: the network library decides with it too.
-    [[nodiscard]] static bool isNewerVersion(const QString& current, const QString& offered)
-    {
-        const QStringList mine = current.split(u'.');
-        const QStringList theirs = offered.split(u'.');
-        const auto part = [](const QStringList& parts, qsizetype index) {
-            return index < parts.size() ? parts[index].toLongLong() : 0; // 0 when not a number
-        };
-        for (qsizetype index = 0; index < std::max(mine.size(), theirs.size()); ++index) {
-            if (part(mine, index) != part(theirs, index))
-                return part(theirs, index) > part(mine, index);
-        }
-        return false;
-    }
+    [[nodiscard]] static bool isNewerVersion(const QString& current, const QString& offered);
     // Streams the installer to the private folder; progress as a fraction when a total is known.
-    virtual void downloadUpdate(const UpdateInfo& info, std::function<void(double)> onProgress,
-                                std::function<void(const DownloadResult&)> done) = 0;
+    void downloadUpdate(const UpdateInfo& info, std::function<void(double)> onProgress,
+                        std::function<void(const DownloadResult&)> done);
     // The file's SHA-256 in hexadecimal against the checksum (letter case ignored); an empty
     // checksum or an unreadable file never verifies.
     [[nodiscard]] static bool verifyChecksum(const QString& path, const QString& checksum);
     // Starts the installer and ends the program with code 0; MaintenanceError when it cannot start.
-    virtual void launchInstaller(const QString& path) = 0;
+    void launchInstaller(const QString& path);
+
+private:
+    [[nodiscard]] std::optional<QString> refusedAddress(const QUrl& url) const;
+    [[nodiscard]] std::expected<QString, QString> installerTarget(const QUrl& url);
+
+    UpdateSettings m_settings;
+    QString m_runningVersion;
+    std::shared_ptr<InstallerStarter> m_starter;
+    std::shared_ptr<ProcessExit> m_exit;
+    QNetworkAccessManager m_client;
+    std::unique_ptr<QTemporaryDir> m_downloadFolder;
 };

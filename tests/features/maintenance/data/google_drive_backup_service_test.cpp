@@ -7,7 +7,6 @@
 
 #include "core/preferences_store.h"
 #include "features/maintenance/backup_services.h"
-#include "features/maintenance/data/drive_credentials.h"
 #include "features/maintenance/data/maintenance_error.h"
 #include "features/maintenance/drive_fakes.h"
 #include "support/qt_printers.h"

@@ -28,7 +28,7 @@ class UpdateFixture : public ::testing::Test {
 protected:
     [[nodiscard]] std::shared_ptr<UpdateService> service(bool httpsOnly = false) const
     {
-        return UpdateService::create(
+        return std::make_shared<UpdateService>(
             UpdateSettings{.manifestUrl = server.url(u"/tovlira/update.json"_s), .httpsOnly = httpsOnly}, u"1.0.0"_s,
             starter, exit);
     }
@@ -114,10 +114,10 @@ TEST_F(UpdateFixture, CheckHasThreeOutcomes)
         FakeHttpServer site;
         if (c.manifest)
             site.route(u"/tovlira/update.json"_s, {.body = *c.manifest});
-        const std::shared_ptr<UpdateService> updates = UpdateService::create(
-            {.manifestUrl = site.url(u"/tovlira/update.json"_s), .httpsOnly = false}, u"1.0.0"_s, starter, exit);
+        UpdateService updates({.manifestUrl = site.url(u"/tovlira/update.json"_s), .httpsOnly = false}, u"1.0.0"_s,
+                              starter, exit);
         std::optional<UpdateCheck> result;
-        updates->checkForUpdate([&](const UpdateCheck& check) { result = check; });
+        updates.checkForUpdate([&](const UpdateCheck& check) { result = check; });
         ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
         EXPECT_EQ(result->outcome, c.outcome);
         EXPECT_EQ(result->info.has_value(), c.outcome == UpdateCheck::Outcome::Newer);
@@ -267,10 +267,10 @@ TEST_F(UpdateFixture, ASilentServerEndsTheCheckAndTheDownloadAsFailures)
     const QString silence = u"انتهت مهلة الاتصال: لم يرسل الخادم أي بيانات"_s;
     const SilentSite manifestSite;
     const auto updates =
-        UpdateService::create(UpdateSettings{.manifestUrl = manifestSite.url(u"/tovlira/update.json"_s),
-                                             .httpsOnly = false,
-                                             .silenceLimit = milliseconds(200)},
-                              u"1.0.0"_s, starter, exit);
+        std::make_shared<UpdateService>(UpdateSettings{.manifestUrl = manifestSite.url(u"/tovlira/update.json"_s),
+                                                       .httpsOnly = false,
+                                                       .silenceLimit = milliseconds(200)},
+                                        u"1.0.0"_s, starter, exit);
 
     const UpdateCheck result = check(updates);
     EXPECT_EQ(result.outcome, UpdateCheck::Outcome::Failed);

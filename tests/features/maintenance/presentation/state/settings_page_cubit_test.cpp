@@ -42,7 +42,7 @@ protected:
     }
 
     FakeHttpServer server;
-    std::shared_ptr<UpdateService> updates = UpdateService::create(
+    std::shared_ptr<UpdateService> updates = std::make_shared<UpdateService>(
         UpdateSettings{.manifestUrl = server.url(u"/tovlira/update.json"_s), .httpsOnly = false}, u"1.0.0"_s,
         std::make_shared<RecordingInstallerStarter>(), std::make_shared<RecordingProcessExit>());
     SettingsPageCubit cubit{updates};
@@ -80,7 +80,7 @@ TEST(SettingsPageSilentManifest, AManifestServerThatNeverAnswersEndsTheBusyState
 {
     QTcpServer silent; // takes the connection and never answers
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
-    SettingsPageCubit cubit{UpdateService::create(
+    SettingsPageCubit cubit{std::make_shared<UpdateService>(
         UpdateSettings{.manifestUrl = QUrl(u"http://127.0.0.1:%1/tovlira/update.json"_s.arg(silent.serverPort())),
                        .httpsOnly = false,
                        .silenceLimit = std::chrono::milliseconds(200)},

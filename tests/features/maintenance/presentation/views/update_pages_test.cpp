@@ -62,7 +62,7 @@ protected:
     }
 
     FakeHttpServer server;
-    std::shared_ptr<UpdateService> updates = UpdateService::create(
+    std::shared_ptr<UpdateService> updates = std::make_shared<UpdateService>(
         UpdateSettings{.manifestUrl = server.url(u"/tovlira/update.json"_s), .httpsOnly = false}, u"1.0.0"_s,
         std::make_shared<RecordingInstallerStarter>(), std::make_shared<RecordingProcessExit>());
     RecordingNavigator navigator;

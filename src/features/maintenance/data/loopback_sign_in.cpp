@@ -1,4 +1,4 @@
-#include "network/loopback_sign_in.h"
+#include "features/maintenance/data/loopback_sign_in.h"
 
 #include <QCryptographicHash>
 #include <QTcpSocket>
