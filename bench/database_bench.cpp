@@ -15,6 +15,7 @@
 #include "core/exam_day.h"
 #include "database/database.h"
 #include "interleaved.h"
+#include "platform/local_time_zone.h"
 
 using namespace Qt::StringLiterals;
 
@@ -173,6 +174,7 @@ BENCHMARK(rawRead)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    keepLocalTimeZoneLoaded();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     (void)Files::instance();

@@ -36,6 +36,7 @@
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "first_frame.h"
 #include "main_administrator.h"
+#include "platform/local_time_zone.h"
 #include "program_services.h"
 #include "whole_process.h"
 
@@ -174,6 +175,7 @@ void printPeaks()
 
 int main(int argc, char** argv)
 {
+    keepLocalTimeZoneLoaded();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 2 && std::strcmp(argv[1], overviewYearArgument) == 0)

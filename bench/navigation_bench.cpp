@@ -33,6 +33,7 @@
 #include "first_frame.h"
 #include "interleaved.h"
 #include "main_administrator.h"
+#include "platform/local_time_zone.h"
 #include "program_services.h"
 
 using namespace Qt::StringLiterals;
@@ -130,6 +131,7 @@ void registerNavigations()
 
 int main(int argc, char** argv)
 {
+    keepLocalTimeZoneLoaded();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;

@@ -49,6 +49,7 @@
 #include "main_administrator.h"
 #include "platform/application_exit.h"
 #include "platform/gui/desktop_file_picker.h"
+#include "platform/local_time_zone.h"
 #include "platform/process_installer_starter.h"
 
 using namespace Qt::StringLiterals;
@@ -309,6 +310,7 @@ BENCHMARK(BM_UsersPage)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    keepLocalTimeZoneLoaded();
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     QApplication app(argc, argv);

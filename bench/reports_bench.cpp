@@ -37,6 +37,7 @@
 #include "features/reports/presentation/views/student_movement_report_page.h"
 #include "features/reports/reports_module.h"
 #include "interleaved.h"
+#include "platform/local_time_zone.h"
 
 using namespace Qt::StringLiterals;
 using namespace centre_data;
@@ -287,6 +288,7 @@ BENCHMARK(BM_OccupancyPage)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    keepLocalTimeZoneLoaded();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

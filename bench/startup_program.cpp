@@ -9,12 +9,14 @@
 #include "app/startup/startup.h"
 #include "database/database_file.h"
 #include "first_frame.h"
+#include "platform/local_time_zone.h"
 #include "platform/single_instance.h"
 
 using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv)
 {
+    keepLocalTimeZoneLoaded();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(u"Tovlira"_s);
     QApplication::setApplicationName(u"Tovlira"_s);

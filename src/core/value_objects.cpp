@@ -130,7 +130,7 @@ ExamTime ExamTime::parse(const QString& text)
         const int hour = digitsAt(whole, 0, 2);
         const int minute = digitsAt(whole, 3, 2);
         if (hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59)
-            return {hour, minute};
+            return ExamTime(hour, minute);
     }
     const qsizetype colon = whole.indexOf(u':');
     if (colon < 0)
@@ -142,7 +142,7 @@ ExamTime ExamTime::parse(const QString& text)
     const int minute = rest.left(rest.indexOf(u':')).toInt(&minuteOk);
     if (!hourOk || !minuteOk || hour < 0 || hour > 23 || minute < 0 || minute > 59)
         return {};
-    return {hour, minute};
+    return ExamTime(hour, minute);
 }
 
 QString ExamTime::toString() const

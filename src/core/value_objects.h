@@ -87,7 +87,8 @@ private:
 // A clock time (hour 0 to 23, minute 0 to 59); always valid.
 class ExamTime : public ValueObject<QTime> {
 public:
-    ExamTime(int hour = 0, int minute = 0) : m_hour(hour), m_minute(minute) {}
+    ExamTime() = default; // 00:00
+    explicit ExamTime(int hour, int minute = 0) : m_hour(hour), m_minute(minute) {}
 
     // "H:M" text; anything that does not read as a clock time gives 00:00.
     [[nodiscard]] static ExamTime parse(const QString& text);
@@ -101,6 +102,6 @@ public:
     bool operator==(const ExamTime&) const = default;
 
 private:
-    int m_hour;
-    int m_minute;
+    int m_hour = 0;
+    int m_minute = 0;
 };

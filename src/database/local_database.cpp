@@ -1,7 +1,5 @@
 #include "database/local_database.h"
 
-#include <mutex>
-
 #include "database/colleges_halls_dao.h"
 #include "database/courses_dao.h"
 #include "database/exam_types_dao.h"
@@ -9,20 +7,6 @@
 #include "database/profiles_dao.h"
 
 namespace {
-
-// Every row read turns stored seconds into local date-times. Without TZ, glibc re-reads
-// /etc/localtime at each conversion (microseconds each); naming that same file in TZ keeps the
-// time zone exactly as it is and lets the C library keep it loaded.
-void keepLocalTimeZoneLoaded()
-{
-#ifdef Q_OS_LINUX
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (!qEnvironmentVariableIsSet("TZ"))
-            qputenv("TZ", ":/etc/localtime");
-    });
-#endif
-}
 
 // Data-access objects are made on first use and kept for the database's life.
 template <class T> T& lazyDao(std::unique_ptr<T>& member, LocalDatabase& database)
@@ -41,7 +25,6 @@ LocalDatabase::LocalDatabase(std::unique_ptr<DatabaseConnection> connection)
                 }),
       m_tables(this, m_session)
 {
-    keepLocalTimeZoneLoaded();
 }
 
 LocalDatabase::~LocalDatabase() = default;

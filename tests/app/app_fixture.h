@@ -17,15 +17,10 @@
 #include "platform/external_launcher.h"
 #include "platform/key_file_data_protector.h"
 #include "platform/process_exit.h"
+#include "support/deferred_deletions.h"
 #include "support/local_update_manifest.h"
 #include "support/recording_file_picker.h"
 #include "support/recording_launcher.h"
-
-// Runs the deletions that the router and the dialogs leave for the event loop.
-inline void flushDeletions()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 class RecordingExit : public ProcessExit {
 public:

@@ -24,7 +24,7 @@ inline const QString longCollegeName = QStringLiteral("كلية الهندسة �
 // the 100-character name and every fifth studies the long subject.
 [[nodiscard]] inline QList<Exam> busyExamSchedule(int count = 200)
 {
-    const ExamTime starts[] = {{8, 30}, {11, 0}, {13, 30}, {16, 0}};
+    const ExamTime starts[] = {ExamTime(8, 30), ExamTime(11, 0), ExamTime(13, 30), ExamTime(16, 0)};
     QList<Exam> exams;
     for (int index = 0; index < count; ++index) {
         Exam exam;

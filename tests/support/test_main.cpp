@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "platform/local_time_zone.h"
 #include "platform/user_folders.h"
 
 #ifdef TOVLIRA_TEST_WIDGETS
@@ -20,6 +21,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv)
 {
+    keepLocalTimeZoneLoaded();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Each test process gets a temporary folder of its own: printable pages are written there under
     // fixed names, and ctest runs many processes at once. POSIX reads TMPDIR, Windows TMP and TEMP.

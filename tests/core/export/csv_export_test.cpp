@@ -7,17 +7,12 @@
 #include "core/export/csv_writer.h"
 #include "core/export/save_csv_file.h"
 #include "platform/user_folders.h"
+#include "support/file_contents.h"
 #include "support/recording_launcher.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST(CsvWriterTest, quotesEveryFieldDoublesQuotesAndJoinsRowsWithCrLf)
 {
@@ -46,7 +41,7 @@ TEST(SaveCsvFileTest, writesBomAndTextToDownloadsReplacingAndOpensIt)
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(*first, *second);
     EXPECT_TRUE(second->startsWith(UserFolders::writableLocation(QStandardPaths::DownloadLocation)));
-    EXPECT_EQ(readAll(*second), QByteArray("\xEF\xBB\xBF\"new\",\"\"\"q\"\"\""));
+    EXPECT_EQ(fileBytes(*second), QByteArray("\xEF\xBB\xBF\"new\",\"\"\"q\"\"\""));
     ASSERT_EQ(launcher.opened.size(), 2);
     EXPECT_EQ(launcher.opened.last(), QUrl::fromLocalFile(*second));
 }
@@ -56,7 +51,7 @@ TEST(SaveCsvFileTest, emptyRowsGiveOnlyTheByteOrderMark)
     RecordingLauncher launcher;
     const Result<QString> saved = saveCsvFile(u"empty"_s, {}, launcher);
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(readAll(*saved), QByteArray("\xEF\xBB\xBF"));
+    EXPECT_EQ(fileBytes(*saved), QByteArray("\xEF\xBB\xBF"));
 }
 
 TEST(SaveCsvFileTest, aFileThatCannotBeOpenedIsStillReportedOnceAsWritten)

@@ -1,20 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 
 #include "core/export/printable_page.h"
+#include "support/file_contents.h"
 #include "support/recording_launcher.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString readText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 PrintablePage coursesPage()
 {
@@ -94,7 +88,7 @@ TEST(PrintablePageTest, writesTheFileByNameReplacingAnEarlierOneAndOpensIt)
     const Result<QString> written = openPrintablePage(page, launcher);
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(*written, QDir(QDir::tempPath()).filePath(u"courses.html"_s));
-    EXPECT_EQ(readText(*written), page.html());
+    EXPECT_EQ(fileText(*written), page.html());
     ASSERT_EQ(launcher.opened.size(), 2);
     EXPECT_EQ(launcher.opened.last(), QUrl::fromLocalFile(*written));
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include "core/export/branding_service.h"
 #include "features/exams/export/exam_schedule_exporter.h"
+#include "support/file_contents.h"
 #include "support/printed_pages.h"
 #include "support/recording_launcher.h"
 #include "support/temp_folder.h"
@@ -31,7 +31,7 @@ Exam examOn(const QDate& day, ExamTime start, ExamTime end, const QString& subje
 QList<Exam> fixture()
 {
     const QDate monday(2026, 3, 2);
-    Exam full = examOn(monday, {9, 0}, {11, 0}, u"رياضيات <1> & \"جبر\""_s);
+    Exam full = examOn(monday, ExamTime(9, 0), ExamTime(11, 0), u"رياضيات <1> & \"جبر\""_s);
     full.studentCount = StudentCount(120);
     full.extraSeats = 6;
     full.collegeId = u"c1"_s;
@@ -43,14 +43,9 @@ QList<Exam> fixture()
     full.creatorName = u"أحمد"_s;
     full.seatAllocations = {{u"h1"_s, 1, 100, SeatPattern::All, u"قاعة <أ>"_s},
                             {u"h2"_s, 1, 26, SeatPattern::All, u"قاعة ب"_s}};
-    return {full, examOn(monday, {9, 0}, {11, 0}, u"فيزياء"_s), examOn(monday, {12, 0}, {13, 30}, u"كيمياء"_s),
-            examOn(monday.addDays(1), {9, 0}, {10, 0}, u"أحياء"_s)};
-}
-
-QString contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return {full, examOn(monday, ExamTime(9, 0), ExamTime(11, 0), u"فيزياء"_s),
+            examOn(monday, ExamTime(12, 0), ExamTime(13, 30), u"كيمياء"_s),
+            examOn(monday.addDays(1), ExamTime(9, 0), ExamTime(10, 0), u"أحياء"_s)};
 }
 
 // The class attributes of the body's rows and cells, in order.
@@ -277,12 +272,12 @@ TEST_F(ExamSchedulePageTest, printingWritesThePageAndOpensItOrSaysWhyNot)
     EXPECT_TRUE(written->endsWith(u"/exam_schedule.html"_s));
     ASSERT_EQ(launcher.opened.size(), 1);
     EXPECT_EQ(launcher.opened.front().toLocalFile(), *written);
-    EXPECT_TRUE(contentsOf(*written).contains(u"<h3>إدارة الاختبارات</h3>"_s));
+    EXPECT_TRUE(fileText(*written).contains(u"<h3>إدارة الاختبارات</h3>"_s));
 
     launcher.openResult = false;
     const Result<QString> unopened = ExamScheduleExporter::printSchedule(fixture(), u"ثانية"_s, {}, branding, launcher);
     ASSERT_FALSE(unopened.has_value());
     EXPECT_EQ(unopened.error().code(), u"file_open_failed"_s);
     // The page was still replaced, so a second attempt shows the latest list.
-    EXPECT_TRUE(contentsOf(*written).contains(u"<h3>ثانية</h3>"_s));
+    EXPECT_TRUE(fileText(*written).contains(u"<h3>ثانية</h3>"_s));
 }

@@ -152,11 +152,37 @@ TEST_F(SeatAllocationEngineTest, aFailureAfterTheExamRowRollsEverythingBack)
 {
     database.db().customStatement(u"CREATE TRIGGER refuse_allocations BEFORE INSERT ON seat_allocations "
                                   u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    const qint64 examTypes = database.rowCount(u"exam_types"_s);
     int announcements = 0;
     QObject::connect(&database.handle()->hub(), &TableChangeHub::tablesChanged, [&] { ++announcements; });
-    EXPECT_ANY_THROW((void)book(ExamTestDatabase::booking(u"09:00"_s, u"11:00"_s, 10)));
+    ScheduleExamRequestModel request = ExamTestDatabase::booking(u"09:00"_s, u"11:00"_s, 10);
+    request.newExamTypeName = u"شفوي"_s;
+    EXPECT_ANY_THROW((void)book(request));
     expectNothingWritten();
+    EXPECT_EQ(database.rowCount(u"exam_types"_s), examTypes) << "the booking's new exam type goes with it";
     EXPECT_EQ(announcements, 0);
+}
+
+TEST_F(SeatAllocationEngineTest, aNewExamTypeNameIsStoredOnceAndNamedByItsBookings)
+{
+    const qint64 examTypes = database.rowCount(u"exam_types"_s);
+    const auto typeOf = [&](const QString& examId) {
+        return database.db()
+            .customSelect(u"SELECT t.id, t.name FROM exams e JOIN exam_types t ON t.id = e.exam_type_id "
+                          u"WHERE e.id = ?"_s,
+                          {examId})
+            .front();
+    };
+    ScheduleExamRequestModel request = ExamTestDatabase::booking(u"09:00"_s, u"11:00"_s, 10);
+    request.newExamTypeName = u"شفوي"_s;
+    const QueryRow first = typeOf(book(request));
+    EXPECT_EQ(first.readString(u"name"_s), u"شفوي"_s);
+
+    request.startTime = u"12:00"_s;
+    request.endTime = u"13:00"_s;
+    const QueryRow second = typeOf(book(request));
+    EXPECT_EQ(second.readString(u"id"_s), first.readString(u"id"_s));
+    EXPECT_EQ(database.rowCount(u"exam_types"_s), examTypes + 1);
 }
 
 TEST(SeatAllocationEngine, needsHalls)

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "core/export/branding_service.h"
 #include "features/reports/export/report_exporter.h"
 #include "features/reports/export/report_table.h"
+#include "support/file_contents.h"
 #include "support/printed_pages.h"
 #include "support/qt_printers.h"
 #include "support/recording_launcher.h"
@@ -14,12 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class ReportExporterTest : public ::testing::Test {
 protected:
@@ -59,7 +52,7 @@ TEST_F(ReportExporterTest, thePrintedPageEscapesStoredTextAndKeepsItsParts)
     ASSERT_EQ(launcher.opened.size(), 1);
     EXPECT_EQ(launcher.opened.front().toLocalFile(), *written);
 
-    const QString html = QString::fromUtf8(contentsOf(*written));
+    const QString html = fileText(*written);
     EXPECT_TRUE(html.startsWith(u"<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">"_s));
     EXPECT_TRUE(html.contains(u"<title>تقرير الإشغال</title>"_s));
     EXPECT_TRUE(
@@ -162,7 +155,7 @@ TEST_F(ReportExporterTest, theCsvFileHoldsTheRowsAndReplacesTheLastExport)
     const QByteArray expected = "\xEF\xBB\xBF"
                                 "\"#\",\"الكلية\",\"عدد الطلاب\"\r\n"
                                 "\"1\",\"كلية \"\"العلوم\"\", فرع\nالشمال\",\"'=SUM(A1)\"";
-    EXPECT_EQ(contentsOf(*twice), expected);
+    EXPECT_EQ(fileBytes(*twice), expected);
 }
 
 } // namespace

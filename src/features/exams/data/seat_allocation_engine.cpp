@@ -3,6 +3,7 @@
 #include "core/exceptions.h"
 #include "core/identifiers.h"
 #include "database/database_handle.h"
+#include "database/exam_types_dao.h"
 #include "database/exams_dao.h"
 #include "features/exams/domain/seat_allocation.h"
 
@@ -107,7 +108,10 @@ QString SeatAllocationEngine::scheduleExam(const ScheduleExamRequestModel& reque
 
         const QString examId = m_uuids->v4();
         const QDateTime now = QDateTime::currentDateTime();
-        db.insert(db.exams(), examRow(request, examId, day, now));
+        LocalExamsCompanion exam = examRow(request, examId, day, now);
+        if (request.newExamTypeName)
+            exam.examTypeId = db.examTypesDao().namedOrAdded(*request.newExamTypeName, m_uuids->v4()).id;
+        db.insert(db.exams(), exam);
         db.batch([&](Batch& batch) {
             for (const AllocatedSeats& seats : chosen)
                 batch.insert(db.seatAllocations(), allocationRow(seats, examId, now));

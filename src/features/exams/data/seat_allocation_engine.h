@@ -11,7 +11,8 @@ class UuidGenerator;
 
 // Books one exam: checks the request, then inside one "BEGIN IMMEDIATE" transaction reads the
 // halls and the seats that overlapping exams hold, chooses the seats, and writes the exam with its
-// allocations, all or nothing. The only code that inserts exams and seat allocations.
+// allocations and the new exam type it names, all or nothing. The only code that inserts exams and
+// seat allocations.
 class SeatAllocationEngine {
 public:
     SeatAllocationEngine(std::shared_ptr<DatabaseHandle> database, std::shared_ptr<UuidGenerator> uuids);

@@ -5,13 +5,7 @@
 #include <QDebug>
 
 #include "database/database_handle.h"
-
-namespace {
-
-const QString examsTable = QStringLiteral("exams");
-const QString allocationsTable = QStringLiteral("seat_allocations");
-
-} // namespace
+#include "database/tables.h"
 
 SeatRealtimeService::SeatRealtimeService(std::shared_ptr<DatabaseHandle> database, QObject* parent)
     : QObject(parent), m_database(std::move(database))
@@ -46,8 +40,8 @@ void SeatRealtimeService::dispose()
 
 void SeatRealtimeService::onTablesChanged(const QSet<QString>& tables)
 {
-    const bool exams = tables.contains(examsTable);
-    const bool allocations = tables.contains(allocationsTable);
+    const bool exams = tables.contains(LocalExamsTable::staticTableName());
+    const bool allocations = tables.contains(LocalSeatAllocationsTable::staticTableName());
     if (exams)
         qDebug() << "📡 [SeatRealtimeService] تغيير في جدول الامتحانات محلياً";
     if (allocations)

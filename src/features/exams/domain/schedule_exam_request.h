@@ -39,6 +39,9 @@ template <class Day> struct BookingFields {
     std::optional<QString> program;
     QString studyGroup;
     std::optional<QString> examTypeId;
+    // A typed exam type the form does not list, in place of examTypeId: the type stored under
+    // exactly that name, or a new one, in the booking's own transaction.
+    std::optional<QString> newExamTypeName;
     std::optional<QString> academicYear;
     AllocationMode allocationMode = AllocationMode::Auto;
     SeatingMode seatingMode = SeatingMode::Sequential;
@@ -50,9 +53,9 @@ template <class Day> struct BookingFields {
     // The same booking on the day in another form.
     template <class OtherDay> [[nodiscard]] BookingFields<OtherDay> onDay(OtherDay day) const
     {
-        return {subjectName,    studentCount, extraSeats,  std::move(day),   startTime,  endTime,
-                collegeId,      facultyYear,  program,     studyGroup,       examTypeId, academicYear,
-                allocationMode, seatingMode,  seatPattern, manualAllocations};
+        return {subjectName,  studentCount,   extraSeats,  std::move(day), startTime,        endTime,
+                collegeId,    facultyYear,    program,     studyGroup,     examTypeId,       newExamTypeName,
+                academicYear, allocationMode, seatingMode, seatPattern,    manualAllocations};
     }
 
     bool operator==(const BookingFields&) const = default;

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QStringDecoder>
+#include <QVersionNumber>
 
 #include "core/app_config.h"
 #include "features/maintenance/data/maintenance_error.h"
@@ -117,16 +118,8 @@ void UpdateService::checkForUpdate(std::function<void(const UpdateCheck&)> done)
 
 bool UpdateService::isNewerVersion(const QString& current, const QString& offered)
 {
-    const QStringList mine = current.split(u'.');
-    const QStringList theirs = offered.split(u'.');
-    const auto part = [](const QStringList& parts, qsizetype index) {
-        return index < parts.size() ? parts[index].toLongLong() : 0; // 0 when not a number
-    };
-    for (qsizetype index = 0; index < std::max(mine.size(), theirs.size()); ++index) {
-        if (part(mine, index) != part(theirs, index))
-            return part(theirs, index) > part(mine, index);
-    }
-    return false;
+    // Normalised, "1.0" and "1.0.0" are one version.
+    return QVersionNumber::fromString(offered).normalized() > QVersionNumber::fromString(current).normalized();
 }
 
 void UpdateService::downloadUpdate(const UpdateInfo& info, std::function<void(double)> onProgress,

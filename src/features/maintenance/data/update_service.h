@@ -51,7 +51,8 @@ public:
 
     [[nodiscard]] const QString& runningVersion() const { return m_runningVersion; }
     void checkForUpdate(std::function<void(const UpdateCheck&)> done);
-    // Dotted numbers compared position by position, a missing or unreadable part counting 0.
+    // Dotted numbers compared as QVersionNumber does, trailing zeros aside; what follows the numbers
+    // ("-beta") and text that starts with no number (read as no version) do not count.
     [[nodiscard]] static bool isNewerVersion(const QString& current, const QString& offered);
     // Streams the installer to the private folder; progress as a fraction when a total is known.
     void downloadUpdate(const UpdateInfo& info, std::function<void(double)> onProgress,

@@ -8,6 +8,7 @@
 #include "database/database_handle.h"
 #include "database/read_texts.h"
 #include "database/read_times.h"
+#include "database/selected_columns.h"
 #include "features/reports/data/matched_exams.h"
 
 using namespace Qt::StringLiterals;
@@ -59,27 +60,32 @@ std::vector<LocalExam> readExams(LocalDatabase& db, const ExamQuery& query, Read
     return rows;
 }
 
-// The matched exams added up by college id as the rows come (the id at column 0, the student
-// count at column 1), so that no exam row is kept.
+// The matched exams added up by college id as the rows come, so that no exam row is kept.
 class CollegeExamCounter {
 public:
+    CollegeExamCounter(const SelectedColumns& columns, const LocalExamsTable& exams)
+        : m_collegeId(columns.at(exams.collegeId())), m_studentCount(columns.at(exams.studentCount()))
+    {
+    }
     void add(const SqliteStatement& row)
     {
         CollegeExams& college = collegeOf(row);
         ++college.exams;
-        college.students += row.integer(1);
+        college.students += row.integer(m_studentCount);
     }
     [[nodiscard]] std::vector<CollegeExams> take() { return std::move(m_colleges); }
 
 private:
     CollegeExams& collegeOf(const SqliteStatement& row)
     {
-        const size_t number = m_ids.numberOf(row, 0);
+        const size_t number = m_ids.numberOf(row, m_collegeId);
         if (number == m_colleges.size())
             m_colleges.push_back({m_ids.text(number), 0, 0});
         return m_colleges[number];
     }
 
+    int m_collegeId;
+    int m_studentCount;
     ReadTexts m_ids;
     std::vector<CollegeExams> m_colleges;
 };
@@ -88,9 +94,10 @@ private:
 std::vector<CollegeExams> readExamsByCollege(LocalDatabase& db, const ExamQuery& query)
 {
     const LocalExamsTable& exams = db.exams();
-    CollegeExamCounter counter;
-    db.forEachRow(u"SELECT "_s + exams.collegeId().qualifiedName() + u", "_s + exams.studentCount().qualifiedName() +
-                      u" FROM "_s + exams.quotedName() + query.whereClause() + u" ORDER BY "_s + storageOrder(exams),
+    const SelectedColumns columns({exams.collegeId().qualifiedName(), exams.studentCount().qualifiedName()});
+    CollegeExamCounter counter(columns, exams);
+    db.forEachRow(u"SELECT "_s + columns.list() + u" FROM "_s + exams.quotedName() + query.whereClause() +
+                      u" ORDER BY "_s + storageOrder(exams),
                   query.arguments(), [&](const SqliteStatement& row) { counter.add(row); });
     return counter.take();
 }
@@ -116,20 +123,24 @@ std::vector<LocalSeatAllocation> readAllocations(LocalDatabase& db, const ExamQu
     return rows;
 }
 
-// The matched seat ranges added up by hall id as the rows come, each with its exam's row id (the
-// exam named at column 0, the hall id at 1, the first and last seats at 2 and 3, the pattern at
-// 4), so that no range row is kept; each hall id and pattern is decoded once. A hall's exams are
+// The matched seat ranges added up by hall id as the rows come, each with its exam's row id, so
+// that no range row is kept; each hall id and pattern is decoded once. A hall's exams are
 // gathered as a list and made distinct once at the end, which costs far less than a set kept up to
 // date row by row; an exam's ranges are stored together, so its repeats in one hall mostly come in
 // a row and are left out.
 class HallSeatCounter {
 public:
+    HallSeatCounter(const SelectedColumns& columns, const LocalSeatAllocationsTable& allocations)
+        : m_hallId(columns.at(allocations.hallId())), m_startSeat(columns.at(allocations.startSeat())),
+          m_endSeat(columns.at(allocations.endSeat())), m_pattern(columns.at(allocations.pattern()))
+    {
+    }
     void add(const SqliteStatement& row, qint64 exam)
     {
         Hall& hall = hallOf(row);
         if (hall.exams.empty() || hall.exams.back() != exam)
             hall.exams.push_back(exam);
-        hall.seats += patternSeatCount(patternOf(row), int(row.integer(2)), int(row.integer(3)));
+        hall.seats += patternSeatCount(patternOf(row), int(row.integer(m_startSeat)), int(row.integer(m_endSeat)));
     }
     [[nodiscard]] std::vector<HallSeatFigures> take()
     {
@@ -154,47 +165,57 @@ private:
     }
     Hall& hallOf(const SqliteStatement& row)
     {
-        const size_t number = m_ids.numberOf(row, 1);
+        const size_t number = m_ids.numberOf(row, m_hallId);
         if (number == m_halls.size())
             m_halls.emplace_back();
         return m_halls[number];
     }
     SeatPattern patternOf(const SqliteStatement& row)
     {
-        const size_t number = m_patternTexts.numberOf(row, 4);
+        const size_t number = m_patternTexts.numberOf(row, m_pattern);
         if (number == m_patterns.size())
             m_patterns.push_back(SeatPattern::fromStored(m_patternTexts.text(number)));
         return m_patterns[number];
     }
 
+    int m_hallId;
+    int m_startSeat;
+    int m_endSeat;
+    int m_pattern;
     ReadTexts m_ids;
     std::vector<Hall> m_halls;
     ReadTexts m_patternTexts;
     std::vector<SeatPattern> m_patterns;
 };
 
-// The columns of a range that HallSeatCounter reads, after its exam at column 0.
-QString rangeFigureColumns(const LocalSeatAllocationsTable& allocations)
+// What the read of every range selects: its exam, and what HallSeatCounter adds up.
+SelectedColumns rangeColumns(const LocalSeatAllocationsTable& allocations)
 {
-    return allocations.hallId().qualifiedName() + u", "_s + allocations.startSeat().qualifiedName() + u", "_s +
-           allocations.endSeat().qualifiedName() + u", "_s + allocations.pattern().qualifiedName();
+    return SelectedColumns({allocations.examId().qualifiedName(), allocations.hallId().qualifiedName(),
+                            allocations.startSeat().qualifiedName(), allocations.endSeat().qualifiedName(),
+                            allocations.pattern().qualifiedName()});
 }
 
 // The matched exams' ids, then every stored range read once and matched to them here: two plain
 // scans, where SQLite would look up each range's exam in the exams' id index (or each exam's
 // ranges in the ranges' exam index), which over a long period costs several times as much.
-void countEveryRange(LocalDatabase& db, const ExamQuery& query, HallSeatCounter& counter)
+void countEveryRange(LocalDatabase& db, const ExamQuery& query, const SelectedColumns& ranges, HallSeatCounter& counter)
 {
     const LocalExamsTable& exams = db.exams();
+    const SelectedColumns examColumns({exams.id().qualifiedName(), storageOrder(exams)});
+    const int examId = examColumns.at(exams.id());
+    const int examRowId = examColumns.at(storageOrder(exams));
     MatchedExams matched;
-    db.forEachRow(u"SELECT "_s + exams.id().qualifiedName() + u", "_s + storageOrder(exams) + u" FROM "_s +
-                      exams.quotedName() + query.whereClause() + u" ORDER BY "_s + storageOrder(exams),
-                  query.arguments(), [&](const SqliteStatement& row) { matched.add(row.utf8(0), row.integer(1)); });
+    db.forEachRow(u"SELECT "_s + examColumns.list() + u" FROM "_s + exams.quotedName() + query.whereClause() +
+                      u" ORDER BY "_s + storageOrder(exams),
+                  query.arguments(),
+                  [&](const SqliteStatement& row) { matched.add(row.utf8(examId), row.integer(examRowId)); });
     const LocalSeatAllocationsTable& allocations = db.seatAllocations();
-    db.forEachRow(u"SELECT "_s + allocations.examId().qualifiedName() + u", "_s + rangeFigureColumns(allocations) +
-                      u" FROM "_s + allocations.quotedName() + u" ORDER BY "_s + storageOrder(allocations),
+    const int rangeExamId = ranges.at(allocations.examId());
+    db.forEachRow(u"SELECT "_s + ranges.list() + u" FROM "_s + allocations.quotedName() + u" ORDER BY "_s +
+                      storageOrder(allocations),
                   {}, [&](const SqliteStatement& row) {
-                      if (const std::optional<qint64> exam = matched.rowIdOf(row.utf8(0)))
+                      if (const std::optional<qint64> exam = matched.rowIdOf(row.utf8(rangeExamId)))
                           counter.add(row, *exam);
                   });
 }
@@ -202,8 +223,9 @@ void countEveryRange(LocalDatabase& db, const ExamQuery& query, HallSeatCounter&
 // The ranges in storage order, so that the halls come in the order of their first ranges.
 std::vector<HallSeatFigures> readSeatsByHall(LocalDatabase& db, const ExamQuery& query)
 {
-    HallSeatCounter counter;
-    countEveryRange(db, query, counter);
+    const SelectedColumns ranges = rangeColumns(db.seatAllocations());
+    HallSeatCounter counter(ranges, db.seatAllocations());
+    countEveryRange(db, query, ranges, counter);
     return counter.take();
 }
 

@@ -17,6 +17,7 @@
 #include "features/maintenance/data/maintenance_error.h"
 #include "features/maintenance/maintenance_module.h"
 #include "platform/file_replacer.h"
+#include "support/file_contents.h"
 #include "support/qt_printers.h"
 
 using namespace Qt::StringLiterals;
@@ -309,10 +310,7 @@ TEST_F(BackupFixture, RestoreRefusesASchemaThisProgramDoesNotMake)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString source = editedCopy(c.changes);
-        const QByteArray live = [&] {
-            QFile file(liveFile());
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }();
+        const QByteArray live = fileBytes(liveFile());
 
         const QString message = messageOf([&] { backups->restoreBackup(source); });
 

@@ -70,9 +70,12 @@ TEST(UpdateVersions, OfferedVersionIsNewerOnlyAtTheFirstLargerPart)
         bool newer;
     };
     const std::vector<Case> cases{
-        {u"1.0.0"_s, u"1.0.1"_s, true},  {u"1.0.0"_s, u"1.0"_s, false},     {u"1.0.0"_s, u"1.0.0.1"_s, true},
-        {u"1.2.0"_s, u"1.10.0"_s, true}, {u"1.0.0"_s, u"0.9.9"_s, false},   {u"1.0.0"_s, u"1.0.0-beta"_s, false},
-        {u"2.0"_s, u"1.99.99"_s, false}, {u"1.0.0"_s, u"garbage"_s, false},
+        {u"1.0.0"_s, u"1.0.1"_s, true},    {u"1.0.0"_s, u"1.0"_s, false},        {u"1.0"_s, u"1.0.0"_s, false},
+        {u"1.0.0"_s, u"1.0.0.0"_s, false}, {u"1.0.0"_s, u"1.0.0.1"_s, true},     {u"1.2.0"_s, u"1.10.0"_s, true},
+        {u"1.10.0"_s, u"1.9.9"_s, false},  {u"1.0.0"_s, u"0.9.9"_s, false},      {u"2.0"_s, u"1.99.99"_s, false},
+        {u"1.0.0"_s, u"2"_s, true},        {u"1.0.0"_s, u"1.0.0-beta"_s, false}, {u"1.0.0"_s, u"1.0.1-rc1"_s, true},
+        {u"1.0.0"_s, u"garbage"_s, false}, {u"1.0.0"_s, u""_s, false},           {u"1.0.0"_s, u"1.0.0"_s, false},
+        {u"9.0.0"_s, u"10.0.0"_s, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UpdateService::isNewerVersion(c.current, c.offered), c.newer)

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "core/service_locator.h"
 #include "features/records/courses/domain/course_csv_exporter.h"
+#include "support/file_contents.h"
 #include "support/recording_launcher.h"
 
 using namespace Qt::StringLiterals;
@@ -16,12 +15,6 @@ const std::vector<Course> courses{
     {u"i2"_s, u"=cmd"_s, u"a\tb"_s, u"L"_s, u"c-gone"_s, u"P"_s},
     {u"i3"_s, u"X"_s, u"n"_s, u"L"_s, std::nullopt, u"P"_s},
 };
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class CourseFilesTest : public ::testing::Test {
 protected:
@@ -62,7 +55,7 @@ TEST_F(CourseFilesTest, theTemplateHoldsTheHeaderAndOneEmptyRow)
     const Result<QString> saved = CourseCsvExporter::saveTemplate();
     ASSERT_TRUE(saved.has_value());
     EXPECT_TRUE(saved->endsWith(u"/course_import_template.csv"_s));
-    EXPECT_EQ(readAll(*saved),
+    EXPECT_EQ(fileBytes(*saved),
               QByteArray("\xEF\xBB\xBF") + u"\"كود المقرر\",\"اسم المقرر\",\"المستوى\",\"البرنامج\",\"الكلية\"\r\n"
                                            u"\"\",\"\",\"\",\"\",\"\""_s.toUtf8());
     EXPECT_EQ(launcher->opened, QList<QUrl>{QUrl::fromLocalFile(*saved)});
@@ -73,7 +66,7 @@ TEST_F(CourseFilesTest, theExportWritesTheRowsWithFormulasNeutralised)
     const Result<QString> saved = CourseCsvExporter::exportCsv(courses, colleges);
     ASSERT_TRUE(saved.has_value());
     EXPECT_TRUE(saved->endsWith(CourseCsvExporter::exportFileName(QDate::currentDate()) + u".csv"_s));
-    const QString text = QString::fromUtf8(readAll(*saved));
+    const QString text = fileText(*saved);
     EXPECT_TRUE(text.contains(u"\"1\",\"الهندسة\",\"فارم دى\",\"الأول\",\"MS 101\",\"رياضيات\"\r\n"_s));
     EXPECT_TRUE(text.contains(u"\"2\",\"c-gone\",\"P\",\"L\",\"'=cmd\",\"a\tb\"\r\n"_s));
     EXPECT_TRUE(text.endsWith(u"\"3\",\"\",\"P\",\"L\",\"X\",\"n\""_s));

@@ -175,41 +175,33 @@ TEST_F(ExamTypeCubitTest, anEmptyListIsReadAgainAndAFailedReadSaysSo)
     EXPECT_EQ(errorAt(5), u"فشل في تحميل أنواع الامتحانات"_s);
 }
 
-TEST_F(ExamTypeCubitTest, ensureFindsAHeldTypeIgnoringCaseOrAddsItAndReloads)
+TEST_F(ExamTypeCubitTest, heldTypesMatchIgnoringCaseAndAQuietRefreshShowsAddedOnes)
 {
     addType(u"t1"_s, u"Final"_s);
-    const std::optional<ExamType> stored = cubit->ensureExamType(u" Final "_s);
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(stored->id, u"t1"_s);
-    ASSERT_EQ(states.size(), 1u) << "no loading state, just the list read again";
-    EXPECT_EQ(loadedNames(0), QStringList{u"Final"_s});
-
-    const std::optional<ExamType> held = cubit->ensureExamType(u"FINAL"_s);
+    EXPECT_FALSE(cubit->heldExamType(u"Final"_s).has_value()) << "nothing is held before the list is read";
+    cubit->loadExamTypes();
+    ASSERT_EQ(states.size(), 2u);
+    const std::optional<ExamType> held = cubit->heldExamType(u" FINAL "_s);
     ASSERT_TRUE(held.has_value());
     EXPECT_EQ(held->id, u"t1"_s);
-    EXPECT_EQ(states.size(), 1u);
-    EXPECT_EQ(database.count(u"exam_types"_s), 1);
+    EXPECT_FALSE(cubit->heldExamType(u"  "_s).has_value());
+    EXPECT_FALSE(cubit->heldExamType(u"Quiz"_s).has_value());
 
-    const std::optional<ExamType> added = cubit->ensureExamType(u"Quiz"_s);
-    ASSERT_TRUE(added.has_value());
-    EXPECT_EQ(database.count(u"exam_types"_s), 2);
-    EXPECT_EQ(loadedNames(1), (QStringList{u"Final"_s, u"Quiz"_s}));
-
-    EXPECT_FALSE(cubit->ensureExamType(u"  "_s).has_value());
-    EXPECT_EQ(states.size(), 2u);
+    addType(u"t2"_s, u"Quiz"_s);
+    cubit->refreshQuietly();
+    ASSERT_EQ(states.size(), 3u) << "no loading state, just the list read again";
+    EXPECT_EQ(loadedNames(2), (QStringList{u"Final"_s, u"Quiz"_s}));
+    EXPECT_EQ(cubit->heldExamType(u"quiz"_s).value_or(ExamType{}).id, u"t2"_s);
 }
 
-TEST_F(ExamTypeCubitTest, ensureIgnoresAFailedReloadAndGivesNoneWhenItCannotAdd)
+TEST_F(ExamTypeCubitTest, aQuietRefreshThatCannotReadKeepsTheHeldList)
 {
+    addType(u"t1"_s, u"Final"_s);
+    cubit->loadExamTypes();
     addUnreadableType();
-    const std::optional<ExamType> added = cubit->ensureExamType(u"Quiz"_s);
-    ASSERT_TRUE(added.has_value());
-    EXPECT_EQ(added->name, u"Quiz"_s);
-    EXPECT_TRUE(states.empty());
-
-    database.db().close();
-    EXPECT_FALSE(cubit->ensureExamType(u"Other"_s).has_value());
-    EXPECT_TRUE(states.empty());
+    cubit->refreshQuietly();
+    EXPECT_EQ(states.size(), 2u);
+    EXPECT_EQ(cubit->heldExamType(u"Final"_s).value_or(ExamType{}).id, u"t1"_s);
 }
 
 TEST_F(ExamTypeCubitTest, writesReloadTheListOrSayWhatFailed)

@@ -37,7 +37,6 @@ public:
     // "sequential", "odd" or "even".
     [[nodiscard]] QString seatingValue() const;
     [[nodiscard]] const QList<ManualAllocation>& manualAllocations() const { return m_manualAllocations; }
-    [[nodiscard]] const std::optional<SeatCheckRequest>& lastSeatRequest() const { return m_lastSeatRequest; }
     [[nodiscard]] bool isSeatCheckPending() const { return m_debouncer.isPending(); }
 
     void setExamDate(const std::optional<QDate>& date) { m_examDate = date; }

@@ -114,7 +114,7 @@ void ExamCubit::scheduleExam(const ScheduleExamParams& params)
             .arg(params.subjectName)
             .arg(params.studentCount)
             .arg(params.examDate.toString(Qt::ISODate), params.startTime, params.endTime, params.collegeId,
-                 params.studyGroup, params.user.id, params.examTypeId.value_or(u"-"_s))
+                 params.studyGroup, params.user.id, params.examTypeId.value_or(params.newExamTypeName.value_or(u"-"_s)))
             .arg(params.academicYear.value_or(u"-"_s)));
     log(u"📝 [ExamCubit]   Running domain validation..."_s);
     if (const Result<Exam> draft = validateDraftExam(draftOf(params)); !draft) {

@@ -202,10 +202,10 @@ void ScheduleExamFormState::submit(bool extraValid)
         emit notice({*refusal});
         return;
     }
-    const ScheduleExamParams params = m_submission.params();
+    const ScheduleExamParams booking = m_submission.booking();
     m_submission.setBooking(true);
     emit changed();
-    m_examCubit->scheduleExam(params);
+    m_examCubit->scheduleExam(booking);
     // The booking runs to its end within the call; a failure equal to the one shown emits nothing.
     m_submission.setBooking(false);
     emit changed();
@@ -221,6 +221,9 @@ void ScheduleExamFormState::onExamStateChanged()
             requestSeatCheck();
     } else if (std::holds_alternative<ExamScheduled>(state)) {
         emit notice({u"تم حجز الامتحان بنجاح"_s, false});
+        // A typed type the list did not hold was added with the booking.
+        if (!m_examTypes->heldExamType(m_fields.examTypeText()))
+            m_examTypes->refreshQuietly();
         if (m_seats.examDate())
             m_dailyExams->loadDay(m_seats.examDate()->startOfDay());
         resetAfterBooking();

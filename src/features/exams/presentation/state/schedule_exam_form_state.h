@@ -65,7 +65,6 @@ public:
     [[nodiscard]] ExamCubit& examCubit() const { return *m_examCubit; }
     [[nodiscard]] DailyExamsCubit& dailyExamsCubit() const { return *m_dailyExams; }
     [[nodiscard]] CourseCubit& courseCubit() const { return *m_courses; }
-    [[nodiscard]] ExamTypeCubit& examTypeCubit() const { return *m_examTypes; }
     [[nodiscard]] const ScheduleExamFields& fields() const { return m_fields; }
     [[nodiscard]] const BookingSeatCheck& seats() const { return m_seats; }
 

@@ -18,7 +18,7 @@ std::optional<QString> trimmedOrNone(const QString& text)
 
 } // namespace
 
-ScheduleExamSubmission::ScheduleExamSubmission(const ExamCubit& examCubit, ExamTypeCubit& examTypes,
+ScheduleExamSubmission::ScheduleExamSubmission(const ExamCubit& examCubit, const ExamTypeCubit& examTypes,
                                                const ScheduleExamFields& fields, const BookingSeatCheck& seats)
     : m_examCubit(examCubit), m_examTypes(examTypes), m_fields(fields), m_seats(seats)
 {
@@ -78,14 +78,15 @@ std::optional<QString> ScheduleExamSubmission::refusal() const
     return std::nullopt;
 }
 
-ScheduleExamParams ScheduleExamSubmission::params()
+ScheduleExamParams ScheduleExamSubmission::booking() const
 {
-    std::optional<QString> examTypeId;
-    if (const std::optional<QString> typeName = trimmedOrNone(m_fields.examTypeText())) {
-        if (const std::optional<ExamType> type = m_examTypes.ensureExamType(*typeName))
-            examTypeId = type->id;
-    }
     ScheduleExamParams params;
+    if (const std::optional<QString> typeName = trimmedOrNone(m_fields.examTypeText())) {
+        if (const std::optional<ExamType> held = m_examTypes.heldExamType(*typeName))
+            params.examTypeId = held->id;
+        else
+            params.newExamTypeName = typeName;
+    }
     params.user = *m_fields.user();
     params.subjectName = m_fields.selectedSubject().value_or(QString());
     params.studentCount = m_fields.studentCount();
@@ -97,7 +98,6 @@ ScheduleExamParams ScheduleExamSubmission::params()
     params.facultyYear = m_fields.selectedStudyGroup();
     params.program = m_fields.selectedProgram();
     params.studyGroup = m_fields.selectedStudyGroup().value_or(QString());
-    params.examTypeId = examTypeId;
     params.academicYear = trimmedOrNone(m_fields.academicYear());
     params.allocationMode = m_seats.allocationMode();
     params.seatingMode = m_seats.seatingMode();

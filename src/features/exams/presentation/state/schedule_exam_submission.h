@@ -20,7 +20,7 @@ class ScheduleExamFields;
 // showed), over the fields and the slot the form owns.
 class ScheduleExamSubmission {
 public:
-    ScheduleExamSubmission(const ExamCubit& examCubit, ExamTypeCubit& examTypes, const ScheduleExamFields& fields,
+    ScheduleExamSubmission(const ExamCubit& examCubit, const ExamTypeCubit& examTypes, const ScheduleExamFields& fields,
                            const BookingSeatCheck& seats);
 
     [[nodiscard]] bool canSubmit() const;
@@ -34,8 +34,9 @@ public:
 
     // Why valid fields still cannot be booked (signed out, too few manual seats); none when they can.
     [[nodiscard]] std::optional<QString> refusal() const;
-    // The booking of the current values; adds a typed exam type that does not exist yet.
-    [[nodiscard]] ScheduleExamParams params();
+    // The booking of the current values. A typed exam type that the list does not hold goes by its
+    // name, for the booking to add in its own transaction.
+    [[nodiscard]] ScheduleExamParams booking() const;
     // From the press until the booking's outcome: no re-check enables the button meanwhile.
     void setBooking(bool booking) { m_booking = booking; }
     void clearBookingRefusal() { m_bookingRefusal.reset(); }
@@ -46,7 +47,7 @@ private:
     [[nodiscard]] bool isManual() const;
 
     const ExamCubit& m_examCubit;
-    ExamTypeCubit& m_examTypes;
+    const ExamTypeCubit& m_examTypes;
     const ScheduleExamFields& m_fields;
     const BookingSeatCheck& m_seats;
     bool m_booking = false;

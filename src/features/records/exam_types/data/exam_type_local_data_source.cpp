@@ -16,12 +16,6 @@ ExamType examTypeFromRow(LocalExamType row)
     return {std::move(row.id), std::move(row.name), std::move(row.createdAt).value_or(QDateTime())};
 }
 
-// The stored types of exactly that name, in storage order (a plain scan).
-std::vector<LocalExamType> typesNamed(LocalDatabase& db, const QString& name)
-{
-    return db.select(db.examTypes()).where(equals(db.examTypes().name(), name)).get();
-}
-
 void logFailure(const QString& action, const QString& subject, const std::exception& error)
 {
     qDebug().noquote() << u"⚠️ Failed to %1 exam type \"%2\": %3"_s.arg(action, subject, errorText(error));
@@ -52,15 +46,7 @@ std::optional<ExamType> ExamTypeLocalDataSource::addExamTypeIfMissing(const QStr
     if (trimmed.isEmpty())
         return std::nullopt;
     try {
-        LocalDatabase& db = m_database->db();
-        return db.transaction([&] {
-            if (const std::vector<LocalExamType> stored = typesNamed(db, trimmed); !stored.empty())
-                return examTypeFromRow(stored.front());
-            const QString id = m_uuids->v4();
-            db.examTypesDao().insert(
-                {.id = id, .name = trimmed, .createdAt = std::optional(QDateTime::currentDateTime())});
-            return ExamType{id, trimmed, QDateTime::currentDateTime()};
-        });
+        return examTypeFromRow(m_database->db().examTypesDao().namedOrAdded(trimmed, m_uuids->v4()));
     } catch (const std::exception& error) {
         logFailure(u"add"_s, trimmed, error);
         return std::nullopt;
@@ -72,7 +58,7 @@ ExamTypeUpdate ExamTypeLocalDataSource::updateExamType(const ExamType& examType)
     try {
         LocalDatabase& db = m_database->db();
         return db.transaction([&] {
-            for (const LocalExamType& other : typesNamed(db, examType.name.trimmed()))
+            for (const LocalExamType& other : db.examTypesDao().named(examType.name.trimmed()))
                 if (other.id != examType.id)
                     return ExamTypeUpdate::NameTaken;
             const bool replaced = db.examTypesDao().update(

@@ -24,6 +24,7 @@
 #include "features/accounts/users_fixture.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "support/checked_models.h"
+#include "support/deferred_deletions.h"
 #include "support/dialog_title.h"
 #include "support/recording_navigator.h"
 #include "support/scoped_time_zone.h"
@@ -35,11 +36,6 @@ namespace {
 
 constexpr int actionCount = 3;
 enum class RowAction { Edit, ResetPassword, Delete };
-
-void flushDeletions()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 class UsersPageTest : public UsersFixture {
 protected:

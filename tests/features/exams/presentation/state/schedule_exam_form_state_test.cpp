@@ -282,6 +282,7 @@ TEST_F(ScheduleExamFormStateTest, submitBooksAddsTheTypedExamTypeAndResetsForThe
                   .front()
                   .readString(u"name"_s),
               u"نهائي"_s);
+    EXPECT_TRUE(form.fields().examTypeChoices().contains(u"نهائي"_s)) << "the list holds the type booked with";
     EXPECT_EQ(std::get<DailyExamsLoaded>(daily.last()).exams.size(), 1);
     EXPECT_TRUE(form.fields().subjectText().isEmpty());
     EXPECT_TRUE(form.fields().studentCountText().isEmpty());
@@ -294,6 +295,21 @@ TEST_F(ScheduleExamFormStateTest, submitBooksAddsTheTypedExamTypeAndResetsForThe
     EXPECT_EQ(std::get<SeatCountChecked>(exams.last()).required, 0);
     form.submit();
     EXPECT_EQ(database.rowCount(u"exams"_s), 1) << "a second press books nothing";
+}
+
+TEST_F(ScheduleExamFormStateTest, aRefusedBookingAddsNoExamType)
+{
+    const qint64 examTypes = database.rowCount(u"exam_types"_s);
+    fillForm(u"60"_s); // the halls seat 50
+    notices.clear();
+
+    form.submit();
+
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].isError);
+    EXPECT_EQ(database.rowCount(u"exams"_s), 0);
+    EXPECT_EQ(database.rowCount(u"exam_types"_s), examTypes);
+    EXPECT_FALSE(form.fields().examTypeChoices().contains(u"نهائي"_s));
 }
 
 TEST_F(ScheduleExamFormStateTest, aBookingReadsTheDayOnce)

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +27,7 @@
 #include "platform/external_launcher.h"
 #include "support/checked_models.h"
 #include "support/date_dialog_access.h"
+#include "support/file_contents.h"
 #include "support/local_update_manifest.h"
 #include "support/qt_printers.h"
 #include "support/recording_launcher.h"
@@ -137,8 +137,7 @@ protected:
     {
         if (launcher->opened.isEmpty())
             return {};
-        QFile file(launcher->opened.last().toLocalFile());
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return fileText(launcher->opened.last().toLocalFile());
     }
     // The two exams of the period around today: tomorrow and the day after.
     void bookTwoExams() const

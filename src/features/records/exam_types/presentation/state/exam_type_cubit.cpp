@@ -33,27 +33,25 @@ void ExamTypeCubit::refreshExamTypes()
     }
 }
 
-std::optional<ExamType> ExamTypeCubit::ensureExamType(const QString& name)
+std::optional<ExamType> ExamTypeCubit::heldExamType(const QString& name) const
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
     for (const ExamType& held : m_examTypes) {
-        if (held.name.compare(trimmed, Qt::CaseInsensitive) == 0) {
-            qDebug().noquote() << u"✅ [ExamTypeCubit] Exam type \"%1\" already exists with id %2."_s.arg(trimmed,
-                                                                                                         held.id);
+        if (held.name.compare(trimmed, Qt::CaseInsensitive) == 0)
             return held;
-        }
     }
-    const std::optional<ExamType> stored = m_dataSource->addExamTypeIfMissing(trimmed);
-    if (!stored)
-        return std::nullopt;
+    return std::nullopt;
+}
+
+void ExamTypeCubit::refreshQuietly()
+{
     try {
         readList();
-    } catch (const std::exception&) {
-        // The type is stored; a list that could not be read again changes nothing for the caller.
+    } catch (const std::exception& error) {
+        qDebug().noquote() << u"⚠️ [ExamTypeCubit] The list could not be read again: "_s + errorText(error);
     }
-    return stored;
 }
 
 void ExamTypeCubit::addExamType(const QString& name)

@@ -22,10 +22,12 @@ public:
     void loadExamTypes();
     // Reads the list again whatever is held.
     void refreshExamTypes();
-    // The held type whose name matches the trimmed name ignoring case, else the stored or newly
-    // added type of exactly that name (the list is then read again); none for a blank name or
-    // when it cannot be added. Emits neither loading nor an error.
-    [[nodiscard]] std::optional<ExamType> ensureExamType(const QString& name);
+    // The held type whose name matches the trimmed name ignoring case; none for a blank name or one
+    // the list does not hold.
+    [[nodiscard]] std::optional<ExamType> heldExamType(const QString& name) const;
+    // Reads the list again after another holder added a type; emits neither loading nor an error (a
+    // list that cannot be read stays as it was).
+    void refreshQuietly();
     void addExamType(const QString& name);
     void updateExamType(const ExamType& examType);
     void deleteExamType(const QString& id);

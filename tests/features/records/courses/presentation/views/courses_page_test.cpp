@@ -28,7 +28,9 @@
 #include "features/records/courses/presentation/views/course_table.h"
 #include "features/records/courses/presentation/views/courses_page.h"
 #include "support/checked_models.h"
+#include "support/deferred_deletions.h"
 #include "support/dialog_title.h"
+#include "support/file_contents.h"
 #include "support/recording_file_picker.h"
 #include "support/recording_launcher.h"
 #include "support/recording_navigator.h"
@@ -39,12 +41,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int actionsColumn = 5;
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class CoursesPageTest : public ::testing::Test {
 protected:
@@ -67,7 +63,7 @@ protected:
     ~CoursesPageTest() override
     {
         page.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletions();
         locator().reset();
     }
 
@@ -318,7 +314,7 @@ TEST_F(CoursesPageTest, addingPrefillsTheFiltersChecksTheFieldsAndAppendsTheCour
     fillField(u"codeField"_s, u" AI 9 "_s);
     fillField(u"nameField"_s, u"ذكاء"_s);
     QTest::mouseClick(formDialog()->submitButton(), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletions();
     EXPECT_EQ(formDialog(), nullptr);
     EXPECT_EQ(snackText(), u"تمت إضافة المقرر \"ذكاء\" بنجاح"_s);
     EXPECT_EQ(snackKind(), SnackBar::Kind::Success);
@@ -398,7 +394,7 @@ TEST_F(CoursesPageTest, deletingAsksFirstThenRemovesTheRowWithoutReloading)
     confirmation->findChild<QPushButton*>(u"cancelButton"_s)->click();
     EXPECT_EQ(fixture.count(u"courses"_s), 4);
 
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletions();
     clickAction(0, 1);
     page->findChild<ConfirmationDialog*>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     EXPECT_EQ(snackText(), u"تم حذف المقرر بنجاح"_s);
@@ -422,13 +418,13 @@ TEST_F(CoursesPageTest, theShownCoursesAreCopiedExportedAndPrinted)
     ASSERT_EQ(launcher->opened.size(), 1);
     EXPECT_TRUE(launcher->opened[0].toLocalFile().endsWith(CourseCsvExporter::exportFileName(QDate::currentDate()) +
                                                            u".csv"_s));
-    EXPECT_EQ(readAll(launcher->opened[0].toLocalFile()).count('\n'), 2);
+    EXPECT_EQ(fileBytes(launcher->opened[0].toLocalFile()).count('\n'), 2);
     EXPECT_EQ(snackText(), u"تم تصدير الجدول بنجاح"_s);
 
     click(u"printButton"_s);
     ASSERT_EQ(launcher->opened.size(), 2);
     EXPECT_TRUE(launcher->opened[1].toLocalFile().endsWith(u"/courses.html"_s));
-    const QString html = QString::fromUtf8(readAll(launcher->opened[1].toLocalFile()));
+    const QString html = fileText(launcher->opened[1].toLocalFile());
     EXPECT_EQ(html.count(u"<tr><td>"_s), 2);
 }
 
@@ -476,14 +472,14 @@ TEST_F(CoursesPageTest, badImportFilesAreRefusedWithTheirMessageAndStoreNothing)
     ASSERT_NE(mismatch, nullptr);
     EXPECT_EQ(shownTitle(mismatch), u"خطأ في المطابقة!"_s);
     mismatch->findChild<QPushButton*>(u"noticeCloseButton"_s)->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletions();
 
     importFile(header + u"A,n,l,p,الهندسة\nB,n,l,p,"_s.toUtf8() + QByteArray(10 * 1024 * 1024, 'x'));
     auto* tooLong = page->findChild<NoticeDialog*>();
     ASSERT_NE(tooLong, nullptr);
     EXPECT_EQ(shownTitle(tooLong), u"حقل أطول من المسموح!"_s);
     tooLong->findChild<QPushButton*>(u"noticeCloseButton"_s)->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletions();
 
     importFile(header + u"A,n,l,p,الهندسة\nA,m,l,p,الهندسة\n"_s.toUtf8());
     auto* duplicates = page->findChild<NoticeDialog*>();
@@ -493,7 +489,7 @@ TEST_F(CoursesPageTest, badImportFilesAreRefusedWithTheirMessageAndStoreNothing)
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0]->text(), u"• كود: A، برنامج: p"_s);
     duplicates->findChild<QPushButton*>(u"noticeCloseButton"_s)->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletions();
 
     picker->answer.reset();
     click(u"importButton"_s);
@@ -511,12 +507,12 @@ TEST_F(CoursesPageTest, aConfirmedImportStoresTheRowsInOneBatch)
     ASSERT_NE(confirmation, nullptr);
     EXPECT_EQ(shownTitle(confirmation), u"تأكيد الاستيراد"_s);
     confirmation->findChild<QPushButton*>(u"cancelButton"_s)->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletions();
     EXPECT_EQ(fixture.count(u"courses"_s), 4);
 
     importFile(file);
     page->findChild<ConfirmationDialog*>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletions();
     EXPECT_EQ(snackText(), u"تم استيراد 2 مقرر بنجاح!"_s);
     EXPECT_EQ(fixture.count(u"courses"_s), 6);
     EXPECT_EQ(shownColumn(CourseTable::codeColumn).mid(3), (QStringList{u"N 1"_s, u"N 2"_s}));
