@@ -5,10 +5,10 @@
 #include <QObject>
 #include <QString>
 
-// The one-running-copy channel over Qt's local sockets: a named pipe on Windows, a socket file in
-// the user's runtime folder elsewhere.
+// The one-running-copy channel over Qt's local sockets: a named pipe on Windows, a socket file
+// elsewhere.
 class LocalServerChannel {
 public:
     static bool listen(const QString& name, QObject* owner, std::function<void()> onRequest);
-    static void askToFront(const QString& name, int waitMs);
+    static bool askToFront(const QString& name, int waitMs);
 };

@@ -10,9 +10,10 @@
 struct LocalChannel {
     static constexpr const char* entryName = "tovlira_local_channel";
 
-    // Answers each request from the event loop by calling onRequest, for as long as `owner` lives;
-    // false when the name cannot be taken.
+    // Answers each request by calling onRequest from the owner's event loop, for as long as `owner`
+    // lives; false when the name cannot be taken.
     bool (*listen)(const QString& name, QObject* owner, std::function<void()> onRequest);
-    // Asks the copy answering under the name to come to the front, waiting up to waitMs for it.
-    void (*askToFront)(const QString& name, int waitMs);
+    // Asks the copy answering under the name to come to the front; true when it took the request
+    // within waitMs.
+    bool (*askToFront)(const QString& name, int waitMs);
 };
