@@ -22,7 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_STRIP_FILES ON)
 # dpkg-shlibdeps names the Debian packages of the libraries the program links (Qt, SQLite); Qt's
 # X11 platform plugin, its Arabic texts and OpenSSL's libcrypto are loaded at run time, so they are
-# named.
+# named, and so are the certificates the update check and the Drive upload verify HTTPS against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libssl3 (>= 3.0.0)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libssl3 (>= 3.0.0), ca-certificates")
 include(CPack)

@@ -6,8 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-dpkg-query -W -f='${Status}' dpkg-dev 2>/dev/null | grep -q "install ok installed" ||
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends dpkg-dev
+# CPack reads the program's libraries with `file` and dpkg-shlibdeps (dpkg-dev).
+source scripts/install_packages.sh
+install_packages dpkg-dev file
 cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
   -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 -DTOVLIRA_ENV_FILE="$PWD/assets/env.production" \
   -DTOVLIRA_BUILD_TESTS=OFF -DTOVLIRA_BUILD_BENCHMARKS=OFF "$@"

@@ -1,17 +1,23 @@
 #include "platform/single_instance.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "platform/local_server_channel.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// How long a later start waits for the running copy to take its request; the running copy
-// answers from its event loop, so this is only reached when it hangs.
+// How long a later start waits for the running copy to take its request: the running copy
+// answers at once, or listens within this time when it is starting itself.
 constexpr int requestWaitMs = 2000;
+constexpr unsigned long retryMs = 50;
 
 QString canonicalPath(const QString& file)
 {
@@ -20,38 +26,32 @@ QString canonicalPath(const QString& file)
     return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName());
 }
 
+QString digest(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(24));
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString& databaseFile, QObject* parent)
     : QObject(parent), m_serverName(serverName(databaseFile)), m_lock(lockFile(databaseFile))
 {
-    // The lock is held for the program's whole life: only a dead owner makes it stale, never its age.
+    // The lock is held for the program's whole life: never its age makes it stale.
     m_lock.setStaleLockTime(std::chrono::milliseconds::zero());
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* request = m_server.nextPendingConnection()) {
-            connect(request, &QLocalSocket::disconnected, request, &QObject::deleteLater);
-            request->disconnectFromServer();
-            emit activationRequested();
-        }
-    });
 }
 
 void SingleInstance::beginClaim()
 {
-    m_locking = std::async(std::launch::async, [this] { return m_lock.tryLock(std::chrono::milliseconds::zero()); });
+    m_locking = std::async(std::launch::async, [this] { return lockNow(); });
 }
 
 SingleInstance::Claim SingleInstance::claim()
 {
-    const bool locked = m_locking.valid() ? m_locking.get() : m_lock.tryLock(std::chrono::milliseconds::zero());
-    if (locked)
-        return Claim::Held;
+    const bool locked = m_locking.valid() ? m_locking.get() : lockNow();
     // A folder where no lock can be written is no second copy; the opening reports the folder.
-    if (m_lock.error() != QLockFile::LockFailedError)
+    if (locked || m_lock.error() != QLockFile::LockFailedError)
         return Claim::Held;
-    askRunningCopyToFront();
-    return Claim::HeldElsewhere;
+    return handOverOrTakeOver();
 }
 
 QString SingleInstance::lockFile(const QString& databaseFile)
@@ -61,22 +61,47 @@ QString SingleInstance::lockFile(const QString& databaseFile)
 
 QString SingleInstance::serverName(const QString& databaseFile)
 {
-    const QByteArray digest =
-        QCryptographicHash::hash(canonicalPath(databaseFile).toUtf8(), QCryptographicHash::Sha256).toHex();
-    return u"tovlira-"_s + QString::fromLatin1(digest.left(24));
+    const QString database = canonicalPath(databaseFile);
+#ifdef Q_OS_WIN
+    // A pipe's name is one for the whole machine: the user's own folder is part of it.
+    return u"tovlira-"_s + digest(QDir::homePath() + u'\n' + database);
+#else
+    // A socket file in the user's runtime folder, which only the user may enter; without one,
+    // beside the database.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QFileInfo(database).absolutePath();
+    return folder + u"/tovlira-"_s + digest(database);
+#endif
 }
 
 void SingleInstance::listen()
 {
-    // Under the lock, a server of that name is one a dead copy left behind.
-    QLocalServer::removeServer(m_serverName);
-    (void)m_server.listen(m_serverName);
+    (void)LocalServerChannel::listen(m_serverName, this, [this] { emit activationRequested(); });
 }
 
-void SingleInstance::askRunningCopyToFront() const
+bool SingleInstance::lockNow()
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (socket.waitForConnected(requestWaitMs))
-        (void)socket.waitForDisconnected(requestWaitMs);
+    return m_lock.tryLock(std::chrono::milliseconds::zero());
+}
+
+// Only a running copy that answers keeps the database. A lock no live process holds (a dead
+// copy's, one a power cut left empty or half written, one from another machine through a
+// synchronised folder) can be removed, and is taken over at once; a running copy holds its lock
+// file open, so its lock is taken over only when it has not answered within the wait.
+SingleInstance::Claim SingleInstance::handOverOrTakeOver()
+{
+    const QDeadlineTimer deadline(requestWaitMs);
+    while (true) {
+        if (LocalServerChannel::askToFront(m_serverName, int(deadline.remainingTime())))
+            return Claim::HeldElsewhere;
+        if (m_lock.removeStaleLockFile() && lockNow())
+            return Claim::Held;
+        if (deadline.hasExpired())
+            break;
+        QThread::msleep(retryMs);
+    }
+    QFile::remove(m_lock.fileName());
+    (void)lockNow();
+    return Claim::Held;
 }

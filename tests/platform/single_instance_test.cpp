@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 #include "platform/single_instance.h"
 #include "support/single_instance_holder.h"
@@ -57,5 +58,18 @@ TEST(SingleInstance, eachDatabaseHasItsOwnServerName)
     EXPECT_NE(SingleInstance::serverName(database), SingleInstance::serverName(folder.file(u"other/tovlira.db"_s)));
     EXPECT_NE(SingleInstance::serverName(database), SingleInstance::serverName(folder.file(u"tovlira2.db"_s)));
 }
+
+#ifndef Q_OS_WIN
+// Not the shared temporary folder, where another user could take the name first.
+TEST(SingleInstance, theServerLiesInTheUsersOwnRuntimeFolder)
+{
+    TempFolder folder;
+    const QFileInfo server(SingleInstance::serverName(folder.file(u"tovlira.db"_s)));
+    EXPECT_EQ(server.absolutePath(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    const QFile::Permissions groupOrOthers =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_FALSE(QFile::permissions(server.absolutePath()) & groupOrOthers) << "only its user may enter it";
+}
+#endif
 
 } // namespace

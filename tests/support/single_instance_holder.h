@@ -22,6 +22,9 @@ public:
         }
     }
 
+    [[nodiscard]] qint64 processId() const { return m_process->processId(); }
+    // Whether a line of its waits to be read; the caller runs the event loop meanwhile.
+    [[nodiscard]] bool hasLine() const { return m_process->canReadLine(); }
     // The next line it says; empty when it says nothing within a few seconds.
     [[nodiscard]] QString nextLine()
     {
@@ -37,12 +40,13 @@ public:
         m_process->kill();
         m_process->waitForFinished();
     }
-    // Its exit code once it has ended by itself; -1 when it does not end within a few seconds.
+    // Its exit code once it has ended by itself; -1 when it does not end within a few seconds. It
+    // may have ended already while the caller ran the event loop.
     [[nodiscard]] int exitCode()
     {
-        if (!m_process->waitForFinished(10000) || m_process->exitStatus() != QProcess::NormalExit)
+        if (m_process->state() != QProcess::NotRunning && !m_process->waitForFinished(10000))
             return -1;
-        return m_process->exitCode();
+        return m_process->exitStatus() == QProcess::NormalExit ? m_process->exitCode() : -1;
     }
 
 private:

@@ -30,6 +30,10 @@ int main(int argc, char** argv)
         qputenv(name, temp.path().toUtf8());
     // The user's folders that the program writes in lie in a temporary folder too: Windows ignores
     // HOME, so they are moved by the program's own seam; Qt's test mode keeps Qt's own apart.
+    // The running-copy channel's folder: the user's own runtime folder, which only its user may
+    // enter (QTemporaryDir makes it so); the helper processes inherit it.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + u"/.config"_s).toUtf8());

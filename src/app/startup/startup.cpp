@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "app/app_view.h"
+#include "app/startup/command_line.h"
 #include "app/startup/composition_root.h"
 #include "app/startup/database_claim.h"
 #include "app/startup/startup_error_app.h"
@@ -148,6 +149,8 @@ std::optional<int> startTovlira(QMainWindow& window)
 
 int runTovlira(int argc, char** argv)
 {
+    if (const std::optional<int> answered = answerCommandLine(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
     QApplication::setOrganizationName(u"Tovlira"_s);
     QApplication::setApplicationName(u"Tovlira"_s);

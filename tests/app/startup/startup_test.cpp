@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSysInfo>
 #include <QTimer>
 
 #include "app/app_view.h"
 #include "app/startup/startup.h"
 #include "app/startup/startup_error_app.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/after_first_paint.h"
 #include "app/widgets/friendly_error_view.h"
 #include "app/widgets/screen_part_error.h"
 #include "core/app_config.h"
@@ -22,6 +28,7 @@
 #include "support/scoped_home.h"
 #include "support/single_instance_holder.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 using namespace Qt::StringLiterals;
 
@@ -220,5 +227,74 @@ TEST_F(ProgramStartTest, aSecondStartOnTheSameDatabaseHandsOverAndTouchesNothing
     EXPECT_FALSE(QFile::exists(database)) << "no database was made or seeded";
     EXPECT_TRUE(QFile::exists(leftover.fileName())) << "what a restore left is mended by the running copy only";
 }
+
+// The first window, minimised, comes back when a later start hands over to it.
+TEST_F(ProgramStartTest, aLaterStartBringsTheFirstWindowToTheFront)
+{
+    bool painted = false;
+    afterFirstPaint(window.get(), [&painted] { painted = true; });
+    start();
+    ASSERT_TRUE(waitUntil([&painted] { return painted; })) << "the window listens once it is painted";
+    QCoreApplication::processEvents();
+    window->showMinimized();
+
+    SingleInstanceHolder later(getDatabaseFile());
+
+    ASSERT_TRUE(waitUntil([&later] { return later.hasLine(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(later.nextLine(), u"elsewhere"_s);
+    EXPECT_EQ(later.exitCode(), 0);
+    EXPECT_TRUE(waitUntil([this] { return !window->isMinimized(); }));
+}
+
+// Lock files that no running copy answers for: what a power cut leaves, what a synchronised
+// folder brings from another machine, one that names a live process (a copy on another database).
+struct LockCase {
+    const char* name;
+    QByteArray text;
+    bool namesLiveProcess = false;
+};
+
+QByteArray lockNaming(qint64 pid, const QString& program)
+{
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n' +
+           QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+}
+
+class ProgramStartOverLockTest : public ProgramStartTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(ProgramStartOverLockTest, opensTheDatabaseOverALockNoCopyAnswersFor)
+{
+    const QString database = getDatabaseFile();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(database).absolutePath()));
+    TempFolder elsewhere;
+    std::optional<SingleInstanceHolder> otherCopy;
+    QByteArray text = GetParam().text;
+    if (GetParam().namesLiveProcess) {
+        otherCopy.emplace(elsewhere.file(u"tovlira.db"_s));
+        ASSERT_EQ(otherCopy->nextLine(), u"held"_s);
+        text = lockNaming(otherCopy->processId(), QFileInfo(QStringLiteral(SINGLE_INSTANCE_HOLDER)).fileName());
+    }
+    QFile lock(database + u".lock"_s);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(text);
+    lock.close();
+
+    start();
+
+    EXPECT_TRUE(qobject_cast<AppView*>(window->centralWidget()));
+    EXPECT_TRUE(QFile::exists(database));
+    qint64 owner = 0;
+    QString host;
+    QString program;
+    EXPECT_TRUE(QLockFile(lock.fileName()).getLockInfo(&owner, &host, &program));
+    EXPECT_EQ(owner, QCoreApplication::applicationPid()) << "the lock is this start's now";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StaleLocks, ProgramStartOverLockTest,
+    ::testing::Values(LockCase{"empty", {}}, LockCase{"garbage", QByteArray("\x01\xfe\xff garbage\n\n", 13)},
+                      LockCase{"anotherHost", "4242\ntovlira\nother-pc\n0123456789abcdef0123456789abcdef\nboot\n"},
+                      LockCase{"liveProcess", {}, true}),
+    [](const ::testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
 
 } // namespace

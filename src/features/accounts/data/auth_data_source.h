@@ -17,7 +17,8 @@ public:
     // The signed-in user's own password; AuthException "يرجى تسجيل الدخول أولاً" when nobody is.
     virtual void changePassword(const QString& currentPassword, const QString& newPassword) = 0;
 
-    // The built-in main administrator's password, found by its login.
+    // The built-in main administrator's account and password, found by its login.
+    [[nodiscard]] virtual bool adminAccountExists() = 0;
     [[nodiscard]] virtual bool isAdminPasswordSet() = 0;
     [[nodiscard]] virtual bool canSetInitialAdminPassword() = 0;
     // False, storing nothing, when the first password may not be set (see LocalAuthService).

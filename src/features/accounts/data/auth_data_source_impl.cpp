@@ -47,6 +47,11 @@ void AuthDataSourceImpl::changePassword(const QString& currentPassword, const QS
     });
 }
 
+bool AuthDataSourceImpl::adminAccountExists()
+{
+    return m_service->adminAccountExists();
+}
+
 bool AuthDataSourceImpl::isAdminPasswordSet()
 {
     return m_service->isAdminPasswordSet();

@@ -45,6 +45,11 @@ Result<void> AuthRepositoryImpl::changePassword(const QString& currentPassword, 
     return guarded(accountRules, [&] { m_dataSource->changePassword(currentPassword, newPassword); });
 }
 
+Result<bool> AuthRepositoryImpl::adminAccountExists()
+{
+    return guarded(accountRules, [&] { return m_dataSource->adminAccountExists(); });
+}
+
 Result<bool> AuthRepositoryImpl::isAdminPasswordSet()
 {
     return guarded(accountRules, [&] { return m_dataSource->isAdminPasswordSet(); });

@@ -97,6 +97,11 @@ void LocalAuthService::changePassword(const QString& userId, const QString& curr
     profiles.updatePassword(profile->id, stored.hash, stored.salt);
 }
 
+bool LocalAuthService::adminAccountExists()
+{
+    return adminProfile().has_value();
+}
+
 bool LocalAuthService::isAdminPasswordSet()
 {
     const std::optional<LocalProfile> admin = adminProfile();
@@ -105,7 +110,8 @@ bool LocalAuthService::isAdminPasswordSet()
 
 bool LocalAuthService::canSetInitialAdminPassword()
 {
-    return !signedInAsAnotherUser() && !isAdminPasswordSet();
+    const std::optional<LocalProfile> admin = adminProfile();
+    return admin && !hasPassword(*admin) && !signedInAsAnotherUser();
 }
 
 bool LocalAuthService::setInitialAdminPassword(const QString& newPassword)

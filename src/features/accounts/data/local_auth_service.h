@@ -35,8 +35,10 @@ public:
     // Throws AuthException when the profile is gone or the current password does not verify; a
     // profile without a password skips that check.
     void changePassword(const QString& userId, const QString& currentPassword, const QString& newPassword);
+    // A build whose administrator login differs from the one a database was seeded with finds none.
+    [[nodiscard]] bool adminAccountExists();
     [[nodiscard]] bool isAdminPasswordSet();
-    // True while the built-in administrator has no password and no other account is signed in:
+    // True while the built-in administrator exists without a password and no other account is signed in:
     // only then may its first password be set.
     [[nodiscard]] bool canSetInitialAdminPassword();
     // Stores the built-in administrator's first password; false, storing nothing, when that

@@ -16,6 +16,8 @@ public:
     [[nodiscard]] virtual Result<User> getCurrentUser() = 0;
     [[nodiscard]] virtual Result<void> changePassword(const QString& currentPassword, const QString& newPassword) = 0;
 
+    // Whether the database holds an account under the built-in main administrator's login.
+    [[nodiscard]] virtual Result<bool> adminAccountExists() = 0;
     // The built-in main administrator's password: whether it has one, whether its first one may be
     // set now, setting it (false when it may not), and whether it is still the default password.
     [[nodiscard]] virtual Result<bool> isAdminPasswordSet() = 0;

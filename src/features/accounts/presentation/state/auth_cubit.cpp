@@ -53,6 +53,13 @@ bool AuthCubit::changePassword(const QString& currentPassword, const QString& ne
     return m_changePassword->call({currentPassword, newPassword}).has_value();
 }
 
+AuthCubit::AdminAccount AuthCubit::adminAccount()
+{
+    if (const Result<bool> exists = m_repository->adminAccountExists(); exists && !*exists)
+        return AdminAccount::Missing;
+    return isAdminPasswordSet() ? AdminAccount::WithPassword : AdminAccount::WithoutPassword;
+}
+
 bool AuthCubit::isAdminPasswordSet()
 {
     return m_repository->isAdminPasswordSet().value_or(false);

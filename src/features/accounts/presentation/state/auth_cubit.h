@@ -31,7 +31,13 @@ public:
     // Whether the signed-in user's password was changed; emits no state.
     [[nodiscard]] bool changePassword(const QString& currentPassword, const QString& newPassword);
 
-    // Whether the main administrator has a password; until then the sign-in page offers the set-up.
+    // The main administrator's account as the sign-in and users pages treat it: while it has no
+    // password they offer setting the first one; a database without it (a build whose
+    // administrator login names no account there) is signed into with the accounts it has. A
+    // failed question reads as no password.
+    enum class AdminAccount { WithoutPassword, WithPassword, Missing };
+    [[nodiscard]] AdminAccount adminAccount();
+    // Whether the main administrator has a password.
     [[nodiscard]] bool isAdminPasswordSet();
     // Whether the main administrator's first password may be set now: it has none and no other
     // account is signed in.

@@ -20,6 +20,7 @@
 #include "app/widgets/form_field.h"
 #include "app/widgets/snack_bar.h"
 #include "core/account_settings.h"
+#include "core/bidi_text.h"
 #include "features/accounts/domain/password_rules.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
@@ -214,6 +215,13 @@ QWidget* LoginPage::buildEmailForm(QWidget* parent)
     m_password->setObjectName(QStringLiteral("passwordField"));
     m_signIn->setObjectName(QStringLiteral("signInButton"));
     m_backToQuick->setObjectName(QStringLiteral("backToQuickButton"));
+    m_noAdminAccount =
+        new QLabel(u"لا يوجد في قاعدة البيانات هذه حساب لمدير النظام %1، سجّل الدخول بأحد حساباتها."_s.arg(
+                       isolated(AccountSettings::adminLogin())),
+                   face);
+    m_noAdminAccount->setObjectName(QStringLiteral("noAdminAccountNote"));
+    m_noAdminAccount->setWordWrap(true);
+    m_noAdminAccount->setProperty("textRole", QStringLiteral("note"));
     connect(m_email, &FormField::submitted, m_password->lineEdit(), qOverload<>(&QWidget::setFocus));
     connect(m_password, &FormField::submitted, this, &LoginPage::submit);
     connect(m_signIn, &QPushButton::clicked, this, &LoginPage::submit);
@@ -225,6 +233,7 @@ QWidget* LoginPage::buildEmailForm(QWidget* parent)
     auto* layout = new QVBoxLayout(face);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
+    layout->addWidget(m_noAdminAccount);
     layout->addWidget(m_email);
     layout->addWidget(m_password);
     layout->addSpacing(8);
@@ -236,13 +245,12 @@ QWidget* LoginPage::buildEmailForm(QWidget* parent)
 
 bool LoginPage::isQuickMode() const
 {
-    return !m_adminPasswordSet && !m_showOtherUserForm;
+    return m_adminAccount == AuthCubit::AdminAccount::WithoutPassword && !m_showOtherUserForm;
 }
 
 void LoginPage::checkAdminPassword()
 {
-    // A failed question reads as no password: the quick mode then applies.
-    m_adminPasswordSet = m_authCubit.isAdminPasswordSet();
+    m_adminAccount = m_authCubit.adminAccount();
     showFace();
 }
 
@@ -262,10 +270,12 @@ QWidget* LoginPage::builtFace(bool quickMode)
 void LoginPage::showFace()
 {
     m_faces->setCurrentWidget(builtFace(isQuickMode()));
+    if (m_backToQuick) {
+        m_backToQuick->setVisible(m_adminAccount == AuthCubit::AdminAccount::WithoutPassword);
+        m_noAdminAccount->setVisible(m_adminAccount == AuthCubit::AdminAccount::Missing);
+    }
     // The card takes the height of the face shown, not of the taller one.
     fitToCurrentPage(m_faces);
-    if (m_backToQuick)
-        m_backToQuick->setVisible(!m_adminPasswordSet);
 }
 
 bool LoginPage::validate()

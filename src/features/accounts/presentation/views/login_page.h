@@ -2,16 +2,19 @@
 
 #include <QWidget>
 
-class AuthCubit;
+#include "features/accounts/presentation/state/auth_cubit.h"
+
 class FormField;
+class QLabel;
 class QPushButton;
 class QStackedWidget;
 
 // The sign-in page. While the built-in administrator has no password it opens in the quick mode,
 // whose main button leads through setting that first password; otherwise, or on request, it shows
-// the e-mail form. A successful sign-in moves the window on through the router; failures show in
+// the e-mail form, which also says so when the database has no account under the administrator's
+// login. A successful sign-in moves the window on through the router; failures show in
 // a red snack bar. Widgets: "quickLoginButton", "otherUserButton", "emailField", "passwordField",
-// "signInButton", "backToQuickButton", "userGuideLink"; a face's widgets exist once it was first
+// "signInButton", "backToQuickButton", "noAdminAccountNote", "userGuideLink"; a face's widgets exist once it was first
 // shown (the e-mail form's also once the first password is set).
 class LoginPage : public QWidget {
     Q_OBJECT
@@ -36,7 +39,7 @@ private:
     void showRefusal();
 
     AuthCubit& m_authCubit;
-    bool m_adminPasswordSet = false;
+    AuthCubit::AdminAccount m_adminAccount = AuthCubit::AdminAccount::WithoutPassword;
     bool m_showOtherUserForm = false;
     QStackedWidget* m_faces = nullptr;
     QWidget* m_quickFace = nullptr;
@@ -44,6 +47,7 @@ private:
     QPushButton* m_quickLogin = nullptr;
     QPushButton* m_otherUser = nullptr;
     QPushButton* m_backToQuick = nullptr;
+    QLabel* m_noAdminAccount = nullptr;
     FormField* m_email = nullptr;
     FormField* m_password = nullptr;
     QPushButton* m_signIn = nullptr;

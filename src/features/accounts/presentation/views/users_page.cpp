@@ -110,10 +110,10 @@ void UsersPage::applyFilters()
 
 void UsersPage::onAddUser()
 {
-    if (m_holders.auth.isAdminPasswordSet())
-        openAddDialog();
-    else
+    if (m_holders.auth.adminAccount() == AuthCubit::AdminAccount::WithoutPassword)
         askToSecureAdministrator();
+    else
+        openAddDialog();
 }
 
 void UsersPage::askToSecureAdministrator()

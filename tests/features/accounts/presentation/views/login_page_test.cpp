@@ -72,6 +72,7 @@ TEST_F(LoginPageTest, aNewcomerSetsTheFirstPasswordThenSignsInAndOut)
     EXPECT_EQ(SnackBar::shownIn(m_view.get())->text(), QStringLiteral("تم تعيين/تغيير كلمة المرور بنجاح."));
     EXPECT_FALSE(loginPage().isQuickMode());
     EXPECT_FALSE(loginPage().findChild<QPushButton*>(u"backToQuickButton"_s)->isVisibleTo(&loginPage()));
+    EXPECT_FALSE(loginPage().findChild<QLabel*>(u"noAdminAccountNote"_s)->isVisibleTo(&loginPage()));
     EXPECT_EQ(loginPage().findChild<FormField*>(u"emailField"_s)->text(), AccountSettings::adminLogin());
     EXPECT_EQ(router().currentLocation(), u"/login"_s) << "nobody is signed in by setting the password";
 
@@ -117,6 +118,24 @@ TEST_F(LoginPageTest, theFacesSwitchWhileTheAdministratorHasNoPassword)
     passwordDialog()->cancelButton()->click();
     flushDeletions();
     EXPECT_TRUE(loginPage().isQuickMode()) << "cancelling leaves the quick mode";
+}
+
+// A build whose administrator login is not the one the database was first seeded with.
+TEST_F(LoginPageTest, aDatabaseWithoutTheAdministratorsAccountSaysSoAndSignsInItsOwnAccounts)
+{
+    addProfile(u"officer@depot"_s, officerPassword);
+    ASSERT_TRUE(AppConfig::loadFromText(u"APP_ENV=development\nADMIN_LOGIN=head@depot\n"_s));
+    openWindow();
+
+    EXPECT_FALSE(loginPage().isQuickMode()) << "no first password to set for an account that is not there";
+    const auto* note = loginPage().findChild<QLabel*>(u"noAdminAccountNote"_s);
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(&loginPage()));
+    EXPECT_TRUE(note->text().contains(u"head@depot"_s)) << note->text().toStdString();
+    EXPECT_FALSE(loginPage().findChild<QPushButton*>(u"backToQuickButton"_s)->isVisibleTo(&loginPage()));
+
+    signInThroughTheForm(u"officer@depot"_s, officerPassword);
+    EXPECT_EQ(router().currentLocation(), u"/overview"_s);
 }
 
 TEST_F(LoginPageTest, theSetUpDialogGoesWithThePageThatOpenedIt)

@@ -16,6 +16,7 @@
 #include "app/widgets/row_table_delegate.h"
 #include "app/widgets/row_table_view.h"
 #include "app/widgets/snack_bar.h"
+#include "core/app_config.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 #include "features/accounts/presentation/views/reset_password_dialog.h"
 #include "features/accounts/presentation/views/user_form_dialog.h"
@@ -308,6 +309,16 @@ TEST_F(UsersPageTest, withoutTheMainAdministratorsPasswordAddingAsksToSecureItFi
     password->findChild<FormField*>(u"confirmationField"_s)->setText(u"Chief#Pass2"_s);
     password->findChild<QPushButton*>(u"submitButton"_s)->click();
     EXPECT_NE(dialog<UserFormDialog>(), nullptr) << "the add form opens once the password is set";
+}
+
+TEST_F(UsersPageTest, withoutAnAccountUnderTheAdministratorsLoginAddingOpensTheForm)
+{
+    ASSERT_TRUE(AppConfig::loadFromText(u"ADMIN_LOGIN=head@depot"_s));
+    openPage();
+    QTest::mouseClick(find<QPushButton>(u"addUserButton"_s), Qt::LeftButton);
+    EXPECT_EQ(dialog<ConfirmationDialog>(), nullptr) << "there is no such administrator to secure";
+    EXPECT_NE(dialog<UserFormDialog>(), nullptr);
+    AppConfig::unloadForTests();
 }
 
 TEST_F(UsersPageTest, theResetGivesTheConfiguredPasswordAndTurnsTheDialogToItsSentView)
