@@ -55,13 +55,18 @@ private:
 // A floor of what one operation reads: every read statement the program's connection ran during
 // it, with the values it was run with written in (SQLite's expanded text), then run bare on the
 // same file, prepared once, every row stepped and every column read. Writes and transaction
-// statements are left out, since running them again would change the file.
+// statements are left out, since running them again would change the file, unless the operation
+// writes and the floor's side takes its writes back.
 class TracedFloor {
 public:
-    TracedFloor(sqlite3* program, sqlite3* bare, const std::function<void()>& operation)
+    enum class Statements { Reads, ReadsAndWrites };
+
+    TracedFloor(sqlite3* program, sqlite3* bare, const std::function<void()>& operation,
+                Statements kept = Statements::Reads)
     {
         std::vector<std::string> texts;
-        sqlite3_trace_v2(program, SQLITE_TRACE_STMT, &TracedFloor::noteRead, &texts);
+        sqlite3_trace_v2(program, SQLITE_TRACE_STMT,
+                         kept == Statements::Reads ? &TracedFloor::noteRead : &TracedFloor::noteStatement, &texts);
         operation();
         sqlite3_trace_v2(program, 0, nullptr, nullptr);
         for (const std::string& sql : texts)
@@ -81,6 +86,12 @@ private:
         const std::string_view text(static_cast<const char*>(unexpanded));
         if (!isRead(text))
             return 0; // a write, a transaction's statement or a trigger's step
+        return noteStatement(0, texts, statement, unexpanded);
+    }
+    static int noteStatement(unsigned, void* texts, void* statement, void* unexpanded)
+    {
+        if (std::string_view(static_cast<const char*>(unexpanded)).starts_with("--"))
+            return 0; // a trigger's step, which its statement runs again
         char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
         if (expanded)
             static_cast<std::vector<std::string>*>(texts)->emplace_back(expanded);

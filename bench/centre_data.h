@@ -76,6 +76,14 @@ public:
         sqlite3_step(m_statement);
         sqlite3_reset(m_statement);
     }
+    // The first column of the first row.
+    [[nodiscard]] qint64 integer() const
+    {
+        sqlite3_step(m_statement);
+        const qint64 value = sqlite3_column_int64(m_statement, 0);
+        sqlite3_reset(m_statement);
+        return value;
+    }
 
 private:
     sqlite3_stmt* m_statement = nullptr;

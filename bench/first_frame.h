@@ -1,10 +1,13 @@
 #pragma once
 
 // Ends an event loop once a widget has been painted, itself or a widget inside it in the same
-// window: the rest of that frame is painted in the same pass, before the queued quit runs. Shared
-// by the start-up benchmark, the empty and text windows it is measured against, and the
-// navigation benchmark, so that all of them stop at the same moment. The widget may be named by a
-// function, asked at each paint: a page that does not exist yet when the watch begins.
+// window: the rest of that frame is painted in the same pass, before the queued quit runs. Or, for
+// the settled window, once after that frame the event loop finds nothing left to do, and again
+// after a round trip to the window system: what the frame deferred (the rest of a page, a
+// shadow) has run and been painted. Shared by the start-up
+// benchmark, the empty and text windows it is measured against, and the navigation benchmark, so
+// that all of them stop at the same moment. The widget may be named by a function, asked at each
+// paint: a page that does not exist yet when the watch begins.
 
 #include <cstdlib>
 #include <functional>
@@ -12,6 +15,7 @@
 #include <dlfcn.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -37,11 +41,19 @@ public:
             m_loop.exec();
     }
 
-    // For a whole process that ends at its first frame: runs the application until then and ends
-    // the process there, once the frame has reached the window system. What the frame deferred
-    // (the shadow, the rest of the theme) and the teardown come after what the user waits for, so
-    // the program and the windows it is measured against all end the same way before them.
-    // `atEnd` leaves behind what a normal exit would, for the next start.
+    // Runs the event loop until the first frame is painted and the window has settled.
+    void awaitSettled()
+    {
+        await();
+        settle();
+        awaitXServer();
+    }
+
+    // For a whole process that ends at its first frame, or with --settled once its window has
+    // settled: runs the application until then and ends the process there, once the frame has
+    // reached the window system. The teardown comes after what the user waits for, so the
+    // program and the windows it is measured against all end the same way before it. `atEnd`
+    // leaves behind what a normal exit would, for the next start.
     void awaitThenEnd(std::function<void()> atEnd = {})
     {
         m_endsProcess = true;
@@ -80,8 +92,22 @@ private:
         std::free(wait(connection, ask(connection), nullptr));
     }
 
+    // Handles what is posted, due or has come from the window system until a pass finds nothing,
+    // then once more after the window system has answered all that was sent.
+    static void settle()
+    {
+        QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
+        while (events->processEvents(QEventLoop::AllEvents)) {
+        }
+        awaitXServer();
+        while (events->processEvents(QEventLoop::AllEvents)) {
+        }
+    }
+
     void endProcess() const
     {
+        if (QCoreApplication::arguments().contains(QStringLiteral("--settled")))
+            settle();
         awaitXServer();
         if (m_atEnd)
             m_atEnd();

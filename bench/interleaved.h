@@ -6,7 +6,7 @@
 // ratios of the pairs measured in the same turn, so one slow moment of the machine moves it little.
 // The time is the thread's processor time unless a benchmark asks for the wall clock (a write
 // that waits for its commit); on a busy machine the wall clock also counts the moments another
-// process ran.
+// process ran. Each turn's wall clock is kept too, for what a user waits on.
 
 #include <algorithm>
 #include <chrono>
@@ -35,10 +35,19 @@ inline std::map<std::string, double>& meanMicros()
     return means;
 }
 
+using Turns = std::map<std::string, std::vector<double>>;
+
 // Microseconds of each turn of each side, every repetition after the one before.
-inline std::map<std::string, std::vector<double>>& turnMicros()
+inline Turns& turnMicros()
 {
-    static std::map<std::string, std::vector<double>> turns;
+    static Turns turns;
+    return turns;
+}
+
+// The same turns on the wall clock.
+inline Turns& wallTurnMicros()
+{
+    static Turns turns;
     return turns;
 }
 
@@ -63,9 +72,11 @@ inline void interleaved(benchmark::State& state, const std::vector<Side>& sides,
     for (auto _ : state) {
         for (size_t i = 0; i < sides.size(); ++i) {
             const size_t at = (turn + i) % sides.size();
+            const double wallBegin = wallMicros();
             const double begin = now();
             sides[at].operation();
             const double spent = now() - begin;
+            wallTurnMicros()[sides[at].name].push_back(wallMicros() - wallBegin);
             totals[at] += spent;
             turnMicros()[sides[at].name].push_back(spent);
             sides[at].undo();
@@ -95,12 +106,12 @@ inline double median(std::vector<double> values)
 }
 
 // The median time of each side and the median of the pair-by-pair ratios, over every repetition.
-inline void printRatios(const std::vector<Ratio>& ratios)
+inline void printRatios(const std::vector<Ratio>& ratios, Turns& turns = turnMicros())
 {
     std::printf("\n%-34s %12s %12s %8s %6s\n", "operation", "median (us)", "floor (us)", "ratio", "pairs");
     for (const Ratio& ratio : ratios) {
-        const std::vector<double>& times = turnMicros()[ratio.name];
-        const std::vector<double>& floors = turnMicros()[ratio.floor];
+        const std::vector<double>& times = turns[ratio.name];
+        const std::vector<double>& floors = turns[ratio.floor];
         const size_t pairs = std::min(times.size(), floors.size());
         if (pairs == 0)
             continue; // not run (left out by a filter)
@@ -120,14 +131,14 @@ inline constexpr double frameMicros = 1e6 / 60;
 
 // How far each page stands from its bound, twice its floor's median time plus one frame: the
 // ratio's side is the page, its floor the bare statements it sends.
-inline void printBounds(const std::vector<Ratio>& pages)
+inline void printBounds(const std::vector<Ratio>& pages, Turns& turns = turnMicros())
 {
     std::printf("\n%-34s %12s %12s %12s\n", "page", "floor (us)", "page (us)", "bound (us)");
     for (const Ratio& page : pages) {
-        const std::vector<double>& pageTimes = turnMicros()[page.name];
+        const std::vector<double>& pageTimes = turns[page.name];
         if (pageTimes.empty())
             continue; // not run (left out by a filter)
-        const double floor = median(turnMicros()[page.floor]);
+        const double floor = median(turns[page.floor]);
         const double painted = median(pageTimes);
         const double bound = 2 * floor + frameMicros;
         std::printf("%-34s %12.1f %12.1f %12.1f %s\n", page.name, floor, painted, bound,

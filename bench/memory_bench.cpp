@@ -2,8 +2,8 @@
 // beside an empty window. Both are whole processes: this program started with --overview-year
 // over a centre generated once (the program's window at 1280x800, its main administrator signed
 // in, the overview with the year typed as its period and painted), and startup_empty_window. They run
-// in turns, each turn in the other order; the peak resident memory of each comes from wait4, and
-// the ratio printed is the median of the turn-by-turn ratios.
+// in turns, each turn in the other order; the peak resident memory of each is its own (see
+// whole_process.h), and the ratio printed is the median of the turn-by-turn ratios.
 
 #include <cstdio>
 #include <cstring>
@@ -93,6 +93,25 @@ int overviewWithAYear(int argc, char** argv)
     frame.await();
     return 0;
 }
+
+// The anchor's figure must be the empty window's own: started from a process that holds 1, 40 or
+// 80 MB of its own, it must read the same.
+void BM_EmptyWindowFromAHeavyParent(benchmark::State& state)
+{
+    std::vector<char> held(size_t(state.range(0)) << 20);
+    std::memset(held.data(), 1, held.size());
+    benchmark::DoNotOptimize(held.data());
+    const QTemporaryDir home;
+    const std::vector<std::string> environment = whole_process::environmentWithHome(home.path());
+    const std::vector<std::string> emptyWindow = {
+        QDir(QCoreApplication::applicationDirPath()).filePath(u"startup_empty_window"_s).toStdString()};
+    std::vector<double> figures;
+    for (auto _ : state)
+        figures.push_back(whole_process::run(emptyWindow, environment).peakMemoryMb);
+    state.counters["empty window MB"] = whole_process::median(figures);
+}
+
+BENCHMARK(BM_EmptyWindowFromAHeavyParent)->Arg(1)->Arg(40)->Arg(80)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The centre, generated once in a folder that serves as every started program's home too.
 class Centre {

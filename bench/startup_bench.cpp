@@ -1,10 +1,12 @@
-// The whole process from its start to the first painted frame of the sign-in page, beside two
-// programs built with the same settings to their first frames: an empty window
+// The whole process from its start to the first painted frame of the sign-in page, and to its
+// settled window (after that frame, the event loop about to wait with nothing posted left), beside
+// two programs built with the same settings to the same two moments: an empty window
 // (startup_empty_window) and a window showing one Arabic sentence in the program's text font
-// (startup_text_window). The three run in turns, each turn in another order, in wall-clock and in
-// processor time (the process's own and its threads'); the ratios printed are the medians of the
-// turn-by-turn ratios, so that whatever else the machine does falls on all alike.
-// startup_program is the program's side alone, for a timer such as hyperfine.
+// (startup_text_window). The six starts run in turns, each turn in another order, in wall-clock
+// and in processor time (the process's own and its threads'); the ratios printed are the medians
+// of the turn-by-turn ratios of the same moment, so that whatever else the machine does falls on
+// all alike. startup_program (with --settled for the settled window) is the program's side alone,
+// for a timer such as hyperfine.
 
 #include <array>
 #include <cstdio>
@@ -25,18 +27,31 @@ namespace {
 
 using whole_process::Spent;
 
-// The three programs, started as whole processes with a home of their own, in which the first
-// start has already made the database file (as at every start but the first).
+// The three programs, each ended at its first frame or once settled, started as whole processes
+// with a home of their own, in which the first start has already made the database file (as at
+// every start but the first).
 class Starts {
 public:
-    enum Program { Tovlira, EmptyWindow, TextWindow, programCount };
+    enum Program {
+        Tovlira,
+        EmptyWindow,
+        TextWindow,
+        SettledTovlira,
+        SettledEmptyWindow,
+        SettledTextWindow,
+        programCount
+    };
+    static constexpr size_t programsAtAMoment = 3;
 
     Starts()
     {
         const QString folder = QCoreApplication::applicationDirPath();
-        m_commands[Tovlira] = {QDir(folder).filePath(u"startup_program"_s).toStdString()};
-        m_commands[EmptyWindow] = {QDir(folder).filePath(u"startup_empty_window"_s).toStdString()};
-        m_commands[TextWindow] = {QDir(folder).filePath(u"startup_text_window"_s).toStdString()};
+        const char* const files[] = {"startup_program", "startup_empty_window", "startup_text_window"};
+        for (size_t program = 0; program < programsAtAMoment; ++program) {
+            const std::string file = QDir(folder).filePath(QString::fromLatin1(files[program])).toStdString();
+            m_commands[program] = {file};
+            m_commands[program + programsAtAMoment] = {file, "--settled"};
+        }
         m_environment = whole_process::environmentWithHome(m_home.path());
         (void)run(Tovlira); // the first start makes the database file
     }
@@ -67,13 +82,20 @@ struct Measured {
     }
     void print() const
     {
-        std::printf("\nwhole process to the first frame, medians of %zu turns:\n", wall[0].size());
+        print("the first frame", Starts::Tovlira);
+        print("the settled window", Starts::SettledTovlira);
+    }
+    // The program's ratio to each program ended at the same moment.
+    void print(const char* moment, size_t tovlira) const
+    {
+        std::printf("\nwhole process to %s, medians of %zu turns:\n", moment, wall[tovlira].size());
         std::printf("%-14s %10s %10s %14s %14s\n", "", "wall (ms)", "cpu (ms)", "wall ratio", "cpu ratio");
         const char* const names[] = {"program", "empty window", "text window"};
-        for (size_t program = 0; program < wall.size(); ++program) {
-            std::printf("%-14s %10.1f %10.1f %14.2f %14.2f\n", names[program], whole_process::median(wall[program]),
-                        whole_process::median(cpu[program]), ratio(wall[Starts::Tovlira], wall[program]),
-                        ratio(cpu[Starts::Tovlira], cpu[program]));
+        for (size_t at = 0; at < Starts::programsAtAMoment; ++at) {
+            const size_t program = tovlira + at;
+            std::printf("%-14s %10.1f %10.1f %14.2f %14.2f\n", names[at], whole_process::median(wall[program]),
+                        whole_process::median(cpu[program]), ratio(wall[tovlira], wall[program]),
+                        ratio(cpu[tovlira], cpu[program]));
         }
     }
 };
@@ -84,8 +106,8 @@ Measured& measured()
     return times;
 }
 
-// Each turn starts all three programs, each turn in the order after the one before, so that none
-// always starts first.
+// Each turn starts all six, each turn in the order after the one before, so that none always
+// starts first.
 void BM_StartupBesideWindows(benchmark::State& state)
 {
     const Starts starts;
@@ -102,6 +124,8 @@ void BM_StartupBesideWindows(benchmark::State& state)
     }
     state.counters["text window wall ratio"] =
         Measured::ratio(measured().wall[Starts::Tovlira], measured().wall[Starts::TextWindow]);
+    state.counters["settled text window wall ratio"] =
+        Measured::ratio(measured().wall[Starts::SettledTovlira], measured().wall[Starts::SettledTextWindow]);
 }
 
 BENCHMARK(BM_StartupBesideWindows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);

@@ -1,9 +1,14 @@
 #pragma once
 
 // Runs a program as a whole process, its output silenced, to its exit, and reports what the
-// process spent: the wall clock, and from wait4 the processor time and the peak resident memory
-// of the process itself and of every thread it ran. Shared by the benchmarks that start
-// programs, so that each is measured the same way.
+// process spent: the wall clock, from wait4 the processor time of the process itself and of every
+// thread it ran, and the peak resident memory of its own image. Shared by the benchmarks that
+// start programs, so that each is measured the same way.
+//
+// The peak is the kernel's high-water mark of the program's address space (VmHWM), read while the
+// process stops at its exit. wait4's maxrss is not the program's own: the kernel keeps in it the
+// peak of the address space the child was made from, which is the starting process's, so a child
+// of a benchmark that holds 80 MB reads 80 MB at least.
 
 #include <algorithm>
 #include <cstdio>
@@ -13,11 +18,13 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcessEnvironment>
 
 namespace whole_process {
@@ -69,6 +76,38 @@ inline std::vector<char*> pointers(const std::vector<std::string>& texts)
     return result;
 }
 
+// The high-water mark of a process's resident memory, in MB.
+inline double residentPeakMb(pid_t process)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return 0;
+}
+
+// Follows a started child to its end: at the stop before its exit, while its memory is still
+// there, reads its peak; every signal it gets on the way is passed on.
+inline bool awaitEnd(pid_t child, int& status, rusage& usage, double& peakMb)
+{
+    if (ptrace(PTRACE_SEIZE, child, nullptr, PTRACE_O_TRACEEXIT) != 0)
+        return false;
+    while (wait4(child, &status, 0, &usage) == child) {
+        if (!WIFSTOPPED(status))
+            return true;
+        int passedOn = 0;
+        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8)))
+            peakMb = residentPeakMb(child);
+        else if (status >> 16 == 0)
+            passedOn = WSTOPSIG(status);
+        ptrace(PTRACE_CONT, child, nullptr, passedOn);
+    }
+    return false;
+}
+
 // A program that does not run to a successful exit would be measured as something else, so the
 // benchmark stops.
 inline Spent run(const std::vector<std::string>& command, const std::vector<std::string>& environment)
@@ -86,12 +125,13 @@ inline Spent run(const std::vector<std::string>& command, const std::vector<std:
     posix_spawn_file_actions_destroy(&silenced);
     int status = 0;
     rusage usage{};
-    if (failed || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    double peakMb = 0;
+    if (failed || !awaitEnd(child, status, usage, peakMb) || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        peakMb == 0) {
         std::fprintf(stderr, "%s did not run to its end\n", arguments[0]);
         std::abort();
     }
-    return {double(timer.nsecsElapsed()) / 1e6, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
-            double(usage.ru_maxrss) / 1024};
+    return {double(timer.nsecsElapsed()) / 1e6, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime), peakMb};
 }
 
 } // namespace whole_process

@@ -212,6 +212,21 @@ QStringList positionsAfterSorting(QList<ExamModel>& models)
     return order;
 }
 
+// The same for the models' entities, which a period's read sorts.
+QStringList entityPositionsAfterSorting(const QList<ExamModel>& models)
+{
+    QList<Exam> exams;
+    for (int i = 0; i < models.size(); ++i) {
+        exams.append(models[i].toEntity());
+        exams.back().id = QString::number(i);
+    }
+    sortExams(exams);
+    QStringList order;
+    for (const Exam& exam : exams)
+        order.append(exam.id);
+    return order;
+}
+
 } // namespace
 
 TEST(SortExamModels, ordersByStartThenFirstAllocationAndPutsUnallocatedLast)
@@ -219,8 +234,10 @@ TEST(SortExamModels, ordersByStartThenFirstAllocationAndPutsUnallocatedLast)
     QList<ExamModel> models{modelWith(u"09:00"_s, {}),
                             modelWith(u"09:00"_s, {allocationMap(u"ب"_s, 1), allocationMap(u"أ"_s, 5)}),
                             modelWith(u"09:00"_s, {allocationMap(u"أ"_s, 3)}), modelWith(u"08:30"_s, {})};
+    const QList<ExamModel> read = models;
     const QStringList order = positionsAfterSorting(models);
     EXPECT_EQ(order, (QStringList{u"3"_s, u"2"_s, u"1"_s, u"0"_s}));
+    EXPECT_EQ(entityPositionsAfterSorting(read), order);
 }
 
 TEST(SortExamModels, ordersTheExamsOfEachSlotOfAListReadByDayAndStart)
@@ -241,8 +258,10 @@ TEST(SortExamModels, ordersTheExamsOfEachSlotOfAListReadByDayAndStart)
                             on(second, u"08:00"_s, {allocationMap(u"ب"_s, 2)}),
                             on(second, u"08:00"_s, {allocationMap(u"ب"_s, 2)}),
                             on(second, u"11:00"_s, {allocationMap(u"أ"_s, 1)})};
+    const QList<ExamModel> read = models;
     const QStringList order = positionsAfterSorting(models);
     EXPECT_EQ(order, (QStringList{u"1"_s, u"0"_s, u"4"_s, u"3"_s, u"2"_s, u"6"_s, u"7"_s, u"5"_s, u"8"_s}));
+    EXPECT_EQ(entityPositionsAfterSorting(read), order);
     for (qsizetype i = 1; i < models.size(); ++i)
         EXPECT_FALSE(examModelComesBefore(models[i], models[i - 1])) << i;
 }

@@ -20,7 +20,9 @@ public:
     // every other error becomes ServerException.
     [[nodiscard]] virtual QString scheduleExam(const ScheduleExamRequestModel& request) = 0;
     [[nodiscard]] virtual std::optional<ExamModel> getExamById(const QString& examId) = 0;
-    [[nodiscard]] virtual QList<ExamModel> getExamsByDateRange(const QString& startDay, const QString& endDay) = 0;
+    // A period's exams as entities, each made from its model as it is read: a year's exams are
+    // never held twice.
+    [[nodiscard]] virtual QList<Exam> getExamsByDateRange(const QString& startDay, const QString& endDay) = 0;
     // PermissionException when the exam has started or the user may not act on its college.
     virtual void deleteExam(const QString& examId, const User& user) = 0;
     // Deletes a booking just made whose result failed a check, without any rule.

@@ -65,10 +65,11 @@ struct FirstAllocationKey {
     }
 };
 
-std::optional<FirstAllocationKey> firstAllocationKey(const ExamModel& model)
+// Of an exam's model or its entity, which carry the same allocations.
+template <class Listed> std::optional<FirstAllocationKey> firstAllocationKey(const Listed& listed)
 {
     std::optional<FirstAllocationKey> first;
-    for (const ExamSeatAllocation& allocation : model.seatAllocations) {
+    for (const ExamSeatAllocation& allocation : listed.seatAllocations) {
         // Unnamed halls sort after Arabic names.
         const FirstAllocationKey key{allocation.hallName.value_or(u"ي"_s), allocation.startSeat};
         if (!first || key < *first)
@@ -232,16 +233,25 @@ bool ExamModel::operator==(const ExamModel& other) const
 
 namespace {
 
-bool slotComesBefore(const ExamModel& a, const ExamModel& b)
+// The day and start time a model carries as text and an entity as values: both order the same.
+std::pair<const QString&, const QString&> slotOf(const ExamModel& model)
 {
-    if (a.examDate != b.examDate)
-        return a.examDate < b.examDate;
-    return a.startTime < b.startTime;
+    return {model.examDate, model.startTime};
 }
 
-bool sharesSlot(const ExamModel& a, const ExamModel& b)
+std::pair<QDate, int> slotOf(const Exam& exam)
 {
-    return a.examDate == b.examDate && a.startTime == b.startTime;
+    return {exam.examDate.day(), exam.startTime.minutesOfDay()};
+}
+
+template <class Listed> bool slotComesBefore(const Listed& a, const Listed& b)
+{
+    return slotOf(a) < slotOf(b);
+}
+
+template <class Listed> bool sharesSlot(const Listed& a, const Listed& b)
+{
+    return slotOf(a) == slotOf(b);
 }
 
 // An exam without allocations comes after one with.
@@ -252,31 +262,47 @@ bool firstAllocationComesBefore(const std::optional<FirstAllocationKey>& a, cons
     return *a < *b;
 }
 
-// A model with its first allocation worked out once, for sorting.
+// An exam with its first allocation worked out once, for sorting.
 struct AllocationSortKey {
     std::optional<FirstAllocationKey> first;
     qsizetype position = 0;
 };
 
-// Orders the exams of one slot, models[begin] to models[end - 1], by their first allocations,
+// Orders the exams of one slot, listed[begin] to listed[end - 1], by their first allocations,
 // keeping the order of equal ones.
-void orderSlotByFirstAllocation(QList<ExamModel>& models, qsizetype begin, qsizetype end)
+template <class Listed> void orderSlotByFirstAllocation(QList<Listed>& listed, qsizetype begin, qsizetype end)
 {
     std::vector<AllocationSortKey> keys;
     keys.reserve(size_t(end - begin));
     for (qsizetype i = begin; i < end; ++i)
-        keys.push_back({firstAllocationKey(std::as_const(models)[i]), i});
+        keys.push_back({firstAllocationKey(std::as_const(listed)[i]), i});
     const auto comesBefore = [](const AllocationSortKey& a, const AllocationSortKey& b) {
         return firstAllocationComesBefore(a.first, b.first);
     };
     if (std::ranges::is_sorted(keys, comesBefore))
         return;
     std::ranges::stable_sort(keys, comesBefore);
-    std::vector<ExamModel> sorted;
+    std::vector<Listed> sorted;
     sorted.reserve(keys.size());
     for (const AllocationSortKey& key : keys)
-        sorted.push_back(std::move(models[key.position]));
-    std::ranges::move(sorted, models.begin() + begin);
+        sorted.push_back(std::move(listed[key.position]));
+    std::ranges::move(sorted, listed.begin() + begin);
+}
+
+template <class Listed> void sortListed(QList<Listed>& listed)
+{
+    // The read delivers them by day and start time already: then only the exams that share a slot
+    // are ordered among themselves, which gives the same order as sorting the whole list.
+    if (!std::ranges::is_sorted(listed, slotComesBefore<Listed>))
+        std::ranges::stable_sort(listed, slotComesBefore<Listed>);
+    for (qsizetype begin = 0; begin < listed.size();) {
+        qsizetype end = begin + 1;
+        while (end < listed.size() && sharesSlot(std::as_const(listed)[begin], std::as_const(listed)[end]))
+            ++end;
+        if (end - begin > 1)
+            orderSlotByFirstAllocation(listed, begin, end);
+        begin = end;
+    }
 }
 
 } // namespace
@@ -290,16 +316,10 @@ bool examModelComesBefore(const ExamModel& a, const ExamModel& b)
 
 void sortExamModels(QList<ExamModel>& models)
 {
-    // The read delivers them by day and start time already: then only the exams that share a slot
-    // are ordered among themselves, which gives the same order as sorting the whole list.
-    if (!std::ranges::is_sorted(models, slotComesBefore))
-        std::ranges::stable_sort(models, slotComesBefore);
-    for (qsizetype begin = 0; begin < models.size();) {
-        qsizetype end = begin + 1;
-        while (end < models.size() && sharesSlot(std::as_const(models)[begin], std::as_const(models)[end]))
-            ++end;
-        if (end - begin > 1)
-            orderSlotByFirstAllocation(models, begin, end);
-        begin = end;
-    }
+    sortListed(models);
+}
+
+void sortExams(QList<Exam>& exams)
+{
+    sortListed(exams);
 }

@@ -90,3 +90,5 @@ Q_DECLARE_TYPEINFO(ExamModel, Q_RELOCATABLE_TYPE);
 // allocation; an exam without allocations comes after one with.
 [[nodiscard]] bool examModelComesBefore(const ExamModel& a, const ExamModel& b);
 void sortExamModels(QList<ExamModel>& models);
+// The same order over the exams' entities.
+void sortExams(QList<Exam>& exams);

@@ -56,14 +56,8 @@ Result<void> ExamRepositoryImpl::withdrawBooking(const QString& examId)
 
 Result<QList<Exam>> ExamRepositoryImpl::getExamsByDateRange(const QDateTime& start, const QDateTime& end)
 {
-    return guarded(readRules, [&] {
-        QList<ExamModel> models = m_dataSource->getExamsByDateRange(bookingDayText(start), bookingDayText(end));
-        QList<Exam> exams;
-        exams.reserve(models.size());
-        for (ExamModel& model : models)
-            exams.append(std::move(model).toEntity());
-        return exams;
-    });
+    return guarded(readRules,
+                   [&] { return m_dataSource->getExamsByDateRange(bookingDayText(start), bookingDayText(end)); });
 }
 
 Result<void> ExamRepositoryImpl::deleteExam(const QString& examId, const User& user)

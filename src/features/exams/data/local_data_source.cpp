@@ -65,24 +65,27 @@ std::optional<ExamModel> LocalDataSource::getExamById(const QString& examId)
         logException);
 }
 
-QList<ExamModel> LocalDataSource::getExamsByDateRange(const QString& startDay, const QString& endDay)
+QList<Exam> LocalDataSource::getExamsByDateRange(const QString& startDay, const QString& endDay)
 {
     return wrapServerErrors(
         u"حدث خطأ أثناء جلب الامتحانات بالفترة الزمنية: "_s,
         [&] {
             const QHash<QString, QString> names = hallNames();
             ExamDayTexts days;
-            QList<ExamModel> models;
-            // Each exam becomes its model as it is read: a year's rows are never held twice.
+            QList<Exam> exams;
+            // Each exam becomes its model and then its entity as it is read: neither a year's rows
+            // nor its models are ever held beside its entities.
             m_database->db().examsDao().readExamsInRange(
                 bookingDayFromText(startDay), bookingDayFromText(endDay),
-                {[&](size_t expected) { models.reserve(qsizetype(expected)); },
-                 [&](ExamWithDetails exam) { models.append(ExamModel::fromRow(std::move(exam), names, days)); },
+                {[&](size_t expected) { exams.reserve(qsizetype(expected)); },
+                 [&](ExamWithDetails exam) {
+                     exams.append(ExamModel::fromRow(std::move(exam), names, days).toEntity());
+                 },
                  [&](size_t place, std::vector<LocalSeatAllocation> allocations) {
-                     models[qsizetype(place)].seatAllocations = ExamModel::seatAllocationsOf(allocations, names);
+                     exams[qsizetype(place)].seatAllocations = ExamModel::seatAllocationsOf(allocations, names);
                  }});
-            sortExamModels(models);
-            return models;
+            sortExams(exams);
+            return exams;
         },
         logException);
 }

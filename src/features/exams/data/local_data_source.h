@@ -15,7 +15,7 @@ public:
 
     [[nodiscard]] QString scheduleExam(const ScheduleExamRequestModel& request) override;
     [[nodiscard]] std::optional<ExamModel> getExamById(const QString& examId) override;
-    [[nodiscard]] QList<ExamModel> getExamsByDateRange(const QString& startDay, const QString& endDay) override;
+    [[nodiscard]] QList<Exam> getExamsByDateRange(const QString& startDay, const QString& endDay) override;
     void deleteExam(const QString& examId, const User& user) override;
     void withdrawBooking(const QString& examId) override;
     [[nodiscard]] int countAvailableSeats(const QString& day, const QString& startTime, const QString& endTime,

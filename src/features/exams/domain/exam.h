@@ -50,3 +50,6 @@ private:
                         program, createdBy, createdAt, studyGroup, examTypeId, academicYear, seatingMode);
     }
 };
+// Its fields move as plain bytes, so a long list grows by reallocating in place instead of holding
+// its old and new storage at once.
+Q_DECLARE_TYPEINFO(Exam, Q_RELOCATABLE_TYPE);

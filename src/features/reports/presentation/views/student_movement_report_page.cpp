@@ -43,7 +43,8 @@ QWidget* figure(int value, const QString& caption)
     return box;
 }
 
-// A day's card: its title and figures, opened to its painted periods by a click.
+// A day's card: its title and figures, opened to its painted periods by a click. The periods are
+// made at the first opening: a month of days shows only its headers until one is opened.
 QWidget* dayCard(const MovementDay& day)
 {
     QFrame* frame = card(u"filterCard"_s);
@@ -59,10 +60,14 @@ QWidget* dayCard(const MovementDay& day)
                         .arg(day.summary.periodsCount));
     header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     layout->addWidget(header);
-    auto* periods = new MovementDayView(movementDayPicture(day), frame);
-    periods->setVisible(false);
-    layout->addWidget(periods);
-    QObject::connect(header, &QToolButton::toggled, periods, &QWidget::setVisible);
+    QObject::connect(header, &QToolButton::toggled, frame,
+                     [frame, layout, day, periods = static_cast<MovementDayView*>(nullptr)](bool open) mutable {
+                         if (!periods) {
+                             periods = new MovementDayView(movementDayPicture(day), frame);
+                             layout->addWidget(periods);
+                         }
+                         periods->setVisible(open);
+                     });
     return frame;
 }
 

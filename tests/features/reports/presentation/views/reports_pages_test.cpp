@@ -156,7 +156,9 @@ TEST_F(ReportsPagesTest, theMovementReportAsksForAtMostThirtyOneDays)
     click(u"printMovementButton"_s);
     EXPECT_TRUE(m_launcher->opened.back().toLocalFile().endsWith(u"/student_movement_report.html"_s));
 
-    // The day's periods and halls are painted by one widget, opened by the day's header.
+    // The day's periods and halls are painted by one widget, made when the day's header opens it.
+    EXPECT_TRUE(m_page->findChildren<MovementDayView*>().isEmpty());
+    click(u"dayHeader"_s);
     const QList<MovementDayView*> days = m_page->findChildren<MovementDayView*>();
     ASSERT_EQ(days.size(), 1);
     EXPECT_TRUE(days.front()->findChildren<QWidget*>().isEmpty());
@@ -165,10 +167,13 @@ TEST_F(ReportsPagesTest, theMovementReportAsksForAtMostThirtyOneDays)
     EXPECT_EQ(period.title, u"الفترة: 09:00 - 11:00"_s);
     EXPECT_EQ(period.tiles, (std::vector<MovementHallTile>{{u"قاعة <أ>"_s, u"90.0% إشغال"_s, u"danger"_s,
                                                             u"السعة: 50 | المشغول: 45"_s, u"عدد الامتحانات: 1"_s}}));
+    EXPECT_TRUE(days.front()->isVisible());
+    EXPECT_GT(days.front()->height(), 0);
+    click(u"dayHeader"_s);
     EXPECT_FALSE(days.front()->isVisible());
     click(u"dayHeader"_s);
     EXPECT_TRUE(days.front()->isVisible());
-    EXPECT_GT(days.front()->height(), 0);
+    EXPECT_EQ(m_page->findChildren<MovementDayView*>().size(), 1) << "opened again, the same periods show";
 }
 
 TEST_F(ReportsPagesTest, aFailedMovementLoadLeavesTheBodyToTheSnackBar)
