@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QScreen>
 
 #include "app/app_view.h"
 #include "app/startup/composition_root.h"
 #include "app/startup/database_claim.h"
 #include "app/startup/startup_error_app.h"
+#include "app/startup/window_fitter.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/wheel_guard.h"
 #include "core/app_config.h"
@@ -67,16 +67,9 @@ std::optional<QString> loadEnvironment(const QString& resourcePath)
 
 void setUpWindow(QMainWindow& window)
 {
-    if (window.isFullScreen() || window.isMaximized() || window.isMinimized())
-        window.showNormal();
-    window.setMinimumSize(1024, 600);
-    window.resize(1280, 800);
-    if (const QScreen* screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
+    window.setWindowState(Qt::WindowNoState);
     window.setWindowTitle(QString::fromLatin1(programTitle));
+    WindowFitter::fit(window);
     window.show();
     window.raise();
     window.activateWindow();
