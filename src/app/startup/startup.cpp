@@ -12,6 +12,7 @@
 #include "app/startup/startup_error_app.h"
 #include "app/startup/window_fitter.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/wheel_guard.h"
 #include "core/app_config.h"
 #include "core/exceptions.h"
@@ -115,6 +116,7 @@ std::optional<int> startTovlira(QMainWindow& window)
     // window was made before the theme's font.
     window.setFont(QApplication::font());
     WheelGuard::install(*qApp);
+    AccessibleNames::install(*qApp);
     if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
         return abortStartup(*problem);
     if (!claim.isOurs())
