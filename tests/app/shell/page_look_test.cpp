@@ -134,7 +134,9 @@ QStringList unnamedFocusables(QAccessibleInterface* object, bool inTable = false
     const auto* button = qobject_cast<const QAbstractButton*>(object->object());
     const auto* label = qobject_cast<const QLabel*>(object->object());
     const bool shownText = inTable || (button && button->text() == name) || (label && label->text() == name);
-    const bool checked = object->state().focusable && !qobject_cast<const QScrollArea*>(object->object());
+    // A table is checked as the keyboard reaches it, whether or not it has the focus policy yet.
+    const bool checked = (object->state().focusable || object->role() == QAccessible::Table) &&
+                         !qobject_cast<const QScrollArea*>(object->object());
     if (checked && (name.trimmed().isEmpty() || (!arabic && !shownText) || materialCodePoint(name) != 0))
         unnamed << u"\"%1\" (role %2, %3 %4)"_s.arg(name)
                        .arg(int(object->role()))
