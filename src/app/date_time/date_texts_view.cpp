@@ -36,9 +36,11 @@ QCalendarWidget* monthCalendar(QWidget* parent)
 {
     auto* calendar = new QCalendarWidget(parent);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setAccessibleName(QStringLiteral("التقويم"));
     // Under the program's style sheet the day columns would otherwise keep a minimum wider than
     // the dialogs.
     if (auto* days = calendar->findChild<QTableView*>()) {
+        days->setAccessibleName(QStringLiteral("أيام الشهر"));
         days->horizontalHeader()->setMinimumSectionSize(20);
         days->verticalHeader()->setMinimumSectionSize(20);
     }

@@ -30,6 +30,7 @@ LabelledField::LabelledField(const QString& label, const QString& hint, const QI
 {
     auto* caption = new QLabel(label, this);
     caption->setFont(AppTheme::font(AppTheme::TextStyle::BodyMedium));
+    caption->setBuddy(m_edit);
     m_edit->setPlaceholderText(hint);
     m_edit->addAction(leadingIcon, QLineEdit::LeadingPosition);
     // The picker's arrow stands inside the field, at its end.

@@ -13,6 +13,7 @@ TimePickerDialog::TimePickerDialog(const QTime& initialTime, QWidget* parent)
 {
     setWindowTitle(u"اختر الوقت"_s);
     m_edit->setObjectName(QStringLiteral("timeEdit"));
+    m_edit->setAccessibleName(u"الوقت"_s);
     // A right-to-left time edit mirrors the order of its sections, which leaves the Arabic digits
     // reading minutes before hours; the mirrored format gives back the written "٠٩:٣٠ م".
     m_edit->setLocale(QLocale(QLocale::Arabic));

@@ -1,6 +1,8 @@
 #include "app/shell/app_shell.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -57,6 +59,10 @@ void AppShell::setPage(QWidget* page, const QString& location)
     m_content->addWidget(page);
     m_content->setCurrentWidget(page);
     m_sideMenu->setCurrentLocation(location);
+    // The shell holds the focus for the shortcuts: a screen reader names it after the page.
+    const auto* entry = m_sideMenu->findChild<QPushButton*>(location);
+    const auto* title = page->findChild<QLabel*>(QStringLiteral("pageTitle"));
+    setAccessibleName(entry ? entry->text() : title ? title->text() : QString());
 }
 
 QWidget* AppShell::pageArea() const

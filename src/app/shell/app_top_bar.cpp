@@ -98,6 +98,7 @@ QWidget* AppTopBar::buildUserArea()
     accountMenuButton->setMenu(accountMenu);
     accountMenuButton->setPopupMode(QToolButton::InstantPopup);
     accountMenuButton->setProperty("menuIndicator", false);
+    accountMenuButton->setAccessibleName(QStringLiteral("قائمة الحساب"));
 
     auto* logoutButton = new QToolButton(area);
     logoutButton->setObjectName(QStringLiteral("topBarLogout"));

@@ -5,14 +5,15 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QScreen>
 
 #include "app/app_view.h"
 #include "app/startup/command_line.h"
 #include "app/startup/composition_root.h"
 #include "app/startup/database_claim.h"
 #include "app/startup/startup_error_app.h"
+#include "app/startup/window_fitter.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/wheel_guard.h"
 #include "core/app_config.h"
 #include "core/exceptions.h"
@@ -68,16 +69,9 @@ std::optional<QString> loadEnvironment(const QString& resourcePath)
 
 void setUpWindow(QMainWindow& window)
 {
-    if (window.isFullScreen() || window.isMaximized() || window.isMinimized())
-        window.showNormal();
-    window.setMinimumSize(1024, 600);
-    window.resize(1280, 800);
-    if (const QScreen* screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
+    window.setWindowState(Qt::WindowNoState);
     window.setWindowTitle(QString::fromLatin1(programTitle));
+    WindowFitter::fit(window);
     window.show();
     window.raise();
     window.activateWindow();
@@ -123,6 +117,7 @@ std::optional<int> startTovlira(QMainWindow& window)
     // window was made before the theme's font.
     window.setFont(QApplication::font());
     WheelGuard::install(*qApp);
+    AccessibleNames::install(*qApp);
     if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
         return abortStartup(*problem);
     if (!claim.isOurs())

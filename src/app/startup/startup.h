@@ -15,8 +15,8 @@ inline constexpr const char* programTitle = "Tovlira - PC Edition";
 // text that ends start-up, or none when the program may go on.
 [[nodiscard]] std::optional<QString> loadEnvironment(const QString& resourcePath);
 
-// Normal title bar, not full screen or maximised, 1280 by 800 centred, at least 1024 by 600,
-// titled, shown and focused.
+// Not full screen or minimised, titled, fitted to its screen with its frame (WindowFitter),
+// shown and focused.
 void setUpWindow(QMainWindow& window);
 
 // The bootstrap inside one guard: the production rules, the monitoring service, the service

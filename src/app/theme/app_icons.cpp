@@ -1,12 +1,18 @@
 #include "app/theme/app_icons.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QGlyphRun>
-#include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRawFont>
 #include <QResource>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "app/theme/material_code_points.h"
 
@@ -52,36 +58,144 @@ QGlyphRun centredGlyph(const QRawFont& font, quint32 glyphIndex, int size)
     return glyph;
 }
 
-} // namespace
-
-QPixmap materialPixmap(QStringView name, const QColor& color, int size)
+// The glyph in a square of `size` logical pixels, drawn in the device pixels of `ratio`.
+QPixmap drawnGlyph(QStringView name, const QColor& color, int size, qreal ratio)
 {
-    QPixmap pixmap(size, size);
+    const int deviceSize = qRound(size * ratio);
+    QPixmap pixmap(deviceSize, deviceSize);
     pixmap.fill(Qt::transparent);
     const char32_t codePoint = materialCodePoint(name);
     if (codePoint == 0) {
         qWarning("No Material icon is named %s", qPrintable(name.toString()));
+    } else {
+        const QRawFont& font = iconFont(deviceSize);
+        const QList<quint32> glyphIndex = font.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
+        QPainter painter(&pixmap);
+        painter.setPen(color);
+        painter.drawGlyphRun({}, centredGlyph(font, glyphIndex.value(0), deviceSize));
+    }
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+// A glyph drawn anew for each ratio it is shown at, otherwise as an icon of a single pixmap of its
+// size: never larger than asked, smoothly made smaller where less is asked, and the style's look
+// for the disabled, active and selected modes.
+class MaterialIconEngine : public QIconEngine {
+public:
+    MaterialIconEngine(QStringView name, const QColor& color, int size)
+        : m_name(name.toString()), m_color(color), m_size(size)
+    {
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const QString key = u"materialIcon/%1/%2/%3/%4x%5/%6/%7"_s.arg(m_name)
+                                .arg(m_color.rgba())
+                                .arg(m_size)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(scale)
+                                .arg(int(mode));
+        QPixmap pixmap;
+        if (QPixmapCache::find(key, &pixmap))
+            return pixmap;
+        pixmap = drawnGlyph(m_name, m_color, m_size, scale);
+        const QSize shown = fitted(pixmap.size(), size);
+        if (shown != pixmap.size())
+            pixmap = pixmap.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        }
+        QPixmapCache::insert(key, pixmap);
         return pixmap;
     }
-    const QRawFont& font = iconFont(size);
-    const QList<quint32> glyphIndex = font.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
-    QPainter painter(&pixmap);
-    painter.setPen(color);
-    painter.drawGlyphRun({}, centredGlyph(font, glyphIndex.value(0), size));
-    return pixmap;
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return fitted(QSize(m_size, m_size), size);
+    }
+
+    [[nodiscard]] QIconEngine* clone() const override { return new MaterialIconEngine(*this); }
+    [[nodiscard]] QString key() const override { return u"material"_s; }
+
+private:
+    // `drawn` made small enough for `room`, keeping its shape.
+    static QSize fitted(QSize drawn, const QSize& room)
+    {
+        if (drawn.width() > room.width() || drawn.height() > room.height())
+            drawn.scale(room, Qt::KeepAspectRatio);
+        return drawn;
+    }
+
+    QString m_name;
+    QColor m_color;
+    int m_size;
+};
+
+// The largest ratio of the screens, for pixmaps drawn before their window is known.
+qreal screenRatio()
+{
+    return qGuiApp->devicePixelRatio();
+}
+
+} // namespace
+
+QPixmap materialPixmap(QStringView name, const QColor& color, int size, qreal devicePixelRatio)
+{
+    return drawnGlyph(name, color, size, devicePixelRatio);
+}
+
+QPixmap materialPixmap(QStringView name, const QColor& color, int size)
+{
+    return drawnGlyph(name, color, size, screenRatio());
+}
+
+QPixmap cardLogo(qreal devicePixelRatio)
+{
+    // Renditions of logo.png scaled smoothly ahead of time, so that the first frame decodes no more
+    // than it shows; the smallest one that is large enough is made smaller where needed.
+    struct Rendition {
+        int size;
+        QString path;
+    };
+    static const Rendition renditions[] = {{80, u":/assets/images/logo_80.png"_s},
+                                           {160, u":/assets/images/logo_160.png"_s},
+                                           {256, u":/assets/images/logo.png"_s}};
+    const int wanted = qRound(cardLogoSize * devicePixelRatio);
+    const Rendition* source = std::find_if(std::begin(renditions), std::end(renditions) - 1,
+                                           [wanted](const Rendition& rendition) { return rendition.size >= wanted; });
+    // Read as the PNG it is: guessing the format would load every image plugin first.
+    QImageReader reader(source->path, "png");
+    reader.setAutoDetectImageFormat(false);
+    if (source->size != wanted)
+        reader.setScaledSize(QSize(wanted, wanted));
+    QPixmap logo = QPixmap::fromImage(reader.read());
+    logo.setDevicePixelRatio(devicePixelRatio);
+    return logo;
 }
 
 QPixmap cardLogo()
 {
-    // Read as the PNG it is: guessing the format would load every image plugin first.
-    QImageReader reader(u":/assets/images/logo_80.png"_s, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return cardLogo(screenRatio());
 }
 
 QIcon materialIcon(QStringView name, const QColor& color, int size)
 {
-    return QIcon(materialPixmap(name, color, size));
+    return QIcon(new MaterialIconEngine(name, color, size));
 }
 
 QString materialName(AppIcon icon)

@@ -57,8 +57,11 @@ FormField::FormField(const Options& options, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(labelGap);
-    if (!options.label.isEmpty())
-        layout->addWidget(fieldLabel(options.label, this));
+    if (!options.label.isEmpty()) {
+        QLabel* label = fieldLabel(options.label, this);
+        label->setBuddy(m_edit);
+        layout->addWidget(label);
+    }
     m_edit->setPlaceholderText(options.hint);
     if (options.compact)
         m_edit->setProperty("fieldShape", QStringLiteral("compact"));

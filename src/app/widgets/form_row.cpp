@@ -21,9 +21,9 @@ FormRow::FormRow(const QString& label, const QString& helpText, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     if (!label.isEmpty()) {
-        auto* caption = new QLabel(label, this);
-        caption->setProperty("textRole", u"fieldLabel"_s);
-        layout->addWidget(caption);
+        m_caption = new QLabel(label, this);
+        m_caption->setProperty("textRole", u"fieldLabel"_s);
+        layout->addWidget(m_caption);
     }
     layout->addWidget(m_support);
 }
@@ -33,6 +33,8 @@ void FormRow::setInput(QWidget* input)
     m_input = input;
     if (input->parentWidget() != this)
         input->setParent(this);
+    if (m_caption)
+        m_caption->setBuddy(input);
     // Between the caption and the help line.
     auto* column = static_cast<QVBoxLayout*>(layout());
     column->insertWidget(column->indexOf(m_support), input);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class FieldSupportLine;
+class QLabel;
 
 // A labelled input other than a text field (a drop-down, a check box) with its help and error
 // line, as FormField is for text.
@@ -24,5 +25,6 @@ public:
 
 private:
     QWidget* m_input = nullptr;
+    QLabel* m_caption = nullptr;
     FieldSupportLine* m_support;
 };

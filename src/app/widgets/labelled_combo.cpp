@@ -29,6 +29,7 @@ FormCombo* addLabelledCombo(const LabelledComboTexts& texts, QBoxLayout* row, QW
     column->addLayout(labelRow);
     auto* combo = new FormCombo(parent);
     combo->setObjectName(texts.objectName);
+    label->setBuddy(combo);
     column->addWidget(combo);
     row->addLayout(column, share);
     return combo;

@@ -58,6 +58,7 @@ QWidget* ListPageFrame::buildTitleBar(Navigator& navigator, const Options& optio
     if (!options.backLocation.isEmpty())
         bar->addBackButton([&navigator, location = options.backLocation] { navigator.go(location); });
     m_title = bar->titleLabel();
+    m_area->table()->setAccessibleName(options.title);
     m_titleButtons = bar->trailingLayout();
     connect(bar->addIconButton(u"refresh"_s, options.refreshToolTip, u"refreshButton"_s), &QToolButton::clicked, this,
             &ListPageFrame::refreshRequested);

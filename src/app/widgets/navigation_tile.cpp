@@ -36,6 +36,7 @@ NavigationTile::NavigationTile(const QString& icon, const QString& title, const 
     : QPushButton(parent)
 {
     setProperty("buttonKind", u"tile"_s);
+    setAccessibleName(title);
     setCursor(Qt::PointingHandCursor);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);

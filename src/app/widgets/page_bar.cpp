@@ -25,6 +25,7 @@ QToolButton* PageBar::addBackButton(std::function<void()> onBack)
     // Back points to the leading edge: right in a right-to-left window.
     const QString arrow = layoutDirection() == Qt::RightToLeft ? u"arrow_forward"_s : u"arrow_back"_s;
     QToolButton* back = addIconButton(arrow, {}, u"backButton"_s);
+    back->setAccessibleName(u"رجوع"_s);
     m_row->insertWidget(0, back);
     connect(back, &QToolButton::clicked, this, std::move(onBack));
     return back;

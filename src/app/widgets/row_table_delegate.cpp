@@ -120,7 +120,7 @@ void RowTableDelegate::paintText(QPainter* painter, const QStyleOptionViewItem& 
         const bool rightToLeft = option.direction == Qt::RightToLeft;
         const QRect iconRect(rightToLeft ? content.right() - size + 1 : content.left(), content.center().y() - size / 2,
                              size, size);
-        painter->drawPixmap(iconRect, materialPixmap(icon, color, size));
+        painter->drawPixmap(iconRect, materialPixmap(icon, color, size, painter->device()->devicePixelRatio()));
         const int used = size + metrics().iconGap;
         textArea = rightToLeft ? content.adjusted(0, 0, -used, 0) : content.adjusted(used, 0, 0, 0);
     }
@@ -216,7 +216,8 @@ void RowTableDelegate::paintActions(QPainter* painter, const QStyleOptionViewIte
     const int size = metrics().iconSize;
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const QRect icon = QStyle::alignedRect(option.direction, Qt::AlignCenter, QSize(size, size), rects[i]);
-        painter->drawPixmap(icon, materialPixmap(actions[i].icon, AppTheme::roleColor(actions[i].colorRole), size));
+        painter->drawPixmap(icon, materialPixmap(actions[i].icon, AppTheme::roleColor(actions[i].colorRole), size,
+                                                 painter->device()->devicePixelRatio()));
     }
 }
 

@@ -82,6 +82,9 @@ public:
             return static_cast<int>(column.kind);
         case ActionsRole:
             return QVariant::fromValue(actionsOf(column, row));
+        case Qt::AccessibleTextRole:
+            // The buttons the delegate draws, read by their names.
+            return column.kind == CellKind::Actions ? QVariant(actionNames(actionsOf(column, row))) : QVariant();
         case SourceRowRole:
             return index.row();
         case WeightRole:

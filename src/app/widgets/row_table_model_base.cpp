@@ -82,3 +82,11 @@ void RowTableModelBase::setLayout(std::vector<ColumnLayout> columns)
 {
     m_columns = std::move(columns);
 }
+
+QString RowTableModelBase::actionNames(const QList<CellAction>& actions)
+{
+    QStringList names;
+    for (const CellAction& action : actions)
+        names << action.toolTip;
+    return names.join(QStringLiteral("، "));
+}

@@ -57,6 +57,8 @@ public:
     [[nodiscard]] QList<QStringList> csvRows(const std::vector<int>& order, const ExportOptions& options = {}) const;
     // The same over every row in model order.
     [[nodiscard]] QList<QStringList> csvRows(const ExportOptions& options = {}) const;
+    // What a screen reader reads for an actions cell: its buttons' names, in their order.
+    [[nodiscard]] static QString actionNames(const QList<CellAction>& actions);
     // CSV rows as the clipboard's tab-separated text (tabSeparatedText).
     [[nodiscard]] static QString clipboardText(const QList<QStringList>& rows);
 

@@ -3,19 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QToolButton>
 
 #include "app/app_fixture.h"
+#include "app/date_time/labelled_field.h"
 #include "app/shell/app_shell.h"
 #include "app/theme/app_theme.h"
+#include "app/theme/material_code_points.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/row_table_view.h"
 #include "core/account_settings.h"
 #include "features/reports/presentation/state/report_catalog.h"
@@ -111,6 +119,46 @@ int wholeRowsInView(const QTableView& view)
     return rows;
 }
 
+// "name (role, class)" of each focusable object shown under `object` in the accessibility tree
+// whose name a screen reader could not read: none, none in Arabic (a table's cells, a label and a
+// button read what they show, in whichever script), or an icon font's ligature ("more_vert").
+// A scroll area's own Tab stop is left to the keyboard's rules.
+QStringList unnamedFocusables(QAccessibleInterface* object, bool inTable = false)
+{
+    QStringList unnamed;
+    if (!object || object->state().invisible)
+        return unnamed;
+    const QString name = object->text(QAccessible::Name);
+    const bool arabic =
+        std::any_of(name.begin(), name.end(), [](QChar letter) { return letter.script() == QChar::Script_Arabic; });
+    const auto* button = qobject_cast<const QAbstractButton*>(object->object());
+    const auto* label = qobject_cast<const QLabel*>(object->object());
+    const bool shownText = inTable || (button && button->text() == name) || (label && label->text() == name);
+    // A table is checked as the keyboard reaches it, whether or not it has the focus policy yet.
+    const bool checked = (object->state().focusable || object->role() == QAccessible::Table) &&
+                         !qobject_cast<const QScrollArea*>(object->object());
+    if (checked && (name.trimmed().isEmpty() || (!arabic && !shownText) || materialCodePoint(name) != 0))
+        unnamed << u"\"%1\" (role %2, %3 %4)"_s.arg(name)
+                       .arg(int(object->role()))
+                       .arg(object->object() ? QString::fromLatin1(object->object()->metaObject()->className())
+                                             : u"cell"_s,
+                            object->object() ? object->object()->objectName() : QString());
+    const bool table = inTable || object->role() == QAccessible::Table;
+    for (int child = 0; child < object->childCount(); ++child)
+        unnamed << unnamedFocusables(object->child(child), table);
+    return unnamed;
+}
+
+// The dialog a test's click left open, if any.
+QDialog* openDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
 // A centre with long real names, mixed Arabic and Latin texts and exams of one or two seat ranges
 // on each of the next days.
 class PageLookTest : public AppFixture {
@@ -118,6 +166,7 @@ protected:
     PageLookTest()
     {
         AppTheme::apply(*qApp);
+        AccessibleNames::install(*qApp);
         statement(u"INSERT INTO colleges (id, name) VALUES ('long', ?)"_s, {lookCollege});
         statement(u"INSERT INTO halls (id, name, total_seats, priority) VALUES ('h1', ?, 400, 1), "
                   u"('h2', 'Main Hall <B>', 120, 2)"_s,
@@ -270,4 +319,56 @@ TEST_F(PageLookTest, examListsShowWholeRowsWithoutScrollingSidewaysAtTheWiderSiz
             EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << qPrintable(where);
         }
     }
+}
+
+// What a screen reader reads: every control that takes the focus on every page, and in every
+// dialog its buttons open, has an Arabic name, never an icon's ligature.
+TEST_F(PageLookTest, everyFocusableObjectOfEveryPageAndDialogHasAnArabicName)
+{
+    // As with a screen reader running: the tables keep their cells' interfaces up to date.
+    QAccessible::setActive(true);
+    const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+    signInAsAdministrator();
+    QStringList paths = menuEntryPaths(&shell());
+    paths << u"/about"_s << u"/admin/backup"_s;
+    const auto walk = [this](const QString& where) {
+        const QStringList unnamed = unnamedFocusables(QAccessible::queryAccessibleInterface(m_view.get()));
+        EXPECT_TRUE(unnamed.isEmpty()) << qPrintable(where) << ":\n" << qPrintable(unnamed.join(u'\n'));
+    };
+    for (const QString& path : paths) {
+        show(path, {1280, 800});
+        walk(path);
+        // The dialogs of the lists' add buttons, of the date and time fields, and the sign-out's
+        // confirmation.
+        const QStringList openers{u"addButton"_s, u"addCollegeButton"_s, u"addHallButton"_s, u"addExamTypeButton"_s,
+                                  u"addUserButton"_s};
+        QList<QPointer<QAbstractButton>> buttons;
+        for (QAbstractButton* button : m_view->findChildren<QAbstractButton*>()) {
+            if (button->isVisible() && (openers.contains(button->objectName()) ||
+                                        (path == paths.first() && button->objectName() == u"topBarLogout"_s)))
+                buttons << button;
+        }
+        for (LabelledField* field : m_view->findChildren<LabelledField*>()) {
+            if (field->isVisible())
+                buttons << field->pickButton();
+        }
+        for (const QPointer<QAbstractButton>& button : buttons) {
+            if (!button || !button->isVisible() || !button->isEnabled())
+                continue;
+            const QString name = button->objectName();
+            button->click();
+            QCoreApplication::processEvents();
+            QDialog* dialog = openDialog();
+            EXPECT_NE(dialog, nullptr) << qPrintable(path) << " " << qPrintable(name);
+            if (dialog) {
+                const QStringList unnamed = unnamedFocusables(QAccessible::queryAccessibleInterface(dialog));
+                EXPECT_TRUE(unnamed.isEmpty())
+                    << qPrintable(path) << " " << qPrintable(name) << " " << qPrintable(dialog->windowTitle()) << ":\n"
+                    << qPrintable(unnamed.join(u'\n'));
+                dialog->reject();
+                flushDeletions();
+            }
+        }
+    }
+    forEachReport({1280, 800}, walk);
 }

@@ -12,10 +12,12 @@
 #include <QScreen>
 #include <QSysInfo>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/app_view.h"
 #include "app/startup/startup.h"
 #include "app/startup/startup_error_app.h"
+#include "app/startup/window_placement.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/after_first_paint.h"
 #include "app/widgets/friendly_error_view.h"
@@ -118,18 +120,24 @@ TEST_F(StartupTest, failingRegistrationShowsTheStartupErrorApp)
     EXPECT_EQ(errors[0].toMap().value(u"context"_s).toMap().value(u"phase"_s).toString(), u"initialization"_s);
 }
 
-TEST_F(StartupTest, windowIsRestoredSizedCentredAndTitled)
+// The offscreen screen (800 by 600) is below the window's least size: the window opens maximised,
+// and restored its frame fills the available area.
+TEST_F(StartupTest, windowIsFittedToItsScreenWithItsFrameTitledAndShown)
 {
     QMainWindow window;
-    window.showMaximized();
+    window.showFullScreen();
     setUpWindow(window);
-    EXPECT_FALSE(window.isMaximized());
-    EXPECT_EQ(window.size(), QSize(1280, 800));
-    EXPECT_EQ(window.minimumSize(), QSize(1024, 600));
     EXPECT_EQ(window.windowTitle(), u"Tovlira - PC Edition"_s);
     EXPECT_TRUE(window.isVisible());
-    const QPoint offset = window.frameGeometry().center() - window.screen()->availableGeometry().center();
-    EXPECT_LE(offset.manhattanLength(), 2);
+    const QRect available = window.screen()->availableGeometry();
+    const WindowPlacement placement = placeWindow(available, window.windowHandle()->frameMargins());
+    ASSERT_TRUE(placement.maximised);
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_EQ(window.minimumSize(), placement.minimumSize);
+    EXPECT_EQ(window.normalGeometry(), placement.geometry);
+
+    window.showNormal();
+    EXPECT_EQ(window.frameGeometry(), available);
 }
 
 TEST_F(StartupTest, failingScreenPartIsReplacedAndRecordedEachTime)

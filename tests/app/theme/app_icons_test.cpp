@@ -90,3 +90,34 @@ TEST(AppIconsTest, aNameTheFontDoesNotKnowDrawsNothingAndSaysSo)
     EXPECT_EQ(drawn, transparentImage(24, drawn.format()));
     EXPECT_TRUE(log.contains(u"no_such_icon"_s));
 }
+
+// At 200 % an icon is drawn in twice its pixels, as sharp as the font draws it at that size, and
+// its logical size stays; a pixmap drawn for the ratio is the same.
+TEST(AppIconsTest, atScaleTwoAnIconIsDrawnInTwiceItsPixels)
+{
+    for (const int size : {18, 24, 40}) {
+        const QPixmap fromIcon = materialIcon(u"delete", iconColor, size).pixmap(QSize(size, size), 2.0);
+        const QPixmap drawn = materialPixmap(u"delete", iconColor, size, 2.0);
+        for (const QPixmap& pixmap : {fromIcon, drawn}) {
+            EXPECT_EQ(pixmap.size(), QSize(2 * size, 2 * size));
+            EXPECT_EQ(pixmap.devicePixelRatio(), 2.0);
+            EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(size, size));
+            EXPECT_LE(largestDifference(pixmap.toImage(), ligatureDrawing(u"delete"_s, 2 * size)), 2) << size;
+        }
+    }
+}
+
+// At 100 % an icon looks as an icon of its one pixmap does, at its size and smaller, in every mode.
+TEST(AppIconsTest, atScaleOneAnIconIsItsPixmapInEveryModeAndSize)
+{
+    const QIcon pixmapIcon(materialPixmap(u"close", iconColor, 24, 1.0));
+    const QIcon icon = materialIcon(u"close", iconColor, 24);
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+        for (const int size : {16, 24, 32}) {
+            EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0, mode).toImage(),
+                      pixmapIcon.pixmap(QSize(size, size), 1.0, mode).toImage())
+                << mode << " at " << size;
+            EXPECT_EQ(icon.actualSize(QSize(size, size), mode), pixmapIcon.actualSize(QSize(size, size), mode));
+        }
+    }
+}

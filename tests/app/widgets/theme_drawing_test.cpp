@@ -136,10 +136,21 @@ TEST_F(ThemeDrawingTest, everyWeightIsAFaceOfTheCompiledInFamilyHoldingBothScrip
 }
 
 // The cards' logo is scaled ahead of time; it must stay the logo the program ships, as it would be
-// scaled at run time.
-TEST(CardLogoTest, isTheShippedLogoScaledSmoothlyToEightyPixels)
+// scaled at run time, in the device pixels of the screen's ratio.
+TEST(CardLogoTest, isTheShippedLogoScaledSmoothlyToEightyLogicalPixels)
 {
-    const QImage scaled =
-        QPixmap(u":/assets/images/logo.png"_s).scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
-    EXPECT_EQ(cardLogo().toImage(), scaled);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const int size = qRound(80 * ratio);
+        const QImage scaled = QPixmap(u":/assets/images/logo.png"_s)
+                                  .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                  .toImage();
+        const QPixmap logo = cardLogo(ratio);
+        EXPECT_EQ(logo.devicePixelRatio(), ratio);
+        EXPECT_EQ(logo.toImage(), scaled) << ratio;
+    }
+    for (const qreal ratio : {1.25, 1.5, 3.0}) {
+        const QPixmap logo = cardLogo(ratio);
+        EXPECT_EQ(logo.size(), QSize(80, 80) * ratio) << ratio;
+        EXPECT_EQ(logo.deviceIndependentSize(), QSizeF(80, 80)) << ratio;
+    }
 }

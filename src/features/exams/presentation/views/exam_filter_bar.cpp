@@ -83,6 +83,8 @@ void ExamFilterBar::setColleges(const std::optional<QStringList>& selectedIds, c
     const int room = collegeSelectorWidth - 48;
     m_collegeLabel->setText(m_collegeLabel->fontMetrics().elidedText(label, Qt::ElideRight, room));
     m_collegeLabel->setToolTip(label);
+    // The selector is drawn by its labels: it reads the colleges chosen.
+    m_collegeSelector->setAccessibleName(label);
     setStyleRole(m_collegeLabel, "textRole", selectedIds && !selectedIds->isEmpty() ? u""_s : u"muted"_s);
 }
 

@@ -121,6 +121,7 @@ ExamsTable::ExamsTable(Options options, QWidget* parent)
 {
     setObjectName(u"examsTable"_s);
     m_table->setObjectName(u"examsTableView"_s);
+    m_table->setAccessibleName(u"الامتحانات"_s);
     m_table->setRowModel(m_model);
     connect(m_table, &RowTableView::actionTriggered, this, [this](int row, const QString& action) {
         if (action == deleteAction)

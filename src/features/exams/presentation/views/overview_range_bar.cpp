@@ -106,6 +106,8 @@ void OverviewRangeBar::setRange(const DateRange& range, const QDate& today)
     setSelected(m_week, overview_period::isThisWeek(range, today));
     setSelected(m_month, overview_period::isWholeMonths(range));
     m_period->setText(u"الفترة: "_s + ExamListPeriod::shownText(range));
+    // The period's button is drawn by its labels: it reads the period.
+    m_period->parentWidget()->setAccessibleName(m_period->text());
 }
 
 int OverviewRangeBar::naturalWidth() const

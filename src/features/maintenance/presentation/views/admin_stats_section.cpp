@@ -65,6 +65,7 @@ QWidget* AdminStatsSection::buildTile(Navigator& navigator, const QString& name,
     auto* tile = new QPushButton(this);
     tile->setObjectName(name + u"Tile"_s);
     tile->setProperty("buttonKind", u"tile"_s);
+    tile->setAccessibleName(label);
     tile->setCursor(Qt::PointingHandCursor);
     tile->setMinimumHeight(150);
     auto* count = statLabel(u"0"_s, u"statCount"_s, tile);

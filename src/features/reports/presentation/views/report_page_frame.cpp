@@ -206,6 +206,7 @@ void ReportPageFrame::showBody(const ReportBody& body)
         return showMessage(m_texts.empty, u"muted"_s);
     case ReportBody::View::Results:
         m_headline->setText(m_headlineText);
+        m_tableView->setAccessibleName(m_headlineText);
         m_body->setCurrentWidget(m_results);
         return;
     }

@@ -48,6 +48,7 @@ QPushButton* cardOf(const report_catalog::MenuEntry& entry, ReportsMenu* menu)
     auto* card = new MenuCard(menu);
     card->setObjectName(u"reportCard%1"_s.arg(entry.index));
     card->setProperty("buttonKind", u"menuCard"_s);
+    card->setAccessibleName(entry.title);
     card->setCursor(Qt::PointingHandCursor);
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(card);
