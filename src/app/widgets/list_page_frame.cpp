@@ -59,8 +59,8 @@ QWidget* ListPageFrame::buildTitleBar(Navigator& navigator, const Options& optio
         bar->addBackButton([&navigator, location = options.backLocation] { navigator.go(location); });
     m_title = bar->titleLabel();
     m_titleButtons = bar->trailingLayout();
-    connect(bar->addIconButton(u"refresh"_s, options.refreshToolTip, u"refreshButton"_s), &QToolButton::clicked, this,
-            &ListPageFrame::refreshRequested);
+    m_refresh = bar->addIconButton(u"refresh"_s, options.refreshToolTip, u"refreshButton"_s);
+    connect(m_refresh, &QToolButton::clicked, this, &ListPageFrame::refreshRequested);
     return bar;
 }
 
@@ -119,6 +119,11 @@ QPushButton* ListPageFrame::addTitleButton(const QString& text, const QString& i
 {
     auto* button = labelledButton(text, icon, kind, this);
     m_titleButtons->addWidget(button);
+    // Made after the search row, the button still comes before the refresh button, as it reads.
+    QWidget* before = m_refresh->previousInFocusChain();
+    while (before->focusPolicy() == Qt::NoFocus)
+        before = before->previousInFocusChain();
+    QWidget::setTabOrder(before, button);
     return button;
 }
 

@@ -109,6 +109,7 @@ private:
     RowFilterProxy* m_proxy;
     QVBoxLayout* m_layout;
     QHBoxLayout* m_titleButtons = nullptr;
+    QToolButton* m_refresh = nullptr;
     QHBoxLayout* m_actions = nullptr;
     QLabel* m_title = nullptr;
     QLineEdit* m_search = nullptr;

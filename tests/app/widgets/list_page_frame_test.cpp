@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "app/theme/app_theme.h"
+#include "app/widgets/common_texts.h"
 #include "app/widgets/list_area.h"
 #include "app/widgets/list_page_frame.h"
 #include "app/widgets/row_filter_proxy.h"
@@ -150,6 +151,25 @@ TEST_F(ListPageFrameTest, columnsShareTheWidthByTheirWeights)
     const int users = table->columnWidth(UsersColumn);
     EXPECT_NEAR(static_cast<double>(name) / users, 1.5, 0.1);
     EXPECT_GT(table->columnWidth(CodeColumn), 0) << "a column of no weight keeps its title's width";
+}
+
+// A title button added once the search row is made reads after the back arrow and before the
+// refresh button, where it stands in the bar.
+TEST_F(ListPageFrameTest, tabReadsTheTitleBarFromTheRightBeforeTheSearchRow)
+{
+    QPushButton* print = frame.addTitleButton(CommonTexts::print, u"print"_s);
+    QPushButton* add = frame.addActionButton(u"إضافة قاعة"_s, u"add"_s);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(&frame);
+    auto* back = frame.findChild<QToolButton*>(u"backButton"_s);
+    back->setFocus();
+    QList<QWidget*> order;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget();
+    }
+    const QList<QWidget*> expected{print, frame.findChild<QToolButton*>(u"refreshButton"_s), searchField(), add};
+    EXPECT_EQ(order, expected);
 }
 
 // The table reached by Tab from the search field, its first row current.
