@@ -464,5 +464,8 @@ QFileDialog QToolButton:focus { padding: 0; }
 QComboBox:focus { padding: 9px 15px; }
 QFileDialog QLineEdit:focus, QFileDialog QComboBox:focus { padding: 3px 7px; }
 QTableView[surfaceRole="card"]:focus { border-color: #1A237E; }
+QPushButton[buttonKind="chip"][selected="true"]:focus, QPushButton[buttonKind="sort"]:checked:focus {
+    border-color: #1A237E;
+}
 )");
 }

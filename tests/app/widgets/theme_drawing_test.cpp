@@ -143,6 +143,15 @@ TEST_F(ThemeDrawingTest, theFocusRingsEveryKindOfControlAtThreeToOneAndKeepsItsS
                                 u"tile"_s, u"menuCard"_s, u"periodPicker"_s, u"uploadArea"_s})
         cases.push_back({u"button "_s + kind, button(kind)});
     cases.push_back({u"menu entry"_s, button(u"navigation"_s, "menuEntry")});
+    for (const QString& kind : {u"chip"_s, u"sort"_s, u"segment"_s}) {
+        cases.push_back({u"chosen "_s + kind, [made = button(kind)](QWidget* parent) {
+                             auto* chosen = static_cast<QPushButton*>(made(parent));
+                             chosen->setCheckable(true);
+                             chosen->setChecked(true);
+                             chosen->setProperty("selected", true);
+                             return chosen;
+                         }});
+    }
     cases.push_back({u"icon button"_s, [](QWidget* parent) -> QWidget* {
                          auto* made = new QToolButton(parent);
                          made->setIcon(materialIcon(u"refresh", AppTheme::onSurfaceVariant));
