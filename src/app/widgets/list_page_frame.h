@@ -100,7 +100,11 @@ signals:
     void searchChanged(const QString& text);
     void actionTriggered(int sourceRow, const QString& action);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void placeTableLastInTabOrder();
     [[nodiscard]] QWidget* scrolling(QWidget* body);
     [[nodiscard]] QWidget* buildTitleBar(Navigator& navigator, const Options& options);
     [[nodiscard]] QWidget* buildSearchRow(const Options& options);

@@ -153,22 +153,31 @@ TEST_F(ListPageFrameTest, columnsShareTheWidthByTheirWeights)
     EXPECT_GT(table->columnWidth(CodeColumn), 0) << "a column of no weight keeps its title's width";
 }
 
-// A title button added once the search row is made reads after the back arrow and before the
-// refresh button, where it stands in the bar.
-TEST_F(ListPageFrameTest, tabReadsTheTitleBarFromTheRightBeforeTheSearchRow)
+// Buttons added once the rows below are made read where they stand: a title button after the
+// back arrow and before the refresh button, an action button after the search field and before
+// the filters under them, and the table, made first, last.
+TEST_F(ListPageFrameTest, buttonsAddedLaterTakeTheirPlaceInTheTabOrder)
 {
+    auto* filters = new QPushButton(u"الاسم"_s);
+    frame.setFilterBar(filters);
     QPushButton* print = frame.addTitleButton(CommonTexts::print, u"print"_s);
     QPushButton* add = frame.addActionButton(u"إضافة قاعة"_s, u"add"_s);
+    model->setRows(kitRows());
+    frame.showStatus(LoadStatus::loaded());
+    // As a page shows once it has made its buttons.
+    frame.hide();
+    frame.show();
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(&frame);
     auto* back = frame.findChild<QToolButton*>(u"backButton"_s);
     back->setFocus();
     QList<QWidget*> order;
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 6; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget();
     }
-    const QList<QWidget*> expected{print, frame.findChild<QToolButton*>(u"refreshButton"_s), searchField(), add};
+    const QList<QWidget*> expected{
+        print, frame.findChild<QToolButton*>(u"refreshButton"_s), searchField(), add, filters, area().table()};
     EXPECT_EQ(order, expected);
 }
 
