@@ -445,8 +445,9 @@ QLabel[textRole="brandDeptEn"] { color: #1C1B1F; font-size: 12px; }
 QLabel[textRole="brandTitle"] { color: #0D47A1; font-weight: bold; }
 QLabel[textRole="brandOrg"][placeholder="true"], QLabel[textRole="brandDept"][placeholder="true"] { color: #9E9E9E; }
 /* The keyboard's focus (AppTheme::focus) rings every control: its border grows to 2 px and its
-   padding shrinks by as much, so a control keeps its size when it takes the focus. */
-QPushButton:focus, QToolButton:focus, QComboBox:focus { border: 2px solid #1A237E; }
+   padding shrinks by as much, so a control keeps its size when it takes the focus. The ring stands
+   for the style's own faint focus rectangle. */
+QPushButton:focus, QToolButton:focus, QComboBox:focus { border: 2px solid #1A237E; outline: none; }
 QPushButton:focus { padding: 10px 22px; }
 QPushButton[buttonKind="text"]:focus { padding: 6px 10px; }
 QPushButton[buttonKind="segment"]:focus, QPushButton[buttonKind="outlined"]:focus,
