@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +134,23 @@ TEST(DateRangeEntryDialog, takesTheHeightOfTheModeShown)
     EXPECT_GT(typingHeight, summaryHeight);
     clickDateMode(&dialog);
     EXPECT_LT(dialog.height(), typingHeight);
+}
+
+// The bodies are made after the buttons; Tab still reads the dialog from its top: the mode button,
+// the body, then "إلغاء" and "موافق".
+TEST(DateRangeEntryDialog, opensOnItsFirstControlAndTabReadsTheBodyBeforeTheButtons)
+{
+    DateRangeEntryDialog dialog({QDate(2024, 5, 1), QDate(2024, 5, 9)}, windowStart, windowEnd, u"t"_s, nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    const auto named = [&dialog](const QString& name) { return dialog.findChild<QWidget*>(name); };
+    ASSERT_EQ(QApplication::focusWidget(), named(u"modeButton"_s));
+    QStringList order;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{u"openCalendarButton"_s, u"cancelButton"_s, u"okButton"_s, u"modeButton"_s}));
 }
 
 TEST(DateRangeEntryDialog, typedRangesAreCheckedFieldByFieldThenInOrder)

@@ -37,16 +37,16 @@ DateDialogFrame::DateDialogFrame(const QString& title, int width, QDateTime firs
     header->addWidget(heading, 1);
     header->addWidget(m_modeButton);
 
-    auto* cancelButton = new QPushButton(QStringLiteral("إلغاء"), this);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton->setProperty("buttonKind", u"text"_s);
-    auto* okButton = new QPushButton(QStringLiteral("موافق"), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
+    m_cancelButton = new QPushButton(QStringLiteral("إلغاء"), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->setProperty("buttonKind", u"text"_s);
+    m_okButton = new QPushButton(QStringLiteral("موافق"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addStretch();
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(okButton);
+    buttons->addWidget(m_cancelButton);
+    buttons->addWidget(m_okButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -61,8 +61,8 @@ DateDialogFrame::DateDialogFrame(const QString& title, int width, QDateTime firs
         else
             enterTyping();
     });
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(okButton, &QPushButton::clicked, this, [this] {
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_okButton, &QPushButton::clicked, this, [this] {
         if (confirm())
             accept();
     });
@@ -78,6 +78,14 @@ void DateDialogFrame::setBodies(QWidget* overview, QWidget* typing)
     m_body->addWidget(overview);
     m_body->addWidget(typing);
     fitBody();
+    // Made after the buttons, the bodies' controls still come before them, as they read.
+    QWidget* last = nullptr;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && m_body->isAncestorOf(widget))
+            last = widget;
+    }
+    QWidget::setTabOrder(last, m_cancelButton);
+    QWidget::setTabOrder(m_cancelButton, m_okButton);
 }
 
 void DateDialogFrame::showTyping(bool typing)

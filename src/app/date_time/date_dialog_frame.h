@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 class FormField;
+class QPushButton;
 class QStackedWidget;
 class QToolButton;
 
@@ -44,4 +45,6 @@ private:
 
     QToolButton* m_modeButton;
     QStackedWidget* m_body;
+    QPushButton* m_cancelButton;
+    QPushButton* m_okButton;
 };

@@ -67,8 +67,27 @@ void CentredDialog::centreOverWindow()
 void CentredDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        centreOverWindow();
+    if (event->spontaneous())
+        return;
+    centreOverWindow();
+    if (!focusWidget())
+        focusFirstControl();
+}
+
+QWidget* CentredDialog::firstTabStopIn(const QWidget* part) const
+{
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(this) && widget->isEnabled() &&
+            part->isAncestorOf(widget))
+            return widget;
+    }
+    return nullptr;
+}
+
+void CentredDialog::focusFirstControl()
+{
+    if (QWidget* first = firstTabStopIn(this))
+        first->setFocus(Qt::TabFocusReason);
 }
 
 // A dialog that grows or shrinks with its content once shown stays centred; a size the user

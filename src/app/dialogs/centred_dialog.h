@@ -5,7 +5,8 @@
 // A dialog that opens centred on its parent's window and within that window's screen, and stays
 // centred while its content changes its size. A window manager left to place a dialog itself may
 // put it at the screen's edge, far from the window it belongs to; every dialog of the kit derives
-// from this one.
+// from this one. Unless it gave the focus to a control itself, it opens with the focus on its first
+// control, as Tab reaches them.
 class CentredDialog : public QDialog {
     Q_OBJECT
 public:
@@ -21,6 +22,10 @@ protected:
     [[nodiscard]] int screenRoomHeight() const;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The first control below `part` that Tab reaches, from the dialog's start; none if it holds none.
+    [[nodiscard]] QWidget* firstTabStopIn(const QWidget* part) const;
+    // Where the focus goes when the dialog opens without one.
+    virtual void focusFirstControl();
 
 private:
     [[nodiscard]] QMargins expectedFrameMargins() const;

@@ -110,7 +110,42 @@ void ResponsiveDialog::fitHeight()
 void ResponsiveDialog::showEvent(QShowEvent* event)
 {
     fitHeight();
+    placeButtonsAfterContent();
     CentredDialog::showEvent(event);
+}
+
+// The bar is made before the content is filled, and Tab would reach its buttons before the fields
+// they act on; a row added to the content later would come after them.
+void ResponsiveDialog::placeButtonsAfterContent()
+{
+    if (!m_buttonBar || !m_contentArea->widget() || !m_buttonBar->layout())
+        return;
+    QWidget* previous = nullptr;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && m_contentArea->widget()->isAncestorOf(widget))
+            previous = widget;
+    }
+    // The bar's layout holds its buttons in their reading order, whichever the direction.
+    const QLayout& bar = *m_buttonBar->layout();
+    for (int index = 0; index < bar.count(); ++index) {
+        QWidget* button = bar.itemAt(index)->widget();
+        if (!button || !(button->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
+// Tab goes round from the bar's last button to the content's first control: the content's first
+// control is the dialog's first.
+void ResponsiveDialog::focusFirstControl()
+{
+    QWidget* first = m_contentArea->widget() ? firstTabStopIn(m_contentArea->widget()) : nullptr;
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
+    else
+        CentredDialog::focusFirstControl();
 }
 
 // Lines that appear or go (an error, a preview) refit the dialog once the layout settles.
@@ -118,7 +153,10 @@ bool ResponsiveDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_contentArea->widget() && event->type() == QEvent::LayoutRequest && isVisible() && !m_fitPending) {
         m_fitPending = true;
-        QTimer::singleShot(0, this, &ResponsiveDialog::fitHeight);
+        QTimer::singleShot(0, this, [this] {
+            fitHeight();
+            placeButtonsAfterContent();
+        });
     }
     return CentredDialog::eventFilter(watched, event);
 }

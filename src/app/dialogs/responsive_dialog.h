@@ -12,7 +12,7 @@ class ResponsiveText;
 // holds. The dialog grows and shrinks with its content, up to the window's height and the
 // screen's.
 // A dialog derives from it and hands its content to setContent(); FormDialogFrame does so for
-// forms.
+// forms. Tab goes through the content first, then the bar's buttons in the order they read.
 class ResponsiveDialog : public CentredDialog {
     Q_OBJECT
 public:
@@ -31,9 +31,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusFirstControl() override;
 
 private:
     void fitHeight();
+    void placeButtonsAfterContent();
 
     QLabel* m_titleIcon;
     ResponsiveText* m_title;

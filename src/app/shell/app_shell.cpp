@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/navigation/app_context.h"
@@ -22,7 +23,9 @@ AppShell::AppShell(AppContext& context, std::vector<PageMenuEntry> menuEntries, 
       m_scrim(new QWidget(this)), m_sideMenu(new SideMenu(context, std::move(menuEntries), this))
 {
     setObjectName(QStringLiteral("appShell"));
-    setFocusPolicy(Qt::StrongFocus);
+    // It holds the focus for the shortcuts until a control takes it, but is no Tab stop: nothing
+    // would show it.
+    setFocusPolicy(Qt::ClickFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -78,6 +81,11 @@ void AppShell::openSideMenu()
     m_sideMenu->show();
     m_sideMenu->raise();
     m_closeDrawer->setEnabled(true);
+    // Opened from the keyboard, the drawer takes the focus, and gives it back to its button when it
+    // closes; a click leaves the focus where it was.
+    m_drawerByKeyboard = m_topBar->menuOpener()->hasFocus();
+    if (m_drawerByKeyboard)
+        m_sideMenu->focusCurrentEntry();
 }
 
 void AppShell::closeSideMenu()
@@ -85,7 +93,10 @@ void AppShell::closeSideMenu()
     m_sideMenu->hide();
     m_scrim->hide();
     m_closeDrawer->setEnabled(false);
-    setFocus();
+    if (m_drawerByKeyboard)
+        m_topBar->menuOpener()->setFocus(Qt::TabFocusReason);
+    else
+        setFocus();
 }
 
 void AppShell::reloadExams()

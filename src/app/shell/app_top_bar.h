@@ -15,6 +15,9 @@ class AppTopBar : public QFrame {
 public:
     explicit AppTopBar(AppContext& context, QWidget* parent = nullptr);
 
+    // The button that opens the side menu, where the focus comes back when it closes.
+    [[nodiscard]] QToolButton* menuOpener() const { return m_menuOpener; }
+
 signals:
     void sideMenuRequested();
 

@@ -1,5 +1,6 @@
 #include "app/shell/side_menu.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QLabel>
@@ -51,6 +52,15 @@ void SideMenu::setCurrentLocation(const QString& location)
         if (path == left || path == location)
             styleEntry(button, path == location);
     }
+}
+
+void SideMenu::focusCurrentEntry()
+{
+    if (m_entries.empty())
+        return;
+    const auto current = std::find_if(m_entries.begin(), m_entries.end(),
+                                      [this](const auto& entry) { return entry.first == m_location; });
+    (current != m_entries.end() ? current->second : m_entries.front().second)->setFocus(Qt::TabFocusReason);
 }
 
 void SideMenu::clear()

@@ -26,6 +26,8 @@ public:
 
     // Highlights the entry whose path equals the location exactly.
     void setCurrentLocation(const QString& location);
+    // Gives the keyboard's focus to the highlighted entry, or to the first one.
+    void focusCurrentEntry();
 
 signals:
     void closeRequested();

@@ -14,6 +14,7 @@
 #include "app/startup/window_fitter.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/accessible_names.h"
+#include "app/widgets/keyboard_access.h"
 #include "app/widgets/wheel_guard.h"
 #include "core/app_config.h"
 #include "core/exceptions.h"
@@ -118,6 +119,7 @@ std::optional<int> startTovlira(QMainWindow& window)
     window.setFont(QApplication::font());
     WheelGuard::install(*qApp);
     AccessibleNames::install(*qApp);
+    KeyboardAccess::install(*qApp);
     if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
         return abortStartup(*problem);
     if (!claim.isOurs())

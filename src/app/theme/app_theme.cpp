@@ -196,7 +196,7 @@ QLineEdit {
     background: white; border: 1px solid #79747E; border-radius: 8px;
     padding: 12px 16px; font-size: 14px;
 }
-QLineEdit:focus { border: 2px solid #2196F3; padding: 11px 15px; }
+QLineEdit:focus { border: 2px solid #1A237E; padding: 11px 15px; }
 QLineEdit[invalid="true"] { border: 2px solid #B00020; padding: 11px 15px; }
 QLineEdit:read-only { background: #F5F5F5; color: #757575; border-color: #E0E0E0; }
 QLabel[role="fieldError"] { color: #B00020; font-size: 12px; }
@@ -444,5 +444,29 @@ QLabel[textRole="brandDept"] { color: #1C1B1F; font-size: 14px; }
 QLabel[textRole="brandDeptEn"] { color: #1C1B1F; font-size: 12px; }
 QLabel[textRole="brandTitle"] { color: #0D47A1; font-weight: bold; }
 QLabel[textRole="brandOrg"][placeholder="true"], QLabel[textRole="brandDept"][placeholder="true"] { color: #9E9E9E; }
+/* The keyboard's focus (AppTheme::focus) rings every control: its border grows to 2 px and its
+   padding shrinks by as much, so a control keeps its size when it takes the focus. The ring stands
+   for the style's own faint focus rectangle. */
+QPushButton:focus, QToolButton:focus, QComboBox:focus { border: 2px solid #1A237E; outline: none; }
+QPushButton:focus { padding: 10px 22px; }
+QPushButton[buttonKind="text"]:focus { padding: 6px 10px; }
+QPushButton[buttonKind="segment"]:focus, QPushButton[buttonKind="outlined"]:focus,
+QPushButton[buttonKind="chip"]:focus, QPushButton[buttonKind="dangerOutlined"]:focus { padding: 7px 15px; }
+QPushButton[buttonKind="field"]:focus { padding: 9px 11px; }
+QPushButton[buttonKind="sort"]:focus { padding: 5px 13px; }
+QPushButton[buttonKind="tile"]:focus, QPushButton[buttonKind="menuCard"]:focus,
+QPushButton[buttonKind="periodPicker"]:focus, QPushButton[buttonKind="uploadArea"]:focus { padding: 0; }
+QPushButton[menuEntry]:focus { padding: 8px 14px; }
+QPushButton#userGuideLink:focus { padding: 2px; }
+QFileDialog QPushButton:focus { padding: 4px 14px; }
+QToolButton:focus { padding: 2px; }
+QFrame[surfaceRole="filterCard"] QToolButton#dayHeader:focus { padding: 6px; }
+QFileDialog QToolButton:focus { padding: 0; }
+QComboBox:focus { padding: 9px 15px; }
+QFileDialog QLineEdit:focus, QFileDialog QComboBox:focus { padding: 3px 7px; }
+QTableView[surfaceRole="card"]:focus { border-color: #1A237E; }
+QPushButton[buttonKind="chip"][selected="true"]:focus, QPushButton[buttonKind="sort"]:checked:focus {
+    border-color: #1A237E;
+}
 )");
 }

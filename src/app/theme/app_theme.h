@@ -42,6 +42,9 @@ public:
     static inline const QColor onSurfaceVariant = QColor(0x49, 0x45, 0x4F);
     static inline const QColor divider = QColor(0xE0, 0xE0, 0xE0);
     static inline const QColor cardShadow = QColor(0, 0, 0, 60);
+    // The ring of the control that has the keyboard's focus: 3:1 or more against the page, the
+    // cards and every button's fill.
+    static inline const QColor focus = QColor(0x1A, 0x23, 0x7E);
     static inline const QString fontFamily = QStringLiteral("Cairo");
     static inline const QString fallbackFontFamily = QStringLiteral("Noto Sans Arabic");
 

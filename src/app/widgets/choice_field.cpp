@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCompleter>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStringListModel>
@@ -41,6 +42,14 @@ bool opensList(QEvent::Type type)
 {
     return type == QEvent::FocusIn || type == QEvent::KeyPress || type == QEvent::InputMethod ||
            type == QEvent::ContextMenu || type == QEvent::Drop;
+}
+
+// The keys that open a drop-down's whole list on Windows.
+bool opensWholeList(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Down && modifiers == Qt::AltModifier) ||
+           (key.key() == Qt::Key_F4 && modifiers == Qt::NoModifier);
 }
 
 } // namespace
@@ -116,15 +125,33 @@ void ChoiceField::prepareList()
 
 void ChoiceField::openList()
 {
+    showList(m_field->text());
+}
+
+void ChoiceField::showList(const QString& prefix)
+{
     prepareList();
     m_field->lineEdit()->setFocus();
-    m_completer->setCompletionPrefix(m_field->text());
+    m_completer->setCompletionPrefix(prefix);
     m_completer->complete();
+}
+
+void ChoiceField::openWholeList()
+{
+    showList({});
+    const QModelIndexList shown = m_completer->completionModel()->match(
+        m_completer->completionModel()->index(0, 0), Qt::DisplayRole, m_field->text(), 1, Qt::MatchFixedString);
+    if (!shown.isEmpty())
+        m_completer->popup()->setCurrentIndex(shown.first());
 }
 
 bool ChoiceField::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_field->lineEdit()) {
+        if (event->type() == QEvent::KeyPress && opensWholeList(*static_cast<QKeyEvent*>(event)) && isEnabled()) {
+            openWholeList();
+            return true;
+        }
         if (opensList(event->type()))
             prepareList();
         return QWidget::eventFilter(watched, event);

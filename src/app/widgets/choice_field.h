@@ -11,7 +11,8 @@ class QStringListModel;
 
 // A text field with a list of choices under it while it has focus: the choices whose text
 // contains the typed text, ignoring case, in their own order. A tap on a choice chooses it; the
-// arrow at the end opens the whole list filtered by the text. A typed text chooses nothing.
+// arrow at the end opens the whole list filtered by the text; Alt+Down and F4 open it unfiltered,
+// the shown choice marked. A typed text chooses nothing.
 // A form gives it the holder's choices with setChoices() and reads text() when it submits.
 class ChoiceField : public QWidget {
     Q_OBJECT
@@ -40,6 +41,8 @@ protected:
 
 private:
     void prepareList();
+    void showList(const QString& prefix);
+    void openWholeList();
     void placeList();
 
     FormField* m_field;

@@ -41,6 +41,24 @@ ListPageFrame::ListPageFrame(Navigator& navigator, const Options& options, QWidg
     connect(m_area->table(), &RowTableView::actionTriggered, this, &ListPageFrame::actionTriggered);
 }
 
+void ListPageFrame::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    placeTableLastInTabOrder();
+}
+
+// The table is made before the bars above it and the page's buttons and filters, yet reads last.
+void ListPageFrame::placeTableLastInTabOrder()
+{
+    RowTableView* table = m_area->table();
+    QWidget* last = nullptr;
+    for (QWidget* widget = window()->nextInFocusChain(); widget != window(); widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && isAncestorOf(widget) && widget != table)
+            last = widget;
+    }
+    QWidget::setTabOrder(last, table);
+}
+
 QWidget* ListPageFrame::scrolling(QWidget* body)
 {
     auto* scroll = new QScrollArea(this);
@@ -60,8 +78,8 @@ QWidget* ListPageFrame::buildTitleBar(Navigator& navigator, const Options& optio
     m_title = bar->titleLabel();
     m_area->table()->setAccessibleName(options.title);
     m_titleButtons = bar->trailingLayout();
-    connect(bar->addIconButton(u"refresh"_s, options.refreshToolTip, u"refreshButton"_s), &QToolButton::clicked, this,
-            &ListPageFrame::refreshRequested);
+    m_refresh = bar->addIconButton(u"refresh"_s, options.refreshToolTip, u"refreshButton"_s);
+    connect(m_refresh, &QToolButton::clicked, this, &ListPageFrame::refreshRequested);
     return bar;
 }
 
@@ -113,6 +131,10 @@ QPushButton* ListPageFrame::addActionButton(const QString& text, const QString& 
 {
     auto* button = labelledButton(text, icon, kind, this);
     m_actions->addWidget(button);
+    // A filter bar made before the button stands below its row: the button still comes first.
+    QWidget* before = m_actions->count() > 1 ? m_actions->itemAt(m_actions->count() - 2)->widget()
+                                             : (m_search ? static_cast<QWidget*>(m_search) : m_refresh);
+    QWidget::setTabOrder(before, button);
     return button;
 }
 
@@ -120,6 +142,11 @@ QPushButton* ListPageFrame::addTitleButton(const QString& text, const QString& i
 {
     auto* button = labelledButton(text, icon, kind, this);
     m_titleButtons->addWidget(button);
+    // Made after the search row, the button still comes before the refresh button, as it reads.
+    QWidget* before = m_refresh->previousInFocusChain();
+    while (before->focusPolicy() == Qt::NoFocus)
+        before = before->previousInFocusChain();
+    QWidget::setTabOrder(before, button);
     return button;
 }
 

@@ -100,7 +100,11 @@ signals:
     void searchChanged(const QString& text);
     void actionTriggered(int sourceRow, const QString& action);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void placeTableLastInTabOrder();
     [[nodiscard]] QWidget* scrolling(QWidget* body);
     [[nodiscard]] QWidget* buildTitleBar(Navigator& navigator, const Options& options);
     [[nodiscard]] QWidget* buildSearchRow(const Options& options);
@@ -109,6 +113,7 @@ private:
     RowFilterProxy* m_proxy;
     QVBoxLayout* m_layout;
     QHBoxLayout* m_titleButtons = nullptr;
+    QToolButton* m_refresh = nullptr;
     QHBoxLayout* m_actions = nullptr;
     QLabel* m_title = nullptr;
     QLineEdit* m_search = nullptr;

@@ -1,11 +1,17 @@
 #include "app/widgets/row_table_view.h"
 
+#include <algorithm>
 #include <map>
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
 #include <QScopeGuard>
 
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
 #include "app/widgets/row_table_delegate.h"
 #include "app/widgets/row_table_header.h"
 #include "app/widgets/row_table_model_base.h"
@@ -38,7 +44,10 @@ RowTableView::RowTableView(QWidget* parent)
     setWordWrap(true);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, left by Tab: the arrows move between the rows. A click on a row's button
+    // leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    setTabKeyNavigation(false);
     setMouseTracking(true);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -238,4 +247,96 @@ int RowTableView::measuredHeight(int row) const
         height = qMax(height, itemDelegateForIndex(index)->sizeHint(option, index).height());
     }
     return height;
+}
+
+void RowTableView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid())
+        return;
+    constexpr int ring = 2;
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(AppTheme::focus, ring));
+    const QRect row(0, rowViewportPosition(current.row()), viewport()->width(), rowHeight(current.row()));
+    painter.drawRoundedRect(QRectF(row).adjusted(ring / 2.0, ring / 2.0, -ring / 2.0, -ring / 2.0), 4, 4);
+}
+
+// The ring goes round the whole row, not only the cell Qt repaints.
+void RowTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    viewport()->update();
+}
+
+void RowTableView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void RowTableView::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void RowTableView::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    const bool menuKey =
+        (key == Qt::Key_Menu && modifiers == Qt::NoModifier) || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+    if (menuKey && !currentRowActions().isEmpty()) {
+        showCurrentRowMenu();
+        return;
+    }
+    const bool editKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2;
+    if (modifiers == Qt::NoModifier && editKey && triggerCurrentRowAction(editAction))
+        return;
+    if (modifiers == Qt::NoModifier && key == Qt::Key_Delete && triggerCurrentRowAction(deleteAction))
+        return;
+    QTableView::keyPressEvent(event);
+}
+
+QList<CellAction> RowTableView::currentRowActions() const
+{
+    const QModelIndex current = currentIndex();
+    if (!m_rowModel || !current.isValid())
+        return {};
+    QList<CellAction> actions;
+    for (int column = 0; column < m_rowModel->columnCount(); ++column) {
+        if (m_rowModel->columnKind(column) == CellKind::Actions)
+            actions += current.siblingAtColumn(column).data(RowTableModelBase::ActionsRole).value<QList<CellAction>>();
+    }
+    return actions;
+}
+
+bool RowTableView::triggerCurrentRowAction(const QString& name)
+{
+    const QList<CellAction> actions = currentRowActions();
+    if (std::none_of(actions.begin(), actions.end(), [&name](const CellAction& action) { return action.name == name; }))
+        return false;
+    emit actionTriggered(currentIndex().data(RowTableModelBase::SourceRowRole).toInt(), name);
+    return true;
+}
+
+// The menu drops from the row's leading edge, under the row.
+void RowTableView::showCurrentRowMenu()
+{
+    const int sourceRow = currentIndex().data(RowTableModelBase::SourceRowRole).toInt();
+    auto* menu = new QMenu(this);
+    menu->setObjectName(u"rowActionsMenu"_s);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const CellAction& action : currentRowActions()) {
+        QAction* item =
+            menu->addAction(materialIcon(action.icon, AppTheme::roleColor(action.colorRole)), action.toolTip);
+        connect(item, &QAction::triggered, this,
+                [this, sourceRow, name = action.name] { emit actionTriggered(sourceRow, name); });
+    }
+    const int row = currentIndex().row();
+    const int bottom = rowViewportPosition(row) + rowHeight(row);
+    const QPoint leading(isRightToLeft() ? viewport()->width() - 1 : 0, bottom);
+    menu->popup(viewport()->mapToGlobal(leading));
 }

@@ -7,6 +7,7 @@
 class RowTableDelegate;
 class RowTableHeader;
 class RowTableModelBase;
+struct CellAction;
 
 // The list of a page: a QTableView over a RowTableModel (usually through a RowFilterProxy), laid
 // out right to left, the columns sharing the width by their relative widths (never narrower than
@@ -19,9 +20,17 @@ class RowTableModelBase;
 // before they are painted. A hidden table measures nothing. The columns share the width by their
 // weights, each at least as wide as its title's longest word and the longest word of the first
 // rows of each new list, so that text wraps between words and a date or a weekday stays whole.
+//
+// From the keyboard the table is one Tab stop whose rows move with the arrows, the current one
+// ringed in the focus colour. Return and F2 press the row's action named `editAction`, Delete the
+// one named `deleteAction`, and the menu key or Shift+F10 lists every action the row offers by its
+// tooltip, as the mouse finds them on the row's buttons.
 class RowTableView : public QTableView {
     Q_OBJECT
 public:
+    static inline const QString editAction = QStringLiteral("edit");
+    static inline const QString deleteAction = QStringLiteral("delete");
+
     explicit RowTableView(QWidget* parent = nullptr);
 
     // The model the columns and widths come from; the view shows `shown` (a proxy over it), or
@@ -35,8 +44,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    [[nodiscard]] QList<CellAction> currentRowActions() const;
+    // Reports the current row's action of that name; false when the row offers none.
+    bool triggerCurrentRowAction(const QString& name);
+    void showCurrentRowMenu();
     void followShownRows(QAbstractItemModel* shown);
     void startOver();
     void shareWidth();

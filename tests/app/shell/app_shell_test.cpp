@@ -18,6 +18,7 @@
 #include "app/shell/side_menu.h"
 #include "app/shell/side_menu_entries.h"
 #include "app/widgets/friendly_error_view.h"
+#include "app/widgets/keyboard_access.h"
 #include "app/widgets/user_avatar.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 #include "features/exams/presentation/views/overview_page.h"
@@ -264,6 +265,34 @@ TEST_F(AppShellTest, escapeOrAShortcutClosesTheOpenDrawer)
     press(QKeySequence(u"Ctrl+N"_s));
     EXPECT_FALSE(isSideMenuOpen(&shell())) << "no drawer left over the new page";
     EXPECT_EQ(router().currentLocation(), u"/schedule-exam"_s);
+}
+
+// From the keyboard: Tab starts at the drawer's button, never on the shell itself, which nothing
+// would show; the drawer opened by Return takes the focus on the shown page's entry, and Escape
+// gives it back to the button.
+TEST_F(AppShellTest, theDrawerOpenedByTheKeyboardTakesTheFocusAndGivesItBack)
+{
+    KeyboardAccess::install(*qApp);
+    openWindow();
+    signIn(u"admin2@depot"_s, password);
+    router().go(u"/profile"_s);
+    flushDeletions();
+    auto* opener = shell().findChild<QToolButton*>(u"sideMenuOpener"_s);
+    ASSERT_TRUE(shell().hasFocus());
+    QTest::keyClick(&shell(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), opener);
+
+    QTest::keyClick(opener, Qt::Key_Return);
+    ASSERT_TRUE(isSideMenuOpen(&shell()));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"/profile"_s);
+    press(QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(isSideMenuOpen(&shell()));
+    EXPECT_EQ(QApplication::focusWidget(), opener);
+
+    for (int step = 0; step < 40; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), &shell()) << "after " << step + 1 << " Tabs";
+    }
 }
 
 class RecordingExamPage : public QWidget, public ReloadableExamPage {

@@ -190,3 +190,37 @@ TEST(ChoiceFieldTest, aFieldFirstReachedByTheKeyboardOffersAndChoosesByKeys)
         EXPECT_EQ(field->text(), c.chosen) << c.typed.toStdString();
     }
 }
+
+// Alt+Down and F4 open the whole list, whatever the field shows, at the choice it shows; the
+// arrows and Return then choose.
+TEST(ChoiceFieldTest, altDownAndF4OpenTheWholeListAtTheShownChoice)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& c : {Case{Qt::Key_Down, Qt::AltModifier}, Case{Qt::Key_F4, Qt::NoModifier}}) {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* field = new ChoiceField({.label = u"نوع الامتحان *"_s}, listWidth, &window);
+        layout->addWidget(field);
+        field->setChoices({u"نهائي"_s, u"منتصف الفصل"_s, u"عملي"_s});
+        field->setText(u"منتصف الفصل"_s);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        auto* edit = field->findChild<QLineEdit*>();
+        edit->setFocus();
+        QStringList chosen;
+        QObject::connect(field, &ChoiceField::chosen, [&chosen](const QString& choice) { chosen << choice; });
+
+        QTest::keyClick(edit, c.key, c.modifiers);
+        QAbstractItemView* list = edit->completer()->popup();
+        ASSERT_TRUE(list->isVisible()) << c.key;
+        EXPECT_EQ(list->model()->rowCount(), 3) << "the whole list, not the shown text's matches";
+        EXPECT_EQ(list->currentIndex().data().toString(), u"منتصف الفصل"_s);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(chosen, QStringList{u"عملي"_s});
+        EXPECT_EQ(field->text(), u"عملي"_s);
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -125,6 +126,27 @@ TEST_F(FormComboTest, withNothingChosenTheListOpensAtItsOpeningEntryAndChoosesNo
     QTest::qWait(0);
     EXPECT_EQ(combo->view()->currentIndex().data().toString(), u"2030"_s) << "a choice made opens at itself";
     combo->hidePopup();
+}
+
+TEST_F(FormComboTest, altDownAndF4OpenTheListAndTheArrowsAndReturnChoose)
+{
+    QApplication::setActiveWindow(&form);
+    combo->setFocus();
+    combo->setCurrentIndex(0);
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& c : {Case{Qt::Key_Down, Qt::AltModifier}, Case{Qt::Key_F4, Qt::NoModifier}}) {
+        QTest::keyClick(combo, c.key, c.modifiers);
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(list->isVisible()) << c.key;
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(combo->currentText(), longName) << c.key;
+        combo->setCurrentIndex(0);
+    }
 }
 
 // A box whose list was never made, beside one whose list has been opened and closed: each key on

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -12,6 +13,7 @@
 #include "app/widgets/form_combo.h"
 #include "app/widgets/form_dialog_frame.h"
 #include "app/widgets/form_row.h"
+#include "app/widgets/keyboard_access.h"
 #include "support/form_field_access.h"
 #include "support/typing.h"
 
@@ -49,6 +51,33 @@ TEST_F(FormDialogFrameTest, enterInAFieldOrTheSubmitButtonAsksForASubmit)
     QTest::mouseClick(frame.cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(frame.isVisible());
     EXPECT_FALSE(frame.outcome());
+}
+
+// The buttons are made before the fields; Tab still reads the fields first, then "إلغاء" and
+// the submit button as they stand from the right, and the dialog opens on its first field.
+TEST(FormDialogFrameFocusTest, opensOnItsFirstFieldAndTabReadsTheFieldsThenTheButtons)
+{
+    KeyboardAccess::install(*qApp);
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* frame = new FormDialogFrame({.title = QStringLiteral("إضافة قاعة جديدة")}, &window);
+    FormField* name = frame->addField({.label = QStringLiteral("اسم القاعة *")});
+    FormField* capacity = frame->addField({.label = QStringLiteral("سعة القاعة *")});
+    frame->open();
+    QApplication::setActiveWindow(frame);
+    ASSERT_EQ(QApplication::focusWidget(), name->lineEdit());
+
+    QList<QWidget*> order;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget();
+    }
+    const QList<QWidget*> expected{capacity->lineEdit(), frame->cancelButton(), frame->submitButton(),
+                                   name->lineEdit()};
+    EXPECT_EQ(order, expected);
+    delete frame;
 }
 
 TEST_F(FormDialogFrameTest, whileBusyNothingCanBeEditedOrSubmittedAgain)

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
+#include "app/theme/app_theme.h"
+#include "app/widgets/common_texts.h"
 #include "app/widgets/list_area.h"
 #include "app/widgets/list_page_frame.h"
 #include "app/widgets/row_filter_proxy.h"
@@ -147,6 +151,144 @@ TEST_F(ListPageFrameTest, columnsShareTheWidthByTheirWeights)
     const int users = table->columnWidth(UsersColumn);
     EXPECT_NEAR(static_cast<double>(name) / users, 1.5, 0.1);
     EXPECT_GT(table->columnWidth(CodeColumn), 0) << "a column of no weight keeps its title's width";
+}
+
+// Buttons added once the rows below are made read where they stand: a title button after the
+// back arrow and before the refresh button, an action button after the search field and before
+// the filters under them, and the table, made first, last.
+TEST_F(ListPageFrameTest, buttonsAddedLaterTakeTheirPlaceInTheTabOrder)
+{
+    auto* filters = new QPushButton(u"الاسم"_s);
+    frame.setFilterBar(filters);
+    QPushButton* print = frame.addTitleButton(CommonTexts::print, u"print"_s);
+    QPushButton* add = frame.addActionButton(u"إضافة قاعة"_s, u"add"_s);
+    model->setRows(kitRows());
+    frame.showStatus(LoadStatus::loaded());
+    // As a page shows once it has made its buttons.
+    frame.hide();
+    frame.show();
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(&frame);
+    auto* back = frame.findChild<QToolButton*>(u"backButton"_s);
+    back->setFocus();
+    QList<QWidget*> order;
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget();
+    }
+    const QList<QWidget*> expected{
+        print, frame.findChild<QToolButton*>(u"refreshButton"_s), searchField(), add, filters, area().table()};
+    EXPECT_EQ(order, expected);
+}
+
+// The table reached by Tab from the search field, its first row current.
+class RowKeysTest : public ListPageFrameTest {
+protected:
+    RowKeysTest()
+    {
+        model->setRows(kitRows());
+        frame.showStatus(LoadStatus::loaded());
+        QApplication::setActiveWindow(&frame);
+        searchField()->setFocus();
+        QTest::keyClick(searchField(), Qt::Key_Tab);
+    }
+
+    [[nodiscard]] RowTableView* table() const { return area().table(); }
+    [[nodiscard]] QMenu* rowMenu() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+    // The rows' actions as they are reported: model row and name.
+    QList<std::pair<int, QString>> triggered() const
+    {
+        QList<std::pair<int, QString>> all;
+        for (const QList<QVariant>& signal : spy)
+            all.append({signal[0].toInt(), signal[1].toString()});
+        return all;
+    }
+
+    QSignalSpy spy{&frame, &ListPageFrame::actionTriggered};
+};
+
+TEST_F(RowKeysTest, tabReachesTheRowsAndTheArrowsMoveBetweenThem)
+{
+    ASSERT_TRUE(table()->hasFocus());
+    EXPECT_EQ(table()->currentIndex().row(), 0);
+    QTest::keyClick(table(), Qt::Key_Down);
+    QTest::keyClick(table(), Qt::Key_Down);
+    QTest::keyClick(table(), Qt::Key_Up);
+    EXPECT_EQ(table()->currentIndex().row(), 1);
+
+    QTest::keyClick(table(), Qt::Key_Tab);
+    EXPECT_FALSE(table()->hasFocus()) << "Tab leaves the table rather than walking its cells";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(table()->hasFocus());
+}
+
+TEST_F(RowKeysTest, theCurrentRowIsRingedInTheFocusColourWhileTheTableHasTheFocus)
+{
+    QTest::keyClick(table(), Qt::Key_Down);
+    const auto ringPixels = [this](int row) {
+        const QImage image = table()->viewport()->grab().toImage();
+        const QRect rect(0, table()->rowViewportPosition(row), image.width(), table()->rowHeight(row));
+        int count = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                count += image.pixelColor(x, y) == AppTheme::focus ? 1 : 0;
+        }
+        return count;
+    };
+    const int perimeter = 2 * (table()->viewport()->width() + table()->rowHeight(1));
+    EXPECT_GE(ringPixels(1), perimeter) << "a ring all round the current row";
+    EXPECT_EQ(ringPixels(0), 0);
+
+    searchField()->setFocus();
+    EXPECT_EQ(ringPixels(1), 0) << "no ring once the focus has left";
+}
+
+TEST_F(RowKeysTest, returnAndF2EditTheCurrentRowAndDeleteDeletesIt)
+{
+    QTest::keyClick(table(), Qt::Key_Backtab);
+    typeText(searchField(), u"ha"_s);
+    QTest::keyClick(searchField(), Qt::Key_Tab);
+    ASSERT_EQ(table()->currentIndex().row(), 0);
+    QTest::keyClick(table(), Qt::Key_Down);
+    QTest::keyClick(table(), Qt::Key_Return);
+    QTest::keyClick(table(), Qt::Key_F2);
+    QTest::keyClick(table(), Qt::Key_Delete);
+    // "Alpha", used by twelve, offers no deletion.
+    QTest::keyClick(table(), Qt::Key_Down);
+    QTest::keyClick(table(), Qt::Key_Delete);
+    QTest::keyClick(table(), Qt::Key_Enter, Qt::KeypadModifier);
+
+    const QList<std::pair<int, QString>> expected{{1, u"edit"_s}, {1, u"edit"_s}, {1, u"delete"_s}, {2, u"edit"_s}};
+    EXPECT_EQ(triggered(), expected) << "the model rows of the shown rows";
+}
+
+TEST_F(RowKeysTest, theMenuKeyAndShiftF10ListTheRowsActionsByTheirArabicNames)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& c : {Case{Qt::Key_Menu, Qt::NoModifier}, Case{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QTest::keyClick(table(), c.key, c.modifiers);
+        QMenu* menu = rowMenu();
+        ASSERT_NE(menu, nullptr) << c.key;
+        QStringList names;
+        for (const QAction* action : menu->actions())
+            names << action->text();
+        EXPECT_EQ(names, (QStringList{u"تعديل"_s, u"حذف"_s}));
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_EQ(rowMenu(), nullptr);
+        EXPECT_TRUE(table()->hasFocus()) << "the focus comes back to the row";
+    }
+    const QList<std::pair<int, QString>> expected{{0, u"delete"_s}, {0, u"delete"_s}};
+    EXPECT_EQ(triggered(), expected);
+
+    QTest::keyClick(table(), Qt::Key_Menu);
+    QTest::keyClick(rowMenu(), Qt::Key_Escape);
+    EXPECT_EQ(triggered().size(), 2) << "Escape chooses nothing";
 }
 
 } // namespace

@@ -1,13 +1,21 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFrame>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRawFont>
 #include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
@@ -33,6 +41,29 @@ std::pair<int, int> columnsWhere(const QImage& image, const std::function<bool(Q
         }
     }
     return {first, last};
+}
+
+// The contrast ratio of two colours as WCAG reckons it, from 1 to 21.
+double contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// How many pixels of two pictures of the same size differ by 3:1 or more.
+int pixelsChangedThreeToOne(const QImage& before, const QImage& after)
+{
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x)
+            changed += contrast(before.pixelColor(x, y), after.pixelColor(x, y)) >= 3.0 ? 1 : 0;
+    }
+    return changed;
 }
 
 class ThemeDrawingTest : public ::testing::Test {
@@ -88,6 +119,84 @@ TEST_F(ThemeDrawingTest, aBusyButtonShowsItsRingBesideItsBusyText)
 
     button.setBusy(false);
     EXPECT_EQ(button.text(), u"حجز الامتحان"_s);
+}
+
+// Taking the focus, every kind of control gets a ring that differs from its look without the
+// focus by 3:1 or more, on the page's ground and on a card, against the surroundings and every
+// button's fill, and keeps its size.
+TEST_F(ThemeDrawingTest, theFocusRingsEveryKindOfControlAtThreeToOneAndKeepsItsSize)
+{
+    const auto button = [](const QString& kind, const char* property = "buttonKind") {
+        return [kind, property](QWidget* parent) -> QWidget* {
+            auto* made = new QPushButton(u"حجز الامتحان"_s, parent);
+            made->setProperty(property, kind);
+            return made;
+        };
+    };
+    struct Case {
+        QString name;
+        std::function<QWidget*(QWidget*)> make;
+    };
+    std::vector<Case> cases;
+    for (const QString& kind : {u""_s, u"neutral"_s, u"danger"_s, u"success"_s, u"warning"_s, u"strong"_s, u"text"_s,
+                                u"outlined"_s, u"segment"_s, u"chip"_s, u"sort"_s, u"field"_s, u"dangerOutlined"_s,
+                                u"tile"_s, u"menuCard"_s, u"periodPicker"_s, u"uploadArea"_s})
+        cases.push_back({u"button "_s + kind, button(kind)});
+    cases.push_back({u"menu entry"_s, button(u"navigation"_s, "menuEntry")});
+    for (const QString& kind : {u"chip"_s, u"sort"_s, u"segment"_s}) {
+        cases.push_back({u"chosen "_s + kind, [made = button(kind)](QWidget* parent) {
+                             auto* chosen = static_cast<QPushButton*>(made(parent));
+                             chosen->setCheckable(true);
+                             chosen->setChecked(true);
+                             chosen->setProperty("selected", true);
+                             return chosen;
+                         }});
+    }
+    cases.push_back({u"icon button"_s, [](QWidget* parent) -> QWidget* {
+                         auto* made = new QToolButton(parent);
+                         made->setIcon(materialIcon(u"refresh", AppTheme::onSurfaceVariant));
+                         made->setIconSize(QSize(24, 24));
+                         return made;
+                     }});
+    cases.push_back({u"field"_s, [](QWidget* parent) -> QWidget* { return new QLineEdit(u"قاعة 1"_s, parent); }});
+    cases.push_back({u"drop-down"_s, [](QWidget* parent) -> QWidget* {
+                         auto* made = new FormCombo(parent);
+                         made->addItems({u"مدير النظام"_s, u"مندوب الكلية"_s});
+                         return made;
+                     }});
+    for (const Case& c : cases) {
+        for (const bool onCard : {false, true}) {
+            QWidget window;
+            auto* ground = new QFrame(&window);
+            ground->setProperty(onCard ? "card" : "surfaceRole", onCard ? QVariant(true) : QVariant(u"pageBody"_s));
+            ground->setAttribute(Qt::WA_StyledBackground);
+            auto* around = new QVBoxLayout(ground);
+            around->setContentsMargins(12, 12, 12, 12);
+            QWidget* control = c.make(ground);
+            around->addWidget(control);
+            auto* elsewhere = new QLineEdit(&window);
+            auto* layout = new QVBoxLayout(&window);
+            layout->addWidget(ground);
+            layout->addWidget(elsewhere);
+            window.show();
+            QApplication::setActiveWindow(&window);
+            elsewhere->setFocus();
+            QTest::qWait(0);
+            ASSERT_TRUE(elsewhere->hasFocus()) << qPrintable(c.name);
+            const QSize size = control->size();
+            const QSize hint = control->sizeHint();
+            const QImage before = ground->grab().toImage();
+            control->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(control->hasFocus()) << qPrintable(c.name);
+            QTest::qWait(0);
+            const QImage after = ground->grab().toImage();
+            const QString where = c.name + (onCard ? u" on a card"_s : u" on the page"_s);
+            EXPECT_EQ(control->sizeHint(), hint) << qPrintable(where);
+            EXPECT_EQ(control->size(), size) << qPrintable(where);
+            EXPECT_GE(pixelsChangedThreeToOne(before, after), 2 * (size.width() + size.height()))
+                << qPrintable(where) << ": a ring all round, at 3:1";
+        }
+    }
 }
 
 TEST_F(ThemeDrawingTest, theOpenListShowsItsCurrentEntryInTheSelectionColours)

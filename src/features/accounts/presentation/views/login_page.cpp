@@ -262,6 +262,8 @@ QWidget* LoginPage::builtFace(bool quickMode)
     if (!face) {
         face = quickMode ? buildQuickMode(m_faces) : buildEmailForm(m_faces);
         m_faces->addWidget(face);
+        // The user guide's link, below the card, comes after the face made later.
+        QWidget::setTabOrder(quickMode ? m_otherUser : m_backToQuick, m_userGuide);
         followBusyState();
     }
     return face;

@@ -1,5 +1,8 @@
 #include "features/exams/presentation/views/manual_allocation_editor.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +29,10 @@ QString seatText(const std::optional<int>& seat)
 {
     return seat ? QString::number(*seat) : QString();
 }
+
+// The named controls of a line, where its focus is kept.
+const QStringList lineControls{u"hallField"_s, u"sectionField"_s, u"startSeatField"_s, u"endSeatField"_s,
+                               u"removeAllocationButton"_s};
 
 FormField* seatField(const QString& label, const QString& objectName, const std::optional<int>& seat, QWidget* parent)
 {
@@ -62,7 +69,7 @@ ManualAllocationEditor::ManualAllocationEditor(ScheduleExamFormState& form, QLis
         QList<ManualAllocation> rows = m_rows;
         rows.append(ManualAllocation{});
         report(std::move(rows));
-        rebuildLines();
+        rebuildLines(focusPlace());
     });
     if (m_halls.isEmpty()) {
         auto* none = new QLabel(u"لا توجد قاعات متاحة في هذا الوقت"_s, this);
@@ -97,18 +104,50 @@ bool ManualAllocationEditor::validate()
     return valid;
 }
 
-void ManualAllocationEditor::rebuildLines()
+std::optional<ManualAllocationEditor::FocusPlace> ManualAllocationEditor::focusPlace() const
 {
-    // The old lines may hold the control whose signal runs this: they are only taken out now.
-    for (const Line& line : m_shown) {
-        line.widget->hide();
-        line.widget->setParent(nullptr);
-        line.widget->deleteLater();
+    const QWidget* focused = focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return std::nullopt;
+    for (qsizetype i = 0; i < m_shown.size(); ++i) {
+        if (!m_shown[i].widget->isAncestorOf(focused))
+            continue;
+        const QWidget* part = focused;
+        while (part->parentWidget() != m_shown[i].widget && !lineControls.contains(part->objectName()))
+            part = part->parentWidget();
+        return FocusPlace{i, part->objectName()};
     }
-    m_shown.clear();
+    return std::nullopt;
+}
+
+void ManualAllocationEditor::restoreFocus(const FocusPlace& place)
+{
+    if (m_shown.isEmpty())
+        return;
+    const Line& line = m_shown[std::clamp<qsizetype>(place.line, 0, m_shown.size() - 1)];
+    QWidget* control = place.control.isEmpty() ? nullptr : line.widget->findChild<QWidget*>(place.control);
+    if (auto* field = qobject_cast<FormField*>(control))
+        control = field->lineEdit();
+    (control ? control : line.hall)->setFocus(Qt::OtherFocusReason);
+}
+
+void ManualAllocationEditor::rebuildLines(const std::optional<FocusPlace>& focus)
+{
+    // The old lines may hold the control whose signal runs this: they are only taken out once the
+    // new ones stand, and the focus has moved to them, so that it never falls back to the page's
+    // start.
+    const QList<Line> old = std::exchange(m_shown, {});
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         m_shown.append(buildLine(i));
         m_lines->addWidget(m_shown.back().widget);
+        m_shown.back().widget->show();
+    }
+    if (focus)
+        restoreFocus(*focus);
+    for (const Line& line : old) {
+        line.widget->hide();
+        line.widget->setParent(nullptr);
+        line.widget->deleteLater();
     }
 }
 
@@ -154,7 +193,7 @@ ManualAllocationEditor::Line ManualAllocationEditor::buildLine(qsizetype index)
 
     connect(hall, &QComboBox::activated, this, [this, index, hall](int chosen) {
         report(withHall(m_rows, index, hall->itemData(chosen).toString()));
-        rebuildLines();
+        rebuildLines(focusPlace());
     });
     if (section) {
         connect(section, &QComboBox::activated, this, [this, index, section](int chosen) {
@@ -178,9 +217,10 @@ ManualAllocationEditor::Line ManualAllocationEditor::buildLine(qsizetype index)
         report(withEndSeat(m_rows, index, text));
         dropSection();
     });
-    connect(remove, &QToolButton::clicked, this, [this, index] {
+    connect(remove, &QToolButton::clicked, this, [this, index, remove] {
+        const bool focused = remove->hasFocus();
         report(removed(m_rows, index));
-        rebuildLines();
+        rebuildLines(focused ? std::optional(FocusPlace{index, u"hallField"_s}) : focusPlace());
     });
     return {widget, hallRow, hall, section, start, end};
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QFrame>
 #include <QList>
+#include <QString>
 
 #include "features/exams/domain/hall_availability.h"
 #include "features/exams/domain/manual_allocation.h"
@@ -14,14 +17,24 @@ class ScheduleExamFormState;
 
 // The card "تخصيص القاعات يدوياً": one line per typed seat range (hall, optional section, first
 // and last seat). Built afresh from the form's rows after every detailed check; every edit is
-// reported to the form.
+// reported to the form. The keyboard's focus stays in its line while the lines are built anew: on
+// the hall just chosen, or on the hall of the line that takes a deleted one's place.
 class ManualAllocationEditor : public QFrame {
     Q_OBJECT
 public:
+    // Where the focus is: a line and the name of its control.
+    struct FocusPlace {
+        qsizetype line;
+        QString control;
+    };
+
     ManualAllocationEditor(ScheduleExamFormState& form, QList<HallAvailability> halls, QWidget* parent = nullptr);
 
     // Shows the messages of the hall and seat fields; true when every line is complete.
     bool validate();
+    [[nodiscard]] std::optional<FocusPlace> focusPlace() const;
+    // Gives the focus to that control of that line, or of the last line when there are fewer.
+    void restoreFocus(const FocusPlace& place);
 
 private:
     struct Line {
@@ -33,7 +46,8 @@ private:
         FormField* end;
     };
 
-    void rebuildLines();
+    // Builds the lines anew; the focus goes to `focus` in the new lines before the old ones go.
+    void rebuildLines(const std::optional<FocusPlace>& focus = std::nullopt);
     [[nodiscard]] Line buildLine(qsizetype index);
     void report(QList<ManualAllocation> rows);
 

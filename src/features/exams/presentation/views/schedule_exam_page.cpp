@@ -1,7 +1,10 @@
 #include "features/exams/presentation/views/schedule_exam_page.h"
 
+#include <utility>
+
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -175,8 +178,17 @@ void ScheduleExamPage::showAvailability()
 {
     const ExamState& state = *m_shownState;
     const bool manual = m_form->seats().allocationMode() == AllocationMode::Manual;
-    takeOut(m_editor);
-    m_editor = nullptr;
+    // The old editor goes once the new one holds the focus it had, so that the focus stays in the
+    // line being edited rather than fall back to the page's start.
+    ManualAllocationEditor* oldEditor = std::exchange(m_editor, nullptr);
+    const auto takeOutOldEditor =
+        qScopeGuard([oldEditor, focus = oldEditor ? oldEditor->focusPlace() : std::nullopt, this] {
+            if (m_editor && focus) {
+                m_editor->show();
+                m_editor->restoreFocus(*focus);
+            }
+            takeOut(oldEditor);
+        });
     takeOut(m_manualView);
     m_manualView = nullptr;
     takeOut(m_refusalBox);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLabel>
@@ -302,6 +303,52 @@ TEST_F(ScheduleExamPageTest, manualModeBooksTheTypedRangeAndShowsItsMessages)
                   .front()
                   .readString(u"hall_id"_s),
               u"b"_s);
+}
+
+TEST_F(ScheduleExamPageTest, theManualEditorKeepsTheFocusInTheLineBeingEdited)
+{
+    openPage();
+    fillExam(u"10"_s);
+    QTest::mouseClick(find<QPushButton>(u"manualModeButton"_s), Qt::LeftButton);
+    ASSERT_TRUE(awaitChild(u"manualAllocationEditor"_s));
+    // The exam type's list, opened as its text was typed, held the keys.
+    QApplication::setActiveWindow(m_page.get());
+    auto* add = find<QPushButton>(u"addAllocationButton"_s);
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Space);
+    const auto line = [this](int index) { return find<QWidget>(u"allocationLine%1"_s.arg(index)); };
+    // The line and the control of the line that has the focus.
+    const auto focusedPlace = [this]() -> std::pair<QString, QString> {
+        const QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            return {};
+        QString control = focused->objectName();
+        while (focused && !focused->objectName().startsWith(u"allocationLine"_s)) {
+            if (control.isEmpty() || focused->objectName() == u"startSeatField"_s)
+                control = focused->objectName();
+            focused = focused->parentWidget();
+        }
+        return {focused ? focused->objectName() : QString(), control};
+    };
+    const int scrolled = find<QScrollArea>(u"scheduleExamScroll"_s)->verticalScrollBar()->value();
+
+    auto* hall = line(1)->findChild<QComboBox*>(u"hallField"_s);
+    hall->setFocus();
+    QTest::keyClick(hall, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focusedPlace(), std::pair(u"allocationLine1"_s, u"hallField"_s)) << "after choosing a hall";
+    EXPECT_EQ(line(1)->findChild<QComboBox*>(u"hallField"_s)->currentText(), u"قاعة 2"_s)
+        << "the second key went on down the halls";
+
+    auto* remove = line(0)->findChild<QToolButton*>(u"removeAllocationButton"_s);
+    remove->setFocus();
+    QTest::keyClick(remove, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focusedPlace(), std::pair(u"allocationLine0"_s, u"hallField"_s))
+        << "on the hall of the line that took the deleted one's place";
+    EXPECT_EQ(line(0)->findChild<QComboBox*>(u"hallField"_s)->currentText(), u"قاعة 2"_s);
+    EXPECT_EQ(find<QScrollArea>(u"scheduleExamScroll"_s)->verticalScrollBar()->value(), scrolled);
 }
 
 TEST_F(ScheduleExamPageTest, aModeSwitchAloneBringsTheOtherModesSeatsAndBack)

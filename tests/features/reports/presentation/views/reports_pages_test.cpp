@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -10,12 +11,14 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "app/app_fixture.h"
 #include "app/widgets/row_table_view.h"
 #include "app/widgets/snack_bar.h"
 #include "features/reports/presentation/state/reports_cubit.h"
 #include "features/reports/presentation/views/movement_day_view.h"
+#include "features/reports/presentation/views/report_page_frame.h"
 #include "features/reports/presentation/views/reports_center_page.h"
 #include "features/reports/presentation/views/reports_page.h"
 #include "support/checked_models.h"
@@ -189,6 +192,33 @@ TEST_F(ReportsPagesTest, aFailedMovementLoadLeavesTheBodyToTheSnackBar)
     EXPECT_EQ(SnackBar::shownIn(m_page.get())->kind(), SnackBar::Kind::Error);
     EXPECT_EQ(find<QWidget>(u"movementBody"_s), nullptr);
     EXPECT_TRUE(bodyText().isEmpty());
+}
+
+// A page makes its fields before the frame; Tab still reads them from the right, then the search
+// button.
+TEST(ReportPageFrameTabTest, fieldsMadeBeforeTheFrameReadInOrderBeforeTheSearchButton)
+{
+    QWidget page;
+    auto* date = new QLineEdit(&page);
+    auto* college = new QComboBox(&page);
+    auto* before = new QLineEdit(&page);
+    auto* frame = new ReportPageFrame({u"اختر المعايير واضغط على بحث"_s, {}, {}}, &page);
+    frame->addFilter(u"تاريخ التقرير"_s, date);
+    frame->addFilter(u"الكلية (اختياري)"_s, college);
+    auto* layout = new QVBoxLayout(&page);
+    layout->addWidget(before);
+    layout->addWidget(frame);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    before->setFocus();
+
+    QList<QWidget*> order;
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget();
+    }
+    const QList<QWidget*> expected{date, college, frame->findChild<QPushButton*>(u"searchButton"_s)};
+    EXPECT_EQ(order, expected);
 }
 
 } // namespace
