@@ -33,6 +33,14 @@ QString tryCandidate(const std::function<QString()>& candidate)
     }
 }
 
+std::optional<ForeignKeyViolation> firstForeignKeyViolation(SqliteConnection& connection)
+{
+    SqliteStatement check(connection.raw(), QStringLiteral("PRAGMA foreign_key_check"));
+    if (!check.step())
+        return std::nullopt;
+    return ForeignKeyViolation{.table = check.text(0), .parent = check.text(2)};
+}
+
 } // namespace
 
 AppFolderSources AppFolderSources::system()
@@ -114,7 +122,7 @@ DatabaseFileInfo inspectDatabaseFile(const QString& filePath)
         return info;
     }
     try {
-        SqliteConnection connection(filePath, SqliteConnection::Mode::ReadOnly);
+        SqliteConnection connection(filePath, SqliteConnection::Mode::ReadWrite);
         {
             SqliteStatement one(connection.raw(), QStringLiteral("SELECT 1"));
             (void)one.step();
@@ -132,6 +140,8 @@ DatabaseFileInfo inspectDatabaseFile(const QString& filePath)
             SqliteStatement integrity(connection.raw(), QStringLiteral("PRAGMA integrity_check"));
             info.integrityCheck = integrity.step() ? integrity.text(0) : QString();
         }
+        if (info.integrityCheck == QLatin1String("ok"))
+            info.foreignKeyViolation = firstForeignKeyViolation(connection);
         info.opens = true;
     } catch (const SqliteError& error) {
         info.opens = false;

@@ -49,7 +49,9 @@ void SchemaUpgrade::run(SqliteConnection& connection, const QString& path) const
     qint64 version = 0;
     QSet<QString> existing;
     try {
-        // Inside a transaction the pragma would do nothing.
+        // Inside a transaction the pragmas would do nothing. A file another tool left in WAL mode
+        // comes back to the rollback journal, so the file is all there is of the database.
+        execute(connection, u"PRAGMA journal_mode = DELETE"_s);
         execute(connection, u"PRAGMA foreign_keys = ON"_s);
         execute(connection, u"BEGIN IMMEDIATE"_s);
         version = scalar(connection, u"PRAGMA user_version;"_s);

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "core/exceptions.h"
 #include "database/database_file.h"
@@ -64,6 +65,19 @@ QString schemaReason(const SchemaDifference& difference)
     return {};
 }
 
+// The first finding of SQLite's integrity check in plain words: rows that break a rule of their
+// table are named by it; anything else is damage.
+QString integrityReason(const QString& finding)
+{
+    static const QRegularExpression brokenCheck(u"^CHECK constraint failed in (\\S+)$"_s);
+    static const QRegularExpression missingValue(u"^NULL value in ([^.\\s]+)\\.(\\S+)$"_s);
+    if (const QRegularExpressionMatch match = brokenCheck.match(finding); match.hasMatch())
+        return u"بعض صفوف الجدول \"%1\" تخالف قيود هذا البرنامج"_s.arg(match.captured(1));
+    if (const QRegularExpressionMatch match = missingValue.match(finding); match.hasMatch())
+        return u"بعض صفوف الجدول \"%1\" تترك الحقل المطلوب \"%2\" فارغاً"_s.arg(match.captured(1), match.captured(2));
+    return u"فحص سلامة الملف يُظهر أنه تالف"_s;
+}
+
 // Why a file is not a sound database of this program, in plain words (the engine's own text goes
 // to the log only).
 QString refusalReason(const DatabaseFileInfo& info)
@@ -79,7 +93,10 @@ QString refusalReason(const DatabaseFileInfo& info)
         return u"إصدار مخطط الملف (%1) غير معروف"_s.arg(info.userVersion);
     if (info.schemaDifference)
         return schemaReason(*info.schemaDifference);
-    return u"فحص سلامة الملف يُظهر أنه تالف"_s;
+    if (info.integrityCheck != "ok"_L1)
+        return integrityReason(info.integrityCheck);
+    return u"بعض صفوف الجدول \"%1\" تشير إلى سجلات غير موجودة في الجدول \"%2\""_s.arg(info.foreignKeyViolation->table,
+                                                                                      info.foreignKeyViolation->parent);
 }
 
 // A file that passed the check but cannot be opened and brought up to date.
@@ -167,7 +184,7 @@ void LocalBackupService::restoreBackup(const QString& sourcePath)
             kept = createBackup().filePath();
         putInPlace(candidate, target);
     } catch (...) {
-        QFile::remove(candidate);
+        removeWithSideFiles(candidate);
         throw;
     }
     try {
@@ -208,7 +225,9 @@ QString LocalBackupService::newBackupPath() const
 
 void LocalBackupService::copyValidated(const QString& sourcePath, const QString& candidatePath) const
 {
-    QFile::remove(candidatePath);
+    // Only the chosen file's own bytes: neither its side files nor those an earlier copy left
+    // under the copy's name are replayed into what goes live.
+    removeWithSideFiles(candidatePath);
     copyFile(sourcePath, candidatePath);
     const DatabaseFileInfo info = inspectDatabaseFile(candidatePath);
     if (!info.isProgramDatabase())
@@ -249,7 +268,7 @@ void LocalBackupService::bringBack(const QString& kept, const QString& candidate
         copyFile(kept, candidate);
         putInPlace(candidate, target);
     } catch (...) {
-        QFile::remove(candidate);
+        removeWithSideFiles(candidate);
         throw;
     }
 }
