@@ -1,5 +1,7 @@
 #include "database/database_file.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -93,6 +95,9 @@ std::unique_ptr<SqliteConnection> DatabaseConnection::open()
     try {
         return std::make_unique<SqliteConnection>(m_filePath, m_mode, m_busyWait);
     } catch (const SqliteError& error) {
+        // The opening's first statement waits for a lock another program holds beyond the wait.
+        if (error.code() == SQLITE_BUSY || error.code() == SQLITE_LOCKED)
+            throw DatabaseInUseError(m_filePath);
         throw DatabaseOpenError(
             QStringLiteral("The database file %1 cannot be opened: %2").arg(m_filePath, error.message()));
     }

@@ -237,6 +237,16 @@ SqliteConnection::SqliteConnection(const QString& filePath, Mode mode, std::chro
     sqlite3_extended_result_codes(m_db, 1);
     // Another connection (a backup copy being checked) may hold the file's lock for a moment.
     sqlite3_busy_timeout(m_db, int(busyWait.count()));
+    // A commit of the rollback journal is the journal's deletion; EXTRA syncs its folder after it,
+    // so a transaction whose success was shown cannot come back after a power cut.
+    if (const int pragma = sqlite3_exec(m_db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+        pragma != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+        const int extended = sqlite3_extended_errcode(m_db);
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        throw SqliteError(extended, message, QStringLiteral("PRAGMA synchronous = EXTRA"));
+    }
 }
 
 SqliteConnection::~SqliteConnection()

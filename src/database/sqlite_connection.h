@@ -89,8 +89,8 @@ public:
     // How long a statement waits for a lock that another connection holds.
     static constexpr std::chrono::milliseconds defaultBusyWait{5000};
 
-    // Opens the file (read-write, creating it when missing only in ReadWriteCreate); throws
-    // SqliteError on failure.
+    // Opens the file (read-write, creating it when missing only in ReadWriteCreate), its commits
+    // synced with their folder (synchronous EXTRA); throws SqliteError on failure.
     explicit SqliteConnection(const QString& filePath, Mode mode = Mode::ReadWriteCreate,
                               std::chrono::milliseconds busyWait = defaultBusyWait);
     ~SqliteConnection();
