@@ -32,6 +32,8 @@ bool isInUse(const SqliteError& error)
 {
     if (isInUse(error))
         throw DatabaseInUseError(path);
+    if (error.code() == SQLITE_FULL)
+        throw DiskFullError(path);
     throw DatabaseOpenError(problem.arg(path, error.message()));
 }
 

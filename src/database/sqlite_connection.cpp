@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QStringDecoder>
+#include <QUrl>
 
 #include "database/database_errors.h"
 
@@ -221,10 +222,13 @@ QVariant SqliteStatement::value(int index) const
 
 SqliteConnection::SqliteConnection(const QString& filePath, Mode mode, std::chrono::milliseconds busyWait)
 {
-    const QByteArray path = filePath.toUtf8();
+    const bool inMemory = mode == Mode::SharedMemory;
+    // SQLite's memdb shares a database among the connections to a name that starts with "/".
+    const QByteArray path = inMemory ? "file:/" + QUrl::toPercentEncoding(filePath) + "?vfs=memdb" : filePath.toUtf8();
     // One thread uses a connection, so SQLite need not lock it around every call.
     const int access = mode == Mode::ReadOnly    ? SQLITE_OPEN_READONLY
                        : mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE
+                       : inMemory                ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI)
                                                  : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     const int rc = sqlite3_open_v2(path.constData(), &m_db, access | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <chrono>
 
+#include <sqlite3.h>
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 #include "core/exceptions.h"
+#include "database/database_errors.h"
 #include "database/database_file.h"
 #include "database/database_handle.h"
 #include "database/interrupted_restore.h"
@@ -22,6 +26,7 @@ const QString missingDatabaseMessage = u"قاعدة البيانات الحال�
 const QString missingSourceMessage = u"ملف النسخة الاحتياطية المحدد غير موجود"_s;
 const QString unsoundBackupMessage = u"النسخة الاحتياطية الناتجة لم تجتز فحص السلامة"_s;
 const QString invalidFileMessage = u"الملف المستورد ليس ملف قاعدة بيانات صالح أو تالف: "_s;
+const QString fullDiskMessage = u"لا توجد مساحة كافية على القرص. أفرغ بعض المساحة ثم أعد المحاولة"_s;
 
 void createFolder(const QString& path)
 {
@@ -37,6 +42,36 @@ void copyFile(const QString& from, const QString& to)
     QFile source(from);
     if (!source.copy(to))
         throw FileSystemError(u"Cannot copy file to '%1'"_s.arg(to), from, source.errorString());
+}
+
+// The room left on the disk of a folder; none when it cannot be told.
+std::optional<qint64> roomIn(const QString& folder)
+{
+    const QStorageInfo disk(folder);
+    if (!disk.isValid())
+        return std::nullopt;
+    return disk.bytesAvailable();
+}
+
+// Runs a step that writes about neededBytes into the folder. It failed for want of room when SQLite
+// says so or when the disk had less room than that before it began; then the step's error is
+// replaced by one plain sentence.
+template <class F> auto writingInto(const QString& folder, qint64 neededBytes, F&& step)
+{
+    const std::optional<qint64> roomBefore = roomIn(folder);
+    try {
+        return step();
+    } catch (const MaintenanceError&) {
+        throw;
+    } catch (const std::exception& error) {
+        const auto* engine = dynamic_cast<const SqliteError*>(&error);
+        const bool full = (engine && engine->code() == SQLITE_FULL) || dynamic_cast<const DiskFullError*>(&error) ||
+                          (roomBefore && *roomBefore < neededBytes);
+        if (!full)
+            throw;
+        qWarning().noquote() << u"No room left in"_s << folder << u":"_s << errorText(error);
+        throw MaintenanceError(fullDiskMessage);
+    }
 }
 
 // What the schema of the chosen file holds that this program does not make, in plain words.
@@ -157,13 +192,15 @@ QFileInfo LocalBackupService::createBackup()
     // after a failure, no backup file is listed.
     const QString partial = target + partialBackupSuffix;
     try {
-        writeSnapshot(partial);
-        if (!passesQuickCheck(partial))
-            throw MaintenanceError(unsoundBackupMessage);
-        if (const std::optional<QString> failure = m_replacer->replace(partial, target))
-            throw FileSystemError(u"Cannot rename file to '%1'"_s.arg(target), partial, *failure);
+        writingInto(QFileInfo(target).absolutePath(), QFileInfo(databaseFile()).size(), [&] {
+            writeSnapshot(partial);
+            if (!passesQuickCheck(partial))
+                throw MaintenanceError(unsoundBackupMessage);
+            if (const std::optional<QString> failure = m_replacer->replace(partial, target))
+                throw FileSystemError(u"Cannot rename file to '%1'"_s.arg(target), partial, *failure);
+        });
     } catch (...) {
-        QFile::remove(partial);
+        removeWithSideFiles(partial);
         throw;
     }
     return QFileInfo(target);
@@ -179,7 +216,8 @@ void LocalBackupService::restoreBackup(const QString& sourcePath)
     const QString candidate = target + restoreCopySuffix;
     std::optional<QString> kept;
     try {
-        copyValidated(sourcePath, candidate);
+        writingInto(QFileInfo(candidate).absolutePath(), QFileInfo(sourcePath).size(),
+                    [&] { copyValidated(sourcePath, candidate); });
         if (QFileInfo(target).isFile())
             kept = createBackup().filePath();
         putInPlace(candidate, target);
@@ -196,6 +234,13 @@ void LocalBackupService::restoreBackup(const QString& sourcePath)
         throw unusableFile(error);
     }
     emit databaseRestored();
+}
+
+void LocalBackupService::removeUnfinishedBackups() const
+{
+    const QDir folder(m_locations.backupsFolder());
+    for (const QString& name : folder.entryList({filePrefix + u"*"_s + partialBackupSuffix}, QDir::Files))
+        removeWithSideFiles(folder.filePath(name));
 }
 
 QString LocalBackupService::backupFileName(const QDateTime& localTime, int microseconds)

@@ -44,8 +44,11 @@ public:
     [[nodiscard]] std::vector<QFileInfo> listBackups() const;
     // A consistent snapshot of the live database (SQLite's VACUUM INTO), written under a temporary
     // name, flushed to disk, checked with PRAGMA quick_check and only then given its backup name.
-    // A failure leaves no file behind.
+    // A failure leaves no file behind; a full disk is a MaintenanceError that says so.
     QFileInfo createBackup();
+    // Removes what a backup that died half-way left in the backups folder (its temporary file and
+    // that file's journal); for the start, under the running copy's lock.
+    void removeUnfinishedBackups() const;
     // Refuses a missing source and any file that is not a sound database of this program (not
     // SQLite, damaged, newer, or a schema other than the one this program makes at the file's
     // version: a trigger, view, virtual table, other table, column, constraint or index) or whose

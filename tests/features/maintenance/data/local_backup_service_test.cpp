@@ -6,6 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QStorageInfo>
+
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#endif
 
 #include "core/account_settings.h"
 #include "core/service_locator.h"
@@ -96,6 +101,46 @@ QStringList sideFilesOf(const QString& path)
     }
     return found;
 }
+
+const QString fullDisk = u"Exception: لا توجد مساحة كافية على القرص. أفرغ بعض المساحة ثم أعد المحاولة"_s;
+
+#ifdef Q_OS_LINUX
+// A disk of its own of one megabyte at the path, for as long as the object lives (mounting needs the
+// right to mount; without it the disk is not there).
+class SmallDisk {
+public:
+    explicit SmallDisk(QString path) : m_path(std::move(path))
+    {
+        QDir().mkpath(m_path);
+        m_mounted = ::mount("tmpfs", m_path.toLocal8Bit().constData(), "tmpfs", 0, "size=1m") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_path.toLocal8Bit().constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    [[nodiscard]] bool mounted() const { return m_mounted; }
+    // Takes all its room but about `room` bytes.
+    void fillLeaving(qint64 room) const
+    {
+        QFile filler(m_path + u"/filler"_s);
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (QStorageInfo(m_path).bytesAvailable() > room + block.size()) {
+            ASSERT_EQ(filler.write(block), block.size());
+            ASSERT_TRUE(filler.flush());
+        }
+    }
+    [[nodiscard]] QStringList files() const { return QDir(m_path).entryList(QDir::Files); }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+#endif
 
 } // namespace
 
@@ -601,3 +646,68 @@ TEST_F(BackupFixture, RestoreTakesOnlyTheChosenFileInTheProgramsJournalMode)
     EXPECT_FALSE(QFile::exists(liveFile() + restoreCopySuffix));
     EXPECT_TRUE(QFile::exists(source + u"-wal"_s)) << "the chosen file's side files are left to it";
 }
+
+TEST_F(BackupFixture, AnUnfinishedBackupIsRemovedWithItsJournalAtTheNextStart)
+{
+    const QFileInfo whole = backups->createBackup();
+    const QString unfinished = backupsFolder() + u"/backup_tovlira_2025-03-01T14-05-09-123.db.partial"_s;
+    for (const QString& suffix : {u""_s, u"-journal"_s}) {
+        QFile file(unfinished + suffix);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'p'));
+    }
+
+    backups->removeUnfinishedBackups();
+
+    EXPECT_EQ(QDir(backupsFolder()).entryList(QDir::Files), QStringList{whole.fileName()});
+}
+
+#ifdef Q_OS_LINUX
+// A full disk, wherever it is, is named as such: not as a damaged file, not in the engine's words,
+// and the failed step leaves no file of its own on it.
+TEST_F(BackupFixture, AFullDiskIsReportedAsAFullDisk)
+{
+    addCollege(u"live"_s);
+    {
+        SCOPED_TRACE("the backups folder's disk");
+        SmallDisk disk(backupsFolder());
+        if (!disk.mounted())
+            GTEST_SKIP() << "no right to mount a small disk";
+        disk.fillLeaving(16 * 1024);
+
+        EXPECT_EQ(messageOf([&] { backups->createBackup(); }), fullDisk);
+        EXPECT_EQ(disk.files(), QStringList{u"filler"_s});
+    }
+    {
+        SCOPED_TRACE("the database's own disk");
+        const QString databaseFolder = folder.file(u"database"_s);
+        SmallDisk disk(databaseFolder);
+        const QString live = databaseFolder + u"/tovlira.db"_s;
+        ASSERT_TRUE(QFile::copy(liveFile(), live));
+        disk.fillLeaving(16 * 1024);
+        LocalBackupService restore(
+            handle, {.databaseFile = [live] { return live; }, .backupsFolder = [this] { return backupsFolder(); }});
+
+        EXPECT_EQ(messageOf([&] { restore.restoreBackup(editedCopy({u"DELETE FROM colleges"_s})); }), fullDisk);
+        EXPECT_EQ(disk.files(), (QStringList{u"filler"_s, u"tovlira.db"_s}));
+        EXPECT_TRUE(passesQuickCheck(live));
+    }
+    {
+        SCOPED_TRACE("the temporary folder's disk");
+        const QString temporary = folder.file(u"temporary"_s);
+        SmallDisk disk(temporary);
+        disk.fillLeaving(0);
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temporary.toLocal8Bit());
+
+        const QString message = messageOf([&] { backups->restoreBackup(editedCopy({u"DELETE FROM colleges"_s})); });
+
+        if (before.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", before);
+        EXPECT_EQ(message, QString());
+        EXPECT_EQ(collegeIds(), QStringList{});
+    }
+}
+#endif
