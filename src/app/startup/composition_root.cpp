@@ -22,6 +22,7 @@
 #include "features/records/halls/presentation/views/halls_pages.h"
 #include "features/reports/presentation/views/reports_pages.h"
 #include "features/reports/reports_module.h"
+#include "platform/gui/image_logo_reader.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void configureDependencies(ServiceLocator& services, std::shared_ptr<Preferences
                            std::unique_ptr<DatabaseConnection> database)
 {
     registerCoreServices(services, std::move(preferences), std::move(database));
+    services.registerInstance<LogoReader>(std::make_shared<ImageLogoReader>());
     registerAuthModule(services);
     registerExamModule(services);
     registerCoursesModule(services);
