@@ -283,6 +283,8 @@ void LocalBackupService::copyValidated(const QString& sourcePath, const QString&
         LocalDatabase check(openExistingConnection([candidatePath] { return candidatePath; }));
         (void)check.customSelect(u"SELECT 1"_s);
         check.close();
+    } catch (const DiskFullError&) {
+        throw; // no fault of the file's
     } catch (const std::exception& error) {
         throw unusableFile(error);
     }
