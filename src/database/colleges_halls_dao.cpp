@@ -1,5 +1,7 @@
 #include "database/colleges_halls_dao.h"
 
+#include "core/elided_text.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,16 +20,23 @@ WatchedQuery<std::vector<LocalCollege>> CollegesHallsDao::watchColleges()
 
 std::vector<LocalCollege> CollegesHallsDao::collegesByName()
 {
-    return database().select(colleges()).orderBy({orderCollegesByName(colleges())}).get();
+    // Read for lists and choices: a name as far as a cell shows it, as in getCollegesWithCounts.
+    static const QString sql =
+        u"SELECT id, substr(name, 1, %1) AS name, created_at FROM colleges ORDER BY 2 ASC"_s.arg(shownCellLength + 1);
+    std::vector<LocalCollege> rows;
+    database().forEachRow(sql, {}, [&](const SqliteStatement& row) { rows.push_back(colleges().readRow(row, 0)); });
+    return rows;
 }
 
 std::vector<CollegeWithCounts> CollegesHallsDao::getCollegesWithCounts()
 {
-    static const QString sql = uR"(SELECT c.id, c.name, c.created_at,
+    // A name is read as far as a cell shows it (and one character to tell it goes on), and sorted
+    // by that: a college named with millions of characters costs the list no more than a long name.
+    static const QString sql = uR"(SELECT c.id, substr(c.name, 1, %1) AS name, c.created_at,
        (SELECT COUNT(*) FROM profiles p WHERE p.college_id = c.id) as active_users_count,
        (SELECT COUNT(*) FROM exams e WHERE e.college_id = c.id) as active_exams_count
 FROM colleges c
-ORDER BY c.name ASC)"_s;
+ORDER BY 2 ASC)"_s.arg(shownCellLength + 1);
     // The college's columns come first in column order, so the row reads exactly as a typed read.
     const int usersColumn = int(colleges().columns().size());
     std::vector<CollegeWithCounts> rows;

@@ -18,7 +18,7 @@ public:
     // Every college ordered by name, as a watched query: subscribe with DatabaseHandle::watch (or
     // LocalDatabase::watch). The read goes through the database it is given.
     [[nodiscard]] static WatchedQuery<std::vector<LocalCollege>> watchColleges();
-    // The same list, read once.
+    // The same list, read once; each name as far as a table cell shows it.
     [[nodiscard]] std::vector<LocalCollege> collegesByName();
     // Every college ordered by name with the numbers of the profiles and the exams (past ones
     // included) that name it, in one read.

@@ -16,6 +16,14 @@ SqliteError::SqliteError(int extendedCode, const QString& engineMessage, const Q
 {
 }
 
+DiskFullError::DiskFullError(const QString& filePath)
+    : DatabaseOpenError(
+          u"DiskFullError"_s,
+          u"لا توجد مساحة كافية على القرص الذي يحمل قاعدة البيانات (%1). أفرغ بعض المساحة ثم أعد المحاولة."_s.arg(
+              filePath))
+{
+}
+
 DatabaseInUseError::DatabaseInUseError(const QString& filePath)
     : DatabaseOpenError(
           u"DatabaseInUseError"_s,

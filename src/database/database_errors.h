@@ -67,6 +67,13 @@ protected:
     DatabaseOpenError(const QString& kind, const QString& message) : DatabaseError(kind, message) {}
 };
 
+// The disk that holds the database file (or SQLite's temporary files) has no room left for the
+// opening's writes; the file is left as it was.
+class DiskFullError : public DatabaseOpenError {
+public:
+    explicit DiskFullError(const QString& filePath);
+};
+
 // The database file is locked by another program for longer than the wait.
 class DatabaseInUseError : public DatabaseOpenError {
 public:

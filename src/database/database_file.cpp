@@ -1,5 +1,7 @@
 #include "database/database_file.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,6 +33,14 @@ QString tryCandidate(const std::function<QString()>& candidate)
     } catch (...) {
         return QString();
     }
+}
+
+std::optional<ForeignKeyViolation> firstForeignKeyViolation(SqliteConnection& connection)
+{
+    SqliteStatement check(connection.raw(), QStringLiteral("PRAGMA foreign_key_check"));
+    if (!check.step())
+        return std::nullopt;
+    return ForeignKeyViolation{.table = check.text(0), .parent = check.text(2)};
 }
 
 } // namespace
@@ -85,6 +95,9 @@ std::unique_ptr<SqliteConnection> DatabaseConnection::open()
     try {
         return std::make_unique<SqliteConnection>(m_filePath, m_mode, m_busyWait);
     } catch (const SqliteError& error) {
+        // The opening's first statement waits for a lock another program holds beyond the wait.
+        if (error.code() == SQLITE_BUSY || error.code() == SQLITE_LOCKED)
+            throw DatabaseInUseError(m_filePath);
         throw DatabaseOpenError(
             QStringLiteral("The database file %1 cannot be opened: %2").arg(m_filePath, error.message()));
     }
@@ -114,7 +127,7 @@ DatabaseFileInfo inspectDatabaseFile(const QString& filePath)
         return info;
     }
     try {
-        SqliteConnection connection(filePath, SqliteConnection::Mode::ReadOnly);
+        SqliteConnection connection(filePath, SqliteConnection::Mode::ReadWrite);
         {
             SqliteStatement one(connection.raw(), QStringLiteral("SELECT 1"));
             (void)one.step();
@@ -132,6 +145,8 @@ DatabaseFileInfo inspectDatabaseFile(const QString& filePath)
             SqliteStatement integrity(connection.raw(), QStringLiteral("PRAGMA integrity_check"));
             info.integrityCheck = integrity.step() ? integrity.text(0) : QString();
         }
+        if (info.integrityCheck == QLatin1String("ok"))
+            info.foreignKeyViolation = firstForeignKeyViolation(connection);
         info.opens = true;
     } catch (const SqliteError& error) {
         info.opens = false;

@@ -66,8 +66,15 @@ openConnection(const QString& filePath, std::chrono::milliseconds busyWait = Sql
 // being made anew (the restore's copy and the file it put in place).
 [[nodiscard]] std::unique_ptr<DatabaseConnection> openExistingConnection(std::function<QString()> locateFile);
 
-// What a file holds, read without changing it (read-only connection): for the restore's check of
-// a backup before the live file is touched.
+// A row whose reference leads to no row of the table it names (PRAGMA foreign_key_check).
+struct ForeignKeyViolation {
+    QString table;
+    QString parent;
+
+    bool operator==(const ForeignKeyViolation&) const = default;
+};
+
+// What a file holds: for the restore's check of a scratch copy before the live file is touched.
 struct DatabaseFileInfo {
     bool opens = false;        // an SQLite file whose "SELECT 1" and schema can be read
     QString error;             // the engine's message when it does not open
@@ -76,13 +83,19 @@ struct DatabaseFileInfo {
     bool knownVersion = false; // version 1 or 2
     // How its schema differs from the one this program makes at its version, when it does.
     std::optional<SchemaDifference> schemaDifference;
+    // The first orphan row, when its integrity is "ok".
+    std::optional<ForeignKeyViolation> foreignKeyViolation;
 
-    // Opens, a known version, this program's schema and integrity "ok".
+    // Opens, a known version, this program's schema, integrity "ok" and no orphan row.
     [[nodiscard]] bool isProgramDatabase() const
     {
-        return opens && knownVersion && !schemaDifference && integrityCheck == QLatin1String("ok");
+        return opens && knownVersion && !schemaDifference && integrityCheck == QLatin1String("ok") &&
+               !foreignKeyViolation;
     }
 };
+// Opens the file read-write without creating it, since SQLite checks CHECK constraints in its
+// integrity check only there: so it is given a scratch copy, not a file that must stay as it is
+// (a file in WAL mode gets its side files).
 [[nodiscard]] DatabaseFileInfo inspectDatabaseFile(const QString& filePath);
 
 // PRAGMA quick_check of the file, read without changing it, says "ok".

@@ -6,6 +6,14 @@
 #include "database/database_errors.h"
 #include "database/database_file.h"
 
+using namespace Qt::StringLiterals;
+
+void removeWithSideFiles(const QString& path)
+{
+    for (const QLatin1StringView suffix : {""_L1, "-journal"_L1, "-wal"_L1, "-shm"_L1})
+        QFile::remove(path + suffix);
+}
+
 void recoverInterruptedRestore(const QString& databaseFile, FileReplacer& replacer)
 {
     const QString previous = databaseFile + previousFileSuffix;
@@ -14,7 +22,7 @@ void recoverInterruptedRestore(const QString& databaseFile, FileReplacer& replac
             throw DatabaseOpenError(QStringLiteral("The database file %1 cannot be brought back from %2: %3")
                                         .arg(databaseFile, previous, *failure));
     }
-    QFile::remove(databaseFile + restoreCopySuffix);
+    removeWithSideFiles(databaseFile + restoreCopySuffix);
 }
 
 std::unique_ptr<DatabaseConnection> openRecoveredConnection(std::function<QString()> locateFile,

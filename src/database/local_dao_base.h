@@ -20,7 +20,5 @@ private:
     LocalDatabase& m_database;
 };
 
-// colleges.name ascending (the engine's text order, by code point).
-[[nodiscard]] OrderingTerm orderCollegesByName(const LocalCollegesTable& colleges);
 // hall_sections.display_order ascending.
 [[nodiscard]] OrderingTerm orderByDisplayOrder(const LocalHallSectionsTable& hallSections);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QTemporaryDir>
-
 #include "database/database_file.h"
 #include "database/local_database.h"
 #include "database/sqlite_connection.h"
@@ -76,27 +74,22 @@ const ProgramSchema* ProgramSchema::atVersion(qint64 version)
     // brought to version 2 by the program's own upgrade.
     static const auto schemas = [] {
         std::map<qint64, ProgramSchema> made;
-        QTemporaryDir scratch;
-        const QString path = scratch.filePath(u"schema.db"_s);
-        const auto snapshotOf = [&path] {
-            SqliteConnection connection(path, SqliteConnection::Mode::ReadOnly);
-            return read(connection);
+        // In memory: the check of a chosen file needs no room on any disk. The keeper holds the
+        // database for the program's own openings of it.
+        const QString name = u"program-schema"_s;
+        SqliteConnection keeper(name, SqliteConnection::Mode::SharedMemory);
+        const auto snapshotOf = [&keeper] { return read(keeper); };
+        const auto openProgramDatabase = [&name] {
+            LocalDatabase database(std::make_unique<DatabaseConnection>(
+                [name] { return name; }, SqliteConnection::defaultBusyWait, SqliteConnection::Mode::SharedMemory));
+            (void)database.customSelect(u"SELECT 1"_s);
         };
-        {
-            LocalDatabase fresh(openConnection(path));
-            (void)fresh.customSelect(u"SELECT 1"_s);
-        }
+        openProgramDatabase();
         const Snapshot fresh = snapshotOf();
-        {
-            SqliteConnection older(path);
-            older.execute(u"ALTER TABLE \"exams\" DROP COLUMN \"extra_seats\""_s);
-            older.execute(u"PRAGMA user_version = 1"_s);
-        }
+        keeper.execute(u"ALTER TABLE \"exams\" DROP COLUMN \"extra_seats\""_s);
+        keeper.execute(u"PRAGMA user_version = 1"_s);
         const Snapshot version1 = snapshotOf();
-        {
-            LocalDatabase upgraded(openConnection(path));
-            (void)upgraded.customSelect(u"SELECT 1"_s);
-        }
+        openProgramDatabase();
         const Snapshot upgraded = snapshotOf();
         made[1].take(fresh);
         made[1].take(version1);

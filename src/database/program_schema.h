@@ -29,7 +29,7 @@ struct SchemaDifference {
 };
 
 // The schema this program gives a database file at one of its versions, built by the program's
-// own schema code in a scratch file and kept for the process. The exams table is taken in both of
+// own schema code in an in-memory database and kept for the process. The exams table is taken in both of
 // its real forms: a version-1 file may or may not have extra_seats yet, and a version-2 file made
 // from a version-1 one has the column the upgrade added at the end of its columns. The file may lack
 // some of the program's indexes (each opening makes them); it may hold nothing else.

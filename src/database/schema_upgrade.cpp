@@ -32,6 +32,8 @@ bool isInUse(const SqliteError& error)
 {
     if (isInUse(error))
         throw DatabaseInUseError(path);
+    if (error.code() == SQLITE_FULL)
+        throw DiskFullError(path);
     throw DatabaseOpenError(problem.arg(path, error.message()));
 }
 
@@ -49,7 +51,9 @@ void SchemaUpgrade::run(SqliteConnection& connection, const QString& path) const
     qint64 version = 0;
     QSet<QString> existing;
     try {
-        // Inside a transaction the pragma would do nothing.
+        // Inside a transaction the pragmas would do nothing. A file another tool left in WAL mode
+        // comes back to the rollback journal, so the file is all there is of the database.
+        execute(connection, u"PRAGMA journal_mode = DELETE"_s);
         execute(connection, u"PRAGMA foreign_keys = ON"_s);
         execute(connection, u"BEGIN IMMEDIATE"_s);
         version = scalar(connection, u"PRAGMA user_version;"_s);

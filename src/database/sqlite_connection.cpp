@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QStringDecoder>
+#include <QUrl>
 
 #include "database/database_errors.h"
 
@@ -221,10 +222,13 @@ QVariant SqliteStatement::value(int index) const
 
 SqliteConnection::SqliteConnection(const QString& filePath, Mode mode, std::chrono::milliseconds busyWait)
 {
-    const QByteArray path = filePath.toUtf8();
+    const bool inMemory = mode == Mode::SharedMemory;
+    // SQLite's memdb shares a database among the connections to a name that starts with "/".
+    const QByteArray path = inMemory ? "file:/" + QUrl::toPercentEncoding(filePath) + "?vfs=memdb" : filePath.toUtf8();
     // One thread uses a connection, so SQLite need not lock it around every call.
     const int access = mode == Mode::ReadOnly    ? SQLITE_OPEN_READONLY
                        : mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE
+                       : inMemory                ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI)
                                                  : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     const int rc = sqlite3_open_v2(path.constData(), &m_db, access | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -237,6 +241,16 @@ SqliteConnection::SqliteConnection(const QString& filePath, Mode mode, std::chro
     sqlite3_extended_result_codes(m_db, 1);
     // Another connection (a backup copy being checked) may hold the file's lock for a moment.
     sqlite3_busy_timeout(m_db, int(busyWait.count()));
+    // A commit of the rollback journal is the journal's deletion; EXTRA syncs its folder after it,
+    // so a transaction whose success was shown cannot come back after a power cut.
+    if (const int pragma = sqlite3_exec(m_db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+        pragma != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+        const int extended = sqlite3_extended_errcode(m_db);
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        throw SqliteError(extended, message, QStringLiteral("PRAGMA synchronous = EXTRA"));
+    }
 }
 
 SqliteConnection::~SqliteConnection()

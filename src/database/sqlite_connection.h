@@ -85,12 +85,14 @@ private:
 // One open SQLite connection with a cache of prepared statements.
 class SqliteConnection {
 public:
-    enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly };
+    // SharedMemory: the path names a database held in memory, shared by the process's connections
+    // to that name and gone with the last of them.
+    enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly, SharedMemory };
     // How long a statement waits for a lock that another connection holds.
     static constexpr std::chrono::milliseconds defaultBusyWait{5000};
 
-    // Opens the file (read-write, creating it when missing only in ReadWriteCreate); throws
-    // SqliteError on failure.
+    // Opens the file (read-write, creating it when missing only in ReadWriteCreate), its commits
+    // synced with their folder (synchronous EXTRA); throws SqliteError on failure.
     explicit SqliteConnection(const QString& filePath, Mode mode = Mode::ReadWriteCreate,
                               std::chrono::milliseconds busyWait = defaultBusyWait);
     ~SqliteConnection();

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "core/elided_text.h"
 #include "database_fixture.h"
 
 namespace {
@@ -89,6 +90,24 @@ TEST(ProfilesDao, aProfileNamedByAnExamCannotBeDeleted)
                           {QStringLiteral("p1")});
     EXPECT_THROW(f.db->profilesDao().deleteById(QStringLiteral("p1")), SqliteError);
     EXPECT_EQ(f.count(QStringLiteral("profiles")), 1);
+}
+
+// The lists read a name as far as a table cell shows it, and one character more to tell it goes on.
+TEST(CollegesHallsDao, listsReadAHugeNameOnlyAsFarAsACellShowsIt)
+{
+    DatabaseFixture f;
+    f.addCollege(QStringLiteral("b"), QString(5'000'000, u'م'));
+    f.addCollege(QStringLiteral("a"), QStringLiteral("أ"));
+    CollegesHallsDao& dao = f.db->collegesHallsDao();
+
+    const std::vector<LocalCollege> byName = dao.collegesByName();
+    const std::vector<CollegeWithCounts> withCounts = dao.getCollegesWithCounts();
+
+    ASSERT_EQ(byName.size(), 2u);
+    ASSERT_EQ(withCounts.size(), 2u);
+    EXPECT_EQ(byName[0].name, QStringLiteral("أ"));
+    EXPECT_EQ(byName[1].name, QString(shownCellLength + 1, u'م'));
+    EXPECT_EQ(withCounts[1].college.name, QString(shownCellLength + 1, u'م'));
 }
 
 TEST(CollegesHallsDao, updateCollegeKeepsCreatedAtAndUnknownIdsGiveFalse)

@@ -296,6 +296,22 @@ TEST(Opening, aClosedDatabaseRefusesEveryStatement)
     EXPECT_THROW(neverOpened.customSelect(QStringLiteral("SELECT 1")), DatabaseClosedError);
 }
 
+// The commit point of the rollback journal is its deletion; EXTRA syncs the folder after it.
+TEST(Opening, everyConnectionSyncsTheJournalsFolderOnCommit)
+{
+    DatabaseFixture f;
+    constexpr qint64 extra = 3;
+    EXPECT_EQ(f.scalar(QStringLiteral("PRAGMA synchronous")), extra) << "the program's own connection";
+    f.db->close();
+    for (const SqliteConnection::Mode mode : {SqliteConnection::Mode::ReadWriteCreate,
+                                              SqliteConnection::Mode::ReadWrite, SqliteConnection::Mode::ReadOnly}) {
+        SqliteConnection connection(f.path, mode);
+        SqliteStatement synchronous(connection.raw(), QStringLiteral("PRAGMA synchronous"));
+        ASSERT_TRUE(synchronous.step());
+        EXPECT_EQ(synchronous.integer(0), extra) << int(mode);
+    }
+}
+
 TEST(Opening, foreignKeysAreOnAndTheJournalIsNotWal)
 {
     DatabaseFixture f;

@@ -10,6 +10,7 @@
 #include "features/admin/admin_module.h"
 #include "features/exams/exams_module.h"
 #include "features/exams/presentation/views/exams_pages.h"
+#include "features/maintenance/data/local_backup_service.h"
 #include "features/maintenance/maintenance_module.h"
 #include "features/maintenance/presentation/views/maintenance_pages.h"
 #include "features/records/colleges/colleges_module.h"
@@ -21,6 +22,7 @@
 #include "features/records/halls/presentation/views/halls_pages.h"
 #include "features/reports/presentation/views/reports_pages.h"
 #include "features/reports/reports_module.h"
+#include "platform/gui/image_logo_reader.h"
 
 namespace {
 
@@ -57,12 +59,15 @@ PageRegistry collectFeaturePages()
 void configureDependencies(ServiceLocator& services)
 {
     configureDependencies(services, PreferencesStore::open(), openConnection());
+    // A backup that a crash or a power cut stopped half-way is no backup.
+    services.get<LocalBackupService>()->removeUnfinishedBackups();
 }
 
 void configureDependencies(ServiceLocator& services, std::shared_ptr<PreferencesStore> preferences,
                            std::unique_ptr<DatabaseConnection> database)
 {
     registerCoreServices(services, std::move(preferences), std::move(database));
+    services.registerInstance<LogoReader>(std::make_shared<ImageLogoReader>());
     registerAuthModule(services);
     registerExamModule(services);
     registerCoursesModule(services);

@@ -1,5 +1,6 @@
 #include "core/export/branding_service.h"
 
+#include "core/elided_text.h"
 #include "core/preferences_store.h"
 
 namespace {
@@ -22,9 +23,9 @@ BrandingService::BrandingService(std::shared_ptr<PreferencesStore> preferences) 
 
 void BrandingService::load()
 {
-    m_mainOrgName = m_preferences->getString(mainOrgNameKey);
-    m_deptName = m_preferences->getString(deptNameKey);
-    m_deptNameEn = m_preferences->getString(deptNameEnKey);
+    m_mainOrgName = storedName(mainOrgNameKey);
+    m_deptName = storedName(deptNameKey);
+    m_deptNameEn = storedName(deptNameEnKey);
     m_mainLogo = m_preferences->getString(mainLogoKey);
     m_secondaryLogo = m_preferences->getString(secondaryLogoKey);
 }
@@ -58,6 +59,14 @@ void BrandingService::reset()
 bool BrandingService::isEmpty() const
 {
     return !m_mainOrgName && !m_deptName && !m_deptNameEn && !m_mainLogo && !m_secondaryLogo;
+}
+
+std::optional<QString> BrandingService::storedName(QLatin1StringView key) const
+{
+    const std::optional<QString> name = m_preferences->getString(key);
+    if (!name || name->size() <= nameLength)
+        return name;
+    return elidedText(*name, nameLength - 1);
 }
 
 void BrandingService::store(QLatin1StringView key, const std::optional<QString>& value)

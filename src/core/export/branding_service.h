@@ -17,6 +17,10 @@ public:
     static constexpr QLatin1StringView mainLogoKey{"branding_main_logo"};
     static constexpr QLatin1StringView secondaryLogoKey{"branding_secondary_logo"};
 
+    // How much of a branding name is held: a name of the preferences file beyond it (edited by
+    // hand, or written by another program) is cut when loaded, so no page lays out megabytes.
+    static constexpr qsizetype nameLength = 500;
+
     explicit BrandingService(std::shared_ptr<PreferencesStore> preferences);
 
     void load();
@@ -35,6 +39,7 @@ public:
     [[nodiscard]] bool isEmpty() const;
 
 private:
+    [[nodiscard]] std::optional<QString> storedName(QLatin1StringView key) const;
     void store(QLatin1StringView key, const std::optional<QString>& value);
 
     std::shared_ptr<PreferencesStore> m_preferences;

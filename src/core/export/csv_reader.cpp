@@ -86,18 +86,20 @@ QList<QStringList> CsvReader::parse(QStringView text)
     return parser.finish();
 }
 
-std::optional<QString> CsvReader::readUtf8File(const QString& path)
+std::expected<QString, CsvReadFailure> CsvReader::readUtf8File(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return std::unexpected(CsvReadFailure::Unreadable);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+        return std::unexpected(CsvReadFailure::Unreadable);
+    if (bytes.contains('\0'))
+        return std::unexpected(CsvReadFailure::NotUtf8);
     // Stateless, so a sequence cut off at the end of the file is an error too.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
-        return std::nullopt;
+        return std::unexpected(CsvReadFailure::NotUtf8);
     return text;
 }

@@ -17,6 +17,7 @@
 #include "platform/data_protector.h"
 #include "platform/external_launcher.h"
 #include "platform/installer_starter.h"
+#include "platform/logo_reader.h"
 #include "platform/process_exit.h"
 
 void registerMaintenanceCoreServices(ServiceLocator& services, BackupLocations backupLocations)
@@ -43,7 +44,7 @@ void registerMaintenanceModule(ServiceLocator& services)
     services.registerFactoryBuilt<BackupPageCubit, BackupPageCubit, LocalBackupService, GoogleDriveBackupService>();
     services.registerFactoryBuilt<SettingsPageCubit, SettingsPageCubit, UpdateService>();
     services.registerFactoryBuilt<SilentUpdateCheckCubit, SilentUpdateCheckCubit, UpdateService>();
-    services.registerFactoryBuilt<BrandingPageCubit, BrandingPageCubit, BrandingService>();
+    services.registerFactoryBuilt<BrandingPageCubit, BrandingPageCubit, BrandingService, LogoReader>();
     services.registerFactoryBuilt<SystemHealthCubit, SystemHealthCubit, SystemHealthService>();
     services.registerLazyBuilt<SystemHealthService, SystemHealthService, DatabaseHandle, LocalAuthService>();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStringEncoder>
 
 #include "core/export/csv_reader.h"
 #include "support/temp_folder.h"
@@ -36,17 +37,28 @@ TEST(CsvReaderTest, readsFieldsRowsAndQuotedTexts)
 TEST(CsvReaderTest, readsOnlyValidUtf8Files)
 {
     TempFolder folder;
+    const QString arabic = u"كود,كلية\n"_s;
+    const auto utf16 = [&](QStringConverter::Encoding encoding, bool withMark) {
+        QStringEncoder encoder(encoding, withMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        return QByteArray(encoder.encode(arabic));
+    };
+    // "كود,كلية" as Windows-1256 saves it.
+    const QByteArray windows1256("\xDF\xE6\xCF,\xDF\xE1\xED\xC9\n");
     struct Case {
         const char* what;
         QByteArray bytes;
-        std::optional<QString> text;
+        std::expected<QString, CsvReadFailure> text;
     };
     const Case cases[] = {
         {"plain", QByteArray("a,b\n"), u"a,b\n"_s},
         {"arabic with a byte-order mark", QByteArray("\xEF\xBB\xBF") + u"كلية"_s.toUtf8(), u"كلية"_s},
         {"empty", QByteArray(), u""_s},
-        {"latin-1", QByteArray("caf\xE9"), std::nullopt},
-        {"cut off sequence at the end", u"ك"_s.toUtf8().left(1), std::nullopt},
+        {"latin-1", QByteArray("caf\xE9"), std::unexpected(CsvReadFailure::NotUtf8)},
+        {"cut off sequence at the end", u"ك"_s.toUtf8().left(1), std::unexpected(CsvReadFailure::NotUtf8)},
+        {"UTF-16 with its mark", utf16(QStringConverter::Utf16LE, true), std::unexpected(CsvReadFailure::NotUtf8)},
+        {"UTF-16 without a mark", utf16(QStringConverter::Utf16LE, false), std::unexpected(CsvReadFailure::NotUtf8)},
+        {"UTF-16 big-endian", utf16(QStringConverter::Utf16BE, false), std::unexpected(CsvReadFailure::NotUtf8)},
+        {"Windows-1256", windows1256, std::unexpected(CsvReadFailure::NotUtf8)},
     };
     for (const Case& c : cases) {
         const QString path = folder.file(QString::fromLatin1(c.what));
@@ -56,7 +68,7 @@ TEST(CsvReaderTest, readsOnlyValidUtf8Files)
         file.close();
         EXPECT_EQ(CsvReader::readUtf8File(path), c.text) << c.what;
     }
-    EXPECT_EQ(CsvReader::readUtf8File(folder.file(u"missing.csv"_s)), std::nullopt);
+    EXPECT_EQ(CsvReader::readUtf8File(folder.file(u"missing.csv"_s)), std::unexpected(CsvReadFailure::Unreadable));
 }
 
 } // namespace

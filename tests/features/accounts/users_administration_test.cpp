@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/app_config.h"
+#include "core/elided_text.h"
 #include "core/exceptions.h"
 
 using namespace Qt::StringLiterals;
@@ -160,6 +161,21 @@ TEST_F(UsersAdministrationTest, listsEveryAccountWithItsCollegeName)
     EXPECT_EQ(listed(AccountSettings::adminLogin()).role, UserRole::Admin);
     EXPECT_EQ(listed(u"noname@depot"_s).fullName, u"غير معروف"_s);
     EXPECT_FALSE(listed(u"noname@depot"_s).lastLogin);
+}
+
+// Each account's college name is read as far as a cell shows it, so a college named with millions
+// of characters costs the list what a long name does.
+TEST_F(UsersAdministrationTest, listsAHugeCollegeNameAsFarAsACellShowsIt)
+{
+    m_services.database->db().customStatement(u"UPDATE colleges SET name = ? WHERE id = ?"_s,
+                                              {QString(5'000'000, u'م'), QString::fromLatin1(collegeId)});
+    added(newUser(u"rep@depot"_s, UserRole::CollegeRep, QString::fromLatin1(collegeId)));
+
+    const Result<std::vector<UserManagement>> users = m_getUsers->call();
+
+    ASSERT_TRUE(users);
+    const UserManagement rep = *std::ranges::find(*users, u"rep@depot"_s, &UserManagement::email);
+    EXPECT_EQ(rep.collegeName, QString(shownCellLength + 1, u'م'));
 }
 
 TEST_F(UsersAdministrationTest, updatesTheNameRoleAndCollegeOfAnAccount)

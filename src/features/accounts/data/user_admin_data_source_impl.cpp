@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include "core/elided_text.h"
 #include "core/exceptions.h"
 #include "core/guarded.h"
 #include "database/database_handle.h"
@@ -31,17 +32,22 @@ template <ExceptionKind... passing, class Body> auto withServerErrors(const QStr
     }
 }
 
-// What the list shows and nothing more: no password hash or salt is read.
+// What the list shows and nothing more: no password hash or salt is read. Each college's name is
+// read once, as much of it as a cell shows (and one character to tell it goes on), however many accounts name the
+// college.
 QString usersQuery(LocalDatabase& db)
 {
     const LocalProfilesTable& p = db.profiles();
     const LocalCollegesTable& c = db.colleges();
     QStringList columns;
     for (const ColumnDescriptor* column :
-         {&p.id(), &p.email(), &p.fullName(), &p.role(), &p.collegeId(), &p.createdAt(), &c.name()})
+         {&p.id(), &p.email(), &p.fullName(), &p.role(), &p.collegeId(), &p.createdAt()})
         columns << column->qualifiedName();
-    return u"SELECT "_s + columns.join(u", "_s) + u" FROM "_s + p.quotedName() + u" LEFT OUTER JOIN "_s +
-           c.quotedName() + u" ON "_s + c.id().qualifiedName() + u" = "_s + p.collegeId().qualifiedName();
+    columns << u"shown.name"_s;
+    return u"WITH shown AS MATERIALIZED (SELECT "_s + c.id().qualifiedName() + u" AS id, substr("_s +
+           c.name().qualifiedName() + u", 1, "_s + QString::number(shownCellLength + 1) + u") AS name FROM "_s +
+           c.quotedName() + u") SELECT "_s + columns.join(u", "_s) + u" FROM "_s + p.quotedName() +
+           u" LEFT OUTER JOIN shown ON shown.id = "_s + p.collegeId().qualifiedName();
 }
 
 } // namespace

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <chrono>
 
+#include <sqlite3.h>
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QStorageInfo>
 
 #include "core/exceptions.h"
+#include "database/database_errors.h"
 #include "database/database_file.h"
 #include "database/database_handle.h"
 #include "database/interrupted_restore.h"
@@ -21,6 +26,7 @@ const QString missingDatabaseMessage = u"قاعدة البيانات الحال�
 const QString missingSourceMessage = u"ملف النسخة الاحتياطية المحدد غير موجود"_s;
 const QString unsoundBackupMessage = u"النسخة الاحتياطية الناتجة لم تجتز فحص السلامة"_s;
 const QString invalidFileMessage = u"الملف المستورد ليس ملف قاعدة بيانات صالح أو تالف: "_s;
+const QString fullDiskMessage = u"لا توجد مساحة كافية على القرص. أفرغ بعض المساحة ثم أعد المحاولة"_s;
 
 void createFolder(const QString& path)
 {
@@ -36,6 +42,36 @@ void copyFile(const QString& from, const QString& to)
     QFile source(from);
     if (!source.copy(to))
         throw FileSystemError(u"Cannot copy file to '%1'"_s.arg(to), from, source.errorString());
+}
+
+// The room left on the disk of a folder; none when it cannot be told.
+std::optional<qint64> roomIn(const QString& folder)
+{
+    const QStorageInfo disk(folder);
+    if (!disk.isValid())
+        return std::nullopt;
+    return disk.bytesAvailable();
+}
+
+// Runs a step that writes about neededBytes into the folder. It failed for want of room when SQLite
+// says so or when the disk had less room than that before it began; then the step's error is
+// replaced by one plain sentence.
+template <class F> auto writingInto(const QString& folder, qint64 neededBytes, F&& step)
+{
+    const std::optional<qint64> roomBefore = roomIn(folder);
+    try {
+        return step();
+    } catch (const MaintenanceError&) {
+        throw;
+    } catch (const std::exception& error) {
+        const auto* engine = dynamic_cast<const SqliteError*>(&error);
+        const bool full = (engine && engine->code() == SQLITE_FULL) || dynamic_cast<const DiskFullError*>(&error) ||
+                          (roomBefore && *roomBefore < neededBytes);
+        if (!full)
+            throw;
+        qWarning().noquote() << u"No room left in"_s << folder << u":"_s << errorText(error);
+        throw MaintenanceError(fullDiskMessage);
+    }
 }
 
 // What the schema of the chosen file holds that this program does not make, in plain words.
@@ -64,6 +100,19 @@ QString schemaReason(const SchemaDifference& difference)
     return {};
 }
 
+// The first finding of SQLite's integrity check in plain words: rows that break a rule of their
+// table are named by it; anything else is damage.
+QString integrityReason(const QString& finding)
+{
+    static const QRegularExpression brokenCheck(u"^CHECK constraint failed in (\\S+)$"_s);
+    static const QRegularExpression missingValue(u"^NULL value in ([^.\\s]+)\\.(\\S+)$"_s);
+    if (const QRegularExpressionMatch match = brokenCheck.match(finding); match.hasMatch())
+        return u"بعض صفوف الجدول \"%1\" تخالف قيود هذا البرنامج"_s.arg(match.captured(1));
+    if (const QRegularExpressionMatch match = missingValue.match(finding); match.hasMatch())
+        return u"بعض صفوف الجدول \"%1\" تترك الحقل المطلوب \"%2\" فارغاً"_s.arg(match.captured(1), match.captured(2));
+    return u"فحص سلامة الملف يُظهر أنه تالف"_s;
+}
+
 // Why a file is not a sound database of this program, in plain words (the engine's own text goes
 // to the log only).
 QString refusalReason(const DatabaseFileInfo& info)
@@ -79,7 +128,10 @@ QString refusalReason(const DatabaseFileInfo& info)
         return u"إصدار مخطط الملف (%1) غير معروف"_s.arg(info.userVersion);
     if (info.schemaDifference)
         return schemaReason(*info.schemaDifference);
-    return u"فحص سلامة الملف يُظهر أنه تالف"_s;
+    if (info.integrityCheck != "ok"_L1)
+        return integrityReason(info.integrityCheck);
+    return u"بعض صفوف الجدول \"%1\" تشير إلى سجلات غير موجودة في الجدول \"%2\""_s.arg(info.foreignKeyViolation->table,
+                                                                                      info.foreignKeyViolation->parent);
 }
 
 // A file that passed the check but cannot be opened and brought up to date.
@@ -140,13 +192,15 @@ QFileInfo LocalBackupService::createBackup()
     // after a failure, no backup file is listed.
     const QString partial = target + partialBackupSuffix;
     try {
-        writeSnapshot(partial);
-        if (!passesQuickCheck(partial))
-            throw MaintenanceError(unsoundBackupMessage);
-        if (const std::optional<QString> failure = m_replacer->replace(partial, target))
-            throw FileSystemError(u"Cannot rename file to '%1'"_s.arg(target), partial, *failure);
+        writingInto(QFileInfo(target).absolutePath(), QFileInfo(databaseFile()).size(), [&] {
+            writeSnapshot(partial);
+            if (!passesQuickCheck(partial))
+                throw MaintenanceError(unsoundBackupMessage);
+            if (const std::optional<QString> failure = m_replacer->replace(partial, target))
+                throw FileSystemError(u"Cannot rename file to '%1'"_s.arg(target), partial, *failure);
+        });
     } catch (...) {
-        QFile::remove(partial);
+        removeWithSideFiles(partial);
         throw;
     }
     return QFileInfo(target);
@@ -162,12 +216,13 @@ void LocalBackupService::restoreBackup(const QString& sourcePath)
     const QString candidate = target + restoreCopySuffix;
     std::optional<QString> kept;
     try {
-        copyValidated(sourcePath, candidate);
+        writingInto(QFileInfo(candidate).absolutePath(), QFileInfo(sourcePath).size(),
+                    [&] { copyValidated(sourcePath, candidate); });
         if (QFileInfo(target).isFile())
             kept = createBackup().filePath();
         putInPlace(candidate, target);
     } catch (...) {
-        QFile::remove(candidate);
+        removeWithSideFiles(candidate);
         throw;
     }
     try {
@@ -179,6 +234,13 @@ void LocalBackupService::restoreBackup(const QString& sourcePath)
         throw unusableFile(error);
     }
     emit databaseRestored();
+}
+
+void LocalBackupService::removeUnfinishedBackups() const
+{
+    const QDir folder(m_locations.backupsFolder());
+    for (const QString& name : folder.entryList({filePrefix + u"*"_s + partialBackupSuffix}, QDir::Files))
+        removeWithSideFiles(folder.filePath(name));
 }
 
 QString LocalBackupService::backupFileName(const QDateTime& localTime, int microseconds)
@@ -208,7 +270,9 @@ QString LocalBackupService::newBackupPath() const
 
 void LocalBackupService::copyValidated(const QString& sourcePath, const QString& candidatePath) const
 {
-    QFile::remove(candidatePath);
+    // Only the chosen file's own bytes: neither its side files nor those an earlier copy left
+    // under the copy's name are replayed into what goes live.
+    removeWithSideFiles(candidatePath);
     copyFile(sourcePath, candidatePath);
     const DatabaseFileInfo info = inspectDatabaseFile(candidatePath);
     if (!info.isProgramDatabase())
@@ -219,6 +283,8 @@ void LocalBackupService::copyValidated(const QString& sourcePath, const QString&
         LocalDatabase check(openExistingConnection([candidatePath] { return candidatePath; }));
         (void)check.customSelect(u"SELECT 1"_s);
         check.close();
+    } catch (const DiskFullError&) {
+        throw; // no fault of the file's
     } catch (const std::exception& error) {
         throw unusableFile(error);
     }
@@ -249,7 +315,7 @@ void LocalBackupService::bringBack(const QString& kept, const QString& candidate
         copyFile(kept, candidate);
         putInPlace(candidate, target);
     } catch (...) {
-        QFile::remove(candidate);
+        removeWithSideFiles(candidate);
         throw;
     }
 }

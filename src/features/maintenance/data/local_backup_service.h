@@ -44,11 +44,16 @@ public:
     [[nodiscard]] std::vector<QFileInfo> listBackups() const;
     // A consistent snapshot of the live database (SQLite's VACUUM INTO), written under a temporary
     // name, flushed to disk, checked with PRAGMA quick_check and only then given its backup name.
-    // A failure leaves no file behind.
+    // A failure leaves no file behind; a full disk is a MaintenanceError that says so.
     QFileInfo createBackup();
+    // Removes what a backup that died half-way left in the backups folder (its temporary file and
+    // that file's journal); for the start, under the running copy's lock.
+    void removeUnfinishedBackups() const;
     // Refuses a missing source and any file that is not a sound database of this program (not
     // SQLite, damaged, newer, or a schema other than the one this program makes at the file's
-    // version: a trigger, view, virtual table, other table, column, constraint or index); otherwise
+    // version: a trigger, view, virtual table, other table, column, constraint or index) or whose
+    // rows break its rules (CHECK, NOT NULL, a reference to no row), checked on a writable scratch
+    // copy of the file's own bytes (none of its side files); otherwise
     // keeps the live file as a backup, puts the copy in its place in one step of the file system,
     // swaps a fresh database in and emits databaseRestored. A failure removes the copy, and a copy
     // that fails once in place gives its place back to the file it replaced.

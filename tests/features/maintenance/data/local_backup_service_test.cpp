@@ -6,6 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QStorageInfo>
+
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#endif
 
 #include "core/account_settings.h"
 #include "core/service_locator.h"
@@ -79,6 +84,64 @@ QString messageOf(const std::function<void()>& action)
     }
     return {};
 }
+
+// Runs statements on a file with a plain connection: no foreign keys, the program's opening not run.
+void runOn(const QString& path, const QStringList& statements)
+{
+    SqliteConnection connection(path, SqliteConnection::Mode::ReadWrite);
+    for (const QString& statement : statements)
+        connection.execute(statement);
+}
+
+QStringList sideFilesOf(const QString& path)
+{
+    QStringList found;
+    for (const QString& suffix : {u"-journal"_s, u"-wal"_s, u"-shm"_s}) {
+        if (QFile::exists(path + suffix))
+            found << path + suffix;
+    }
+    return found;
+}
+
+const QString fullDisk = u"Exception: لا توجد مساحة كافية على القرص. أفرغ بعض المساحة ثم أعد المحاولة"_s;
+
+#ifdef Q_OS_LINUX
+// A disk of its own of one megabyte at the path, for as long as the object lives (mounting needs the
+// right to mount; without it the disk is not there).
+class SmallDisk {
+public:
+    explicit SmallDisk(QString path) : m_path(std::move(path))
+    {
+        QDir().mkpath(m_path);
+        m_mounted = ::mount("tmpfs", m_path.toLocal8Bit().constData(), "tmpfs", 0, "size=1m") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_path.toLocal8Bit().constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    [[nodiscard]] bool mounted() const { return m_mounted; }
+    // Takes all its room but about `room` bytes.
+    void fillLeaving(qint64 room) const
+    {
+        QFile filler(m_path + u"/filler"_s);
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (QStorageInfo(m_path).bytesAvailable() > room + block.size()) {
+            ASSERT_EQ(filler.write(block), block.size());
+            ASSERT_TRUE(filler.flush());
+        }
+    }
+    [[nodiscard]] QStringList files() const { return QDir(m_path).entryList(QDir::Files); }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+#endif
 
 } // namespace
 
@@ -423,6 +486,13 @@ TEST(InterruptedRestore, NextStartFindsTheOldOrTheNewDatabase)
         {"the move fails", [&](BackupServices& world) { restoreWith(world, false); }, u"old"_s},
         {"it fails after the move", [&](BackupServices& world) { restoreWith(world, true); }, u"new"_s},
         {"it died during the copy", [&](BackupServices& world) { copyLiveTo(world, restoreCopySuffix); }, u"old"_s},
+        {"it died while checking a copy in WAL mode",
+         [&](BackupServices& world) {
+             copyLiveTo(world, restoreCopySuffix);
+             for (const QString& side : {u"-wal"_s, u"-shm"_s, u"-journal"_s})
+                 EXPECT_TRUE(QFile::copy(world.liveFile(), world.liveFile() + restoreCopySuffix + side));
+         },
+         u"old"_s},
         {"an earlier version died between its two moves",
          [&](BackupServices& world) {
              copyLiveTo(world, restoreCopySuffix);
@@ -447,6 +517,7 @@ TEST(InterruptedRestore, NextStartFindsTheOldOrTheNewDatabase)
         EXPECT_EQ(ids, QStringList{c.found});
         EXPECT_FALSE(QFile::exists(world.liveFile() + restoreCopySuffix));
         EXPECT_FALSE(QFile::exists(world.liveFile() + previousFileSuffix));
+        EXPECT_EQ(sideFilesOf(world.liveFile() + restoreCopySuffix), QStringList{});
         db.close();
     }
 }
@@ -479,3 +550,162 @@ TEST_F(BackupFixture, FailedRestoreRemovesItsCopy)
     EXPECT_FALSE(QFile::exists(liveFile() + restoreCopySuffix));
     EXPECT_EQ(collegeIds(), QStringList{u"live"_s}) << "the live database is open again";
 }
+
+// Files with this program's exact schema whose rows break its rules: refused before a byte of the
+// live file changes, with the table named.
+TEST_F(BackupFixture, RestoreRefusesRowsTheSchemaForbids)
+{
+    addCollege(u"live"_s);
+    const QString withoutChecks = u"PRAGMA ignore_check_constraints = ON"_s;
+    const auto schemaEdit = [](const QString& from, const QString& to) {
+        return QStringList{
+            u"PRAGMA writable_schema = ON"_s,
+            u"UPDATE sqlite_schema SET sql = replace(sql, '%1', '%2') WHERE name = 'colleges'"_s.arg(from, to)};
+    };
+    struct Case {
+        const char* name;
+        std::vector<QStringList> passes; // each on a connection of its own
+        QString reason;
+    };
+    const std::vector<Case> cases{
+        {"a seat range 50-10",
+         {{withoutChecks, u"INSERT INTO halls (id, name, total_seats) VALUES ('h', 'قاعة', 100)"_s,
+           u"INSERT INTO hall_sections (id, hall_id, name, start_seat, end_seat) VALUES ('s', 'h', 'أ', 50, 10)"_s}},
+         u"بعض صفوف الجدول \"hall_sections\" تخالف قيود هذا البرنامج"_s},
+        {"a role \"superuser\"",
+         {{withoutChecks, u"INSERT INTO profiles (id, email, password_hash, password_salt, role) "
+                          u"VALUES ('p', 'x@y.z', 'h', 's', 'superuser')"_s}},
+         u"بعض صفوف الجدول \"profiles\" تخالف قيود هذا البرنامج"_s},
+        {"a NULL where the schema says NOT NULL",
+         {schemaEdit(u"\"name\" TEXT NOT NULL"_s, u"\"name\" TEXT"_s),
+          QStringList{u"INSERT INTO colleges (id, name) VALUES ('n', NULL)"_s} +
+              schemaEdit(u"\"name\" TEXT,"_s, u"\"name\" TEXT NOT NULL,"_s)},
+         u"بعض صفوف الجدول \"colleges\" تترك الحقل المطلوب \"name\" فارغاً"_s},
+        {"a course of no college",
+         {{u"INSERT INTO courses (id, course_code, name, level_name, college_id, program_name) "
+           u"VALUES ('c', 'C1', 'مقرر', 'الأول', 'nowhere', 'عام')"_s}},
+         u"بعض صفوف الجدول \"courses\" تشير إلى سجلات غير موجودة في الجدول \"colleges\""_s},
+        {"an allocation of no exam",
+         {{u"INSERT INTO halls (id, name, total_seats) VALUES ('h', 'قاعة', 100)"_s,
+           u"INSERT INTO seat_allocations (exam_id, hall_id, start_seat, end_seat) VALUES ('gone', 'h', 1, 10)"_s}},
+         u"بعض صفوف الجدول \"seat_allocations\" تشير إلى سجلات غير موجودة في الجدول \"exams\""_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString source = editedCopy();
+        for (const QStringList& pass : c.passes)
+            runOn(source, pass);
+        const QByteArray live = [&] {
+            QFile file(liveFile());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+
+        const QString message = messageOf([&] { backups->restoreBackup(source); });
+
+        EXPECT_EQ(message, u"Exception: "_s + invalidFile + c.reason);
+        EXPECT_EQ(collegeIds(), QStringList{u"live"_s});
+        QFile file(liveFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), live);
+        EXPECT_TRUE(backups->listBackups().empty());
+        EXPECT_FALSE(QFile::exists(liveFile() + restoreCopySuffix));
+        EXPECT_EQ(sideFilesOf(liveFile() + restoreCopySuffix), QStringList{});
+    }
+}
+
+// A chosen file in WAL mode, with a WAL of other changes beside it and another under the name of the
+// restore's own copy: what goes live is the chosen file's own bytes, in the rollback-journal mode,
+// with no side file anywhere.
+TEST_F(BackupFixture, RestoreTakesOnlyTheChosenFileInTheProgramsJournalMode)
+{
+    addCollege(u"chosen"_s);
+    const QString source = editedCopy();
+    runOn(source, {u"PRAGMA journal_mode = WAL"_s});
+    handle->db().customStatement(u"DELETE FROM colleges"_s);
+    addCollege(u"live"_s);
+    {
+        const QString other = folder.file(u"other.db"_s);
+        ASSERT_TRUE(QFile::copy(source, other));
+        SqliteConnection writer(other, SqliteConnection::Mode::ReadWrite);
+        writer.execute(u"UPDATE colleges SET id = 'planted'"_s);
+        // Copied while the writer keeps its changes in the WAL.
+        ASSERT_TRUE(QFile::copy(other + u"-wal"_s, source + u"-wal"_s));
+        ASSERT_TRUE(QFile::copy(other + u"-wal"_s, liveFile() + restoreCopySuffix + u"-wal"_s));
+        ASSERT_TRUE(QFile::copy(other + u"-wal"_s, liveFile() + restoreCopySuffix + u"-journal"_s));
+    }
+
+    backups->restoreBackup(source);
+
+    EXPECT_EQ(collegeIds(), QStringList{u"chosen"_s});
+    EXPECT_EQ(handle->db().customSelect(u"PRAGMA journal_mode"_s).front().value(0).toString(), u"delete"_s);
+    handle->db().close();
+    EXPECT_EQ(sideFilesOf(liveFile()), QStringList{});
+    EXPECT_EQ(sideFilesOf(liveFile() + restoreCopySuffix), QStringList{});
+    EXPECT_FALSE(QFile::exists(liveFile() + restoreCopySuffix));
+    EXPECT_TRUE(QFile::exists(source + u"-wal"_s)) << "the chosen file's side files are left to it";
+}
+
+TEST_F(BackupFixture, AnUnfinishedBackupIsRemovedWithItsJournalAtTheNextStart)
+{
+    const QFileInfo whole = backups->createBackup();
+    const QString unfinished = backupsFolder() + u"/backup_tovlira_2025-03-01T14-05-09-123.db.partial"_s;
+    for (const QString& suffix : {u""_s, u"-journal"_s}) {
+        QFile file(unfinished + suffix);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'p'));
+    }
+
+    backups->removeUnfinishedBackups();
+
+    EXPECT_EQ(QDir(backupsFolder()).entryList(QDir::Files), QStringList{whole.fileName()});
+}
+
+#ifdef Q_OS_LINUX
+// A full disk, wherever it is, is named as such: not as a damaged file, not in the engine's words,
+// and the failed step leaves no file of its own on it.
+TEST_F(BackupFixture, AFullDiskIsReportedAsAFullDisk)
+{
+    addCollege(u"live"_s);
+    {
+        SCOPED_TRACE("the backups folder's disk");
+        SmallDisk disk(backupsFolder());
+        if (!disk.mounted())
+            GTEST_SKIP() << "no right to mount a small disk";
+        disk.fillLeaving(16 * 1024);
+
+        EXPECT_EQ(messageOf([&] { backups->createBackup(); }), fullDisk);
+        EXPECT_EQ(disk.files(), QStringList{u"filler"_s});
+    }
+    {
+        SCOPED_TRACE("the database's own disk");
+        const QString databaseFolder = folder.file(u"database"_s);
+        SmallDisk disk(databaseFolder);
+        const QString live = databaseFolder + u"/tovlira.db"_s;
+        ASSERT_TRUE(QFile::copy(liveFile(), live));
+        disk.fillLeaving(16 * 1024);
+        LocalBackupService restore(
+            handle, {.databaseFile = [live] { return live; }, .backupsFolder = [this] { return backupsFolder(); }});
+
+        EXPECT_EQ(messageOf([&] { restore.restoreBackup(editedCopy({u"DELETE FROM colleges"_s})); }), fullDisk);
+        EXPECT_EQ(disk.files(), (QStringList{u"filler"_s, u"tovlira.db"_s}));
+        EXPECT_TRUE(passesQuickCheck(live));
+    }
+    {
+        SCOPED_TRACE("the temporary folder's disk");
+        const QString temporary = folder.file(u"temporary"_s);
+        SmallDisk disk(temporary);
+        disk.fillLeaving(0);
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temporary.toLocal8Bit());
+
+        const QString message = messageOf([&] { backups->restoreBackup(editedCopy({u"DELETE FROM colleges"_s})); });
+
+        if (before.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", before);
+        EXPECT_EQ(message, QString());
+        EXPECT_EQ(collegeIds(), QStringList{});
+    }
+}
+#endif

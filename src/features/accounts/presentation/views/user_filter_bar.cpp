@@ -5,6 +5,7 @@
 
 #include "app/widgets/form_combo.h"
 #include "app/widgets/labelled_combo.h"
+#include "core/elided_text.h"
 #include "features/accounts/presentation/state/users_filter.h"
 
 using namespace Qt::StringLiterals;
@@ -34,7 +35,7 @@ void UserFilterBar::setColleges(const std::vector<CollegeManagement>& colleges)
     m_college->addItem(u"جميع الكليات"_s);
     m_college->addItem(u"بدون كلية (أدمن)"_s, UsersFilter::noCollege);
     for (const CollegeManagement& college : colleges)
-        m_college->addItem(college.name, college.id);
+        m_college->addItem(elidedText(college.name, shownChoiceLength), college.id);
     const int kept = chosen.isValid() ? m_college->findData(chosen) : 0;
     m_college->setCurrentIndex(qMax(kept, 0));
     if (kept < 0)

@@ -9,6 +9,7 @@
 #include "app/widgets/form_field.h"
 #include "app/widgets/form_row.h"
 #include "app/widgets/info_box.h"
+#include "core/elided_text.h"
 #include "features/accounts/domain/user_form_rules.h"
 
 using namespace Qt::StringLiterals;
@@ -101,7 +102,7 @@ void UserFormDialog::setColleges(std::vector<CollegeManagement> colleges)
     for (const CollegeManagement& college : m_colleges) {
         if (college.id == m_collegeId)
             chosen = m_college->count();
-        m_college->addItem(college.name);
+        m_college->addItem(elidedText(college.name, shownChoiceLength));
     }
     m_college->setCurrentIndex(chosen);
     showCollegeChoice();

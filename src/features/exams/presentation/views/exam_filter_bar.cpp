@@ -13,6 +13,7 @@
 #include "app/theme/style_role.h"
 #include "app/widgets/common_texts.h"
 #include "app/widgets/labelled_button.h"
+#include "core/elided_text.h"
 #include "features/exams/presentation/state/exam_list_period.h"
 
 using namespace Qt::StringLiterals;
@@ -79,7 +80,7 @@ QString ExamFilterBar::collegeLabel(const std::optional<QStringList>& selectedId
 
 void ExamFilterBar::setColleges(const std::optional<QStringList>& selectedIds, const std::vector<College>& colleges)
 {
-    const QString label = collegeLabel(selectedIds, colleges);
+    const QString label = elidedText(collegeLabel(selectedIds, colleges), shownChoiceLength);
     const int room = collegeSelectorWidth - 48;
     m_collegeLabel->setText(m_collegeLabel->fontMetrics().elidedText(label, Qt::ElideRight, room));
     m_collegeLabel->setToolTip(label);

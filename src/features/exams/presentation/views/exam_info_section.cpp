@@ -15,6 +15,7 @@
 #include "app/widgets/form_row.h"
 #include "app/widgets/shown_with_parent.h"
 #include "app/widgets/status_view.h"
+#include "core/elided_text.h"
 #include "features/exams/presentation/state/exam_cubit.h"
 #include "features/exams/presentation/state/schedule_exam_form_state.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
@@ -55,7 +56,7 @@ void showChoices(QComboBox* combo, const QStringList& texts, const QStringList& 
         }()) {
         combo->clear();
         for (qsizetype i = 0; i < texts.size(); ++i)
-            combo->addItem(texts[i], values[i]);
+            combo->addItem(elidedText(texts[i], shownChoiceLength), values[i]);
     }
     combo->setPlaceholderText(placeholder);
     combo->setCurrentIndex(static_cast<int>(values.indexOf(current)));

@@ -17,6 +17,7 @@
 #include "app/widgets/form_field.h"
 #include "app/widgets/form_row.h"
 #include "app/widgets/labelled_button.h"
+#include "core/elided_text.h"
 #include "features/exams/presentation/state/manual_allocation_rows.h"
 #include "features/exams/presentation/state/schedule_exam_form_state.h"
 
@@ -164,7 +165,7 @@ ManualAllocationEditor::Line ManualAllocationEditor::buildLine(qsizetype index)
     hall->setObjectName(u"hallField"_s);
     hall->setPlaceholderText(u"القاعة"_s);
     for (const HallAvailability& available : m_halls)
-        hall->addItem(available.hallName, available.hallId);
+        hall->addItem(elidedText(available.hallName, shownChoiceLength), available.hallId);
     hall->setCurrentIndex(hall->findData(row.hallId));
     auto* hallRow = new FormRow(u"القاعة"_s, hall, {}, widget);
     layout->addWidget(hallRow, 2);
@@ -176,7 +177,9 @@ ManualAllocationEditor::Line ManualAllocationEditor::buildLine(qsizetype index)
         section->setObjectName(u"sectionField"_s);
         section->addItem(u"بدون قسم"_s, QString());
         for (const HallSection& each : rowHall->sections)
-            section->addItem(u"%1 (%2-%3)"_s.arg(each.name).arg(each.startSeat).arg(each.endSeat), each.id);
+            section->addItem(
+                u"%1 (%2-%3)"_s.arg(elidedText(each.name, shownChoiceLength)).arg(each.startSeat).arg(each.endSeat),
+                each.id);
         section->setCurrentIndex(row.sectionId ? std::max(0, section->findData(*row.sectionId)) : 0);
         layout->addWidget(new FormRow(u"القسم (اختياري)"_s, section, {}, widget), 2);
     }

@@ -5,6 +5,7 @@
 #include "core/exceptions.h"
 #include "core/export/branding_service.h"
 #include "features/maintenance/data/maintenance_error.h"
+#include "platform/logo_reader.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,8 +27,8 @@ std::optional<QString>& BrandingDraft::logo(BrandingLogo which)
     return which == BrandingLogo::Main ? mainLogo : secondaryLogo;
 }
 
-BrandingPageCubit::BrandingPageCubit(std::shared_ptr<BrandingService> branding)
-    : Cubit(BrandingPageState{}), m_branding(std::move(branding))
+BrandingPageCubit::BrandingPageCubit(std::shared_ptr<BrandingService> branding, std::shared_ptr<LogoReader> logos)
+    : Cubit(BrandingPageState{}), m_branding(std::move(branding)), m_logos(std::move(logos))
 {
     loadFields();
 }
@@ -51,13 +52,22 @@ void BrandingPageCubit::setText(BrandingField field, const QString& text)
 void BrandingPageCubit::loadLogo(BrandingLogo which, const QString& path)
 {
     QFile file(path);
+    const QString failurePrefix = u"فشل تحميل الصورة: "_s;
     if (!file.open(QIODevice::ReadOnly)) {
-        emit snackRequested(u"فشل تحميل الصورة: "_s +
-                                errorText(FileSystemError(u"Cannot open file"_s, path, file.errorString())),
+        emit snackRequested(failurePrefix + errorText(FileSystemError(u"Cannot open file"_s, path, file.errorString())),
                             true);
         return;
     }
-    setLogo(which, QString::fromLatin1(file.readAll().toBase64()));
+    file.close();
+    const std::expected<QByteArray, LogoProblem> logo = m_logos->read(path);
+    if (!logo) {
+        emit snackRequested(failurePrefix + (logo.error() == LogoProblem::TooLarge
+                                                 ? u"أبعاد الصورة أكبر من أن تُقرأ، اختر صورة أصغر"_s
+                                                 : u"الملف المختار ليس صورة"_s),
+                            true);
+        return;
+    }
+    setLogo(which, QString::fromLatin1(logo->toBase64()));
     emit snackRequested(u"تم تحميل الصورة بنجاح"_s, false);
 }
 

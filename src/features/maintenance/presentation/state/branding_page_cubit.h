@@ -8,6 +8,7 @@
 #include "core/state_holder.h"
 
 class BrandingService;
+class LogoReader;
 
 enum class BrandingField { MainOrgName, DeptName, DeptNameEn };
 enum class BrandingLogo { Main, Secondary };
@@ -39,12 +40,13 @@ struct BrandingPageState {
 class BrandingPageCubit : public Cubit<BrandingPageState> {
     Q_OBJECT
 public:
-    explicit BrandingPageCubit(std::shared_ptr<BrandingService> branding);
+    BrandingPageCubit(std::shared_ptr<BrandingService> branding, std::shared_ptr<LogoReader> logos);
 
     // The stored values into the working copy.
     void loadFields();
     void setText(BrandingField field, const QString& text);
-    // The file's bytes, unchanged, as the logo.
+    // The file's image, scaled to what the printed heading needs, as the logo; a file that is no
+    // image is refused and the logo stays as it was.
     void loadLogo(BrandingLogo which, const QString& path);
     void removeLogo(BrandingLogo which);
     void save();
@@ -59,4 +61,5 @@ private:
     void setBusy(bool busy);
 
     std::shared_ptr<BrandingService> m_branding;
+    std::shared_ptr<LogoReader> m_logos;
 };

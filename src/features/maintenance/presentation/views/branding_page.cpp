@@ -17,6 +17,7 @@
 #include "app/widgets/labelled_button.h"
 #include "app/widgets/page_bar.h"
 #include "app/widgets/snack_bar.h"
+#include "core/export/branding_service.h"
 #include "features/maintenance/presentation/state/branding_page_cubit.h"
 #include "features/maintenance/presentation/views/branding_preview.h"
 #include "features/maintenance/presentation/views/logo_box.h"
@@ -131,6 +132,7 @@ FormField* BrandingPage::addField(QLayout* layout, BrandingField field, const QS
 {
     auto* input = new FormField({.label = label, .hint = hint, .iconName = icon}, this);
     input->setObjectName(objectName);
+    input->lineEdit()->setMaxLength(BrandingService::nameLength);
     layout->addWidget(input);
     connect(input->lineEdit(), &QLineEdit::textEdited, m_cubit.get(),
             [cubit = m_cubit.get(), field](const QString& text) { cubit->setText(field, text); });

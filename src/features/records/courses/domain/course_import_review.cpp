@@ -113,8 +113,10 @@ QString CourseImportNothingValid::message()
     return u"لم يتم العثور على مقررات صالحة للإدراج"_s;
 }
 
-QString CourseImportUnreadable::message()
+QString CourseImportUnreadable::message() const
 {
+    if (notUtf8)
+        return u"ترميز الملف ليس UTF-8. افتح الملف في برنامج الجداول واحفظه بنوع \"CSV UTF-8\"، ثم استورده مرة أخرى"_s;
     return u"حدث خطأ أثناء قراءة الملف"_s;
 }
 
@@ -183,8 +185,8 @@ CourseImportReview reviewCourseImport(const QString& text, const College& colleg
 
 CourseImportReview reviewCourseImportFile(const QString& path, const College& college)
 {
-    const std::optional<QString> text = CsvReader::readUtf8File(path);
+    const std::expected<QString, CsvReadFailure> text = CsvReader::readUtf8File(path);
     if (!text)
-        return CourseImportUnreadable{};
+        return CourseImportUnreadable{.notUtf8 = text.error() == CsvReadFailure::NotUtf8};
     return reviewCourseImport(*text, college);
 }

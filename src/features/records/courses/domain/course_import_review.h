@@ -45,7 +45,9 @@ struct CourseImportNothingValid {
 };
 // The file could not be read, or is not UTF-8 text.
 struct CourseImportUnreadable {
-    [[nodiscard]] static QString message();
+    bool notUtf8 = false;
+    // For a file that is not UTF-8, how to save it so that it is.
+    [[nodiscard]] QString message() const;
 };
 struct CourseImportReady {
     QString collegeName;

@@ -7,6 +7,7 @@
 
 #include "app/widgets/common_texts.h"
 #include "app/widgets/form_combo.h"
+#include "core/elided_text.h"
 #include "features/reports/presentation/state/reports_cubit.h"
 
 using namespace Qt::StringLiterals;
@@ -44,7 +45,7 @@ void ReportCollegeField::showColleges(std::vector<College> colleges)
 {
     m_colleges = std::move(colleges);
     for (const College& college : m_colleges)
-        m_combo->addItem(college.name.text(), college.id);
+        m_combo->addItem(elidedText(college.name.text(), shownChoiceLength), college.id);
     m_loading = false;
     m_stack->setCurrentWidget(m_combo);
     emit collegesLoaded();

@@ -3,11 +3,27 @@
 #include <QDir>
 
 #include "features/maintenance/branding_fixture.h"
+#include "platform/logo_reader.h"
 #include "support/qt_printers.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Reads a file that starts with the PNG signature as the logo "scaled:" and its bytes; "BIG" as
+// one too large, anything else as no image.
+class FakeLogoReader : public LogoReader {
+public:
+    [[nodiscard]] std::expected<QByteArray, LogoProblem> read(const QString& path) const override
+    {
+        QFile file(path);
+        (void)file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        if (bytes.startsWith("\x89PNG"))
+            return "scaled:" + bytes;
+        return std::unexpected(bytes.startsWith("BIG") ? LogoProblem::TooLarge : LogoProblem::NotAnImage);
+    }
+};
 
 struct BrandingSnack {
     QString text;
@@ -18,7 +34,7 @@ class BrandingPageCubitTest : public ::testing::Test, public BrandingFixture {
 protected:
     [[nodiscard]] std::unique_ptr<BrandingPageCubit> openCubit()
     {
-        auto cubit = std::make_unique<BrandingPageCubit>(branding);
+        auto cubit = std::make_unique<BrandingPageCubit>(branding, std::make_shared<FakeLogoReader>());
         QObject::connect(cubit.get(), &BrandingPageCubit::snackRequested, [this](const QString& text, bool isError) {
             snacks.push_back({text, isError});
         });
@@ -84,16 +100,42 @@ TEST_F(BrandingPageCubitTest, SavingAnEmptyCopyRemovesEveryKey)
     EXPECT_TRUE(branding->isEmpty());
 }
 
-TEST_F(BrandingPageCubitTest, APickedFileBecomesItsBase64AndNothingIsStoredBeforeTheSave)
+TEST_F(BrandingPageCubitTest, APickedImageBecomesItsScaledLogoAndNothingIsStoredBeforeTheSave)
 {
     const auto cubit = openCubit();
     const QByteArray bytes("\x89PNG\r\n\x1a\n\x00\xff some bytes", 22);
     cubit->loadLogo(BrandingLogo::Main, imageFile(u"logo.png"_s, bytes));
 
-    EXPECT_EQ(cubit->state().draft.mainLogo, QString::fromLatin1(bytes.toBase64()));
+    EXPECT_EQ(cubit->state().draft.mainLogo, QString::fromLatin1(("scaled:" + bytes).toBase64()));
     EXPECT_EQ(cubit->state().draft.secondaryLogo, std::nullopt);
     EXPECT_EQ(snacks.back().text, u"تم تحميل الصورة بنجاح"_s);
     EXPECT_FALSE(storesAnyKey());
+}
+
+TEST_F(BrandingPageCubitTest, AFileThatGivesNoImageKeepsTheLogoAndSaysWhy)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString snack;
+    };
+    const Case cases[] = {
+        {"a program", QByteArray("MZ\x90\x00\x03 an executable", 20), u"فشل تحميل الصورة: الملف المختار ليس صورة"_s},
+        {"a picture too large to hold", QByteArray("BIG"),
+         u"فشل تحميل الصورة: أبعاد الصورة أكبر من أن تُقرأ، اختر صورة أصغر"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        snacks.clear();
+        const auto cubit = openCubit();
+        cubit->loadLogo(BrandingLogo::Main, imageFile(u"logo.png"_s));
+        cubit->loadLogo(BrandingLogo::Main, imageFile(u"other.png"_s, c.bytes));
+
+        EXPECT_EQ(cubit->state().draft.mainLogo, QString::fromLatin1(("scaled:"_ba + pngBytes).toBase64()));
+        ASSERT_EQ(snacks.size(), 2U);
+        EXPECT_TRUE(snacks[1].isError);
+        EXPECT_EQ(snacks[1].text, c.snack);
+    }
 }
 
 TEST_F(BrandingPageCubitTest, AnUnreadableFileKeepsTheLogoAndSaysWhy)

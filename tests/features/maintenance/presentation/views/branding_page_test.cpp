@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "features/maintenance/branding_fixture.h"
 #include "features/maintenance/presentation/views/branding_page.h"
 #include "features/maintenance/presentation/views/logo_box.h"
+#include "platform/gui/image_logo_reader.h"
 #include "support/dialog_title.h"
 #include "support/qt_printers.h"
 #include "support/recording_file_picker.h"
@@ -36,6 +38,36 @@ QByteArray pngImage()
     return bytes;
 }
 
+quint32 crc32(QByteArrayView data)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+    }
+    return ~crc;
+}
+
+// A PNG file whose header promises 20000 by 20000 pixels, with an empty image stream.
+QByteArray hugePngHeader()
+{
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QDataStream out(&png, QIODevice::WriteOnly | QIODevice::Append);
+    const auto chunk = [&out](const QByteArray& typeAndData) {
+        out << quint32(typeAndData.size() - 4);
+        out.writeRawData(typeAndData.constData(), int(typeAndData.size()));
+        out << crc32(typeAndData);
+    };
+    QByteArray header("IHDR");
+    QDataStream(&header, QIODevice::WriteOnly | QIODevice::Append)
+        << quint32(20000) << quint32(20000) << quint8(8) << quint8(6) << quint8(0) << quint8(0) << quint8(0);
+    chunk(header);
+    chunk(QByteArray("IDAT\x78\x9c\x03\x00\x00\x00\x00\x01", 12));
+    chunk("IEND");
+    return png;
+}
+
 class BrandingPageTest : public ::testing::Test, public BrandingFixture {
 protected:
     ~BrandingPageTest() override
@@ -46,7 +78,8 @@ protected:
 
     void openPage()
     {
-        page = std::make_unique<BrandingPage>(navigator, std::make_shared<BrandingPageCubit>(branding), picker);
+        page = std::make_unique<BrandingPage>(
+            navigator, std::make_shared<BrandingPageCubit>(branding, std::make_shared<ImageLogoReader>()), picker);
         page->resize(1280, 800);
         page->show();
     }
@@ -187,4 +220,56 @@ TEST_F(BrandingPageTest, TheBackArrowLeadsToTheSettings)
     openPage();
     QTest::mouseClick(find<QToolButton>(u"backButton"_s), Qt::LeftButton);
     EXPECT_EQ(navigator.visited, QStringList{u"go /settings"_s});
+}
+
+// What the file picker gives goes through the image readers: a picture is kept at the heading's
+// size, anything else is refused with the logo left as it was.
+TEST_F(BrandingPageTest, OnlyAPictureBecomesALogoAndItIsKeptAtTheHeadingsSize)
+{
+    openPage();
+    const auto pick = [this](const QString& name, const QByteArray& bytes) {
+        picker->answer = imageFile(name, bytes);
+        QTest::mouseClick(find<QPushButton>(u"uploadArea"_s, find<LogoBox>(u"mainLogoBox"_s)), Qt::LeftButton);
+    };
+    QImage wide(1200, 600, QImage::Format_RGB32);
+    wide.fill(Qt::darkGreen);
+    QByteArray wideBytes;
+    QBuffer buffer(&wideBytes);
+    buffer.open(QIODevice::WriteOnly);
+    wide.save(&buffer, "JPG");
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString snack;
+    };
+    const Case refused[] = {
+        {"a program", QByteArray("MZ\x90\x00\x03\x00\x00\x00\x04\x00", 10) + QByteArray(4096, '\x01'),
+         u"فشل تحميل الصورة: الملف المختار ليس صورة"_s},
+        {"a picture too large to hold", hugePngHeader(),
+         u"فشل تحميل الصورة: أبعاد الصورة أكبر من أن تُقرأ، اختر صورة أصغر"_s},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        pick(u"logo.png"_s, c.bytes);
+        EXPECT_EQ(snackText(), c.snack);
+        EXPECT_TRUE(offersUpload(u"mainLogoBox"_s));
+    }
+
+    pick(u"wide.jpg"_s, wideBytes);
+    EXPECT_EQ(snackText(), u"تم تحميل الصورة بنجاح"_s);
+    QTest::mouseClick(find<QPushButton>(u"saveBrandingButton"_s), Qt::LeftButton);
+    const QImage kept = QImage::fromData(QByteArray::fromBase64(stored(BrandingService::mainLogoKey)->toLatin1()));
+    EXPECT_EQ(kept.size(), QSize(480, 240));
+}
+
+// Names a hand or another program wrote into the preferences file are held cut to a length a
+// field takes.
+TEST_F(BrandingPageTest, AHugeNameOfThePreferencesFileIsShownCut)
+{
+    preferences->setString(BrandingService::mainOrgNameKey, QString(10'000'000, u'ج'));
+    branding->load();
+    openPage();
+    const QString shown = field(u"mainOrgNameField"_s)->text();
+    EXPECT_EQ(shown.size(), BrandingService::nameLength);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
 }

@@ -7,6 +7,7 @@
 #include "app/widgets/common_texts.h"
 #include "app/widgets/form_combo.h"
 #include "app/widgets/labelled_combo.h"
+#include "core/elided_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +27,8 @@ void fill(QComboBox* combo, const QString& all, const QStringList& texts, bool e
     }
     combo->setPlaceholderText(all);
     combo->addItem(all);
-    combo->addItems(texts);
+    for (const QString& text : texts)
+        combo->addItem(elidedText(text, shownChoiceLength));
     combo->setCurrentIndex(selected ? static_cast<int>(texts.indexOf(*selected)) + 1 : 0);
 }
 
@@ -67,7 +69,7 @@ void CourseFilterBar::setColleges(const std::vector<College>& colleges)
     m_colleges->clear();
     m_colleges->addItem(CommonTexts::allColleges);
     for (const College& college : colleges)
-        m_colleges->addItem(college.name.text());
+        m_colleges->addItem(elidedText(college.name.text(), shownChoiceLength));
     m_colleges->setCurrentIndex(-1);
 }
 

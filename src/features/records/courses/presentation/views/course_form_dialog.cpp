@@ -8,6 +8,7 @@
 #include "app/widgets/form_combo.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/form_row.h"
+#include "core/elided_text.h"
 #include "features/records/courses/domain/course_csv_exporter.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
 
@@ -45,7 +46,7 @@ CourseFormDialog::CourseFormDialog(std::shared_ptr<CourseCubit> cubit, Inputs in
     submitButton()->setBusyText(u"جاري الحفظ..."_s);
     m_college->setObjectName(u"courseCollege"_s);
     for (const College& college : m_inputs.colleges)
-        m_college->addItem(college.name.text());
+        m_college->addItem(elidedText(college.name.text(), shownChoiceLength));
     m_college->setCurrentIndex(static_cast<int>(collegeIndexOf(m_inputs).value_or(-1)));
     m_college->setEnabled(!isEditing());
     m_collegeRow = addRow(u"الكلية *"_s, m_college);

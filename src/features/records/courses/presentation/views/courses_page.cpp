@@ -200,8 +200,8 @@ void CoursesPage::showImportReview(const CourseImportReview& review)
                    [this](const CourseImportNothingValid&) {
                        SnackBar::show(this, CourseImportNothingValid::message(), SnackBar::Kind::Error);
                    },
-                   [this](const CourseImportUnreadable&) {
-                       SnackBar::show(this, CourseImportUnreadable::message(), SnackBar::Kind::Error);
+                   [this](const CourseImportUnreadable& unreadable) {
+                       SnackBar::show(this, unreadable.message(), SnackBar::Kind::Error);
                    },
                    [this](const CourseImportFieldTooLong& tooLong) {
                        showNoticeDialog(this, {.title = CourseImportFieldTooLong::title(),

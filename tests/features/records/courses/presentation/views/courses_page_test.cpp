@@ -458,7 +458,8 @@ TEST_F(CoursesPageTest, badImportFilesAreRefusedWithTheirMessageAndStoreNothing)
         {"empty", QByteArray(), u"الملف فارغ أو لا يحتوي على بيانات"_s},
         {"header only", header, u"الملف فارغ أو لا يحتوي على بيانات"_s},
         {"short rows", header + "A,n,l,p\n", u"لم يتم العثور على مقررات صالحة للإدراج"_s},
-        {"not UTF-8", QByteArray("A,caf\xE9,l,p,x\nB,n,l,p,y"), u"حدث خطأ أثناء قراءة الملف"_s},
+        {"not UTF-8", QByteArray("A,caf\xE9,l,p,x\nB,n,l,p,y"),
+         u"ترميز الملف ليس UTF-8. افتح الملف في برنامج الجداول واحفظه بنوع \"CSV UTF-8\"، ثم استورده مرة أخرى"_s},
     };
     for (const Case& c : cases) {
         importFile(c.bytes);
