@@ -3,6 +3,7 @@
 #include "app/router/page_registry.h"
 #include "core/core_module.h"
 #include "core/preferences_store.h"
+#include "core/service_locator.h"
 #include "database/database_file.h"
 #include "database/database_module.h"
 #include "features/accounts/accounts_module.h"
