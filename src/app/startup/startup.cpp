@@ -12,6 +12,7 @@
 #include "app/startup/database_claim.h"
 #include "app/startup/startup_error_app.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/mixed_text_tool_tips.h"
 #include "app/widgets/wheel_guard.h"
 #include "core/app_config.h"
 #include "core/exceptions.h"
@@ -122,6 +123,7 @@ std::optional<int> startTovlira(QMainWindow& window)
     // window was made before the theme's font.
     window.setFont(QApplication::font());
     WheelGuard::install(*qApp);
+    MixedTextToolTips::install(*qApp);
     if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
         return abortStartup(*problem);
     if (!claim.isOurs())

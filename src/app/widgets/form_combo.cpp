@@ -9,6 +9,7 @@
 #include <QStylePainter>
 #include <QtMath>
 
+#include "app/widgets/mixed_text_delegate.h"
 #include "core/bidi_text.h"
 
 namespace {
@@ -95,6 +96,11 @@ int FormCombo::shownTextWidth() const
     return qMax(0, width);
 }
 
+QString FormCombo::drawnText() const
+{
+    return rightToLeftShown(fontMetrics().elidedText(shownText(), Qt::ElideRight, shownTextWidth()));
+}
+
 bool FormCombo::isTextElided() const
 {
     return fontMetrics().horizontalAdvance(shownText()) > shownTextWidth();
@@ -112,18 +118,17 @@ void FormCombo::paintEvent(QPaintEvent*)
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+    if (currentIndex() < 0 && !placeholderText().isEmpty())
         option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
-        option.currentText = placeholderText();
-    }
-    // The chosen entry reads in its own direction, as it does in the open list.
-    option.currentText = isolated(fontMetrics().elidedText(option.currentText, Qt::ElideRight, shownTextWidth()));
+    option.currentText = drawnText();
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void FormCombo::showPopup()
 {
     takeFontIntoList();
+    if (!qobject_cast<MixedTextDelegate*>(itemDelegate()))
+        setItemDelegate(new MixedTextDelegate(this));
     // The open list is as wide as its widest entry where the window has room; past the window's
     // edge an entry is elided.
     view()->setTextElideMode(Qt::ElideRight);

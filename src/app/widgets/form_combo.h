@@ -14,6 +14,9 @@ public:
 
     // Whether the closed box cuts the text it shows.
     [[nodiscard]] bool isTextElided() const;
+    // The text the closed box draws: the chosen entry or the placeholder, elided to its room, in
+    // its reading order as in the open list.
+    [[nodiscard]] QString drawnText() const;
     // The entry the open list shows marked while nothing is chosen, so a long list opens at the
     // likely choice; opening chooses nothing. None (-1) unless set.
     void setOpeningIndex(int index) { m_openingIndex = index; }

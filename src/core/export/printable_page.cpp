@@ -53,7 +53,7 @@ QString cells(const QStringList& texts, QStringView tag)
 {
     QString html;
     for (const QString& text : texts)
-        html += u"<%1>%2</%1>"_s.arg(tag, escapeHtml(text));
+        html += u"<%1>%2</%1>"_s.arg(tag, latinNamesIsolatedHtml(text));
     return html;
 }
 

@@ -51,9 +51,9 @@ struct PrintablePage {
 // The same with the registered launcher.
 [[nodiscard]] Result<QString> openPrintablePage(const PrintablePage& page);
 
-// "<th>" cells of the texts, escaped, joined with nothing between them.
+// "<th>" cells of the texts, escaped, their Latin names isolated, joined with nothing between them.
 [[nodiscard]] QString htmlHeaderCells(const QStringList& headers);
-// One "<tr>" of escaped "<td>" cells per row.
+// One "<tr>" of such "<td>" cells per row.
 [[nodiscard]] QString htmlRows(const QList<QStringList>& rows);
 // A table of the header cells and the rows. `columnClasses` holds one class per column, whose width
 // the page's style sheet sets (a column without a width shares what the others leave); the shared

@@ -217,7 +217,8 @@ TEST_F(ExamSchedulePageTest, cellsShowTheExamWithStoredTextEscaped)
     EXPECT_FALSE(page.contains(u"<1>"_s));
     EXPECT_FALSE(page.contains(u"<أ>"_s));
     // Without a looked-up college the page names its id; absent values read "-".
-    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-bottom\">c2</td><td class=\"col-wrap box-bottom\">-</td>"_s));
+    EXPECT_TRUE(page.contains(
+        u"<td class=\"col-wrap box-bottom\"><bdi>c2</bdi></td><td class=\"col-wrap box-bottom\">-</td>"_s));
     EXPECT_TRUE(
         page.contains(u"<td class=\"col-nowrap box-top box-bottom box-right\">12:00\u00A0م - 1:30\u00A0م</td>"_s));
 }

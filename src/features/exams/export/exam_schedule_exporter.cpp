@@ -146,11 +146,11 @@ QString bodyRows(const QList<ExamScheduleExporter::ScheduleRow>& rows)
         html += cell(u"col-no"_s, QString::number(index + 1)) + cell(u"col-nowrap"_s, escapeHtml(row.dayName)) +
                 cell(u"col-nowrap"_s, escapeHtml(row.formattedDate)) +
                 cell(nowrap + u" box-right"_s, escapeHtml(row.timeRange)) +
-                cell(wrap, escapeHtml(textOr(exam.collegeName.value_or(QString()), exam.collegeId))) +
-                cell(wrap, escapeHtml(textOr(textOf(exam.facultyYear), u"-"_s))) +
-                cell(wrap, escapeHtml(textOr(textOf(exam.program), u"-"_s))) +
-                cell(wrap, escapeHtml(exam.subjectName.text())) +
-                cell(wrap, escapeHtml(textOr(exam.examTypeName.value_or(QString()), u"-"_s))) +
+                cell(wrap, latinNamesIsolatedHtml(textOr(exam.collegeName.value_or(QString()), exam.collegeId))) +
+                cell(wrap, latinNamesIsolatedHtml(textOr(textOf(exam.facultyYear), u"-"_s))) +
+                cell(wrap, latinNamesIsolatedHtml(textOr(textOf(exam.program), u"-"_s))) +
+                cell(wrap, latinNamesIsolatedHtml(exam.subjectName.text())) +
+                cell(wrap, latinNamesIsolatedHtml(textOr(exam.examTypeName.value_or(QString()), u"-"_s))) +
                 cell(nowrap, QString::number(exam.studentCount.raw())) +
                 cell(nowrap, QString::number(exam.seatCount())) + cell(wrap, isolatedLines(seatRangesText(exam))) +
                 cell(wrap + u" box-left"_s, escapeHtml(textOr(exam.academicYear.value_or(QString()), u"-"_s)));
