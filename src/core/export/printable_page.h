@@ -53,8 +53,9 @@ struct PrintablePage {
 
 // "<th>" cells of the texts, escaped, their Latin names isolated, joined with nothing between them.
 [[nodiscard]] QString htmlHeaderCells(const QStringList& headers);
-// One "<tr>" of such "<td>" cells per row.
-[[nodiscard]] QString htmlRows(const QList<QStringList>& rows);
+// One "<tr>" of such "<td>" cells per row; the cells of the `unitColumns` are units that never
+// break (a code, a date).
+[[nodiscard]] QString htmlRows(const QList<QStringList>& rows, const QList<qsizetype>& unitColumns = {});
 // A table of the header cells and the rows. `columnClasses` holds one class per column, whose width
 // the page's style sheet sets (a column without a width shares what the others leave); the shared
 // table rules lay the columns out by these widths, not by their texts.

@@ -210,9 +210,10 @@ TEST_F(ExamSchedulePageTest, cellsShowTheExamWithStoredTextEscaped)
                               u"<th>الفرقة</th><th>البرنامج</th><th>المادة</th><th>نوع </th><th>طلاب </th>"
                               u"<th>مقاعد </th><th>المقاعد</th><th>العام </th></tr></thead>"_s));
     EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\">رياضيات &lt;1&gt; &amp; &quot;جبر&quot;</td>"_s));
-    EXPECT_TRUE(page.contains(
-        u"<td class=\"col-wrap box-top\"><bdi>قاعة &lt;أ&gt;: 1 - 100</bdi><br><bdi>قاعة ب: 1 - 26</bdi></td>"_s))
-        << "each seat range reads in its own direction";
+    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\"><bdi dir=\"rtl\"><bdi>قاعة &lt;أ&gt;</bdi>: <span "
+                              u"class=\"unit\">1 - 100</span></bdi><br><bdi dir=\"rtl\"><bdi>قاعة ب</bdi>: <span "
+                              u"class=\"unit\">1 - 26</span></bdi></td>"_s))
+        << "each seat range reads right to left whatever its hall's name, the range one unit";
     EXPECT_TRUE(page.contains(u">120</td><td class=\"col-nowrap box-top\">126</td>"_s));
     EXPECT_FALSE(page.contains(u"<1>"_s));
     EXPECT_FALSE(page.contains(u"<أ>"_s));
@@ -220,7 +221,9 @@ TEST_F(ExamSchedulePageTest, cellsShowTheExamWithStoredTextEscaped)
     EXPECT_TRUE(page.contains(
         u"<td class=\"col-wrap box-bottom\"><bdi>c2</bdi></td><td class=\"col-wrap box-bottom\">-</td>"_s));
     EXPECT_TRUE(
-        page.contains(u"<td class=\"col-nowrap box-top box-bottom box-right\">12:00\u00A0م - 1:30\u00A0م</td>"_s));
+        page.contains(u"<td class=\"col-nowrap box-top box-bottom box-right\"><span class=\"unit\">12:00\u00A0م</span>"
+                      u" - <span class=\"unit\">1:30\u00A0م</span></td>"_s))
+        << "a time range wraps only between its times";
 }
 
 TEST_F(ExamSchedulePageTest, theHeadingCarriesTheBrandingTitleAndSubtitle)
@@ -254,7 +257,8 @@ TEST_F(ExamSchedulePageTest, aLongScheduleOfLongNamesFitsTheLandscapePaper)
                               u"<col class=\"col-academic-year\"></colgroup>\n<thead>"_s));
     EXPECT_EQ(page.count(u"<tr class=\"row-bg-"_s), 200);
     // The seat ranges of the 100-character hall wrap inside their column like every other name.
-    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\"><bdi>"_s + longHallName + u": 1 - 100</bdi><br>"_s));
+    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\"><bdi dir=\"rtl\"><bdi>"_s + longHallName +
+                              u"</bdi>: <span class=\"unit\">1 - 100</span></bdi><br>"_s));
 }
 
 TEST_F(ExamSchedulePageTest, withoutBrandingOrListTheHeadingAndHeaderRowStand)
