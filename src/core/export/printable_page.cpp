@@ -106,6 +106,19 @@ QString htmlTable(const QStringList& headers, const QString& rowsHtml, const QSt
         htmlColumnGroup(columnClasses), htmlHeaderCells(headers), rowsHtml);
 }
 
+QString htmlTableWithFooter(const QStringList& headers, const QString& rowsHtml, const QStringList& columnClasses,
+                            const QString& footer)
+{
+    const qsizetype lastRow = qMax<qsizetype>(0, rowsHtml.lastIndexOf(u"<tr"_s));
+    // The rows before the last keep their stripes; the block of the last row carries its own.
+    const bool evenEnd = rowsHtml.count(u"<tr"_s) % 2 == 0;
+    return u"<table>\n%1<thead><tr>%2</tr></thead>\n<tbody>\n%3</tbody>\n<tbody class=\"table-end%4\">\n%5"
+           u"<tr class=\"footer-row\"><td class=\"footer\" colspan=\"%6\">%7</td></tr>\n</tbody>\n</table>"_s.arg(
+               htmlColumnGroup(columnClasses), htmlHeaderCells(headers), rowsHtml.left(lastRow),
+               evenEnd ? u" even-end"_s : QString(), rowsHtml.mid(lastRow), QString::number(headers.size()),
+               escapeHtml(footer));
+}
+
 QString htmlColumnGroup(const QStringList& columnClasses)
 {
     if (columnClasses.isEmpty())

@@ -64,6 +64,11 @@ struct PrintablePage {
 // A table of the header cells and ready body rows, whose cells the caller has escaped.
 [[nodiscard]] QString htmlTable(const QStringList& headers, const QString& rowsHtml,
                                 const QStringList& columnClasses = {});
+// The same table with a footer line under its rows: the last row and the footer share one block
+// that is never split, so the footer never starts a printed sheet alone, whatever the number of
+// rows. The footer's text is escaped.
+[[nodiscard]] QString htmlTableWithFooter(const QStringList& headers, const QString& rowsHtml,
+                                          const QStringList& columnClasses, const QString& footer);
 // The "<colgroup>" of one "<col>" per class, or nothing without classes.
 [[nodiscard]] QString htmlColumnGroup(const QStringList& columnClasses);
 // A print style sheet of the resources (assets/print/<name>.css); empty when there is none.
