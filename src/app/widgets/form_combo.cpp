@@ -140,6 +140,7 @@ void FormCombo::showPopup()
     setMaxVisibleItems(std::clamp(room / entryHeight, fewestShownEntries, mostShownEntries));
     QComboBox::showPopup();
     widenListToItsEntries();
+    keepListInWindow();
     if (currentIndex() >= 0 || m_openingIndex < 0 || m_openingIndex >= count())
         return;
     const QModelIndex opening = model()->index(m_openingIndex, modelColumn(), rootModelIndex());
@@ -163,6 +164,23 @@ void FormCombo::widenListToItsEntries()
     else
         geometry.setWidth(width);
     geometry.moveLeft(std::clamp(geometry.left(), room.left(), room.right() - width + 1));
+    list->setGeometry(geometry);
+}
+
+// A list that would hang past the window's bottom opens above the box, or as low as the window
+// lets it where it has no room above either.
+void FormCombo::keepListInWindow()
+{
+    QWidget* list = view()->window();
+    const QRect room(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    QRect geometry = list->geometry();
+    if (geometry.bottom() <= room.bottom())
+        return;
+    const int aboveBox = mapToGlobal(QPoint(0, 0)).y() - 1;
+    if (aboveBox - geometry.height() + 1 >= room.top())
+        geometry.moveBottom(aboveBox);
+    else
+        geometry.moveBottom(room.bottom());
     list->setGeometry(geometry);
 }
 

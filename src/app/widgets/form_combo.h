@@ -6,7 +6,7 @@
 // wider, whatever its entries. A long entry is cut with an ellipsis in the closed box, which then
 // carries the whole text as its tooltip; the open list grows beyond the box to its widest entry
 // and stays within its window: as wide as the window at most, and showing fewer entries at a time
-// when the window's bottom is near.
+// when the window's bottom is near; below the box, or above it where the window has no room below.
 class FormCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -35,6 +35,7 @@ private:
     [[nodiscard]] QString shownText() const;
     void updateToolTip();
     void widenListToItsEntries();
+    void keepListInWindow();
     [[nodiscard]] bool hasList() const;
     void takeFontIntoList();
 
