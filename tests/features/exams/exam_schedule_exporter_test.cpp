@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QRegularExpression>
 
 #include "core/export/branding_service.h"
 #include "features/exams/export/exam_schedule_exporter.h"
+#include "support/chromium_print.h"
 #include "support/printed_pages.h"
 #include "support/recording_launcher.h"
 #include "support/temp_folder.h"
@@ -259,6 +262,33 @@ TEST_F(ExamSchedulePageTest, aLongScheduleOfLongNamesFitsTheLandscapePaper)
     // The seat ranges of the 100-character hall wrap inside their column like every other name.
     EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\"><bdi dir=\"rtl\"><bdi>"_s + longHallName +
                               u"</bdi>: <span class=\"unit\">1 - 100</span></bdi><br>"_s));
+}
+
+// Printed as Chromium prints it, every mixed name reads in its order and every seat range whole:
+// the sheets' text, read in the order the glyphs stand, holds "C++" and never "++C".
+TEST_F(ExamSchedulePageTest, printedMixedNamesKeepTheirOrderAndRangesStayWhole)
+{
+    QList<Exam> exams = busyExamSchedule(40);
+    const QString subjects[] = {u"البرمجة بلغة C++"_s, u"مقدمة في C#"_s, u"Programming in C++"_s};
+    for (qsizetype index = 0; index < exams.size(); ++index) {
+        Exam& exam = exams[index];
+        exam.subjectName = RequiredText(subjects[index % 3]);
+        exam.seatAllocations = {{u"h1"_s, 61, 99, SeatPattern::All, index % 2 ? u"قاعة A1"_s : u"<Main Campus>"_s}};
+    }
+    const std::optional<QList<QStringList>> printed = printedSheets({html(exams)});
+    if (!printed)
+        GTEST_SKIP() << "chromium or pdftotext is not installed";
+    const QString text = printed->front().join(u'\n');
+    const auto named = [&exams](const QString& name) {
+        return std::ranges::count_if(exams,
+                                     [&name](const Exam& exam) { return exam.subjectName.text().contains(name); });
+    };
+    EXPECT_EQ(text.count(u"C++"_s), named(u"C++"_s)) << "every Arabic-first and Latin-first name";
+    EXPECT_EQ(text.count(u"C#"_s), named(u"C#"_s));
+    for (const char* reversed : {"++C", "#C", ">Main Campus<"})
+        EXPECT_FALSE(text.contains(QLatin1String(reversed))) << reversed;
+    // A range on one line, its first seat on the right: drawn "99 - 61".
+    EXPECT_EQ(text.count(u"99 - 61"_s), exams.size());
 }
 
 TEST_F(ExamSchedulePageTest, withoutBrandingOrListTheHeadingAndHeaderRowStand)
