@@ -134,10 +134,13 @@ CellTextLines wrappedLines(const QString& text, const QFont& font, int width, in
         if (result.lines.size() + 1 >= maxLines) {
             const QString rest = text.mid(line.textStart()).simplified();
             result.lines.append(elided(metrics, rest, width, keepsEnd ? Qt::ElideLeft : Qt::ElideRight));
-            result.cut = result.lines.back() != rest;
+            result.cut = result.cut || result.lines.back() != rest;
             break;
         }
-        result.lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+        // A word wider than a column that gave way is elided.
+        const QString shown = text.mid(line.textStart(), line.textLength()).trimmed();
+        result.lines.append(elided(metrics, shown, width));
+        result.cut = result.cut || result.lines.back() != shown;
     }
     layout.endLayout();
     return result;
