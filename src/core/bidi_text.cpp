@@ -7,6 +7,7 @@ namespace {
 
 constexpr char16_t firstStrongIsolate = 0x2068;
 constexpr char16_t leftToRightIsolate = 0x2066;
+constexpr char16_t rightToLeftIsolate = 0x2067;
 constexpr char16_t popDirectionalIsolate = 0x2069;
 
 } // namespace
@@ -24,17 +25,37 @@ const QRegularExpression latinLetter(QStringLiteral("[A-Za-z]"));
 
 } // namespace
 
+QList<TextSpan> latinNameSpans(const QString& line)
+{
+    QList<TextSpan> spans;
+    for (const QRegularExpressionMatch& match : nonArabicStretch.globalMatch(line)) {
+        if (match.captured().contains(latinLetter))
+            spans.append({match.capturedStart(), match.capturedLength()});
+    }
+    return spans;
+}
+
 QString latinNamesIsolated(const QString& line)
 {
     QString result;
     qsizetype done = 0;
-    for (const QRegularExpressionMatch& match : nonArabicStretch.globalMatch(line)) {
-        if (!match.captured().contains(latinLetter))
-            continue;
-        result += line.mid(done, match.capturedStart() - done) + isolated(match.captured());
-        done = match.capturedEnd();
+    for (const TextSpan& span : latinNameSpans(line)) {
+        result += line.mid(done, span.start - done) + isolated(line.mid(span.start, span.length));
+        done = span.start + span.length;
     }
     return result + line.mid(done);
+}
+
+QString rightToLeftShown(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        if (line.isRightToLeft())
+            line = latinNamesIsolated(line);
+        else if (line.contains(latinLetter))
+            line = isolated(line);
+    }
+    return lines.join(u'\n');
 }
 
 QString linesIsolated(const QString& text)
@@ -43,6 +64,11 @@ QString linesIsolated(const QString& text)
     for (QString& line : lines)
         line = isolated(latinNamesIsolated(line));
     return lines.join(u'\n');
+}
+
+QString rightToLeft(const QString& text)
+{
+    return QChar(rightToLeftIsolate) + text + QChar(popDirectionalIsolate);
 }
 
 QString leftToRight(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Texts placed inside a right-to-left line keep their own order: a name such as "C++" or
@@ -16,5 +17,22 @@
 // Arabic around it, so that its signs stay with it.
 [[nodiscard]] QString latinNamesIsolated(const QString& line);
 
+// Where each of those stretches lies in the line: its start and its length.
+struct TextSpan {
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+[[nodiscard]] QList<TextSpan> latinNameSpans(const QString& line);
+
+// A text as it is to be read inside a right-to-left widget (a label, a field, a tooltip): in an
+// Arabic line each Latin name isolated, a line that starts in Latin isolated whole, so that
+// "البرمجة بلغة C++" and "Programming in C++" keep their signs; a text that needs no mark is
+// given back as it is.
+[[nodiscard]] QString rightToLeftShown(const QString& text);
+
 // A date, a clock time or a date-time, left to right as written ("2026-12-17 05:01:17").
 [[nodiscard]] QString leftToRight(const QString& text);
+
+// A seat range ("21 - 40") right to left, its first seat on the right, as it reads inside an
+// Arabic line ("قاعة 1: 21 - 40"), however the line around it is laid out.
+[[nodiscard]] QString rightToLeft(const QString& text);

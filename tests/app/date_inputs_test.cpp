@@ -12,6 +12,7 @@
 #include "app/date_time/date_dialogs.h"
 #include "app/date_time/date_entry_dialog.h"
 #include "app/date_time/date_input_field.h"
+#include "app/date_time/date_range_calendar_dialog.h"
 #include "app/date_time/date_range_entry_dialog.h"
 #include "app/date_time/time_input_field.h"
 #include "app/date_time/time_picker_dialog.h"
@@ -288,8 +289,9 @@ TEST(TimeInputField, thePickerOpensAtTheFieldsTimeInItsWrittenOrder)
         QTime expected;
         QString clock;
     };
-    const Case cases[] = {{u"9:30 م"_s, true, QTime(21, 30), u"٠٩:٣٠"_s},
-                          {u"11:05 ص"_s, false, QTime(11, 5), u"١١:٠٥"_s}};
+    // Western digits, as the field and every other text of the program write them.
+    const Case cases[] = {{u"9:30 م"_s, true, QTime(21, 30), u"09:30"_s},
+                          {u"11:05 ص"_s, false, QTime(11, 5), u"11:05"_s}};
     for (const Case& c : cases) {
         TimeInputField field(u"وقت البداية"_s, u"hint"_s);
         if (c.typed)
@@ -312,6 +314,22 @@ TEST(TimeInputField, thePickerOpensAtTheFieldsTimeInItsWrittenOrder)
                   drawnMiddle(shown, shown.indexOf(clock), direction))
             << qPrintable(shown);
         field.findChild<TimePickerDialog*>()->reject();
+    }
+}
+
+// The calendars read as the program writes: Arabic names, Western digits, and no day of a colour
+// of its own, the centre having no weekend the toolkit's red would stand for.
+TEST(DateRangeCalendarDialog, theCalendarsUseWesternDigitsAndNoWeekendColour)
+{
+    const DateRangeCalendarDialog dialog({QDate(2026, 12, 1), QDate(2026, 12, 17)}, QDate(2026, 1, 1),
+                                         QDate(2027, 12, 31), nullptr);
+    const QList<QCalendarWidget*> calendars = dialog.findChildren<QCalendarWidget*>();
+    ASSERT_EQ(calendars.size(), 2);
+    for (const QCalendarWidget* calendar : calendars) {
+        EXPECT_EQ(calendar->locale().toString(17), u"17"_s);
+        EXPECT_EQ(calendar->locale().monthName(12), u"ديسمبر"_s);
+        for (const Qt::DayOfWeek day : {Qt::Friday, Qt::Saturday, Qt::Sunday})
+            EXPECT_FALSE(calendar->weekdayTextFormat(day).hasProperty(QTextFormat::ForegroundBrush)) << day;
     }
 }
 

@@ -2,8 +2,12 @@
 
 #include <QLabel>
 
-// The title a kit dialog shows at its top ("dialogTitle").
+#include "support/shown_text.h"
+
+// The title a kit dialog shows at its top ("dialogTitle"), its words without the marks of their
+// reading order.
 inline QString shownTitle(const QWidget* dialog)
 {
-    return dialog->findChild<QLabel*>(QStringLiteral("dialogTitle"), Qt::FindDirectChildrenOnly)->text();
+    return withoutIsolates(
+        dialog->findChild<QLabel*>(QStringLiteral("dialogTitle"), Qt::FindDirectChildrenOnly)->text());
 }

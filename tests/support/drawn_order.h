@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QGlyphRun>
 #include <QString>
 #include <QTextLayout>
 
 // Where the characters of a one-line text stand once drawn in a paragraph of a direction, to
 // check the order a reader sees rather than the order the text is stored in.
 
-// The middle of the character at `index` as drawn.
+// The middle of the glyph drawn for the character at `index`. Taken from the glyphs themselves:
+// the cursor positions of a character beside a change of direction are those of the run beside it.
 inline qreal drawnMiddle(const QString& text, qsizetype index, Qt::LayoutDirection direction)
 {
     QTextLayout layout(text);
@@ -16,10 +18,8 @@ inline qreal drawnMiddle(const QString& text, qsizetype index, Qt::LayoutDirecti
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    int at = static_cast<int>(index);
-    const qreal leading = line.cursorToX(&at, QTextLine::Leading);
-    at = static_cast<int>(index);
-    return (leading + line.cursorToX(&at, QTextLine::Trailing)) / 2;
+    const QList<QGlyphRun> runs = line.glyphRuns(static_cast<int>(index), 1);
+    return runs.isEmpty() ? -1 : runs.first().boundingRect().center().x();
 }
 
 // Whether `part`, a left-to-right piece of `text`, is drawn in its written order: its first
@@ -28,4 +28,12 @@ inline bool drawnInWrittenOrder(const QString& text, const QString& part, Qt::La
 {
     const qsizetype start = text.indexOf(part);
     return start >= 0 && drawnMiddle(text, start, direction) < drawnMiddle(text, start + part.size() - 1, direction);
+}
+
+// Whether `part` reads right to left: its first character stands right of its last ("21 - 40"
+// drawn with 21 on the right).
+inline bool drawnRightToLeft(const QString& text, const QString& part, Qt::LayoutDirection direction)
+{
+    const qsizetype start = text.indexOf(part);
+    return start >= 0 && drawnMiddle(text, start, direction) > drawnMiddle(text, start + part.size() - 1, direction);
 }

@@ -101,9 +101,12 @@ inline void expectTableFitsItsPaper(const QString& html, const QString& pageSize
     EXPECT_TRUE(sheet.contains(QStringLiteral("tr { break-inside: avoid; page-break-inside: avoid; }")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("th, td, h1, h2, h3, p { unicode-bidi: plaintext; }")))
         << "each cell reads in its own direction";
-    for (const char* loosening : {"table-layout: auto", "white-space: nowrap", "break-all", "word-break: break-word",
+    for (const char* loosening : {"table-layout: auto", "break-all", "word-break: break-word",
                                   "overflow-wrap: anywhere", "overflow: hidden", "text-overflow"})
         EXPECT_FALSE(sheet.contains(QLatin1String(loosening))) << loosening;
+    // Only a unit (a date, a time, a seat range, a code) is kept from breaking, never a whole cell.
+    EXPECT_EQ(sheet.count(QStringLiteral("white-space: nowrap")), 1);
+    EXPECT_TRUE(sheet.contains(QStringLiteral(".unit { white-space: nowrap; }")));
 
     const qsizetype headerCells = html.count(QStringLiteral("<th>"));
     const QRegularExpression columnPattern(QStringLiteral("<col(?: class=\"([^\"]*)\")?>"));

@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 
 #include "app/date_time/date_texts_view.h"
@@ -17,7 +16,6 @@ DateRangeCalendarDialog::DateRangeCalendarDialog(const DateRange& initialRange, 
 {
     setWindowTitle(u"اختر الفترة من التقويم"_s);
     for (QCalendarWidget* calendar : {m_start, m_end}) {
-        calendar->setLocale(QLocale(QLocale::Arabic));
         calendar->setDateRange(firstDate, lastDate);
     }
     m_start->setSelectedDate(initialRange.start);

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
+#include <QTextCharFormat>
 
 #include "app/widgets/form_field.h"
 
@@ -32,11 +33,20 @@ FormField* dateTextField(const QString& hint, QWidget* parent)
     return new FormField({.hint = hint, .icon = AppIcon::Calendar, .compact = true}, parent);
 }
 
+QLocale westernDigitsArabic()
+{
+    // Libya's Arabic: the month names of Egypt's, the Saturday week start, Western digits.
+    return QLocale(QLocale::Arabic, QLocale::Libya);
+}
+
 QCalendarWidget* monthCalendar(QWidget* parent)
 {
     auto* calendar = new QCalendarWidget(parent);
+    calendar->setLocale(westernDigitsArabic());
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setAccessibleName(QStringLiteral("التقويم"));
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        calendar->setWeekdayTextFormat(Qt::DayOfWeek(day), QTextCharFormat());
     // Under the program's style sheet the day columns would otherwise keep a minimum wider than
     // the dialogs.
     if (auto* days = calendar->findChild<QTableView*>()) {

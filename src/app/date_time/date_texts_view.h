@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 class FormField;
@@ -15,5 +16,9 @@ class QWidget;
 [[nodiscard]] QLabel* noteLabel(const QString& text);
 // An outlined date text field (corner radius 4) with a date icon in front and its own error.
 [[nodiscard]] FormField* dateTextField(const QString& hint, QWidget* parent);
-// A month calendar without week numbers whose day columns fit its width.
+// Arabic month, day and clock names with the Western digits the program writes everywhere
+// ("08:00 ص", "2026/12/17").
+[[nodiscard]] QLocale westernDigitsArabic();
+// A month calendar in that locale, without week numbers and without days of its own colour (the
+// program has no weekend), whose day columns fit its width.
 [[nodiscard]] QCalendarWidget* monthCalendar(QWidget* parent);

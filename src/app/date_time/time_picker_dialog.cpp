@@ -1,10 +1,11 @@
 #include "app/date_time/time_picker_dialog.h"
 
 #include <QDialogButtonBox>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+
+#include "app/date_time/date_texts_view.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +17,7 @@ TimePickerDialog::TimePickerDialog(const QTime& initialTime, QWidget* parent)
     m_edit->setAccessibleName(u"الوقت"_s);
     // A right-to-left time edit mirrors the order of its sections, which leaves the Arabic digits
     // reading minutes before hours; the mirrored format gives back the written "٠٩:٣٠ م".
-    m_edit->setLocale(QLocale(QLocale::Arabic));
+    m_edit->setLocale(westernDigitsArabic());
     m_edit->setLayoutDirection(Qt::RightToLeft);
     m_edit->setDisplayFormat(QStringLiteral("AP mm:hh"));
     auto* buttons = new QDialogButtonBox(this);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/open_modal.h"
+#include "core/bidi_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +14,7 @@ namespace {
 
 QLabel* line(const QString& text, const QString& role, const QString& objectName, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(rightToLeftShown(text), parent);
     label->setObjectName(objectName);
     label->setWordWrap(true);
     if (!role.isEmpty())

@@ -1,10 +1,11 @@
 #include "app/dialogs/responsive_text.h"
 
 #include "app/dialogs/responsive_helper.h"
+#include "core/bidi_text.h"
 
 ResponsiveText::ResponsiveText(const QString& text, double baseFontSize, std::optional<QFont> style,
                                std::optional<Qt::Alignment> alignment, QWidget* parent)
-    : QLabel(text, parent), m_baseFontSize(baseFontSize), m_style(style.value_or(font()))
+    : QLabel(rightToLeftShown(text), parent), m_baseFontSize(baseFontSize), m_style(style.value_or(font()))
 {
     setWordWrap(true);
     if (alignment)

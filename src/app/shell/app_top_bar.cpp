@@ -14,6 +14,7 @@
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/user_avatar.h"
+#include "core/bidi_text.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 
@@ -122,8 +123,8 @@ void AppTopBar::showUser()
     m_userArea->setVisible(authenticated != nullptr);
     if (!authenticated)
         return;
-    m_name->setText(authenticated->user.fullName.text());
-    m_role->setText(authenticated->user.role.label());
+    m_name->setText(rightToLeftShown(authenticated->user.fullName.text()));
+    m_role->setText(rightToLeftShown(authenticated->user.role.label()));
     m_avatar->setName(authenticated->user.fullName.text());
 }
 

@@ -4,8 +4,11 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/startup/startup.h"
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
 #include "app/widgets/after_first_paint.h"
 #include "database/database_file.h"
 #include "platform/single_instance.h"
@@ -13,6 +16,20 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int noticeIconSize = 48;
+
+// In the program's look: the theme's icon, not the platform's.
+void showAlreadyOpenNotice()
+{
+    QMessageBox notice(QMessageBox::NoIcon, QString::fromLatin1(programTitle),
+                       u"البرنامج مفتوح بالفعل على هذا الجهاز. تم إظهار نافذته المفتوحة، "
+                       u"يرجى متابعة العمل فيها."_s,
+                       QMessageBox::Ok);
+    notice.setIconPixmap(appIconPixmap(AppIcon::Info, AppTheme::primary, noticeIconSize));
+    notice.button(QMessageBox::Ok)->setIcon(QIcon());
+    notice.exec();
+}
 
 void bringToFront(QMainWindow& window)
 {
@@ -41,9 +58,7 @@ bool DatabaseClaim::isOurs()
         return true;
     if (m_instance->claim() == SingleInstance::Claim::HeldElsewhere) {
         delete std::exchange(m_instance, nullptr);
-        QMessageBox::information(nullptr, QString::fromLatin1(programTitle),
-                                 u"البرنامج مفتوح بالفعل على هذا الجهاز. تم إظهار نافذته المفتوحة، "
-                                 u"يرجى متابعة العمل فيها."_s);
+        showAlreadyOpenNotice();
         return false;
     }
     QObject::connect(m_instance, &SingleInstance::activationRequested, &m_window,

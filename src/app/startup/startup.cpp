@@ -15,6 +15,7 @@
 #include "app/theme/app_theme.h"
 #include "app/widgets/accessible_names.h"
 #include "app/widgets/keyboard_access.h"
+#include "app/widgets/mixed_text_tool_tips.h"
 #include "app/widgets/wheel_guard.h"
 #include "core/app_config.h"
 #include "core/exceptions.h"
@@ -120,6 +121,7 @@ std::optional<int> startTovlira(QMainWindow& window)
     WheelGuard::install(*qApp);
     AccessibleNames::install(*qApp);
     KeyboardAccess::install(*qApp);
+    MixedTextToolTips::install(*qApp);
     if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
         return abortStartup(*problem);
     if (!claim.isOurs())

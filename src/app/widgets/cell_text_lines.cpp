@@ -61,7 +61,8 @@ struct LinesKey {
 
 size_t qHash(const LinesKey& key, size_t seed)
 {
-    return qHashMulti(seed, key.text, key.font, key.width, key.rule.maxLines, key.rule.unbroken, key.rule.elidedBefore);
+    return qHashMulti(seed, key.text, key.font, key.width, key.rule.maxLines, key.rule.unbroken, key.rule.elidedBefore,
+                      key.rule.keepsEnd);
 }
 
 struct HeightKey {
@@ -88,15 +89,16 @@ int widthOf(const QFont& font, const QString& text)
     return widths.of({text, font}, [&] { return widthOf(QFontMetricsF(font), text); });
 }
 
-// The text, or as much of it as fits with the ellipsis. Qt measures the kept letters before they
-// join the ellipsis, so the result is measured again until it fits.
-QString elided(const QFontMetricsF& metrics, const QString& text, int width)
+// The text, or as much of it as fits with the ellipsis (its start, or with `Qt::ElideLeft` its
+// end). Qt measures the kept letters before they join the ellipsis, so the result is measured
+// again until it fits.
+QString elided(const QFontMetricsF& metrics, const QString& text, int width, Qt::TextElideMode mode = Qt::ElideRight)
 {
     if (widthOf(metrics, text) <= width)
         return text;
     QString result;
     for (int room = width; room >= 0; room -= elisionSlack) {
-        result = metrics.elidedText(text, Qt::ElideRight, room);
+        result = metrics.elidedText(text, mode, room);
         if (widthOf(metrics, result) <= width)
             break;
     }
@@ -115,8 +117,8 @@ QString fittedLine(const QString& line, const QFontMetricsF& metrics, int width,
 }
 
 // Words wrapped onto at most `maxLines` lines, never inside a word; the last line takes the
-// rest of the text, elided.
-CellTextLines wrappedLines(const QString& text, const QFont& font, int width, int maxLines)
+// rest of the text, elided at its end, or at its start where the text keeps its end.
+CellTextLines wrappedLines(const QString& text, const QFont& font, int width, int maxLines, bool keepsEnd)
 {
     // A line break of the text stays one in the layout.
     QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), font);
@@ -131,11 +133,14 @@ CellTextLines wrappedLines(const QString& text, const QFont& font, int width, in
         line.setLineWidth(width);
         if (result.lines.size() + 1 >= maxLines) {
             const QString rest = text.mid(line.textStart()).simplified();
-            result.lines.append(elided(metrics, rest, width));
-            result.cut = result.lines.back() != rest;
+            result.lines.append(elided(metrics, rest, width, keepsEnd ? Qt::ElideLeft : Qt::ElideRight));
+            result.cut = result.cut || result.lines.back() != rest;
             break;
         }
-        result.lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+        // A word wider than a column that gave way is elided.
+        const QString shown = text.mid(line.textStart(), line.textLength()).trimmed();
+        result.lines.append(elided(metrics, shown, width));
+        result.cut = result.cut || result.lines.back() != shown;
     }
     layout.endLayout();
     return result;
@@ -145,7 +150,7 @@ CellTextLines linesAt(const QString& text, const QFont& font, int width, const C
 {
     const QFontMetricsF metrics(font);
     if (!rule.unbroken)
-        return wrappedLines(text, font, width, qMax(1, rule.maxLines));
+        return wrappedLines(text, font, width, qMax(1, rule.maxLines), rule.keepsEnd);
     CellTextLines result;
     for (const QString& line : text.split(u'\n')) {
         result.lines.append(fittedLine(line, metrics, width, rule.elidedBefore));

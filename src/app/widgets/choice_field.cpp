@@ -8,28 +8,26 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStringListModel>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
-#include "core/bidi_text.h"
+#include "app/widgets/mixed_text_delegate.h"
 
 namespace {
 
 constexpr int listMaxHeight = 220;
 
-// Each choice reads in its own direction inside the right-to-left list ("C++", not "++C"); the
-// entry under the pointer keeps the completer's focus mark.
-class ChoiceDelegate : public QStyledItemDelegate {
+// Each choice reads in its own order inside the right-to-left list ("البرمجة بلغة C++", not
+// "++C"); the entry under the pointer keeps the completer's focus mark.
+class ChoiceDelegate : public MixedTextDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using MixedTextDelegate::MixedTextDelegate;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->text = isolated(option->text);
+        MixedTextDelegate::initStyleOption(option, index);
         option->showDecorationSelected = true;
         if (const auto* list = qobject_cast<const QAbstractItemView*>(option->widget);
             list && list->currentIndex() == index)

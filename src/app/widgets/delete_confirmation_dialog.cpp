@@ -8,6 +8,7 @@
 #include "app/dialogs/open_modal.h"
 #include "app/widgets/common_texts.h"
 #include "app/widgets/info_box.h"
+#include "core/bidi_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +20,7 @@ DeleteConfirmationDialog::DeleteConfirmationDialog(const DeleteQuestion& questio
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* text = new QLabel(question.question, content);
+    auto* text = new QLabel(rightToLeftShown(question.question), content);
     text->setObjectName(u"deleteQuestion"_s);
     text->setWordWrap(true);
     layout->addWidget(text);

@@ -1,8 +1,16 @@
 #include "app/widgets/field_line_edit.h"
 
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <QToolButton>
+
+#include "core/bidi_text.h"
+
 namespace {
 
 constexpr int shortestShownDigits = 4;
+// The gap the line edit keeps between its frame's contents and its text.
+constexpr int textGap = 2;
 
 } // namespace
 
@@ -13,4 +21,47 @@ QSize FieldLineEdit::minimumSizeHint() const
     const int room = metrics.horizontalAdvance(QLatin1Char('0')) * shortestShownDigits;
     size.rwidth() -= qMax(0, metrics.maxWidth() - room);
     return size;
+}
+
+QString FieldLineEdit::shownText() const
+{
+    return echoMode() == QLineEdit::Normal ? rightToLeftShown(text()) : QString();
+}
+
+// While it is edited the field shows what is typed as typed, its cursor and selection with it.
+bool FieldLineEdit::drawsItsOwnText() const
+{
+    return !hasFocus() && echoMode() == QLineEdit::Normal && shownText() != text();
+}
+
+void FieldLineEdit::paintEvent(QPaintEvent* event)
+{
+    if (!drawsItsOwnText()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect area = textArea(panel);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(area, int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine,
+                     fontMetrics().elidedText(shownText(), Qt::ElideRight, area.width()));
+}
+
+// The contents less the margins and the side buttons (a drop-down arrow, a clear button).
+QRect FieldLineEdit::textArea(const QStyleOptionFrame& panel) const
+{
+    QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    area.adjust(textGap, 0, -textGap, 0);
+    for (const QToolButton* side : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (side->isHidden())
+            continue;
+        if (side->geometry().center().x() < width() / 2)
+            area.setLeft(qMax(area.left(), side->geometry().right() + 1));
+        else
+            area.setRight(qMin(area.right(), side->geometry().left() - 1));
+    }
+    return area;
 }

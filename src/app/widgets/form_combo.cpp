@@ -9,6 +9,7 @@
 #include <QStylePainter>
 #include <QtMath>
 
+#include "app/widgets/mixed_text_delegate.h"
 #include "core/bidi_text.h"
 
 namespace {
@@ -95,6 +96,11 @@ int FormCombo::shownTextWidth() const
     return qMax(0, width);
 }
 
+QString FormCombo::drawnText() const
+{
+    return rightToLeftShown(fontMetrics().elidedText(shownText(), Qt::ElideRight, shownTextWidth()));
+}
+
 bool FormCombo::isTextElided() const
 {
     return fontMetrics().horizontalAdvance(shownText()) > shownTextWidth();
@@ -112,18 +118,17 @@ void FormCombo::paintEvent(QPaintEvent*)
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+    if (currentIndex() < 0 && !placeholderText().isEmpty())
         option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
-        option.currentText = placeholderText();
-    }
-    // The chosen entry reads in its own direction, as it does in the open list.
-    option.currentText = isolated(fontMetrics().elidedText(option.currentText, Qt::ElideRight, shownTextWidth()));
+    option.currentText = drawnText();
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void FormCombo::showPopup()
 {
     takeFontIntoList();
+    if (!qobject_cast<MixedTextDelegate*>(itemDelegate()))
+        setItemDelegate(new MixedTextDelegate(this));
     // The open list is as wide as its widest entry where the window has room; past the window's
     // edge an entry is elided.
     view()->setTextElideMode(Qt::ElideRight);
@@ -135,6 +140,7 @@ void FormCombo::showPopup()
     setMaxVisibleItems(std::clamp(room / entryHeight, fewestShownEntries, mostShownEntries));
     QComboBox::showPopup();
     widenListToItsEntries();
+    keepListInWindow();
     if (currentIndex() >= 0 || m_openingIndex < 0 || m_openingIndex >= count())
         return;
     const QModelIndex opening = model()->index(m_openingIndex, modelColumn(), rootModelIndex());
@@ -158,6 +164,23 @@ void FormCombo::widenListToItsEntries()
     else
         geometry.setWidth(width);
     geometry.moveLeft(std::clamp(geometry.left(), room.left(), room.right() - width + 1));
+    list->setGeometry(geometry);
+}
+
+// A list that would hang past the window's bottom opens above the box, or as low as the window
+// lets it where it has no room above either.
+void FormCombo::keepListInWindow()
+{
+    QWidget* list = view()->window();
+    const QRect room(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    QRect geometry = list->geometry();
+    if (geometry.bottom() <= room.bottom())
+        return;
+    const int aboveBox = mapToGlobal(QPoint(0, 0)).y() - 1;
+    if (aboveBox - geometry.height() + 1 >= room.top())
+        geometry.moveBottom(aboveBox);
+    else
+        geometry.moveBottom(room.bottom());
     list->setGeometry(geometry);
 }
 

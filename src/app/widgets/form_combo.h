@@ -6,7 +6,7 @@
 // wider, whatever its entries. A long entry is cut with an ellipsis in the closed box, which then
 // carries the whole text as its tooltip; the open list grows beyond the box to its widest entry
 // and stays within its window: as wide as the window at most, and showing fewer entries at a time
-// when the window's bottom is near.
+// when the window's bottom is near; below the box, or above it where the window has no room below.
 class FormCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -14,6 +14,9 @@ public:
 
     // Whether the closed box cuts the text it shows.
     [[nodiscard]] bool isTextElided() const;
+    // The text the closed box draws: the chosen entry or the placeholder, elided to its room, in
+    // its reading order as in the open list.
+    [[nodiscard]] QString drawnText() const;
     // The entry the open list shows marked while nothing is chosen, so a long list opens at the
     // likely choice; opening chooses nothing. None (-1) unless set.
     void setOpeningIndex(int index) { m_openingIndex = index; }
@@ -32,6 +35,7 @@ private:
     [[nodiscard]] QString shownText() const;
     void updateToolTip();
     void widenListToItsEntries();
+    void keepListInWindow();
     [[nodiscard]] bool hasList() const;
     void takeFontIntoList();
 

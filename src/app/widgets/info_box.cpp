@@ -6,6 +6,7 @@
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "core/bidi_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -63,16 +64,26 @@ InfoBox::InfoBox(const InfoBoxContent& content, QWidget* parent) : QFrame(parent
 
 void InfoBox::setLines(const QStringList& lines)
 {
-    m_lines->setText(lines.join(u'\n'));
+    m_text = lines.join(u'\n');
+    showLines();
     m_lines->setVisible(!lines.isEmpty());
 }
 
 void InfoBox::setLinesSelectable()
 {
     m_lines->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    showLines();
+}
+
+// Lines the user copies (a path, an address) are shown exactly as they are, without the marks that
+// keep a mixed text in its reading order.
+void InfoBox::showLines()
+{
+    const bool copied = m_lines->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+    m_lines->setText(copied ? m_text : rightToLeftShown(m_text));
 }
 
 QString InfoBox::text() const
 {
-    return m_lines->text();
+    return m_text;
 }

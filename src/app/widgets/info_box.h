@@ -28,5 +28,8 @@ public:
     [[nodiscard]] QString text() const;
 
 private:
+    void showLines();
+
     QLabel* m_lines;
+    QString m_text;
 };

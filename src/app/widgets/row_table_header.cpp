@@ -93,6 +93,12 @@ void RowTableHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int log
 {
     QHeaderView::initStyleOptionForIndex(option, logicalIndex);
     option->textAlignment = Qt::Alignment::fromInt(option->textAlignment.toInt() | Qt::TextWordWrap);
+    // A column that gave way below its title's longest word shows the title elided on one line.
+    if (sectionSize(logicalIndex) < leastWidth(logicalIndex)) {
+        const QString title = option->text;
+        option->text =
+            titleMetrics().elidedText(title, Qt::ElideRight, sectionSize(logicalIndex) - margins(logicalIndex, title));
+    }
 }
 
 void RowTableHeader::changeEvent(QEvent* event)

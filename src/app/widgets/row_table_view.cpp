@@ -1,7 +1,9 @@
 #include "app/widgets/row_table_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numeric>
 
 #include <QEvent>
 #include <QHeaderView>
@@ -22,6 +24,40 @@ namespace {
 
 // The rows of a new list whose words set the columns' least widths.
 constexpr int sampledRows = 24;
+// A column narrower than this (a position, a count) never gives way.
+constexpr int leastGivingWidth = 48;
+
+// When even the least widths do not fit, the wrapped text columns give way, the least needed
+// first: those of the smallest share of the table, each down to half its least width, in
+// proportion to what it holds above that. Their longest words are elided rather than the table
+// scrolling sideways; dates, times, ranges and codes keep their widths.
+void squeezeIntoRoom(std::vector<int>& least, const std::vector<int>& weights, const std::vector<bool>& givesWay,
+                     int room)
+{
+    std::vector<int> levels;
+    for (size_t column = 0; column < least.size(); ++column) {
+        if (givesWay[column])
+            levels.push_back(weights[column]);
+    }
+    std::ranges::sort(levels);
+    const auto [end, last] = std::ranges::unique(levels);
+    levels.erase(end, last);
+    for (const int level : levels) {
+        const int excess = std::accumulate(least.begin(), least.end(), 0) - room;
+        if (excess <= 0)
+            return;
+        int spare = 0;
+        for (size_t column = 0; column < least.size(); ++column)
+            spare += givesWay[column] && weights[column] == level ? least[column] - least[column] / 2 : 0;
+        if (spare <= 0)
+            continue;
+        const double given = std::min(1.0, double(excess) / spare);
+        for (size_t column = 0; column < least.size(); ++column) {
+            if (givesWay[column] && weights[column] == level)
+                least[column] -= int(std::ceil((least[column] - least[column] / 2) * given));
+        }
+    }
+}
 
 // While it updates, a header finds where each resized row stands by walking every row above it;
 // with its updates off it only stores the heights, which the view lays out once afterwards.
@@ -138,19 +174,23 @@ void RowTableView::findLeastWidths()
     QAbstractItemModel* shown = QTableView::model();
     const int rows = qMin(shown->rowCount(), sampledRows);
     m_leastWidths.assign(size_t(m_rowModel->columnCount()), 0);
+    m_givesWay.assign(size_t(m_rowModel->columnCount()), false);
     for (int column = 0; column < m_rowModel->columnCount(); ++column) {
         int least = m_header->leastWidth(column);
         for (int row = 0; row < rows; ++row)
             least = qMax(least, RowTableDelegate::leastWidth(option, shown->index(row, column)));
         m_leastWidths[size_t(column)] = least;
+        const QVariant rule = rows > 0 ? shown->index(0, column).data(RowTableModelBase::LineRuleRole) : QVariant();
+        m_givesWay[size_t(column)] = m_rowModel->columnKind(column) == CellKind::Text && least >= leastGivingWidth &&
+                                     !(rule.isValid() && rule.value<CellLines>().unbroken);
     }
     shareWidth();
 }
 
 // Each column gets its weight's share of the width; a column whose share is below its least
 // width takes that, and the others share what is left. When even the least widths do not fit,
-// the table scrolls sideways. No least width passes half the table's: one word of thousands of
-// letters does not push the other columns out of view.
+// the wrapped text columns give way (squeezeIntoRoom), and only then does the table scroll sideways. No least width
+// passes half the table's: one word of thousands of letters does not push the other columns out of view.
 void RowTableView::shareWidth()
 {
     if (!m_rowModel || m_leastWidths.size() != size_t(m_rowModel->columnCount()))
@@ -159,6 +199,10 @@ void RowTableView::shareWidth()
     std::vector<int> least(m_leastWidths);
     for (int& width : least)
         width = qMin(width, viewport()->width() / 2);
+    std::vector<int> weights(static_cast<size_t>(columns), 0);
+    for (int column = 0; column < columns; ++column)
+        weights[size_t(column)] = m_rowModel->columnWidth(column);
+    squeezeIntoRoom(least, weights, m_givesWay, viewport()->width());
     std::vector<int> widths(least);
     std::vector<bool> atLeast(size_t(columns), false);
     bool settled = false;

@@ -70,6 +70,8 @@ private:
     std::vector<bool> m_measured;
     // Each column's least width, from its title and the first rows' longest words.
     std::vector<int> m_leastWidths;
+    // The columns whose words may be elided when even the least widths do not fit (wrapped text).
+    std::vector<bool> m_givesWay;
     // A list came while the table was hidden: its least widths wait until it shows.
     bool m_leastWidthsDue = false;
 };

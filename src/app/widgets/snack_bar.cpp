@@ -2,6 +2,7 @@
 
 #include "app/theme/style_role.h"
 #include "app/widgets/common_texts.h"
+#include "core/bidi_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -66,7 +67,7 @@ SnackBar* SnackBar::shownIn(const QWidget* anchor)
 
 QString SnackBar::text() const
 {
-    return m_label->text();
+    return m_text;
 }
 
 void SnackBar::dismiss()
@@ -78,7 +79,8 @@ void SnackBar::dismiss()
 void SnackBar::present(const QString& text, Kind kind, std::chrono::milliseconds duration)
 {
     m_kind = kind;
-    m_label->setText(text);
+    m_text = text;
+    m_label->setText(rightToLeftShown(text));
     setStyleRole(this, "snackKind", kindName(kind));
     place();
     QFrame::show();

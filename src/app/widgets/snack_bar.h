@@ -41,6 +41,8 @@ private:
     void place();
 
     QLabel* m_label;
+    // As given; the label shows it in its reading order.
+    QString m_text;
     QTimer* m_timer;
     Kind m_kind = Kind::Info;
 };

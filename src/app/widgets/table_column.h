@@ -16,11 +16,14 @@ enum class CellKind { Text, Chip, Progress, Actions };
 // last one elided; an unbroken text keeps each of its lines ('\n') whole on one line (a date, a
 // time, a seat range), its column at least as wide as its widest line. An unbroken line too wide
 // for its cell loses the end of what stands before its last `elidedBefore` and keeps the rest
-// whole ("قاعة…: 62 - 100"). A cut text shows whole as the cell's tooltip.
+// whole ("قاعة…: 62 - 100"). A wrapped text that `keepsEnd` loses the middle rather than the end,
+// its last line showing how it ends ("البرمجة" / "…بلغة C++"), where its last words tell texts
+// apart. A cut text shows whole as the cell's tooltip.
 struct CellLines {
     int maxLines = 2;
     bool unbroken = false;
     QString elidedBefore;
+    bool keepsEnd = false;
 
     bool operator==(const CellLines&) const = default;
 };

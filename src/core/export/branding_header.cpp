@@ -66,7 +66,25 @@ QString extractionTimeText(const QDateTime& time)
 
 QString isolatedHtml(const QString& text)
 {
-    return u"<bdi>"_s + escapeHtml(text) + u"</bdi>"_s;
+    const QList<TextSpan> names = latinNameSpans(text);
+    const bool oneName = names.size() == 1 && names.front().length == text.size();
+    return u"<bdi>"_s + (oneName ? escapeHtml(text) : latinNamesIsolatedHtml(text)) + u"</bdi>"_s;
+}
+
+QString latinNamesIsolatedHtml(const QString& text)
+{
+    QString html;
+    qsizetype done = 0;
+    for (const TextSpan& span : latinNameSpans(text)) {
+        html += escapeHtml(text.mid(done, span.start - done)) + isolatedHtml(text.mid(span.start, span.length));
+        done = span.start + span.length;
+    }
+    return html + escapeHtml(text.mid(done));
+}
+
+QString unitHtml(const QString& text)
+{
+    return u"<span class=\"unit\">"_s + escapeHtml(text) + u"</span>"_s;
 }
 
 QString escapeHtml(const QString& text)

@@ -23,8 +23,16 @@ class QDateTime;
 [[nodiscard]] QString escapeHtml(const QString& text);
 
 // The escaped text isolated in its own direction (a <bdi>), for a name placed inside a line of
-// other text, so that "Programming in C++" keeps its order in the right-to-left page.
+// other text, so that "Programming in C++" keeps its order in the right-to-left page; the Latin
+// names inside an Arabic one are isolated as well.
 [[nodiscard]] QString isolatedHtml(const QString& text);
+// The escaped text with each of its Latin names in a <bdi>, as the screen isolates them: a cell
+// "البرمجة بلغة C++" keeps its "++" after the name, a cell "Programming in C++" reads left to right.
+[[nodiscard]] QString latinNamesIsolatedHtml(const QString& text);
+
+// The escaped text as one unit that never breaks across lines: a date, a time, a seat range, a
+// course code.
+[[nodiscard]] QString unitHtml(const QString& text);
 
 // True for a non-empty text that decodes as standard Base64.
 [[nodiscard]] bool isValidBase64(const QString& text);

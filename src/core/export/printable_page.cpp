@@ -49,14 +49,6 @@ QString footerBlock(const QString& footer)
     return u"<div class=\"footer\"><p>%1</p></div>\n"_s.arg(escapeHtml(footer));
 }
 
-QString cells(const QStringList& texts, QStringView tag)
-{
-    QString html;
-    for (const QString& text : texts)
-        html += u"<%1>%2</%1>"_s.arg(tag, escapeHtml(text));
-    return html;
-}
-
 } // namespace
 
 QString PrintablePage::html() const
@@ -84,14 +76,22 @@ Result<QString> openPrintablePage(const PrintablePage& page)
 
 QString htmlHeaderCells(const QStringList& headers)
 {
-    return cells(headers, u"th");
+    QString html;
+    for (const QString& header : headers)
+        html += u"<th>%1</th>"_s.arg(latinNamesIsolatedHtml(header));
+    return html;
 }
 
-QString htmlRows(const QList<QStringList>& rows)
+QString htmlRows(const QList<QStringList>& rows, const QList<qsizetype>& unitColumns)
 {
     QString html;
-    for (const QStringList& row : rows)
-        html += u"<tr>"_s + cells(row, u"td") + u"</tr>\n"_s;
+    for (const QStringList& row : rows) {
+        html += u"<tr>"_s;
+        for (qsizetype column = 0; column < row.size(); ++column)
+            html += u"<td>%1</td>"_s.arg(unitColumns.contains(column) ? unitHtml(row[column])
+                                                                      : latinNamesIsolatedHtml(row[column]));
+        html += u"</tr>\n"_s;
+    }
     return html;
 }
 
@@ -104,6 +104,19 @@ QString htmlTable(const QStringList& headers, const QString& rowsHtml, const QSt
 {
     return u"<table>\n%1<thead><tr>%2</tr></thead>\n<tbody>\n%3</tbody>\n</table>"_s.arg(
         htmlColumnGroup(columnClasses), htmlHeaderCells(headers), rowsHtml);
+}
+
+QString htmlTableWithFooter(const QStringList& headers, const QString& rowsHtml, const QStringList& columnClasses,
+                            const QString& footer)
+{
+    const qsizetype lastRow = qMax<qsizetype>(0, rowsHtml.lastIndexOf(u"<tr"_s));
+    // The rows before the last keep their stripes; the block of the last row carries its own.
+    const bool evenEnd = rowsHtml.count(u"<tr"_s) % 2 == 0;
+    return u"<table>\n%1<thead><tr>%2</tr></thead>\n<tbody>\n%3</tbody>\n<tbody class=\"table-end%4\">\n%5"
+           u"<tr class=\"footer-row\"><td class=\"footer\" colspan=\"%6\">%7</td></tr>\n</tbody>\n</table>"_s.arg(
+               htmlColumnGroup(columnClasses), htmlHeaderCells(headers), rowsHtml.left(lastRow),
+               evenEnd ? u" even-end"_s : QString(), rowsHtml.mid(lastRow), QString::number(headers.size()),
+               escapeHtml(footer));
 }
 
 QString htmlColumnGroup(const QStringList& columnClasses)

@@ -51,10 +51,11 @@ struct PrintablePage {
 // The same with the registered launcher.
 [[nodiscard]] Result<QString> openPrintablePage(const PrintablePage& page);
 
-// "<th>" cells of the texts, escaped, joined with nothing between them.
+// "<th>" cells of the texts, escaped, their Latin names isolated, joined with nothing between them.
 [[nodiscard]] QString htmlHeaderCells(const QStringList& headers);
-// One "<tr>" of escaped "<td>" cells per row.
-[[nodiscard]] QString htmlRows(const QList<QStringList>& rows);
+// One "<tr>" of such "<td>" cells per row; the cells of the `unitColumns` are units that never
+// break (a code, a date).
+[[nodiscard]] QString htmlRows(const QList<QStringList>& rows, const QList<qsizetype>& unitColumns = {});
 // A table of the header cells and the rows. `columnClasses` holds one class per column, whose width
 // the page's style sheet sets (a column without a width shares what the others leave); the shared
 // table rules lay the columns out by these widths, not by their texts.
@@ -63,6 +64,11 @@ struct PrintablePage {
 // A table of the header cells and ready body rows, whose cells the caller has escaped.
 [[nodiscard]] QString htmlTable(const QStringList& headers, const QString& rowsHtml,
                                 const QStringList& columnClasses = {});
+// The same table with a footer line under its rows: the last row and the footer share one block
+// that is never split, so the footer never starts a printed sheet alone, whatever the number of
+// rows. The footer's text is escaped.
+[[nodiscard]] QString htmlTableWithFooter(const QStringList& headers, const QString& rowsHtml,
+                                          const QStringList& columnClasses, const QString& footer);
 // The "<colgroup>" of one "<col>" per class, or nothing without classes.
 [[nodiscard]] QString htmlColumnGroup(const QStringList& columnClasses);
 // A print style sheet of the resources (assets/print/<name>.css); empty when there is none.

@@ -295,7 +295,7 @@ TEST_F(PageLookTest, noPageCutsALabelOrAHintAtEitherWindowSize)
     }
 }
 
-TEST_F(PageLookTest, examListsShowWholeRowsWithoutScrollingSidewaysAtTheWiderSize)
+TEST_F(PageLookTest, examListsShowWholeRowsWithoutScrollingSideways)
 {
     signInAsAdministrator();
     struct Case {
@@ -315,9 +315,7 @@ TEST_F(PageLookTest, examListsShowWholeRowsWithoutScrollingSidewaysAtTheWiderSiz
         ASSERT_NE(table, nullptr) << qPrintable(c.path);
         const QString where = u"%1 at %2x%3"_s.arg(c.path).arg(c.size.width()).arg(c.size.height());
         EXPECT_GE(wholeRowsInView(*table), c.leastRows) << qPrintable(where);
-        if (c.size.width() >= 1280) {
-            EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << qPrintable(where);
-        }
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << qPrintable(where);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "app/startup/startup.h"
 #include "app/startup/startup_error_app.h"
 #include "app/startup/window_placement.h"
+#include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/after_first_paint.h"
 #include "app/widgets/friendly_error_view.h"
@@ -219,9 +220,11 @@ TEST_F(ProgramStartTest, aSecondStartOnTheSameDatabaseHandsOverAndTouchesNothing
     SingleInstanceHolder running(database);
     ASSERT_EQ(running.nextLine(), u"held"_s);
     QString notice;
-    QTimer::singleShot(0, [&notice] {
+    QImage noticeIcon;
+    QTimer::singleShot(0, [&notice, &noticeIcon] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             notice = box->text();
+            noticeIcon = box->iconPixmap().toImage();
             box->accept();
         }
     });
@@ -229,6 +232,7 @@ TEST_F(ProgramStartTest, aSecondStartOnTheSameDatabaseHandsOverAndTouchesNothing
     EXPECT_EQ(startTovlira(*window), std::optional(0));
 
     EXPECT_TRUE(notice.contains(u"البرنامج مفتوح بالفعل"_s)) << notice.toStdString();
+    EXPECT_EQ(noticeIcon, appIconPixmap(AppIcon::Info, AppTheme::primary, 48).toImage()) << "the theme's icon";
     EXPECT_EQ(running.nextLine(), u"front"_s);
     EXPECT_EQ(window->centralWidget(), nullptr);
     EXPECT_FALSE(window->isVisible());

@@ -43,6 +43,23 @@ TEST(CellTextLines, wrapsBetweenWordsOntoTwoLinesAndElidesTheRest)
     EXPECT_FALSE(year.cut);
 }
 
+// Two courses whose names differ only at their ends stay apart when cut: the last line keeps the end.
+TEST(CellTextLines, aTextThatKeepsItsEndLosesItsMiddleWhenCut)
+{
+    const QString name = u"البرمجة المتقدمة للتطبيقات بلغة C++"_s;
+    const int width = widthOf(u"البرمجة المتقدمة"_s) + 4;
+    const CellTextLines kept = cellTextLines(name, cellFont(), width, {.keepsEnd = true});
+    ASSERT_EQ(kept.lines.size(), 2);
+    EXPECT_EQ(kept.lines[0], u"البرمجة المتقدمة"_s);
+    EXPECT_TRUE(kept.lines[1].startsWith(u"…"_s)) << qPrintable(kept.lines[1]);
+    EXPECT_TRUE(kept.lines[1].endsWith(u"بلغة C++"_s)) << qPrintable(kept.lines[1]);
+    EXPECT_TRUE(kept.cut);
+    EXPECT_LE(widthOf(kept.lines[1]), width);
+
+    const CellTextLines plain = cellTextLines(name, cellFont(), width, {});
+    EXPECT_FALSE(plain.lines.back().contains(u"C++"_s)) << "by default the end gives way";
+}
+
 TEST(CellTextLines, unbrokenLinesStayWholeAndAHallNameGivesWayBeforeItsRange)
 {
     const CellLines ranges{.unbroken = true, .elidedBefore = u": "_s};

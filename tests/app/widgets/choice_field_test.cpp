@@ -13,6 +13,7 @@
 
 #include "app/widgets/choice_field.h"
 #include "core/bidi_text.h"
+#include "support/delegate_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -100,19 +101,6 @@ QImage drawn(const QString& text, Qt::LayoutDirection direction, QFont font)
     painter.end();
     return inkOf(image);
 }
-
-// The delegate's option setup is protected; reached through a subclass's member pointer.
-struct OptionPeek : QStyledItemDelegate {
-    static QString shownText(QAbstractItemDelegate* delegate, const QModelIndex& index)
-    {
-        QStyleOptionViewItem option;
-        auto* styled = dynamic_cast<QStyledItemDelegate*>(delegate);
-        EXPECT_NE(styled, nullptr);
-        if (styled)
-            (styled->*(&OptionPeek::initStyleOption))(&option, index);
-        return option.text;
-    }
-};
 
 } // namespace
 

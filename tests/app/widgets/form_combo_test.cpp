@@ -83,27 +83,32 @@ TEST_F(FormComboTest, theOpenListShowsTheLongEntryWholeWhereTheWindowHasRoomAndS
 
 TEST(FormComboPopup, theOpenListStaysWithinItsWindow)
 {
-    // The program's theme opens the list below its box as a scrolling list.
+    // The program's theme opens the list below its box as a scrolling list; a box at the window's
+    // foot (the academic year at the end of a form) opens it above itself.
     AppTheme::apply(*qApp);
-    QWidget window;
-    window.setGeometry(40, 40, 400, 300);
-    auto* layout = new QVBoxLayout(&window);
-    layout->addStretch(1);
-    auto* combo = new FormCombo(&window);
-    for (int index = 0; index < 40; ++index)
-        combo->addItem(u"كلية %1"_s.arg(index));
-    layout->addWidget(combo);
-    layout->addSpacing(120);
-    window.show();
-    QCoreApplication::processEvents();
+    for (const int roomBelow : {120, 4}) {
+        SCOPED_TRACE(roomBelow);
+        QWidget window;
+        window.setGeometry(40, 40, 400, 300);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addStretch(1);
+        auto* combo = new FormCombo(&window);
+        for (int index = 0; index < 40; ++index)
+            combo->addItem(u"كلية %1"_s.arg(index));
+        layout->addWidget(combo);
+        layout->addSpacing(roomBelow);
+        window.show();
+        QCoreApplication::processEvents();
 
-    combo->showPopup();
-    QCoreApplication::processEvents();
-    const QWidget* list = combo->view()->window();
-    EXPECT_LE(list->geometry().bottom(), window.mapToGlobal(window.rect().bottomLeft()).y())
-        << "the list ends within the window";
-    EXPECT_GE(combo->maxVisibleItems(), 3);
-    combo->hidePopup();
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        const QWidget* list = combo->view()->window();
+        EXPECT_LE(list->geometry().bottom(), window.mapToGlobal(window.rect().bottomLeft()).y())
+            << "the list ends within the window";
+        EXPECT_GE(list->geometry().top(), window.mapToGlobal(QPoint(0, 0)).y()) << "and starts within it";
+        EXPECT_GE(combo->maxVisibleItems(), 3);
+        combo->hidePopup();
+    }
 }
 
 TEST_F(FormComboTest, withNothingChosenTheListOpensAtItsOpeningEntryAndChoosesNothing)

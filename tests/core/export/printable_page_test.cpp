@@ -32,8 +32,9 @@ TEST(PrintablePageTest, buildsARightToLeftPageWithTheHeadingTheEscapedTableAndTh
     EXPECT_TRUE(html.contains(u"img.brand-logo { max-height: 75px; max-width: 100%;"_s)) << "the heading's own rules";
     EXPECT_TRUE(html.contains(u"th { font-weight: 700; }"_s));
     EXPECT_TRUE(html.contains(u"<thead><tr><th>#</th><th>اسم المقرر</th></tr></thead>"_s));
-    EXPECT_TRUE(html.contains(u"<tr><td>1</td><td>A &amp; &lt;B&gt;</td></tr>"_s));
-    EXPECT_TRUE(html.contains(u"<td>&quot;q&quot; &#39;x&#39;</td>"_s));
+    // Escaped, and a Latin name isolated in its own direction.
+    EXPECT_TRUE(html.contains(u"<tr><td>1</td><td><bdi>A &amp; &lt;B&gt;</bdi></td></tr>"_s));
+    EXPECT_TRUE(html.contains(u"<td><bdi>&quot;q&quot; &#39;x&#39;</bdi></td>"_s));
     EXPECT_TRUE(html.contains(u"<div class=\"footer\"><p>تم إنشاء هذا التقرير بواسطة &lt;قسم&gt;</p></div>"_s));
     EXPECT_TRUE(html.indexOf(u"<div class=\"header\">"_s) < html.indexOf(u"<table>"_s));
     EXPECT_TRUE(html.contains(u"window.onload = function() { window.print(); };"_s));

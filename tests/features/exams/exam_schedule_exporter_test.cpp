@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QRegularExpression>
 
 #include "core/export/branding_service.h"
 #include "features/exams/export/exam_schedule_exporter.h"
+#include "support/chromium_print.h"
 #include "support/file_contents.h"
 #include "support/printed_pages.h"
 #include "support/recording_launcher.h"
@@ -205,16 +208,20 @@ TEST_F(ExamSchedulePageTest, cellsShowTheExamWithStoredTextEscaped)
                               u"<th>الفرقة</th><th>البرنامج</th><th>المادة</th><th>نوع </th><th>طلاب </th>"
                               u"<th>مقاعد </th><th>المقاعد</th><th>العام </th></tr></thead>"_s));
     EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\">رياضيات &lt;1&gt; &amp; &quot;جبر&quot;</td>"_s));
-    EXPECT_TRUE(page.contains(
-        u"<td class=\"col-wrap box-top\"><bdi>قاعة &lt;أ&gt;: 1 - 100</bdi><br><bdi>قاعة ب: 1 - 26</bdi></td>"_s))
-        << "each seat range reads in its own direction";
+    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\"><bdi dir=\"rtl\"><bdi>قاعة &lt;أ&gt;</bdi>: <span "
+                              u"class=\"unit\">1 - 100</span></bdi><br><bdi dir=\"rtl\"><bdi>قاعة ب</bdi>: <span "
+                              u"class=\"unit\">1 - 26</span></bdi></td>"_s))
+        << "each seat range reads right to left whatever its hall's name, the range one unit";
     EXPECT_TRUE(page.contains(u">120</td><td class=\"col-nowrap box-top\">126</td>"_s));
     EXPECT_FALSE(page.contains(u"<1>"_s));
     EXPECT_FALSE(page.contains(u"<أ>"_s));
     // Without a looked-up college the page names its id; absent values read "-".
-    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-bottom\">c2</td><td class=\"col-wrap box-bottom\">-</td>"_s));
+    EXPECT_TRUE(page.contains(
+        u"<td class=\"col-wrap box-bottom\"><bdi>c2</bdi></td><td class=\"col-wrap box-bottom\">-</td>"_s));
     EXPECT_TRUE(
-        page.contains(u"<td class=\"col-nowrap box-top box-bottom box-right\">12:00\u00A0م - 1:30\u00A0م</td>"_s));
+        page.contains(u"<td class=\"col-nowrap box-top box-bottom box-right\"><span class=\"unit\">12:00\u00A0م</span>"
+                      u" - <span class=\"unit\">1:30\u00A0م</span></td>"_s))
+        << "a time range wraps only between its times";
 }
 
 TEST_F(ExamSchedulePageTest, theHeadingCarriesTheBrandingTitleAndSubtitle)
@@ -248,7 +255,35 @@ TEST_F(ExamSchedulePageTest, aLongScheduleOfLongNamesFitsTheLandscapePaper)
                               u"<col class=\"col-academic-year\"></colgroup>\n<thead>"_s));
     EXPECT_EQ(page.count(u"<tr class=\"row-bg-"_s), 200);
     // The seat ranges of the 100-character hall wrap inside their column like every other name.
-    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\"><bdi>"_s + longHallName + u": 1 - 100</bdi><br>"_s));
+    EXPECT_TRUE(page.contains(u"<td class=\"col-wrap box-top\"><bdi dir=\"rtl\"><bdi>"_s + longHallName +
+                              u"</bdi>: <span class=\"unit\">1 - 100</span></bdi><br>"_s));
+}
+
+// Printed as Chromium prints it, every mixed name reads in its order and every seat range whole:
+// the sheets' text, read in the order the glyphs stand, holds "C++" and never "++C".
+TEST_F(ExamSchedulePageTest, printedMixedNamesKeepTheirOrderAndRangesStayWhole)
+{
+    QList<Exam> exams = busyExamSchedule(40);
+    const QString subjects[] = {u"البرمجة بلغة C++"_s, u"مقدمة في C#"_s, u"Programming in C++"_s};
+    for (qsizetype index = 0; index < exams.size(); ++index) {
+        Exam& exam = exams[index];
+        exam.subjectName = RequiredText(subjects[index % 3]);
+        exam.seatAllocations = {{u"h1"_s, 61, 99, SeatPattern::All, index % 2 ? u"قاعة A1"_s : u"<Main Campus>"_s}};
+    }
+    const std::optional<QList<QStringList>> printed = printedSheets({html(exams)});
+    if (!printed)
+        GTEST_SKIP() << "chromium or pdftotext is not installed";
+    const QString text = printed->front().join(u'\n');
+    const auto named = [&exams](const QString& name) {
+        return std::ranges::count_if(exams,
+                                     [&name](const Exam& exam) { return exam.subjectName.text().contains(name); });
+    };
+    EXPECT_EQ(text.count(u"C++"_s), named(u"C++"_s)) << "every Arabic-first and Latin-first name";
+    EXPECT_EQ(text.count(u"C#"_s), named(u"C#"_s));
+    for (const char* reversed : {"++C", "#C", ">Main Campus<"})
+        EXPECT_FALSE(text.contains(QLatin1String(reversed))) << reversed;
+    // A range on one line, its first seat on the right: drawn "99 - 61".
+    EXPECT_EQ(text.count(u"99 - 61"_s), exams.size());
 }
 
 TEST_F(ExamSchedulePageTest, withoutBrandingOrListTheHeadingAndHeaderRowStand)

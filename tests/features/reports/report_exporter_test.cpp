@@ -3,6 +3,7 @@
 #include "core/export/branding_service.h"
 #include "features/reports/export/report_exporter.h"
 #include "features/reports/export/report_table.h"
+#include "support/chromium_print.h"
 #include "support/file_contents.h"
 #include "support/printed_pages.h"
 #include "support/qt_printers.h"
@@ -55,17 +56,21 @@ TEST_F(ReportExporterTest, thePrintedPageEscapesStoredTextAndKeepsItsParts)
     const QString html = fileText(*written);
     EXPECT_TRUE(html.startsWith(u"<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">"_s));
     EXPECT_TRUE(html.contains(u"<title>تقرير الإشغال</title>"_s));
-    EXPECT_TRUE(
-        html.contains(u"<thead><tr><th>#</th><th>القاعة</th></tr></thead>\n<tbody>\n"_s + rows + u"</tbody>"_s));
+    EXPECT_TRUE(html.contains(u"<thead><tr><th>#</th><th>القاعة</th></tr></thead>\n<tbody>\n</tbody>\n"
+                              u"<tbody class=\"table-end\">\n"_s +
+                              rows));
     EXPECT_TRUE(html.contains(u"size: A4 portrait; margin: 15mm;"_s));
     EXPECT_TRUE(html.contains(u"window.print()"_s));
     // The institution's name, in the heading and in the footer, never as markup.
     EXPECT_FALSE(html.contains(u"<النيل>"_s));
-    EXPECT_TRUE(html.contains(u"<div class=\"footer\"><p>تم إنشاء هذا التقرير بواسطة جامعة &lt;النيل&gt; &amp; "
-                              "&quot;الشرق&quot;</p></div>"_s));
-    // The footer follows the table, on the sheet of its last rows.
-    EXPECT_LT(html.indexOf(u"</table>"_s), html.indexOf(u"class=\"footer\""_s));
-    EXPECT_TRUE(html.contains(u"break-before: avoid; page-break-before: avoid;"_s));
+    EXPECT_TRUE(html.contains(u"<tr class=\"footer-row\"><td class=\"footer\" colspan=\"2\">تم إنشاء هذا التقرير "
+                              u"بواسطة جامعة &lt;النيل&gt; &amp; &quot;الشرق&quot;</td></tr>\n</tbody>\n</table>"_s));
+    // The footer and the last row are one block that never splits, so the footer never starts a
+    // sheet alone.
+    EXPECT_LT(html.indexOf(u"<tbody class=\"table-end\">"_s), html.indexOf(rows));
+    EXPECT_LT(html.indexOf(rows), html.indexOf(u"class=\"footer-row\""_s));
+    EXPECT_TRUE(html.contains(u"tbody.table-end { break-inside: avoid; page-break-inside: avoid; }"_s));
+    EXPECT_FALSE(html.contains(u"<div class=\"footer\">"_s));
 }
 
 // A day's hall occupancy: halls of long names, their current exam and college, two figures.
@@ -87,6 +92,60 @@ TEST_F(ReportExporterTest, aReportOfLongNamesFitsItsA4PageWithTheNamesSharingThe
         ReportExporter::reportPage(u"تقرير"_s, table.headers, table.htmlRows(), table.columnClasses(), branding).html();
     expectTableFitsItsPaper(html, u"A4 portrait"_s);
     EXPECT_EQ(html.count(u"<tr>"_s), 201);
+}
+
+// A day's occupancy of `count` halls, each row marked by a Latin name the printed text shows whole;
+// most rows take one line, every seventh two.
+ReportTable markedOccupancy(int count)
+{
+    ReportTable table{{u"#"_s, u"القاعة"_s, u"السعة"_s, u"المقاعد المحجوزة"_s, u"نسبة الإشغال"_s}, {}};
+    for (int index = 1; index <= count; ++index)
+        table.cells << QStringList{(index % 7 == 0 ? longHallName : u"قاعة"_s) + u" Row-%1"_s.arg(index), u"120"_s,
+                                   u"90"_s, u"75.00%"_s};
+    return table;
+}
+
+// The last row each printed sheet holds, by the rows' marks.
+QList<int> lastRowOfEachSheet(const QStringList& sheets)
+{
+    static const QRegularExpression mark(u"Row-(\\d+)"_s);
+    QList<int> last;
+    for (const QString& sheet : sheets) {
+        int row = 0;
+        for (const QRegularExpressionMatch& found : mark.globalMatch(sheet))
+            row = found.captured(1).toInt();
+        last.append(row);
+    }
+    return last;
+}
+
+// Printed as Chromium prints it, with as many rows as fill each sheet to its foot: the footer is on
+// the sheet of the last row, never alone on one of its own.
+TEST_F(ReportExporterTest, thePrintedFooterNeverStartsASheetAlone)
+{
+    const auto page = [this](int count) {
+        const ReportTable table = markedOccupancy(count);
+        return ReportExporter::reportPage(u"تقرير الإشغال"_s, table.headers, table.htmlRows(), table.columnClasses(),
+                                          branding)
+            .html();
+    };
+    const std::optional<QList<QStringList>> long_ = printedSheets({page(220)});
+    if (!long_)
+        GTEST_SKIP() << "chromium or pdftotext is not installed";
+    QList<int> counts = lastRowOfEachSheet(long_->front());
+    counts.removeLast();
+    ASSERT_GE(counts.size(), 5);
+    QStringList pages;
+    for (const int count : counts)
+        pages << page(count);
+    const std::optional<QList<QStringList>> printed = printedSheets(pages);
+    ASSERT_TRUE(printed.has_value());
+    for (qsizetype index = 0; index < counts.size(); ++index) {
+        SCOPED_TRACE(counts[index]);
+        const QString& last = (*printed)[index].back();
+        EXPECT_TRUE(last.contains(u"Tovlira"_s)) << "the footer ends the page";
+        EXPECT_TRUE(last.contains(u"Row-%1"_s.arg(counts[index]))) << "with the last row beside it";
+    }
 }
 
 TEST(ReportTableColumns, figuresTakeANarrowColumnAndNamesTheRest)

@@ -31,10 +31,19 @@ QTime clockOf(const ExamTime& time)
     return QTime(time.hour(), time.minute());
 }
 
-// "9:00 ص" with a space that does not break: a printed time wraps only around its " - ".
+// "9:00 ص" with a space that does not break.
 QString printedClock(const ExamTime& time)
 {
     return formatClockTime(clockOf(time)).replace(u' ', QChar::Nbsp);
+}
+
+// A printed time range wraps only around its " - ", each time whole.
+QString printedTimeRange(const QString& range)
+{
+    QStringList times = range.split(u" - "_s);
+    for (QString& time : times)
+        time = unitHtml(time);
+    return times.join(u" - "_s);
 }
 
 QString dateOf(const Exam& exam)
@@ -117,12 +126,18 @@ QString cell(const QString& classes, const QString& content)
     return u"<td class=\"%1\">%2</td>"_s.arg(classes, content);
 }
 
-// Each line in its own direction: a hall named "Main Hall <B>" keeps its order beside Arabic ones.
-QString isolatedLines(const QString& text)
+// One line per seat range, right to left as on screen whatever the hall's name ("Main Hall <B>"
+// keeps its own order), the range itself never broken.
+QString printedSeatRanges(const Exam& exam)
 {
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines)
-        line = isolatedHtml(line);
+    if (exam.seatAllocations.isEmpty())
+        return escapeHtml(seatRangesText(exam));
+    QStringList lines;
+    for (const ExamSeatAllocation& allocation : exam.seatAllocations) {
+        const QString range = QString::number(allocation.startSeat) + u" - "_s + QString::number(allocation.endSeat);
+        lines.append(u"<bdi dir=\"rtl\">%1: %2</bdi>"_s.arg(isolatedHtml(allocation.hallName.value_or(u"قاعة ؟"_s)),
+                                                            unitHtml(range)));
+    }
     return lines.join(u"<br>"_s);
 }
 
@@ -144,16 +159,16 @@ QString bodyRows(const QList<ExamScheduleExporter::ScheduleRow>& rows)
         const QString nowrap = u"col-nowrap"_s + box;
         html += gray ? u"<tr class=\"row-bg-gray\">"_s : u"<tr class=\"row-bg-white\">"_s;
         html += cell(u"col-no"_s, QString::number(index + 1)) + cell(u"col-nowrap"_s, escapeHtml(row.dayName)) +
-                cell(u"col-nowrap"_s, escapeHtml(row.formattedDate)) +
-                cell(nowrap + u" box-right"_s, escapeHtml(row.timeRange)) +
-                cell(wrap, escapeHtml(textOr(exam.collegeName.value_or(QString()), exam.collegeId))) +
-                cell(wrap, escapeHtml(textOr(textOf(exam.facultyYear), u"-"_s))) +
-                cell(wrap, escapeHtml(textOr(textOf(exam.program), u"-"_s))) +
-                cell(wrap, escapeHtml(exam.subjectName.text())) +
-                cell(wrap, escapeHtml(textOr(exam.examTypeName.value_or(QString()), u"-"_s))) +
+                cell(u"col-nowrap"_s, unitHtml(row.formattedDate)) +
+                cell(nowrap + u" box-right"_s, printedTimeRange(row.timeRange)) +
+                cell(wrap, latinNamesIsolatedHtml(textOr(exam.collegeName.value_or(QString()), exam.collegeId))) +
+                cell(wrap, latinNamesIsolatedHtml(textOr(textOf(exam.facultyYear), u"-"_s))) +
+                cell(wrap, latinNamesIsolatedHtml(textOr(textOf(exam.program), u"-"_s))) +
+                cell(wrap, latinNamesIsolatedHtml(exam.subjectName.text())) +
+                cell(wrap, latinNamesIsolatedHtml(textOr(exam.examTypeName.value_or(QString()), u"-"_s))) +
                 cell(nowrap, QString::number(exam.studentCount.raw())) +
-                cell(nowrap, QString::number(exam.seatCount())) + cell(wrap, isolatedLines(seatRangesText(exam))) +
-                cell(wrap + u" box-left"_s, escapeHtml(textOr(exam.academicYear.value_or(QString()), u"-"_s)));
+                cell(nowrap, QString::number(exam.seatCount())) + cell(wrap, printedSeatRanges(exam)) +
+                cell(wrap + u" box-left"_s, unitHtml(textOr(exam.academicYear.value_or(QString()), u"-"_s)));
         html += u"</tr>\n"_s;
     }
     return html;

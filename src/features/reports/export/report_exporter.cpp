@@ -36,8 +36,7 @@ PrintablePage ReportExporter::reportPage(const QString& title, const QStringList
             .webFonts = u"family=Inter:wght@400;600;700"_s,
             .styleSheet = printStyleSheet(u"report"),
             .heading = buildBrandingHeader(title, branding),
-            .body = htmlTable(headers, rowsHtml, columnClasses),
-            .footer = buildReportFooterText(branding)};
+            .body = htmlTableWithFooter(headers, rowsHtml, columnClasses, buildReportFooterText(branding))};
 }
 
 Result<QString> ReportExporter::printHtml(const QString& title, const QStringList& headers, const QString& rowsHtml,

@@ -97,10 +97,10 @@ QString hallColumnHtml(const MovementHall& hall)
         const double share = hall.capacity >= 1 ? double(exam.seats()) / hall.capacity * 100.0 : 0.0;
         html += u"<div class=\"exam-row\"><div class=\"exam-faculty\">%1</div>"
                 u"<div class=\"exam-subject\">%2 - %3 طالب</div>"
-                u"<div class=\"exam-seats\">مقاعد محجوزة من القاعة للمادة : %4 – %5</div>"
-                u"<div class=\"occ-wrap\"><div class=\"occ-fill %6\" style=\"width:%7%\"></div></div></div>"_s.arg(
+                u"<div class=\"exam-seats\">مقاعد محجوزة من القاعة للمادة : %4</div>"
+                u"<div class=\"occ-wrap\"><div class=\"occ-fill %5\" style=\"width:%6%\"></div></div></div>"_s.arg(
                     isolatedHtml(exam.collegeName), isolatedHtml(exam.subjectName), QString::number(exam.studentCount),
-                    QString::number(exam.startSeat), QString::number(exam.endSeat), fillClass(share),
+                    unitHtml(u"%1 – %2"_s.arg(exam.startSeat).arg(exam.endSeat)), fillClass(share),
                     QString::number(std::lround(std::min(share, 100.0))));
     }
     return html + u"</div>"_s;

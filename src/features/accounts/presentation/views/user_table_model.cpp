@@ -1,6 +1,7 @@
 #include "features/accounts/presentation/views/user_table_model.h"
 
 #include "app/widgets/common_texts.h"
+#include "core/date_time_texts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,5 +58,5 @@ UserTableModel::UserTableModel(QObject* parent) : RowTableModel<UserManagement>(
 
 QString UserTableModel::dateText(const QDateTime& time)
 {
-    return time.toLocalTime().date().toString(u"d/M/yyyy"_s);
+    return formatShortDate(time.toLocalTime().date());
 }

@@ -59,6 +59,16 @@ Column seatRangesColumn()
     return column;
 }
 
+// The subject wraps between its words; cut short, it keeps its end, the words that tell two courses
+// apart ("البرمجة بلغة C++" and "البرمجة بلغة Java").
+Column subjectColumn()
+{
+    Column column = examColumn(
+        u"اسم المادة"_s, [](const Exam& e) { return e.subjectName.text(); }, 3);
+    column.lineRule.keepsEnd = true;
+    return column;
+}
+
 Column actionsColumn()
 {
     return {.title = u"إجراءات"_s,
@@ -99,8 +109,7 @@ std::vector<Column> ExamsTable::columns(const Options& options)
         examColumn(u"الفرقة"_s, [](const Exam& e) { return orDash(e.facultyYear); }),
         examColumn(
             u"البرنامج"_s, [](const Exam& e) { return orDash(e.program); }, 2),
-        examColumn(
-            u"اسم المادة"_s, [](const Exam& e) { return e.subjectName.text(); }, 3),
+        subjectColumn(),
         examColumn(u"نوع الامتحان"_s, [](const Exam& e) { return orDash(e.examTypeName); }),
         examColumn(u"نمط التسكين"_s, [](const Exam& e) { return seatingPatternLabel(e); }),
         unbrokenColumn(u"عدد الطلاب"_s, [](const Exam& e) { return QString::number(e.studentCount.raw()); }),

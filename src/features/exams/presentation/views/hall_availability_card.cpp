@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/bidi_text.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,7 +41,7 @@ QFrame* rangeRow(const FreeSeatRange& range, QWidget* parent)
     row->setProperty("surfaceRole", u"hallRange"_s);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(16, 10, 16, 10);
-    auto* text = new QLabel(u"%1 - %2"_s.arg(range.startSeat).arg(range.endSeat), row);
+    auto* text = new QLabel(rightToLeft(u"%1 - %2"_s.arg(range.startSeat).arg(range.endSeat)), row);
     text->setObjectName(u"rangeText"_s);
     text->setProperty("textRole", u"rangeText"_s);
     // In reading order the count comes first, the range at the other end.

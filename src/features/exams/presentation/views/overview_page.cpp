@@ -132,12 +132,26 @@ QWidget* OverviewPage::buildLoadedView()
     return view;
 }
 
-// The totals stand beside the period chips while both fit, under them otherwise.
 void OverviewPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    arrangePeriodRow();
+}
+
+void OverviewPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    arrangePeriodRow();
+}
+
+// The totals stand beside the period chips while both fit, under them otherwise. The row's room is
+// the page's own width less its margins: the page's children take their new sizes only after this.
+void OverviewPage::arrangePeriodRow()
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
     const int sideBySide = m_rangeBar->naturalWidth() + m_periodRow->spacing() + m_summary->sizeHint().width();
-    m_periodRow->setDirection(m_loaded->width() >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_periodRow->setDirection(room >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void OverviewPage::showPeriod(const DateRange& range)

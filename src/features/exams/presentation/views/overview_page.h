@@ -32,10 +32,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     [[nodiscard]] QWidget* buildHeader();
     [[nodiscard]] QWidget* buildLoadedView();
+    void arrangePeriodRow();
     void showPeriod(const DateRange& range);
     void pickCustomRange();
     void showState();

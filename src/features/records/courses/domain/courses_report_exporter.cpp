@@ -10,6 +10,7 @@ namespace {
 // One class per column of the export's rows, named by the course list's style sheet with its width.
 const QStringList columnClasses{u"col-position"_s, u"col-college"_s, u"col-program"_s,
                                 u"col-level"_s,    u"col-code"_s,    u"col-name"_s};
+const qsizetype codeColumn = columnClasses.indexOf(u"col-code"_s);
 
 } // namespace
 
@@ -27,7 +28,7 @@ PrintablePage CoursesReportExporter::page(const std::vector<Course>& courses, co
             .webFonts = u"family=Inter:wght@400;600;700"_s,
             .styleSheet = printStyleSheet(u"courses"),
             .heading = buildBrandingHeader(title()),
-            .body = htmlTable(header, rows, columnClasses)};
+            .body = htmlTable(header, htmlRows(rows, {codeColumn}), columnClasses)};
 }
 
 Result<QString> CoursesReportExporter::printCourses(const std::vector<Course>& courses,

@@ -180,6 +180,26 @@ TEST_F(OverviewPageTest, opensOnThisMonthAndTheChipsShowWhichPeriodIsListed)
     EXPECT_FALSE(chipSelected(u"weekChip"_s));
 }
 
+// Signed in again by the kept session, the page is made at the window's size before it is first
+// shown: at 1280x800 the totals stand beside the period chips at once, as after any resize.
+TEST_F(OverviewPageTest, aPageShownAt1280AfterARestoredSessionHasTheWideLayout)
+{
+    signIn();
+    m_services.cubit->checkAuthStatus();
+    bookTwoExams();
+    openPage();
+    QTest::qWait(0);
+    const auto* chips = find<QWidget>(u"rangeBarScroll"_s);
+    const auto* totals = find<QLabel>(u"totalExams"_s);
+    const auto chipsBottom = [&] { return chips->mapTo(m_page.get(), chips->rect().bottomLeft()).y(); };
+    const auto totalsTop = [&] { return totals->mapTo(m_page.get(), QPoint(0, 0)).y(); };
+    EXPECT_LT(totalsTop(), chipsBottom()) << "the totals beside the chips, not in a row under them";
+
+    m_page->resize(1024, 600);
+    QTest::qWait(0);
+    EXPECT_GT(totalsTop(), chipsBottom()) << "under them where both do not fit";
+}
+
 TEST_F(OverviewPageTest, theCustomPeriodAndF5ListWhatTheyName)
 {
     signIn();

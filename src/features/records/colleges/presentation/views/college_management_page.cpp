@@ -9,6 +9,7 @@
 #include "app/widgets/list_page_frame.h"
 #include "app/widgets/row_filter_proxy.h"
 #include "app/widgets/snack_bar.h"
+#include "core/date_time_texts.h"
 #include "core/overloaded.h"
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "features/records/colleges/presentation/views/college_form_dialog.h"
@@ -47,7 +48,7 @@ RowTableModel<CollegeManagement>* collegeTableModel(QObject* parent)
              .width = 2,
              .sortValue = [](const College& c) { return QVariant(c.activeExams); }},
             {.title = u"تاريخ الإنشاء"_s,
-             .text = [](const College& c) { return c.createdAt.toLocalTime().toString(u"d/M/yyyy"_s); },
+             .text = [](const College& c) { return formatShortDate(c.createdAt.toLocalTime().date()); },
              .alignment = Qt::AlignCenter,
              .width = 2,
              .sortValue = [](const College& c) { return QVariant(c.createdAt); }},

@@ -269,7 +269,8 @@ TEST_F(CollegeManagementPageTest, deleteIsRefusedForACollegeInUseAndAllowedOther
 
     clickAction(u"Used"_s, deletePosition);
     ASSERT_NE(deleteDialog(), nullptr);
-    EXPECT_EQ(deleteDialog()->findChild<QLabel*>(u"deleteQuestion"_s)->text(), u"هل أنت متأكد من حذف كلية \"Used\"؟"_s);
+    EXPECT_EQ(withoutIsolates(deleteDialog()->findChild<QLabel*>(u"deleteQuestion"_s)->text()),
+              u"هل أنت متأكد من حذف كلية \"Used\"؟"_s);
     EXPECT_EQ(deleteDialog()->findChild<InfoBox*>()->text(),
               u"لا يمكن حذف هذه الكلية لأنها مرتبطة بـ:\n• 1 مستخدم نشط\n• 2 امتحان نشط"_s);
     EXPECT_EQ(deleteDialog()->findChild<QPushButton*>(u"deleteButton"_s), nullptr);

@@ -488,7 +488,7 @@ TEST_F(CoursesPageTest, badImportFilesAreRefusedWithTheirMessageAndStoreNothing)
     EXPECT_EQ(shownTitle(duplicates), u"الملف يحتوي على تكرارات!"_s);
     const auto lines = duplicates->findChildren<QLabel*>(u"noticeListLine"_s);
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(lines[0]->text(), u"• كود: A، برنامج: p"_s);
+    EXPECT_EQ(withoutIsolates(lines[0]->text()), u"• كود: A، برنامج: p"_s);
     duplicates->findChild<QPushButton*>(u"noticeCloseButton"_s)->click();
     flushDeletions();
 

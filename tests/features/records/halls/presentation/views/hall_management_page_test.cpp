@@ -259,7 +259,8 @@ TEST_F(HallManagementPageTest, deleteIsOfferedOnlyForHallsWithoutAllocations)
     driver->clickAction(u"Used"_s, hallActionsColumn, DeleteHall);
     auto* refused = page->findChild<DeleteConfirmationDialog*>();
     ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->findChild<QLabel*>(u"deleteQuestion"_s)->text(), u"هل أنت متأكد من حذف قاعة \"Used\"؟"_s);
+    EXPECT_EQ(withoutIsolates(refused->findChild<QLabel*>(u"deleteQuestion"_s)->text()),
+              u"هل أنت متأكد من حذف قاعة \"Used\"؟"_s);
     EXPECT_TRUE(refused->findChild<InfoBox*>()->text().contains(u"• 2 امتحان مجدول"_s));
     EXPECT_FALSE(refused->findChild<QPushButton*>(u"deleteButton"_s));
     refused->reject();
