@@ -150,7 +150,7 @@ QWidget* BackupPage::buildDriveCard(QWidget* parent)
 
 void BackupPage::importExternalFile()
 {
-    if (const std::optional<QString> path = m_filePicker->pickFile({}))
+    if (const std::optional<QString> path = m_filePicker->pickFile({.title = u"اختر ملف النسخة الاحتياطية"_s}))
         confirmRestore(*path);
 }
 

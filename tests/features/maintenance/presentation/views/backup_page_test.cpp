@@ -140,6 +140,7 @@ TEST_F(BackupPageTest, AnImportedFileIsRefusedWithItsReason)
     QTest::mouseClick(find<QPushButton>(u"importButton"_s), Qt::LeftButton);
     EXPECT_EQ(page->findChild<ConfirmationDialog*>(), nullptr) << "a cancelled pick asks nothing";
     EXPECT_TRUE(snackText().isEmpty());
+    EXPECT_EQ(picker->titles.last(), u"اختر ملف النسخة الاحتياطية"_s);
 
     picker->answer = fileWith("plain words");
     QTest::mouseClick(find<QPushButton>(u"importButton"_s), Qt::LeftButton);
