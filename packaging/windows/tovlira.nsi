@@ -1,10 +1,11 @@
 ; The Windows installer of Tovlira - PC Edition, made by scripts/windows/installer.sh:
 ;   makensis -DSTAGE=<stage folder> -DVERSION=<x.y.z> -DICON=<tovlira.ico> -DOUTFILE=<setup.exe> tovlira.nsi
 ; It puts the stage folder in the program folder, a Start-menu shortcut, an uninstaller and the
-; Add/Remove Programs entry. "/S" installs (and uninstalls) silently. Started over an installed copy,
-; as the program's update does, it is silent too and waits for the closing program. The update runs
-; it through tovlira-update.exe, which starts the new version as the user once the installer has
-; ended: what this installer started would run as the account that approved its elevation.
+; Add/Remove Programs entry. "/S" installs (and uninstalls) silently. Over an installed copy it takes
+; that copy's folder and waits for the closing program; run by hand it shows its pages there. The
+; program's update runs it with "/S" through tovlira-update.exe, which starts the new version as the
+; user once the installer has ended: what this installer started would run as the account that
+; approved its elevation.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -53,7 +54,6 @@ Function .onInit
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 != ""
     StrCpy $INSTDIR $0
-    SetSilent silent
   ${EndIf}
 FunctionEnd
 
