@@ -1,6 +1,6 @@
-// tovlira-update.exe: runs a downloaded installer and then starts the program again, as the user
+// tovlira-relaunch.exe: runs a downloaded installer and then starts the program again, as the user
 // who ran the program (see platform/update_restart.h).
-//   tovlira-update.exe <program> <installer> [<installer's arguments>...]
+//   tovlira-relaunch.exe <program> <installer> [<installer's arguments>...]
 // The program copies it out of the program folder, which the installer replaces, and starts it
 // just before it ends; it carries its own runtime, needing no DLL of that folder.
 #include <windows.h>

@@ -3,7 +3,7 @@
 ; It puts the stage folder in the program folder, a Start-menu shortcut, an uninstaller and the
 ; Add/Remove Programs entry. "/S" installs (and uninstalls) silently. Over an installed copy it takes
 ; that copy's folder and waits for the closing program; run by hand it shows its pages there. The
-; program's update runs it with "/S" through tovlira-update.exe, which starts the new version as the
+; program's update runs it with "/S" through tovlira-relaunch.exe, which starts the new version as the
 ; user once the installer has ended: what this installer started would run as the account that
 ; approved its elevation.
 Unicode true
@@ -102,7 +102,7 @@ Section "Uninstall"
   SetShellVarContext all
   Delete "${SHORTCUT}"
   Delete "$INSTDIR\tovlira.exe"
-  Delete "$INSTDIR\tovlira-update.exe"
+  Delete "$INSTDIR\tovlira-relaunch.exe"
   Delete "$INSTDIR\*.dll"
   Delete "$INSTDIR\qt.conf"
   RMDir /r "$INSTDIR\plugins"

@@ -2,7 +2,7 @@
 # The update road end to end under Wine. With the program installed, a manifest on 127.0.0.1 offers
 # a newer version: build-windows/tovlira-setup.exe with its SHA-256. The program's update service
 # (build-windows/tests/update_road.exe, over an environment file with FORCE_HTTPS=false) checks,
-# downloads, verifies and starts it through the restarter (build-windows/tovlira-update.exe); the
+# downloads, verifies and starts it through the restarter (build-windows/tovlira-relaunch.exe); the
 # installer runs silently over the installed copy, and once it has ended the restarter starts the
 # installed program. Then the same manifest names a copy with one byte changed: it is refused and
 # nothing starts.
@@ -12,7 +12,7 @@ source scripts/windows/common.sh
 
 setup="$win_build/tovlira-setup.exe"
 road="$win_build/tests/update_road.exe"
-restarter="$win_build/tovlira-update.exe"
+restarter="$win_build/tovlira-relaunch.exe"
 [ -f "$setup" ] && [ -f "$road" ] && [ -f "$restarter" ] || {
   echo "build the program and the installer first: bash scripts/build-windows.sh program installer" >&2
   exit 1

@@ -8,7 +8,7 @@ class ProcessInstallerStarter : public InstallerStarter {
 public:
     // The installer runs alone.
     ProcessInstallerStarter() = default;
-    // The installer is run by `restarter` (tovlira-update.exe), copied beside it first, which
+    // The installer is run by `restarter` (tovlira-relaunch.exe), copied beside it first, which
     // starts `program` again once the installer has ended (platform/update_restart.h).
     ProcessInstallerStarter(QString restarter, QString program);
 

@@ -54,14 +54,14 @@ TEST(UpdateRestart, theProgramHandsTheInstallerToACopyOfTheRestarterBesideIt)
 {
     TempFolder program;
     TempFolder download;
-    const QString restarter = program.file(u"tovlira-update.exe"_s);
+    const QString restarter = program.file(u"tovlira-relaunch.exe"_s);
     QFile script(restarter);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"$0.ran\"\n");
     script.close();
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     const QString installer = download.file(u"tovlira-setup.exe"_s);
-    const QString copy = download.file(u"tovlira-update.exe"_s);
+    const QString copy = download.file(u"tovlira-relaunch.exe"_s);
 
     ProcessInstallerStarter starter(restarter, program.file(u"tovlira.exe"_s));
 

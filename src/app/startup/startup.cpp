@@ -132,7 +132,7 @@ std::optional<int> startTovlira(QMainWindow& window)
     locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
 #ifdef Q_OS_WIN
     locator().registerInstance<InstallerStarter>(std::make_shared<ProcessInstallerStarter>(
-        QCoreApplication::applicationDirPath() + u"/tovlira-update.exe"_s, QCoreApplication::applicationFilePath()));
+        QCoreApplication::applicationDirPath() + u"/tovlira-relaunch.exe"_s, QCoreApplication::applicationFilePath()));
     locator().registerInstance<DataProtector>(std::make_shared<DpapiDataProtector>());
 #else
     locator().registerInstance<InstallerStarter>(std::make_shared<ProcessInstallerStarter>());
