@@ -13,10 +13,28 @@
 
 namespace {
 
-// One argument of a command line as Windows splits it: paths hold no quotes.
+// ERROR_ELEVATION_REQUIRED, which MinGW's headers do not name.
+constexpr DWORD elevationRequired = 740;
+
+// One argument of a command line as Windows splits it, quoted only where it holds a space: an
+// installer reads its options ("/S") unquoted. Paths hold no quotes.
 std::wstring asArgument(const std::wstring& argument)
 {
+    if (!argument.empty() && argument.find_first_of(L" \t") == std::wstring::npos)
+        return argument;
     return L"\"" + argument + L"\"";
+}
+
+// A process started directly, the program searched on the path; none when it did not start.
+HANDLE startProcess(std::wstring commandLine)
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return nullptr;
+    CloseHandle(process.hThread);
+    return process.hProcess;
 }
 
 class WindowsUpdateSteps : public UpdateRestartSteps {
@@ -26,12 +44,19 @@ public:
     {
     }
 
-    // The shell asks for the elevation the installer's manifest requires; CreateProcess would refuse.
+    // An installer that asks for elevation cannot be started directly by a standard user: the
+    // shell then asks for it (the UAC prompt).
     bool startInstaller() override
     {
+        m_process = startProcess(asArgument(m_installer) + L" " + m_parameters);
+        if (m_process)
+            return true;
+        if (GetLastError() != elevationRequired)
+            return false;
         SHELLEXECUTEINFOW info{};
         info.cbSize = sizeof(info);
         info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC;
+        info.lpVerb = L"runas";
         info.lpFile = m_installer.c_str();
         info.lpParameters = m_parameters.c_str();
         info.nShow = SW_SHOWNORMAL;
@@ -49,15 +74,8 @@ public:
 
     void startProgram() override
     {
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        PROCESS_INFORMATION process{};
-        std::wstring commandLine = asArgument(m_program);
-        if (CreateProcessW(m_program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                           &startup, &process)) {
-            CloseHandle(process.hThread);
-            CloseHandle(process.hProcess);
-        }
+        if (HANDLE process = startProcess(asArgument(m_program)))
+            CloseHandle(process);
     }
 
 private:
