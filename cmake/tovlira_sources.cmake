@@ -3,7 +3,8 @@
 function(_tovlira_glob out)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
-  list(FILTER files EXCLUDE REGEX "/src/main\\.cpp$")
+  # The programs' own files: their targets name them.
+  list(FILTER files EXCLUDE REGEX "/src/(main|update_restarter)\\.cpp$")
   # The layers over the system's own services are built on their system only.
   if(WIN32)
     list(FILTER files EXCLUDE REGEX "/src/platform/posix/")

@@ -1,9 +1,11 @@
 ; The Windows installer of Tovlira - PC Edition, made by scripts/windows/installer.sh:
 ;   makensis -DSTAGE=<stage folder> -DVERSION=<x.y.z> -DICON=<tovlira.ico> -DOUTFILE=<setup.exe> tovlira.nsi
 ; It puts the stage folder in the program folder, a Start-menu shortcut, an uninstaller and the
-; Add/Remove Programs entry. "/S" installs (and uninstalls) silently. Started over an installed copy,
-; as the program's update does, it is silent too, waits for the closing program and starts the new
-; one when it is done.
+; Add/Remove Programs entry. "/S" installs (and uninstalls) silently. Over an installed copy it takes
+; that copy's folder and waits for the closing program; run by hand it shows its pages there. The
+; program's update runs it with "/S" through tovlira-relaunch.exe, which starts the new version as the
+; user once the installer has ended: what this installer started would run as the account that
+; approved its elevation.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -47,15 +49,11 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Tovlira"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Arabic"
 
-Var updating
-
 Function .onInit
   SetRegView 64
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 != ""
     StrCpy $INSTDIR $0
-    StrCpy $updating 1
-    SetSilent silent
   ${EndIf}
 FunctionEnd
 
@@ -95,12 +93,6 @@ Section
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
-Function .onInstSuccess
-  ${If} $updating == 1
-    Exec '"$INSTDIR\tovlira.exe"'
-  ${EndIf}
-FunctionEnd
-
 Function un.onInit
   SetRegView 64
 FunctionEnd
@@ -110,6 +102,7 @@ Section "Uninstall"
   SetShellVarContext all
   Delete "${SHORTCUT}"
   Delete "$INSTDIR\tovlira.exe"
+  Delete "$INSTDIR\tovlira-relaunch.exe"
   Delete "$INSTDIR\*.dll"
   Delete "$INSTDIR\qt.conf"
   RMDir /r "$INSTDIR\plugins"

@@ -17,7 +17,10 @@ wineserver=/usr/lib/wine/wineserver64
 # Wine keeps its own Windows in a folder of the build, never in the user's ~/.wine.
 export WINEPREFIX="${WINEPREFIX:-$win_build/wine}"
 export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# Without its .NET and browser engines; and without its menu builder, which would put a menu entry
+# and icons for every program installed under Wine (the installer's shortcut among them) in the
+# building user's home.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=};winemenubuilder.exe=d"
 
 # The builds run below other work on a shared machine.
 renice -n "${TOVLIRA_WIN_NICE:-5}" -p $$ >/dev/null

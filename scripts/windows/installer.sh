@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Makes build-windows/tovlira-setup.exe from the stage folder with makensis, then, under Wine,
 # installs it silently, checks the program folder, the Start-menu shortcut and the Add/Remove
-# Programs entry, starts the installed program to its first frame (build-windows/installed.png)
-# and uninstalls it silently, checking that all of it is gone.
+# Programs entry, starts the installed program to its first frame (build-windows/installed.png),
+# runs the installer by hand over the installed copy, which shows its first page
+# (build-windows/setup-by-hand.png), and uninstalls it silently, checking that all of it is gone
+# and that nothing of it reached the menus of this machine's user.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/windows/common.sh
@@ -29,6 +31,15 @@ fail() {
 }
 registered_version() { "$wine" reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | tr -d '\r' | awk '/DisplayVersion/ {print $3}'; }
 
+# Wine's menu builder is off (common.sh): no menu entry or icon of a program installed under Wine
+# lands in the home folder of the user who builds.
+home_mark=$(mktemp)
+trap 'rm -f "$home_mark"' EXIT
+home_changes() {
+  find "$HOME/.local/share/applications" "$HOME/.local/share/icons" "$HOME/.local/share/mime" \
+    "$HOME/.local/share/desktop-directories" "$HOME/.config/menus" "$HOME/Desktop" -newer "$home_mark" 2>/dev/null
+}
+
 # A run before may have left an installed copy.
 [ ! -x "$program_folder/uninstall.exe" ] || { "$wine" "$program_folder/uninstall.exe" /S && "$wineserver" -w; }
 
@@ -46,10 +57,33 @@ log "installed: $(find "$program_folder" -type f | wc -l) files, Add/Remove Prog
 log "starting the installed program"
 paint_first_frame "$program_folder/tovlira.exe" "$win_build/installed.png"
 
+log "running the installer by hand over the installed copy"
+by_hand="$win_build/setup-by-hand.png"
+rm -f "$by_hand"
+install_packages xvfb xauth xdotool imagemagick openbox
+"$wineserver" -k 2>/dev/null || true
+# Only the update's run ("/S") is silent: by hand it opens on its first page, which is left there.
+xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+  openbox >/dev/null 2>&1 &
+  "$0" "$1" >/dev/null 2>&1 &
+  for attempt in $(seq 120); do
+    if xdotool search --onlyvisible --name "Tovlira" >/dev/null 2>&1; then
+      sleep 1
+      import -window root "$2"
+      break
+    fi
+    sleep 0.5
+  done
+  "$3" -k
+' "$wine" "$setup" "$by_hand" "$wineserver"
+[ -f "$by_hand" ] || fail "run by hand over the installed copy, the installer showed no page"
+log "the installer's first page over the installed copy: $by_hand"
+
 log "uninstalling silently"
 "$wine" "$program_folder/uninstall.exe" /S
 "$wineserver" -w
 [ ! -e "$program_folder" ] || fail "the program folder is left: $(ls "$program_folder")"
 [ ! -e "$shortcut" ] || fail "the shortcut is left"
 [ -z "$(registered_version)" ] || fail "the Add/Remove Programs entry is left"
+[ -z "$(home_changes)" ] || fail "the install under Wine changed the home folder: $(home_changes)"
 log "installed, started and uninstalled under Wine"

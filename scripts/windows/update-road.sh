@@ -2,15 +2,18 @@
 # The update road end to end under Wine. With the program installed, a manifest on 127.0.0.1 offers
 # a newer version: build-windows/tovlira-setup.exe with its SHA-256. The program's update service
 # (build-windows/tests/update_road.exe, over an environment file with FORCE_HTTPS=false) checks,
-# downloads, verifies and starts it; the installer runs silently over the installed copy. Then the same manifest names a copy with one byte changed: it is
-# refused and nothing starts.
+# downloads, verifies and starts it through the restarter (build-windows/tovlira-relaunch.exe); the
+# installer runs silently over the installed copy, and once it has ended the restarter starts the
+# installed program. Then the same manifest names a copy with one byte changed: it is refused and
+# nothing starts.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/windows/common.sh
 
 setup="$win_build/tovlira-setup.exe"
 road="$win_build/tests/update_road.exe"
-[ -f "$setup" ] && [ -f "$road" ] || {
+restarter="$win_build/tovlira-relaunch.exe"
+[ -f "$setup" ] && [ -f "$road" ] && [ -f "$restarter" ] || {
   echo "build the program and the installer first: bash scripts/build-windows.sh program installer" >&2
   exit 1
 }
@@ -18,6 +21,8 @@ install_packages python3
 wine_ready
 use_built_libraries
 program_folder="$WINEPREFIX/drive_c/Program Files/Tovlira"
+# The program claims its database's lock as it starts: the sign that it runs.
+program_lock() { ls "$WINEPREFIX"/drive_c/users/*/Documents/LocalTovlira/tovlira.db.lock 2>/dev/null; }
 site=$(mktemp -d)
 server_log=$(mktemp)
 trap 'kill "$server" 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true; rm -rf "$site" "$server_log"' EXIT
@@ -60,7 +65,9 @@ rm "$program_folder/qt.conf"
 log "the update road with the built installer"
 manifest tovlira-setup.exe
 # Into a file, not a pipe: the installer and the program it starts inherit the output.
-"$wine" "$road" "$road_env" >"$site/road.log" 2>&1 || fail "the road did not reach the installer: $(cat "$site/road.log")"
+rm -f "$WINEPREFIX"/drive_c/users/*/Documents/LocalTovlira/tovlira.db.lock
+"$wine" "$road" "$road_env" "$(windows_path "$restarter")" 'C:\Program Files\Tovlira\tovlira.exe' \
+  >"$site/road.log" 2>&1 || fail "the road did not reach the installer: $(cat "$site/road.log")"
 cat "$site/road.log"
 grep -q "the installer started" "$site/road.log" || fail "the installer was not started"
 for attempt in $(seq 240); do
@@ -68,8 +75,13 @@ for attempt in $(seq 240); do
   sleep 0.25
 done
 [ -f "$program_folder/qt.conf" ] || fail "the installer did not update the installed copy"
+for attempt in $(seq 240); do
+  [ -z "$(program_lock)" ] || break
+  sleep 0.25
+done
+[ -n "$(program_lock)" ] || fail "the updated program was not started again"
 "$wineserver" -k || true
-log "checked, downloaded, verified and started: the installer updated the installed copy silently"
+log "checked, downloaded, verified and started: the installer updated the installed copy silently, then the program started again"
 
 log "the update road with one byte changed"
 manifest tovlira-altered.exe

@@ -1,5 +1,7 @@
 #include "database/database_errors.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 DatabaseError::DatabaseError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
@@ -25,9 +27,9 @@ DiskFullError::DiskFullError(const QString& filePath)
 }
 
 DatabaseInUseError::DatabaseInUseError(const QString& filePath)
-    : DatabaseOpenError(
-          u"DatabaseInUseError"_s,
-          u"قاعدة البيانات (%1) مستخدمة حالياً من برنامج آخر. أغلق البرنامج الآخر ثم أعد المحاولة."_s.arg(filePath))
+    : DatabaseOpenError(u"DatabaseInUseError"_s,
+                        u"قاعدة البيانات (%1) مستخدمة حالياً من برنامج آخر. أغلق البرنامج الآخر ثم أعد المحاولة."_s.arg(
+                            QDir::toNativeSeparators(filePath)))
 {
 }
 

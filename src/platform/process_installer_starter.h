@@ -2,8 +2,19 @@
 
 #include "platform/installer_starter.h"
 
-// Runs the file directly as a detached process (no shell), the path as one argument-free program.
+// Runs the file directly as a detached process (no shell): an installer silently ("/S"), an
+// installer package in the system's installer.
 class ProcessInstallerStarter : public InstallerStarter {
 public:
+    // The installer runs alone.
+    ProcessInstallerStarter() = default;
+    // The installer is run by `restarter` (tovlira-relaunch.exe), copied beside it first, which
+    // starts `program` again once the installer has ended (platform/update_restart.h).
+    ProcessInstallerStarter(QString restarter, QString program);
+
     [[nodiscard]] std::optional<QString> start(const QString& path) override;
+
+private:
+    QString m_restarter;
+    QString m_program;
 };

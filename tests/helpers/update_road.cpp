@@ -1,7 +1,9 @@
 // The update road as the update dialog takes it, for a run on Windows against a manifest served on
 // this machine: reads the environment file given first (its UPDATE_MANIFEST_URL and FORCE_HTTPS),
 // checks for a newer version, downloads, verifies and starts the installer with the program's own
-// starter, then ends as the program does. Prints each step; exits 0 when the installer started.
+// starter, then ends as the program does. Given the restarter and the installed program, the
+// installer is started through the restarter, which starts that program when the installer has
+// ended. Prints each step; exits 0 when the installer started.
 #include <cstdio>
 #include <memory>
 
@@ -44,13 +46,15 @@ bool loadEnvironment(const char* path)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2 || !loadEnvironment(argv[1])) {
-        std::fprintf(stderr, "usage: update_road <environment file>\n");
+    if ((argc != 2 && argc != 4) || !loadEnvironment(argv[1])) {
+        std::fprintf(stderr, "usage: update_road <environment file> [<restarter> <program>]\n");
         return 2;
     }
-    const auto service =
-        std::make_shared<UpdateService>(UpdateSettings::fromConfig(), AppConfig::appVersion(),
-                                        std::make_shared<ProcessInstallerStarter>(), std::make_shared<EndOfRoad>());
+    const auto starter = argc == 4 ? std::make_shared<ProcessInstallerStarter>(QString::fromLocal8Bit(argv[2]),
+                                                                               QString::fromLocal8Bit(argv[3]))
+                                   : std::make_shared<ProcessInstallerStarter>();
+    const auto service = std::make_shared<UpdateService>(UpdateSettings::fromConfig(), AppConfig::appVersion(), starter,
+                                                         std::make_shared<EndOfRoad>());
     std::unique_ptr<UpdateDialogCubit> dialog;
     QTimer::singleShot(0, [&] {
         service->checkForUpdate([&](const UpdateCheck& check) {

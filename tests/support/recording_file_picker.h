@@ -11,14 +11,18 @@
 // Answers every request for a file at once with `answer` (none: the user cancelled).
 class RecordingFilePicker : public FilePicker {
 public:
-    [[nodiscard]] std::optional<QString> pickFile(const QStringList& extensions, const QString& filterName) override
+    [[nodiscard]] std::optional<QString> pickFile(const Request& request) override
     {
-        requests << extensions;
-        filterNames << filterName;
+        requests << request.extensions;
+        filterNames << request.filterName;
+        titles << request.title;
+        startFolders << request.startIn;
         return answer;
     }
 
     std::optional<QString> answer;
     QList<QStringList> requests;
     QStringList filterNames;
+    QStringList titles;
+    QList<StartFolder> startFolders;
 };

@@ -22,7 +22,10 @@ using namespace Qt::StringLiterals;
 int main(int argc, char** argv)
 {
     keepLocalTimeZoneLoaded();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Pictures of the pages (TOVLIRA_PAGE_PICTURES) are drawn by the system's own platform, as a
+    // user sees them; everything else is offscreen.
+    if (qEnvironmentVariableIsEmpty("TOVLIRA_PAGE_PICTURES"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Each test process gets a temporary folder of its own: printable pages are written there under
     // fixed names, and ctest runs many processes at once. POSIX reads TMPDIR, Windows TMP and TEMP.
     QTemporaryDir temp;

@@ -130,10 +130,12 @@ std::optional<int> startTovlira(QMainWindow& window)
     locator().registerInstance<ExternalLauncher>(std::make_shared<DesktopLauncher>());
     locator().registerInstance<FilePicker>(std::make_shared<DesktopFilePicker>());
     locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
-    locator().registerInstance<InstallerStarter>(std::make_shared<ProcessInstallerStarter>());
 #ifdef Q_OS_WIN
+    locator().registerInstance<InstallerStarter>(std::make_shared<ProcessInstallerStarter>(
+        QCoreApplication::applicationDirPath() + u"/tovlira-relaunch.exe"_s, QCoreApplication::applicationFilePath()));
     locator().registerInstance<DataProtector>(std::make_shared<DpapiDataProtector>());
 #else
+    locator().registerInstance<InstallerStarter>(std::make_shared<ProcessInstallerStarter>());
     locator().registerInstance<DataProtector>(std::make_shared<KeyFileDataProtector>(
         UserFolders::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/drive_credentials.key")));
 #endif

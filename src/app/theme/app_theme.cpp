@@ -63,17 +63,6 @@ const QString& textFamily()
     return family;
 }
 
-// Hinted only vertically, so that a text is as wide as its design on every system: Windows hints
-// fully by default, which rounds each letter's advance up and widens the lines past the room the
-// pages give them.
-QFont baseFont()
-{
-    QFont font(textFamily());
-    font.setPixelSize(14);
-    font.setHintingPreference(QFont::PreferVerticalHinting);
-    return font;
-}
-
 // Roles around the seed; the scheme's other roles follow the seed's tones.
 QPalette lightPalette()
 {
@@ -118,17 +107,31 @@ void AppTheme::apply(QApplication& app)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(lightPalette());
-    QApplication::setFont(baseFont());
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QLocale::setDefault(QLocale(QLocale::Arabic));
     loadToolkitArabicTexts(app);
     app.setStyleSheet(styleSheet());
+    // Setting a style gives the kinds of widget that the platform has fonts for their platform's
+    // font again: on Windows item views (tables, choice lists), tooltips, menus and message boxes
+    // get the system's. Set after the sheet, the theme's font is every widget's.
+    QApplication::setFont(textFont());
+}
+
+// Hinted only vertically, so that a text is as wide as its design on every system: Windows hints
+// fully by default, which rounds each letter's advance up and widens the lines past the room the
+// pages give them.
+QFont AppTheme::textFont()
+{
+    QFont font(textFamily());
+    font.setPixelSize(14);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
 }
 
 QFont AppTheme::font(TextStyle style)
 {
     const TextMetrics& metrics = textScale.at(static_cast<size_t>(style));
-    QFont font = baseFont();
+    QFont font = textFont();
     font.setPixelSize(metrics.size);
     font.setWeight(metrics.weight);
     font.setLetterSpacing(QFont::AbsoluteSpacing, metrics.spacing);

@@ -48,10 +48,13 @@ public:
     static inline const QString fontFamily = QStringLiteral("Cairo");
     static inline const QString fallbackFontFamily = QStringLiteral("Noto Sans Arabic");
 
-    // Fusion style, palette, style sheet, font, right-to-left direction, Arabic locale and the
-    // toolkit's Arabic texts.
+    // Fusion style, palette, right-to-left direction, Arabic locale, the toolkit's Arabic texts,
+    // style sheet and font.
     static void apply(QApplication& app);
 
+    // The font of text without a style of the scale: every widget's unless it sets its own, and
+    // every table cell's.
+    [[nodiscard]] static QFont textFont();
     // The font of a style of the text scale (pixel size and weight; letter spacing in pixels).
     [[nodiscard]] static QFont font(TextStyle style);
     [[nodiscard]] static QString styleSheet();

@@ -43,9 +43,10 @@ Qt::Alignment alignmentOf(const QStyleOptionViewItem& option, const QModelIndex&
     return QStyle::visualAlignment(option.direction, alignment);
 }
 
-QFont cellFont(const QStyleOptionViewItem& option, const QModelIndex& index)
+// The theme's, whatever font the platform gives the view: the cell is measured and drawn with it.
+QFont cellFont(const QModelIndex& index)
 {
-    QFont font = option.font;
+    QFont font = AppTheme::textFont();
     font.setWeight(static_cast<QFont::Weight>(index.data(RowTableModelBase::WeightRole).toInt()));
     return font;
 }
@@ -124,7 +125,7 @@ void RowTableDelegate::paintText(QPainter* painter, const QStyleOptionViewItem& 
         const int used = size + metrics().iconGap;
         textArea = rightToLeft ? content.adjusted(0, 0, -used, 0) : content.adjusted(used, 0, 0, 0);
     }
-    const QFont font = cellFont(option, index);
+    const QFont font = cellFont(index);
     const QFontMetrics textMetrics(font);
     const QStringList lines = linesOf(index, font, textArea.width()).lines;
     const int textHeight = linesHeight(textMetrics, int(lines.size()));
@@ -181,10 +182,11 @@ void RowTableDelegate::paintProgress(QPainter* painter, const QStyleOptionViewIt
 {
     const QColor color = roleColorOf(index, u"primary");
     const QString text = index.data(Qt::DisplayRole).toString();
-    const QFontMetrics textMetrics(option.font);
+    const QFont font = AppTheme::textFont();
+    const QFontMetrics textMetrics(font);
     const int blockHeight = textMetrics.height() + metrics().barGap + metrics().barHeight;
     const int top = content.top() + qMax(0, (content.height() - blockHeight) / 2);
-    painter->setFont(option.font);
+    painter->setFont(font);
     painter->setPen(color);
     painter->drawText(QRect(content.left(), top, content.width(), textMetrics.height()),
                       static_cast<int>(alignmentOf(option, index) & Qt::AlignHorizontal_Mask), text);
@@ -261,7 +263,7 @@ QSize RowTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
                 chipMetrics.height() + 2 * metrics().chipPaddingY + paddingY};
     }
     case CellKind::Progress: {
-        const QFontMetrics textMetrics(option.font);
+        const QFontMetrics textMetrics(AppTheme::textFont());
         const QString text = index.data(Qt::DisplayRole).toString();
         return {textMetrics.horizontalAdvance(text) + 2 * metrics().cellPaddingX,
                 textMetrics.height() + metrics().barGap + metrics().barHeight + paddingY};
@@ -274,7 +276,7 @@ QSize RowTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     const int width = qMax(option.rect.width() - 2 * metrics().cellPaddingX - iconWidth, 1);
     const QString text = index.data(Qt::DisplayRole).toString();
     const QString detail = detailOf(index);
-    const QFont font = cellFont(option, index);
+    const QFont font = cellFont(index);
     const QFontMetrics textMetrics(font);
     int height = linesHeight(textMetrics, int(linesOf(index, font, width).lines.size()));
     if (!detail.isEmpty())
@@ -296,18 +298,18 @@ int RowTableDelegate::leastWidth(const QStyleOptionViewItem& option, const QMode
         return QFontMetrics(AppTheme::font(AppTheme::TextStyle::LabelMedium)).horizontalAdvance(text) +
                2 * metrics().chipPaddingX + padding;
     case CellKind::Progress:
-        return QFontMetrics(option.font).horizontalAdvance(text) + padding;
+        return QFontMetrics(AppTheme::textFont()).horizontalAdvance(text) + padding;
     case CellKind::Text:
         break;
     }
-    const int widest = leastTextWidth(text, cellFont(option, index), lineRuleOf(index));
+    const int widest = leastTextWidth(text, cellFont(index), lineRuleOf(index));
     const bool hasIcon = !index.data(RowTableModelBase::IconNameRole).toString().isEmpty();
     return widest + (hasIcon ? metrics().iconSize + metrics().iconGap : 0) + padding;
 }
 
-int RowTableDelegate::estimatedRowHeight(const QStyleOptionViewItem& option, const RowTableModelBase& model, int lines)
+int RowTableDelegate::estimatedRowHeight(const RowTableModelBase& model, int lines)
 {
-    const QFontMetrics textMetrics(option.font);
+    const QFontMetrics textMetrics(AppTheme::textFont());
     int least = textMetrics.height();
     for (int column = 0; column < model.columnCount(); ++column) {
         switch (model.columnKind(column)) {
@@ -374,5 +376,5 @@ bool RowTableDelegate::isCut(const QStyleOptionViewItem& option, const QModelInd
 {
     const bool hasIcon = !index.data(RowTableModelBase::IconNameRole).toString().isEmpty();
     const int width = contentRect(option).width() - (hasIcon ? metrics().iconSize + metrics().iconGap : 0);
-    return linesOf(index, cellFont(option, index), width).cut;
+    return linesOf(index, cellFont(index), width).cut;
 }

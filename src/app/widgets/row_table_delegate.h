@@ -22,8 +22,7 @@ public:
 
     // The height of a row whose cells hold at most `lines` lines of text, none of them wrapped,
     // from the fonts alone; never less than the tallest one-line cell the model's columns draw.
-    [[nodiscard]] static int estimatedRowHeight(const QStyleOptionViewItem& option, const RowTableModelBase& model,
-                                                int lines);
+    [[nodiscard]] static int estimatedRowHeight(const RowTableModelBase& model, int lines);
 
     // The narrowest a cell can be without cutting its text: its longest word (text wraps between
     // words), its whole chip or bar label, or its action buttons, with the padding.

@@ -243,8 +243,6 @@ void RowTableView::estimateRows(int first, int last)
 {
     if (!m_rowModel || first > last)
         return;
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
     QAbstractItemModel* shown = QTableView::model();
     // Rows of as many lines are as tall: each count is measured from the fonts once.
     std::map<int, int> heights;
@@ -253,7 +251,7 @@ void RowTableView::estimateRows(int first, int last)
         const int lines = shown->index(row, 0).data(RowTableModelBase::LinesRole).toInt();
         auto [known, isNew] = heights.try_emplace(lines, 0);
         if (isNew)
-            known->second = RowTableDelegate::estimatedRowHeight(option, *m_rowModel, lines);
+            known->second = RowTableDelegate::estimatedRowHeight(*m_rowModel, lines);
         if (rowHeight(row) != known->second)
             setRowHeight(row, known->second);
     }

@@ -2,8 +2,10 @@
 
 #include "platform/file_picker.h"
 
-// The native open-file dialog over the active window.
+// Qt's own open-file dialog, centred on the active window, right to left and titled as asked. The
+// native dialog of Windows takes neither the window's direction nor its place: it opens left to
+// right in the system's language, where the system puts it.
 class DesktopFilePicker : public FilePicker {
 public:
-    [[nodiscard]] std::optional<QString> pickFile(const QStringList& extensions, const QString& filterName) override;
+    [[nodiscard]] std::optional<QString> pickFile(const Request& request) override;
 };

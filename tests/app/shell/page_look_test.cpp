@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +21,7 @@
 
 #include "app/app_fixture.h"
 #include "app/date_time/labelled_field.h"
+#include "app/navigation/route_paths.h"
 #include "app/shell/app_shell.h"
 #include "app/theme/app_theme.h"
 #include "app/theme/material_code_points.h"
@@ -369,4 +371,53 @@ TEST_F(PageLookTest, everyFocusableObjectOfEveryPageAndDialogHasAnArabicName)
         }
     }
     forEachReport({1280, 800}, walk);
+}
+
+// Pictures of the main pages at the program's window size, for a person to look at beside those of
+// another system, taken when TOVLIRA_PAGE_PICTURES names a folder: the test main then leaves the
+// platform to the system, so they show what a user sees (scripts/windows/pages.sh). Each page
+// shows its table filled: the exams of the next days, the courses of a chosen college, a generated
+// report; the backups page its folder.
+TEST_F(PageLookTest, picturesOfTheMainPages)
+{
+    const QString folder = qEnvironmentVariable("TOVLIRA_PAGE_PICTURES");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TOVLIRA_PAGE_PICTURES names no folder for the pictures";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QSize size(1280, 800);
+    const auto save = [&](const QString& name) {
+        QCoreApplication::processEvents();
+        (void)m_view->grab();
+        EXPECT_TRUE(m_view->grab().save(QDir(folder).filePath(name + u".png"_s))) << qPrintable(name);
+    };
+    for (int index = 0; index < subjects.size(); ++index)
+        statement(u"INSERT INTO courses (id, course_code, name, level_name, college_id, program_name) "
+                  u"VALUES (?, ?, ?, 'المستوى الأول', 'long', 'برنامج الحاسبات والمعلومات')"_s,
+                  {u"course-%1"_s.arg(index), u"CS %1"_s.arg(101 + index), subjects[index]});
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword(chiefPassword));
+    openWindow();
+    show(RoutePaths::login, size);
+    save(u"1-sign-in"_s);
+    signIn(AccountSettings::adminLogin(), chiefPassword);
+    const std::pair<QString, QString> pages[] = {
+        {u"2-overview"_s, RoutePaths::overview},
+        {u"3-booking"_s, RoutePaths::scheduleExam},
+        {u"4-exam-management"_s, RoutePaths::examManagement},
+    };
+    for (const auto& [name, path] : pages) {
+        show(path, size);
+        save(name);
+    }
+    show(RoutePaths::courses, size);
+    auto* colleges = shell().findChild<QComboBox*>(u"collegeFilter"_s);
+    ASSERT_NE(colleges, nullptr);
+    colleges->setCurrentIndex(1);
+    emit colleges->activated(1);
+    save(u"5-courses"_s);
+    show(RoutePaths::reports, size);
+    shell().findChild<QPushButton*>(u"reportCard%1"_s.arg(report_catalog::StudentMovement))->click();
+    generateMovementReport();
+    save(u"6-report"_s);
+    show(RoutePaths::adminBackup, size);
+    save(u"7-backups"_s);
 }

@@ -192,6 +192,9 @@ void UpdateService::launchInstaller(const QString& path)
 {
     if (const std::optional<QString> failure = m_starter->start(path))
         throw MaintenanceError(u"فشل تشغيل مثبت التحديث: "_s + *failure);
+    // The installer, and what starts it, run on after the program has ended: their folder stays.
+    if (m_downloadFolder)
+        m_downloadFolder->setAutoRemove(false);
     m_exit->exit(0);
 }
 

@@ -204,6 +204,19 @@ TEST_F(UpdateFixture, FailedUpdatesShowTheirReasonAndStartNothing)
     EXPECT_TRUE(exit->codes.isEmpty());
 }
 
+TEST_F(UpdateFixture, AStartedInstallerOutlivesTheProgram)
+{
+    server.route(u"/files/setup.exe"_s, {.contentType = "application/octet-stream", .body = installer});
+    QString path;
+    {
+        UpdateDialogCubit cubit(offer(installerDigest), service());
+        cubit.startUpdate();
+        ASSERT_TRUE(waitUntil([&] { return !exit->codes.isEmpty(); }));
+        path = starter->started.front();
+    }
+    EXPECT_TRUE(QFile::exists(path)) << "the program has ended; its installer has yet to run";
+}
+
 TEST_F(UpdateFixture, AMismatchDeletesTheFileAndARetryDownloadsAgain)
 {
     server.route(u"/files/setup.msi"_s, {.contentType = "application/octet-stream", .body = installer});

@@ -1,5 +1,6 @@
 #include "features/maintenance/presentation/views/backup_page.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -150,7 +151,7 @@ QWidget* BackupPage::buildDriveCard(QWidget* parent)
 
 void BackupPage::importExternalFile()
 {
-    if (const std::optional<QString> path = m_filePicker->pickFile({}))
+    if (const std::optional<QString> path = m_filePicker->pickFile({.title = u"اختر ملف النسخة الاحتياطية"_s}))
         confirmRestore(*path);
 }
 
@@ -172,7 +173,7 @@ void BackupPage::showState()
     const BackupPageState& state = m_cubit->state();
     m_model->setRows(state.backups);
     m_folderBox->setVisible(state.folderPath.has_value());
-    m_folderBox->setLines({state.folderPath.value_or(QString())});
+    m_folderBox->setLines({QDir::toNativeSeparators(state.folderPath.value_or(QString()))});
     m_frame->showStatus(state.isLoadingList ? LoadStatus::loading() : LoadStatus::loaded());
     m_overlay->setMessage(state.isBusy ? state.busyMessage : QString());
     showDriveCard();

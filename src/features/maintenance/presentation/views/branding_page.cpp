@@ -152,7 +152,8 @@ LogoBox* BrandingPage::addLogoBox(QLayout* layout, BrandingLogo which, const QSt
 
 void BrandingPage::pickLogo(BrandingLogo which)
 {
-    if (const std::optional<QString> path = m_filePicker->pickFile(imageExtensions, u"Images"_s))
+    if (const std::optional<QString> path = m_filePicker->pickFile(
+            {.title = u"اختر صورة الشعار"_s, .extensions = imageExtensions, .filterName = u"Images"_s}))
         m_cubit->loadLogo(which, *path);
 }
 

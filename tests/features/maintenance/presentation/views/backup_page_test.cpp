@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -100,7 +101,8 @@ protected:
 
 TEST_F(BackupPageTest, ANewFolderShowsItsPathAndTheEmptyText)
 {
-    EXPECT_EQ(find<InfoBox>(u"folderBox"_s)->text(), backupsFolder());
+    // In the platform's own form: C:\Users\... on Windows.
+    EXPECT_EQ(find<InfoBox>(u"folderBox"_s)->text(), QDir::toNativeSeparators(backupsFolder()));
     EXPECT_EQ(find<ListArea>(u"listArea"_s)->view(), ListArea::View::Empty);
     EXPECT_EQ(find<ListArea>(u"listArea"_s)->statusContent().title, u"لا توجد نسخ احتياطية محلية حالياً"_s);
 }
@@ -140,6 +142,7 @@ TEST_F(BackupPageTest, AnImportedFileIsRefusedWithItsReason)
     QTest::mouseClick(find<QPushButton>(u"importButton"_s), Qt::LeftButton);
     EXPECT_EQ(page->findChild<ConfirmationDialog*>(), nullptr) << "a cancelled pick asks nothing";
     EXPECT_TRUE(snackText().isEmpty());
+    EXPECT_EQ(picker->titles.last(), u"اختر ملف النسخة الاحتياطية"_s);
 
     picker->answer = fileWith("plain words");
     QTest::mouseClick(find<QPushButton>(u"importButton"_s), Qt::LeftButton);

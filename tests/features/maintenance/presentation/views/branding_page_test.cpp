@@ -163,6 +163,8 @@ TEST_F(BrandingPageTest, APickedLogoReplacesTheUploadAreaUntilItIsRemoved)
     ASSERT_EQ(picker->requests.size(), 1);
     EXPECT_EQ(picker->requests[0], (QStringList{u"bmp"_s, u"gif"_s, u"jpeg"_s, u"jpg"_s, u"png"_s}));
     EXPECT_EQ(picker->filterNames[0], u"Images"_s);
+    EXPECT_EQ(picker->titles[0], u"اختر صورة الشعار"_s);
+    EXPECT_EQ(picker->startFolders[0], FilePicker::StartFolder::Documents);
     EXPECT_TRUE(offersUpload(u"mainLogoBox"_s)) << "a cancelled pick changes nothing";
     EXPECT_TRUE(snackText().isEmpty());
 

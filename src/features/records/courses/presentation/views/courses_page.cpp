@@ -185,7 +185,8 @@ void CoursesPage::importCsv()
         SnackBar::show(this, u"الرجاء اختيار الكلية من الفلتر أولاً قبل رفع المقررات"_s, SnackBar::Kind::Error);
         return;
     }
-    const std::optional<QString> path = m_filePicker->pickFile({u"csv"_s});
+    const std::optional<QString> path = m_filePicker->pickFile(
+        {.title = u"اختر ملف المقررات"_s, .extensions = {u"csv"_s}, .startIn = FilePicker::StartFolder::Downloads});
     if (!path)
         return;
     showImportReview(m_cubit->reviewImport(*path, *m_selectedCollege));

@@ -467,6 +467,8 @@ TEST_F(CoursesPageTest, badImportFilesAreRefusedWithTheirMessageAndStoreNothing)
         EXPECT_EQ(snackKind(), SnackBar::Kind::Error) << c.what;
     }
     EXPECT_EQ(picker->requests.last(), QStringList{u"csv"_s});
+    EXPECT_EQ(picker->titles.last(), u"اختر ملف المقررات"_s);
+    EXPECT_EQ(picker->startFolders.last(), FilePicker::StartFolder::Downloads) << "where a fetched list lies";
 
     importFile(header + u"A,n,l,p,الهندسة\nB,n,l,p,الطب\n"_s.toUtf8());
     auto* mismatch = page->findChild<NoticeDialog*>();
