@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "app/navigation/navigator.h"
 #include "app/startup/composition_root.h"
 #include "app/startup/startup.h"
 #include "app/theme/app_theme.h"
@@ -36,21 +35,13 @@
 #include "main_administrator.h"
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/gui/image_logo_reader.h"
+#include "staying_navigator.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int accountCount = 500;
-
-class StayingNavigator : public Navigator {
-public:
-    void go(const QString&) override {}
-    void push(const QString&) override {}
-    void pop() override {}
-    [[nodiscard]] bool canPop() const override { return false; }
-    [[nodiscard]] QString currentLocation() const override { return {}; }
-};
 
 // One centre's services over its own database and preferences, its main administrator signed in.
 struct Centre {

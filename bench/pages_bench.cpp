@@ -15,7 +15,6 @@
 #include <QDate>
 #include <QTemporaryDir>
 
-#include "app/navigation/navigator.h"
 #include "app/startup/composition_root.h"
 #include "app/startup/startup.h"
 #include "app/theme/app_theme.h"
@@ -51,6 +50,7 @@
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/local_time_zone.h"
 #include "platform/process_installer_starter.h"
+#include "staying_navigator.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,16 +59,6 @@ namespace {
 constexpr int accountCount = 500;
 // The longest period the exam management page lists.
 constexpr int managementDays = 90;
-
-// A navigator that goes nowhere: the pages are measured where they stand.
-class StayingNavigator : public Navigator {
-public:
-    void go(const QString&) override {}
-    void push(const QString&) override {}
-    void pop() override {}
-    [[nodiscard]] bool canPop() const override { return false; }
-    [[nodiscard]] QString currentLocation() const override { return {}; }
-};
 
 // The program's wiring over a generated centre, its main administrator signed in; made once.
 struct Fixture {

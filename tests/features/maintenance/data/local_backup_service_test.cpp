@@ -31,7 +31,17 @@ namespace {
 
 const QString invalidFile = u"الملف المستورد ليس ملف قاعدة بيانات صالح أو تالف: "_s;
 
-class BackupFixture : public ::testing::Test, public BackupServices {};
+class BackupFixture : public ::testing::Test, public BackupServices {
+protected:
+    // A refused restore leaves the live file's bytes, makes no backup and leaves no copy behind.
+    void expectNothingReplaced(const QByteArray& live)
+    {
+        EXPECT_EQ(collegeIds(), QStringList{u"live"_s});
+        EXPECT_EQ(fileBytes(liveFile()), live);
+        EXPECT_TRUE(backups->listBackups().empty());
+        EXPECT_FALSE(QFile::exists(liveFile() + restoreCopySuffix));
+    }
+};
 
 // The file-move step that puts a file at `failsAt` (the live file unless told), stopped on purpose
 // before or after it moves the file in; moves to other names go through.
@@ -379,12 +389,7 @@ TEST_F(BackupFixture, RestoreRefusesASchemaThisProgramDoesNotMake)
 
         EXPECT_TRUE(message.startsWith(u"Exception: "_s + invalidFile)) << message.toStdString();
         EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
-        EXPECT_EQ(collegeIds(), QStringList{u"live"_s});
-        QFile file(liveFile());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), live);
-        EXPECT_TRUE(backups->listBackups().empty());
-        EXPECT_FALSE(QFile::exists(liveFile() + restoreCopySuffix));
+        expectNothingReplaced(live);
     }
 }
 
@@ -595,20 +600,12 @@ TEST_F(BackupFixture, RestoreRefusesRowsTheSchemaForbids)
         const QString source = editedCopy();
         for (const QStringList& pass : c.passes)
             runOn(source, pass);
-        const QByteArray live = [&] {
-            QFile file(liveFile());
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }();
+        const QByteArray live = fileBytes(liveFile());
 
         const QString message = messageOf([&] { backups->restoreBackup(source); });
 
         EXPECT_EQ(message, u"Exception: "_s + invalidFile + c.reason);
-        EXPECT_EQ(collegeIds(), QStringList{u"live"_s});
-        QFile file(liveFile());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), live);
-        EXPECT_TRUE(backups->listBackups().empty());
-        EXPECT_FALSE(QFile::exists(liveFile() + restoreCopySuffix));
+        expectNothingReplaced(live);
         EXPECT_EQ(sideFilesOf(liveFile() + restoreCopySuffix), QStringList{});
     }
 }
