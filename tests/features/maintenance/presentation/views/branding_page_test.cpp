@@ -268,7 +268,9 @@ TEST_F(BrandingPageTest, OnlyAPictureBecomesALogoAndItIsKeptAtTheHeadingsSize)
 // field takes.
 TEST_F(BrandingPageTest, AHugeNameOfThePreferencesFileIsShownCut)
 {
-    preferences->setString(BrandingService::mainOrgNameKey, QString(10'000'000, u'ج'));
+    // Far past the cut; the 10 MB name of a hostile file is timed by the long-texts benchmark (the
+    // preferences writer grows its buffer step by step, which a sanitizer makes take minutes).
+    preferences->setString(BrandingService::mainOrgNameKey, QString(200'000, u'ج'));
     branding->load();
     openPage();
     const QString shown = field(u"mainOrgNameField"_s)->text();
