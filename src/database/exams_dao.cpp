@@ -1,6 +1,8 @@
 #include "database/exams_dao.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <QHash>
 
@@ -86,8 +88,13 @@ const ExamsDao::Statements& ExamsDao::statements() const
                           leftJoin(examTypes(), e.examTypeId()) + u" WHERE "_s;
     const QString order = u" ORDER BY "_s + ascending(e.examDate()).sql() + u", "_s + ascending(e.startTime()).sql();
     // The exam is found again by its rowid, so its id text need not be read for every allocation.
+    const QString examRowid = e.quotedName() + u".\"rowid\""_s;
     const QString allocations =
-        u"SELECT "_s + e.quotedName() + u".\"rowid\", "_s + a.selectColumnList() + allocationsJoin(e, a) + u" WHERE "_s;
+        u"SELECT "_s + examRowid + u", "_s + a.selectColumnList() + allocationsJoin(e, a) + u" WHERE "_s;
+    // Exam by exam, each exam's by id: the order the day index and the exam index give, so
+    // SQLite sorts nothing.
+    const QString allocationsOrder =
+        u" ORDER BY "_s + ascending(e.examDate()).sql() + u", "_s + examRowid + u" ASC, "_s + ascending(a.id()).sql();
     const QString inRange = e.examDate().qualifiedName() + u" >= ? AND "_s + e.examDate().qualifiedName() + u" < ?"_s;
     const QString byId = e.id().qualifiedName() + u" = ?"_s;
     const QString overlapping =
@@ -95,9 +102,9 @@ const ExamsDao::Statements& ExamsDao::statements() const
     const QString hallsSelect = u"SELECT "_s + h.selectColumnList() + u" FROM "_s + h.quotedName() + u" ORDER BY "_s;
     m_statements = std::make_unique<Statements>(Statements{
         exams + inRange + order,
-        allocations + inRange,
+        allocations + inRange + allocationsOrder,
         exams + byId + order,
-        allocations + byId,
+        allocations + byId + allocationsOrder,
         u"SELECT "_s + a.selectColumnList() + allocationsJoin(e, a) + u" WHERE "_s + overlapping,
         hallsSelect + ascending(h.priority()).sql() + u", "_s + ascending(h.name()).sql(),
         hallsSelect + ascending(h.name()).sql(),
@@ -186,20 +193,28 @@ size_t ExamsDao::readExamsWhere(const QString& examsSql, const QString& allocati
     if (count == 0)
         return 0;
 
-    // Only the allocations of the listed exams are read.
-    std::vector<std::vector<LocalSeatAllocation>> allocations(count);
+    // Only the allocations of the listed exams are read. They come exam by exam, so each exam's
+    // are handed over once the next exam's begin: a period's allocations are never all held in
+    // their stored form beside its exams.
+    std::optional<size_t> place;
+    std::vector<LocalSeatAllocation> allocations;
+    const auto handOver = [&] {
+        if (!allocations.empty())
+            reader.allocations(*place, std::exchange(allocations, {}));
+    };
     database().forEachRow(allocationsSql, arguments, [&](const SqliteStatement& row) {
         // The two reads are separate statements: an exam another connection books between them
         // is not listed, so its allocations are left out too.
         const auto listed = listedByRowid.constFind(row.integer(0));
-        if (listed != listedByRowid.constEnd())
-            allocations[listed->place].push_back(seatAllocations().readRow(row, 1, times, texts, listed->id));
+        if (listed == listedByRowid.constEnd())
+            return;
+        if (place != listed->place) {
+            handOver();
+            place = listed->place;
+        }
+        allocations.push_back(seatAllocations().readRow(row, 1, times, texts, listed->id));
     });
-    for (size_t place = 0; place < count; ++place) {
-        std::ranges::sort(allocations[place], {}, &LocalSeatAllocation::id);
-        if (!allocations[place].empty())
-            reader.allocations(place, std::move(allocations[place]));
-    }
+    handOver();
     return count;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -289,6 +290,8 @@ TEST(ExamsDao, eachListedAllocationNamesItsOwnExam)
             << details.exam.id.toStdString();
         for (const LocalSeatAllocation& allocation : details.allocations)
             EXPECT_EQ(allocation.examId, details.exam.id);
+        EXPECT_TRUE(std::ranges::is_sorted(details.allocations, {}, &LocalSeatAllocation::id))
+            << details.exam.id.toStdString();
     }
     const std::optional<ExamWithDetails> one = f.db->examsDao().examWithDetails(QStringLiteral("e1"));
     ASSERT_TRUE(one.has_value());

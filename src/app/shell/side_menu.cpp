@@ -18,6 +18,7 @@
 #include "app/theme/style_role.h"
 #include "app/widgets/divider_line.h"
 #include "app/widgets/user_avatar.h"
+#include "app/widgets/wrapped_label.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 
 namespace {
@@ -116,10 +117,9 @@ void SideMenu::addHeader(const QString& fullName, const QString& roleLabel)
     header->setObjectName(QStringLiteral("sideMenuHeader"));
     auto* avatar = new UserAvatar(UserAvatar::Size::Large, header);
     avatar->setName(fullName);
-    auto* name = new QLabel(fullName, header);
-    name->setObjectName(QStringLiteral("sideMenuUserName"));
     // A name wider than the menu goes on over more lines, broken between words.
-    name->setWordWrap(true);
+    auto* name = new WrappedLabel(fullName, header);
+    name->setObjectName(QStringLiteral("sideMenuUserName"));
     auto* role = new QLabel(roleLabel, header);
     role->setObjectName(QStringLiteral("sideMenuRole"));
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "app/widgets/shown_with_parent.h"
+#include "app/widgets/wrapped_label.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,14 +16,13 @@ const QString reservedText = u" "_s;
 } // namespace
 
 FieldSupportLine::FieldSupportLine(const QString& helpText, bool reserveErrorLine, QWidget* parent)
-    : QWidget(parent), m_help(helpText.isEmpty() ? nullptr : new QLabel(helpText, this)), m_error(new QLabel(this)),
-      m_counter(new QLabel(this)), m_reserved(reserveErrorLine)
+    : QWidget(parent), m_help(helpText.isEmpty() ? nullptr : new WrappedLabel(helpText, this)),
+      m_error(new QLabel(this)), m_counter(new QLabel(this)), m_reserved(reserveErrorLine)
 {
     // Most inputs have no help: a label that could never show is not made.
     if (m_help) {
         m_help->setObjectName(u"fieldHelp"_s);
         m_help->setProperty("textRole", u"fieldHelp"_s);
-        m_help->setWordWrap(true);
     }
     m_error->setObjectName(u"fieldError"_s);
     m_error->setProperty("role", u"fieldError"_s);

@@ -6,6 +6,7 @@
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/wrapped_label.h"
 #include "core/bidi_text.h"
 
 using namespace Qt::StringLiterals;
@@ -36,7 +37,7 @@ QString titleRoleOf(const QString& kind)
 
 } // namespace
 
-InfoBox::InfoBox(const InfoBoxContent& content, QWidget* parent) : QFrame(parent), m_lines(new QLabel(this))
+InfoBox::InfoBox(const InfoBoxContent& content, QWidget* parent) : QFrame(parent), m_lines(new WrappedLabel({}, this))
 {
     setObjectName(u"infoBox"_s);
     setProperty("surfaceRole", content.kind);
@@ -48,7 +49,6 @@ InfoBox::InfoBox(const InfoBoxContent& content, QWidget* parent) : QFrame(parent
     auto* heading = new QHBoxLayout;
     heading->addWidget(icon, 0, Qt::AlignTop);
     m_lines->setObjectName(u"infoBoxLines"_s);
-    m_lines->setWordWrap(true);
     m_lines->setProperty("textRole", u"boxLine"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(heading);

@@ -1,12 +1,12 @@
 #include "app/widgets/role_label.h"
+#include "app/widgets/wrapped_label.h"
 
 #include <QLabel>
 
 QLabel* roleLabel(const QString& text, const QString& role, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new WrappedLabel(text, parent);
     label->setProperty("textRole", role);
-    label->setWordWrap(true);
     return label;
 }
 

@@ -17,6 +17,8 @@ public:
 
     [[nodiscard]] PageBar* bar() const { return m_bar; }
     [[nodiscard]] QVBoxLayout* column() const { return m_column; }
+    // The parent of the column's cards: a card made elsewhere and moved there is styled again.
+    [[nodiscard]] QWidget* columnWidget() const { return m_columnWidget; }
     // Once, while the page is built.
     void setMaximumColumnWidth(int width);
 

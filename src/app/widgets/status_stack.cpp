@@ -5,6 +5,7 @@
 #include "app/theme/style_role.h"
 #include "app/widgets/centred.h"
 #include "app/widgets/progress_ring.h"
+#include "app/widgets/wrapped_label.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,12 +16,11 @@ constexpr int loadingDiameter = 40;
 } // namespace
 
 StatusStack::StatusStack(QWidget* parent)
-    : QStackedWidget(parent), m_message(new QLabel), m_status(new StatusView(this))
+    : QStackedWidget(parent), m_message(new WrappedLabel), m_status(new StatusView(this))
 {
     m_message->setObjectName(u"idleText"_s);
     m_message->setProperty("textRole", u"muted"_s);
     m_message->setAlignment(Qt::AlignCenter);
-    m_message->setWordWrap(true);
     m_messagePage = centred(m_message, this);
     m_loading = centred(new ProgressRing(loadingDiameter), this);
     m_loading->setObjectName(u"loadingView"_s);

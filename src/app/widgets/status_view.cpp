@@ -6,22 +6,21 @@
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/wrapped_label.h"
 
 using namespace Qt::StringLiterals;
 
 StatusView::StatusView(QWidget* parent)
-    : QWidget(parent), m_icon(new QLabel(this)), m_title(new QLabel(this)), m_line(new QLabel(this)),
-      m_button(new QPushButton(this))
+    : QWidget(parent), m_icon(new QLabel(this)), m_title(new WrappedLabel({}, this)),
+      m_line(new WrappedLabel({}, this)), m_button(new QPushButton(this))
 {
     m_icon->setObjectName(u"statusIcon"_s);
     m_title->setObjectName(u"statusTitle"_s);
     m_title->setProperty("textRole", u"statusTitle"_s);
     m_title->setAlignment(Qt::AlignCenter);
-    m_title->setWordWrap(true);
     m_line->setObjectName(u"statusLine"_s);
     m_line->setProperty("textRole", u"muted"_s);
     m_line->setAlignment(Qt::AlignCenter);
-    m_line->setWordWrap(true);
     m_button->setObjectName(u"statusButton"_s);
     connect(m_button, &QPushButton::clicked, this, &StatusView::buttonClicked);
 

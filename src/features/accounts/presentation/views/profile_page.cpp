@@ -14,6 +14,7 @@
 #include "app/widgets/leading_label.h"
 #include "app/widgets/progress_ring.h"
 #include "app/widgets/user_avatar.h"
+#include "app/widgets/wrapped_label.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 
@@ -154,9 +155,9 @@ QWidget* ProfilePage::buildSecurityCard(QWidget* parent)
     heading->addWidget(title, 1);
     column->addLayout(heading);
     // The change keeps the user signed in, so the line says nothing of a sign-out.
-    auto* line = new QLabel(u"يمكنك تغيير كلمة المرور الخاصة بك في أي وقت، وتبقى مسجلاً للدخول بعد التغيير."_s, frame);
+    auto* line =
+        new WrappedLabel(u"يمكنك تغيير كلمة المرور الخاصة بك في أي وقت، وتبقى مسجلاً للدخول بعد التغيير."_s, frame);
     line->setProperty("textRole", u"explanation"_s);
-    line->setWordWrap(true);
     column->addWidget(line);
     QPushButton* change = labelledButton(u"تغيير كلمة المرور"_s, u"lock_reset"_s, {}, frame);
     change->setObjectName(u"changePasswordButton"_s);

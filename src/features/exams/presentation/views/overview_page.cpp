@@ -184,7 +184,11 @@ void OverviewPage::showState()
     const auto* loaded = std::get_if<ExamManagementLoaded>(&state);
     m_exportButtons->setVisible(loaded && !loaded->filteredExams.isEmpty());
     std::visit(Overloaded{
-                   [this](const ExamManagementLoading&) { m_body->showLoading(); },
+                   [this](const ExamManagementLoading&) {
+                       // The period shown before is let go before the next is read, not held beside it.
+                       m_table->setExams({});
+                       m_body->showLoading();
+                   },
                    [this](const ExamManagementLoaded& list) {
                        m_summary->setTotals(ExamTotals::of(list.filteredExams));
                        m_table->setExams(list.filteredExams);

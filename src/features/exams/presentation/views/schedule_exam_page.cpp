@@ -15,6 +15,7 @@
 #include "app/widgets/progress_ring.h"
 #include "app/widgets/shown_with_parent.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/wrapped_label.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
 #include "features/exams/presentation/state/schedule_exam_form_state.h"
@@ -46,11 +47,10 @@ QFrame* centredCard(QWidget* content, QWidget* parent)
 
 QLabel* centredText(const QString& text, const QString& role)
 {
-    auto* label = new QLabel(text);
+    auto* label = new WrappedLabel(text);
     label->setObjectName(u"manualStatusText"_s);
     label->setProperty("textRole", role);
     label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
     return label;
 }
 

@@ -55,14 +55,14 @@ BrandingPage::BrandingPage(Navigator& navigator, std::shared_ptr<BrandingPageCub
                                      .title = u"تخصيص الهوية البصرية للتقارير"_s,
                                      .lines = {u"يمكنك تخصيص الشعارات وأسماء المؤسسة والإدارة التي تظهر في ترويسة جميع "
                                                u"التقارير المطبوعة من النظام لتلائم مؤسستك."_s}},
-                                    this));
+                                    columnWidget()));
     auto* cards = new QHBoxLayout;
     cards->setSpacing(16);
     cards->addWidget(buildTextCard(), 3);
     cards->addWidget(buildLogoCard(), 2);
     column()->addLayout(cards);
-    column()->addWidget(heading(u"معاينة حية للترويسة (Live Preview)"_s, this));
-    m_preview = new BrandingPreview(this);
+    column()->addWidget(heading(u"معاينة حية للترويسة (Live Preview)"_s, columnWidget()));
+    m_preview = new BrandingPreview(columnWidget());
     column()->addWidget(m_preview);
     column()->addWidget(buildButtons());
     column()->addStretch(1);
@@ -77,7 +77,7 @@ BrandingPage::BrandingPage(Navigator& navigator, std::shared_ptr<BrandingPageCub
 
 QWidget* BrandingPage::buildTextCard()
 {
-    QFrame* frame = brandingCard(this);
+    QFrame* frame = brandingCard(columnWidget());
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(12);
@@ -96,7 +96,7 @@ QWidget* BrandingPage::buildTextCard()
 
 QWidget* BrandingPage::buildLogoCard()
 {
-    QFrame* frame = brandingCard(this);
+    QFrame* frame = brandingCard(columnWidget());
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(12);
@@ -111,7 +111,7 @@ QWidget* BrandingPage::buildLogoCard()
 
 QWidget* BrandingPage::buildButtons()
 {
-    auto* row = new QWidget(this);
+    auto* row = new QWidget(columnWidget());
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
@@ -130,7 +130,8 @@ QWidget* BrandingPage::buildButtons()
 FormField* BrandingPage::addField(QLayout* layout, BrandingField field, const QString& objectName, const QString& label,
                                   const QString& hint, const QString& icon)
 {
-    auto* input = new FormField({.label = label, .hint = hint, .iconName = icon}, this);
+    // Made inside its card: a widget moved there once made would be styled again.
+    auto* input = new FormField({.label = label, .hint = hint, .iconName = icon}, layout->parentWidget());
     input->setObjectName(objectName);
     input->lineEdit()->setMaxLength(BrandingService::nameLength);
     layout->addWidget(input);
@@ -141,7 +142,7 @@ FormField* BrandingPage::addField(QLayout* layout, BrandingField field, const QS
 
 LogoBox* BrandingPage::addLogoBox(QLayout* layout, BrandingLogo which, const QString& objectName, const QString& label)
 {
-    auto* box = new LogoBox(label, this);
+    auto* box = new LogoBox(label, layout->parentWidget());
     box->setObjectName(objectName);
     layout->addWidget(box);
     connect(box, &LogoBox::uploadRequested, this, [this, which] { pickLogo(which); });

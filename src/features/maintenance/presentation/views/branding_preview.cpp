@@ -8,6 +8,7 @@
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/theme/style_role.h"
+#include "app/widgets/wrapped_label.h"
 #include "core/export/branding_header.h"
 #include "features/maintenance/presentation/state/branding_page_cubit.h"
 #include "features/maintenance/presentation/views/logo_pixmap.h"
@@ -18,11 +19,10 @@ namespace {
 
 QLabel* centredLabel(const QString& objectName, const QString& role, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new WrappedLabel({}, parent);
     label->setObjectName(objectName);
     label->setProperty("textRole", role);
     label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
     return label;
 }
 

@@ -31,6 +31,7 @@ LogoBox::LogoBox(const QString& label, QWidget* parent) : QWidget(parent), m_sta
 {
     auto* title = new QLabel(label, this);
     title->setProperty("textRole", u"boxTitle"_s);
+    // Both views are made inside the stack: a widget moved into it once made would be styled again.
     m_stack->addWidget(buildUploadArea());
     m_stack->addWidget(buildImageFrame());
     auto* layout = new QVBoxLayout(this);
@@ -42,7 +43,7 @@ LogoBox::LogoBox(const QString& label, QWidget* parent) : QWidget(parent), m_sta
 
 QPushButton* LogoBox::buildUploadArea()
 {
-    m_upload = new QPushButton(this);
+    m_upload = new QPushButton(m_stack);
     m_upload->setObjectName(u"uploadArea"_s);
     m_upload->setProperty("buttonKind", u"uploadArea"_s);
     m_upload->setCursor(Qt::PointingHandCursor);
@@ -63,7 +64,7 @@ QPushButton* LogoBox::buildUploadArea()
 
 QWidget* LogoBox::buildImageFrame()
 {
-    auto* frame = new QWidget(this);
+    auto* frame = new QWidget(m_stack);
     m_image = new QLabel(frame);
     m_image->setObjectName(u"logoImage"_s);
     m_image->setProperty("surfaceRole", u"logoFrame"_s);
