@@ -107,7 +107,8 @@ build_googletest() {
   mark_done googletest
 }
 
-# Only what the program links: no SQL, XML, D-Bus, printing or extra image formats (the windows
+# Only what the program links: no SQL, XML, D-Bus or printing; of the image formats, those a logo
+# may come in (JPEG and GIF besides PNG and BMP, with Qt's own libjpeg) (the windows
 # platform plugin of Qt 6.4 does not build without OpenGL, which Windows loads when asked).
 # Debian's source lacks the tablet-input header; the offscreen platform, which the tests use,
 # needs FreeType; graphics view draws the sign-in card's shadow.
@@ -123,7 +124,7 @@ build_qt() {
       -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
       -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF \
       -DFEATURE_printsupport=OFF -DFEATURE_vulkan=OFF \
-      -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF -DFEATURE_tuiotouch=OFF \
+      -DFEATURE_gif=ON -DFEATURE_jpeg=ON -DFEATURE_system_jpeg=OFF -DFEATURE_ico=OFF -DFEATURE_tuiotouch=OFF \
       -DFEATURE_openssl=OFF -DFEATURE_schannel=ON -DFEATURE_tabletevent=OFF \
       -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF -DFEATURE_graphicsview=ON \
       -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_network=ON

@@ -32,9 +32,12 @@ done
 # Loaded when the program first needs it, not linked: no import names it. OpenSSL's build keeps
 # its debugging sections.
 $mingw-strip --strip-unneeded -o "$win_stage/libcrypto-3-x64.dll" "$prefix/bin/libcrypto-3-x64.dll"
-mkdir -p "$win_stage/plugins/platforms" "$win_stage/plugins/tls" "$win_stage/translations"
+mkdir -p "$win_stage/plugins/platforms" "$win_stage/plugins/tls" "$win_stage/plugins/imageformats" \
+  "$win_stage/translations"
 cp "$prefix/plugins/platforms/qwindows.dll" "$win_stage/plugins/platforms/"
 cp "$prefix/plugins/tls/qschannelbackend.dll" "$win_stage/plugins/tls/"
+# The logo's JPEG and GIF readers.
+cp "$prefix/plugins/imageformats/qjpeg.dll" "$prefix/plugins/imageformats/qgif.dll" "$win_stage/plugins/imageformats/"
 # Qt's own texts (the buttons of its dialogs) in Arabic; the files are the same on every system.
 cp /usr/share/qt6/translations/qtbase_ar.qm "$win_stage/translations/"
 printf '[Paths]\r\nPrefix=.\r\nPlugins=plugins\r\nTranslations=translations\r\n' >"$win_stage/qt.conf"

@@ -17,7 +17,7 @@ public:
         // The dialog's title, in the user's language.
         QString title;
         // Without a dot ("csv"); with a filter name they are offered together as one filter
-        // ("Images (*.png *.jpg)"). None: any file.
+        // ("الصور (*.png *.jpg)"). None: any file.
         QStringList extensions;
         QString filterName;
         StartFolder startIn = StartFolder::Documents;

@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr qreal openerWordSpacing = 1;
+
 QToolButton* menuOpenerBlock(QWidget* parent)
 {
     auto* opener = new QToolButton(parent);
@@ -28,6 +30,11 @@ QToolButton* menuOpenerBlock(QWidget* parent)
     opener->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     opener->setIcon(appIcon(AppIcon::Menu, AppTheme::primary));
     opener->setText(QStringLiteral("اضغط لفتح\nالقائمة"));
+    // At the sheet's 9 pixels the space is under two pixels wide; Windows gives the bold letters
+    // beside it narrower advances than their ink, which then closes the gap ("اضغطلفتح").
+    QFont font = opener->font();
+    font.setWordSpacing(openerWordSpacing);
+    opener->setFont(font);
     return opener;
 }
 

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/widgets/body_sized_first.h"
 #include "app/widgets/page_bar.h"
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,7 @@ ScrolledPage::ScrolledPage(const QString& title, QWidget* parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidget(body);
+    sizeBodyFirst(m_scroll);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -373,6 +373,34 @@ TEST_F(PageLookTest, everyFocusableObjectOfEveryPageAndDialogHasAnArabicName)
     forEachReport({1280, 800}, walk);
 }
 
+// Every frame painted on the way to a page shows its fields whole: the booking page, opened after
+// the overview, grows when its day's exams come, and its form must not be squeezed into the height
+// it had before.
+TEST_F(PageLookTest, everyFramePaintedOnTheWayToAPageShowsItsFieldsWhole)
+{
+    signInAsAdministrator();
+    show(RoutePaths::overview, {1280, 800});
+    router().go(RoutePaths::scheduleExam);
+    flushDeletions();
+    for (int frame = 0; frame < 4; ++frame) {
+        QCoreApplication::processEvents();
+        (void)m_view->grab();
+        QStringList squeezed;
+        for (const QWidget* field : shell().findChildren<QWidget*>()) {
+            const bool input = qobject_cast<const QLineEdit*>(field) || qobject_cast<const QComboBox*>(field);
+            if (!input || !field->isVisible() || field->height() >= field->minimumSizeHint().height())
+                continue;
+            const QWidget* named = field;
+            while (named->objectName().isEmpty() && named->parentWidget())
+                named = named->parentWidget();
+            squeezed << u"%1: %2 of %3"_s.arg(named->objectName())
+                            .arg(field->height())
+                            .arg(field->minimumSizeHint().height());
+        }
+        EXPECT_TRUE(squeezed.isEmpty()) << "frame " << frame << ":\n" << qPrintable(squeezed.join(u'\n'));
+    }
+}
+
 // Pictures of the main pages at the program's window size, for a person to look at beside those of
 // another system, taken when TOVLIRA_PAGE_PICTURES names a folder: the test main then leaves the
 // platform to the system, so they show what a user sees (scripts/windows/pages.sh). Each page

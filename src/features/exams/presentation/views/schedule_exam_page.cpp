@@ -10,6 +10,7 @@
 
 #include "app/dialogs/responsive_helper.h"
 #include "app/widgets/after_first_paint.h"
+#include "app/widgets/body_sized_first.h"
 #include "app/widgets/divider_line.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/progress_ring.h"
@@ -92,6 +93,7 @@ ScheduleExamPage::ScheduleExamPage(AuthCubit& auth, std::shared_ptr<ExamCubit> e
     // its widgets styled again.
     auto* body = new QWidget;
     scroll->setWidget(body);
+    sizeBodyFirst(scroll);
     buildBody(body);
     layout->addWidget(scroll, 1);
 

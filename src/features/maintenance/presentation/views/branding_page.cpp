@@ -154,7 +154,7 @@ LogoBox* BrandingPage::addLogoBox(QLayout* layout, BrandingLogo which, const QSt
 void BrandingPage::pickLogo(BrandingLogo which)
 {
     if (const std::optional<QString> path = m_filePicker->pickFile(
-            {.title = u"اختر صورة الشعار"_s, .extensions = imageExtensions, .filterName = u"Images"_s}))
+            {.title = u"اختر صورة الشعار"_s, .extensions = imageExtensions, .filterName = u"الصور"_s}))
         m_cubit->loadLogo(which, *path);
 }
 

@@ -9,6 +9,7 @@
 #include "app/widgets/form_combo.h"
 #include "core/elided_text.h"
 #include "features/reports/presentation/state/reports_cubit.h"
+#include "features/reports/presentation/views/report_texts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,9 @@ ReportCollegeField::ReportCollegeField(QWidget* parent)
     boxLayout->addWidget(progress, 0, Qt::AlignVCenter);
     progressBox->setFixedHeight(40);
     m_combo->setObjectName(u"collegeField"_s);
+    // Its caption stands outside the stack, where no buddy reaches it: Windows' screen readers
+    // would read nothing.
+    m_combo->setAccessibleName(ReportTexts::collegeCaption);
     m_combo->addItem(CommonTexts::allColleges);
     m_stack->addWidget(progressBox);
     m_stack->addWidget(m_combo);

@@ -162,7 +162,7 @@ TEST_F(BrandingPageTest, APickedLogoReplacesTheUploadAreaUntilItIsRemoved)
     QTest::mouseClick(find<QPushButton>(u"uploadArea"_s, find<LogoBox>(u"mainLogoBox"_s)), Qt::LeftButton);
     ASSERT_EQ(picker->requests.size(), 1);
     EXPECT_EQ(picker->requests[0], (QStringList{u"bmp"_s, u"gif"_s, u"jpeg"_s, u"jpg"_s, u"png"_s}));
-    EXPECT_EQ(picker->filterNames[0], u"Images"_s);
+    EXPECT_EQ(picker->filterNames[0], u"الصور"_s);
     EXPECT_EQ(picker->titles[0], u"اختر صورة الشعار"_s);
     EXPECT_EQ(picker->startFolders[0], FilePicker::StartFolder::Documents);
     EXPECT_TRUE(offersUpload(u"mainLogoBox"_s)) << "a cancelled pick changes nothing";
