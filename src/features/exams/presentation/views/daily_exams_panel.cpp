@@ -43,7 +43,7 @@ QFrame* statusBox(QWidget* content, const QString& name, QWidget* parent)
 } // namespace
 
 DailyExamsPanel::DailyExamsPanel(DailyExamsCubit& cubit, AuthCubit& auth, QWidget* parent)
-    : QWidget(parent), m_cubit(cubit), m_auth(auth), m_initial(new QWidget(this)), m_errorText(new QLabel)
+    : QWidget(parent), m_cubit(cubit), m_auth(auth), m_initial(new QWidget(this))
 {
     setObjectName(u"dailyExamsPanel"_s);
     auto* title = new QLabel(u"جدول الامتحانات اليومي"_s, this);
@@ -60,19 +60,12 @@ DailyExamsPanel::DailyExamsPanel(DailyExamsCubit& cubit, AuthCubit& auth, QWidge
     heading->addWidget(copy);
 
     m_initial->setFixedHeight(initialHeight);
-    m_loading = statusBox(new ProgressRing(32), u"dailyExamsLoading"_s, this);
-    m_errorText->setObjectName(u"dailyExamsErrorText"_s);
-    m_errorText->setProperty("textRole", u"danger"_s);
-    m_errorText->setAlignment(Qt::AlignCenter);
-    m_errorText->setWordWrap(true);
-    m_error = statusBox(m_errorText, u"dailyExamsError"_s, this);
 
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(8);
     m_layout->addLayout(heading);
-    for (QWidget* view : views())
-        m_layout->addWidget(view);
+    m_layout->addWidget(m_initial);
 
     connect(&m_cubit, &StateHolder::stateChanged, this, &DailyExamsPanel::showState);
     showState();
@@ -80,9 +73,38 @@ DailyExamsPanel::DailyExamsPanel(DailyExamsCubit& cubit, AuthCubit& auth, QWidge
 
 QList<QWidget*> DailyExamsPanel::views() const
 {
-    if (!m_table)
-        return {m_initial, m_loading, m_error};
-    return {m_initial, m_loading, m_error, m_table};
+    QList<QWidget*> made{m_initial};
+    for (QWidget* view : {m_loading, m_error, static_cast<QWidget*>(m_table)}) {
+        if (view)
+            made.append(view);
+    }
+    return made;
+}
+
+// The loading and error views are made when the panel first shows them: most days load at once
+// and without fault.
+QWidget* DailyExamsPanel::loadingView()
+{
+    if (!m_loading) {
+        m_loading = statusBox(new ProgressRing(32), u"dailyExamsLoading"_s, this);
+        m_layout->addWidget(m_loading);
+    }
+    return m_loading;
+}
+
+QWidget* DailyExamsPanel::errorView(const QString& text)
+{
+    if (!m_error) {
+        m_errorText = new QLabel;
+        m_errorText->setObjectName(u"dailyExamsErrorText"_s);
+        m_errorText->setProperty("textRole", u"danger"_s);
+        m_errorText->setAlignment(Qt::AlignCenter);
+        m_errorText->setWordWrap(true);
+        m_error = statusBox(m_errorText, u"dailyExamsError"_s, this);
+        m_layout->addWidget(m_error);
+    }
+    m_errorText->setText(text);
+    return m_error;
 }
 
 // The table is made for the first day listed: until then the panel shows no table.
@@ -110,10 +132,9 @@ void DailyExamsPanel::showState()
         list->table()->setMinimumHeight(loaded->exams.isEmpty() ? 0 : tableHeight);
         shown = list;
     } else if (const auto* failed = std::get_if<DailyExamsError>(&state)) {
-        m_errorText->setText(u"خطأ في تحميل الجدول: "_s + failureMessageOf(*failed));
-        shown = m_error;
+        shown = errorView(u"خطأ في تحميل الجدول: "_s + failureMessageOf(*failed));
     } else if (std::holds_alternative<DailyExamsLoading>(state)) {
-        shown = m_loading;
+        shown = loadingView();
     }
     // Hidden views take no room: the panel is as tall as what it shows.
     for (QWidget* view : views())

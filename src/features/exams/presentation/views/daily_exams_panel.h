@@ -21,6 +21,8 @@ public:
 private:
     [[nodiscard]] QList<QWidget*> views() const;
     ExamsTable* table();
+    QWidget* loadingView();
+    QWidget* errorView(const QString& text);
     void showState();
     void copySchedule();
     void confirmDelete(const Exam& exam);
@@ -28,9 +30,9 @@ private:
     DailyExamsCubit& m_cubit;
     AuthCubit& m_auth;
     QWidget* m_initial;
-    QWidget* m_loading;
-    QWidget* m_error;
-    QLabel* m_errorText;
+    QWidget* m_loading = nullptr;
+    QWidget* m_error = nullptr;
+    QLabel* m_errorText = nullptr;
     QVBoxLayout* m_layout;
     ExamsTable* m_table = nullptr;
 };

@@ -59,7 +59,12 @@ protected:
         }
         return shown;
     }
-    [[nodiscard]] bool shows(const QString& name) const { return m_panel->findChild<QWidget*>(name)->isVisible(); }
+    // A view not made yet is not shown.
+    [[nodiscard]] bool shows(const QString& name) const
+    {
+        const auto* view = m_panel->findChild<QWidget*>(name);
+        return view && view->isVisible();
+    }
     void clickDelete(int row) const
     {
         RowTableView* view = table().table();
