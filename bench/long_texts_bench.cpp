@@ -35,6 +35,8 @@
 #include "main_administrator.h"
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/gui/image_logo_reader.h"
+#include "platform/local_time_zone.h"
+#include "program_look.h"
 #include "staying_navigator.h"
 
 using namespace Qt::StringLiterals;
@@ -149,14 +151,12 @@ BENCHMARK(BM_BrandingPage)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    keepLocalTimeZoneLoaded();
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    AppTheme::apply(app);
-    if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath))) {
-        std::fprintf(stderr, "%s\n", qPrintable(*problem));
+    if (!takeProgramLookAndSettings(app))
         return 1;
-    }
     benchmark::Initialize(&argc, argv);
     (void)Fixture::instance();
     benchmark::RunSpecifiedBenchmarks();

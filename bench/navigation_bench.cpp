@@ -52,6 +52,7 @@
 #include "interleaved.h"
 #include "main_administrator.h"
 #include "platform/local_time_zone.h"
+#include "program_look.h"
 #include "program_services.h"
 
 using namespace Qt::StringLiterals;
@@ -357,12 +358,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(u"Tovlira"_s);
     QApplication::setApplicationName(u"Tovlira"_s);
-    // The program's look and settings, as at its start.
-    AppTheme::apply(app);
-    if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath))) {
-        std::fprintf(stderr, "%s\n", qPrintable(*problem));
+    if (!takeProgramLookAndSettings(app))
         return 1;
-    }
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     benchmark::Initialize(&argc, argv);
     registerNavigations();

@@ -50,6 +50,7 @@
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/local_time_zone.h"
 #include "platform/process_installer_starter.h"
+#include "program_look.h"
 #include "staying_navigator.h"
 
 using namespace Qt::StringLiterals;
@@ -304,12 +305,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    // The program's look and settings, as at its start.
-    AppTheme::apply(app);
-    if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath))) {
-        std::fprintf(stderr, "%s\n", qPrintable(*problem));
+    if (!takeProgramLookAndSettings(app))
         return 1;
-    }
     benchmark::Initialize(&argc, argv);
     (void)Fixture::instance();
     benchmark::RunSpecifiedBenchmarks();
