@@ -151,18 +151,9 @@ BENCHMARK(BM_BrandingPage)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    keepLocalTimeZoneLoaded();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    if (!takeProgramLookAndSettings(app))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    (void)Fixture::instance();
-    benchmark::RunSpecifiedBenchmarks();
-    printRatios({{"courses page long", "courses page ordinary"},
-                 {"users page long", "users page ordinary"},
-                 {"branding page long", "branding page ordinary"}});
-    benchmark::Shutdown();
-    return 0;
+    return runPageBenchmarks<Fixture>(argc, argv, [] {
+        printRatios({{"courses page long", "courses page ordinary"},
+                     {"users page long", "users page ordinary"},
+                     {"branding page long", "branding page ordinary"}});
+    });
 }

@@ -301,31 +301,23 @@ BENCHMARK(BM_UsersPage)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    keepLocalTimeZoneLoaded();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    if (!takeProgramLookAndSettings(app))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    (void)Fixture::instance();
-    benchmark::RunSpecifiedBenchmarks();
-    const char* const names[] = {"90-day list",       "month overview", "500 users",   "day schedule", "600 courses",
-                                 "5M-character name", "40 halls",       "12 colleges", "10 exam types"};
-    std::vector<std::string> texts;
-    for (const char* name : names) {
-        for (const char* side : {" page", " holder", " floor"})
-            texts.push_back(name + std::string(side));
-    }
-    std::vector<Ratio> besideHolders;
-    std::vector<Ratio> besideFloors;
-    for (size_t i = 0; i < texts.size(); i += 3) {
-        besideHolders.push_back({texts[i].c_str(), texts[i + 1].c_str()});
-        besideFloors.push_back({texts[i].c_str(), texts[i + 2].c_str()});
-    }
-    printRatios(besideHolders);
-    printRatios(besideFloors);
-    printBounds(besideFloors);
-    benchmark::Shutdown();
-    return 0;
+    return runPageBenchmarks<Fixture>(argc, argv, [] {
+        const char* const names[] = {"90-day list",  "month overview", "500 users",
+                                     "day schedule", "600 courses",    "5M-character name",
+                                     "40 halls",     "12 colleges",    "10 exam types"};
+        std::vector<std::string> texts;
+        for (const char* name : names) {
+            for (const char* side : {" page", " holder", " floor"})
+                texts.push_back(name + std::string(side));
+        }
+        std::vector<Ratio> besideHolders;
+        std::vector<Ratio> besideFloors;
+        for (size_t i = 0; i < texts.size(); i += 3) {
+            besideHolders.push_back({texts[i].c_str(), texts[i + 1].c_str()});
+            besideFloors.push_back({texts[i].c_str(), texts[i + 2].c_str()});
+        }
+        printRatios(besideHolders);
+        printRatios(besideFloors);
+        printBounds(besideFloors);
+    });
 }

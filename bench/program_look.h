@@ -2,11 +2,15 @@
 
 #include <cstdio>
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "app/startup/startup.h"
 #include "app/theme/app_theme.h"
 #include "core/app_config.h"
+#include "platform/local_time_zone.h"
 
 // The program's look and settings, as at its start: false, with the reason printed, where the
 // environment file cannot be read.
@@ -18,4 +22,22 @@
         return false;
     }
     return true;
+}
+
+// The main of a benchmark of pages: a home of its own, the program's look and settings, the
+// fixture's data made before the first turn, and the figures the run closes with.
+template <class Fixture, class Report> int runPageBenchmarks(int argc, char** argv, Report printFigures)
+{
+    keepLocalTimeZoneLoaded();
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    if (!takeProgramLookAndSettings(app))
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    (void)Fixture::instance();
+    benchmark::RunSpecifiedBenchmarks();
+    printFigures();
+    benchmark::Shutdown();
+    return 0;
 }
