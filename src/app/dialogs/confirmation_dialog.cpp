@@ -35,12 +35,15 @@ QLabel* iconCircle(const ConfirmationDialogStyle& style, QWidget* parent)
     return circle;
 }
 
-// Buttons carry their text as a ResponsiveText of base 14.
-QPushButton* buttonWithText(const QString& text, QWidget* parent)
+// Buttons carry their text as a ResponsiveText of base 14; on a raised button it is drawn in the
+// raised button's text colour.
+QPushButton* buttonWithText(const QString& text, bool raised, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     button->setAccessibleName(text);
     auto* label = new ResponsiveText(text, 14, std::nullopt, Qt::AlignCenter, button);
+    if (raised)
+        label->setProperty("textRole", u"onColor"_s);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QHBoxLayout(button);
     layout->setContentsMargins(16, 4, 16, 4);
@@ -99,10 +102,10 @@ ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& mess
     auto* messageText = new ResponsiveText(message, 16, std::nullopt, Qt::AlignCenter, content);
     messageText->setObjectName(QStringLiteral("confirmationMessage"));
 
-    QPushButton* cancelButton = buttonWithText(cancelText, content);
+    QPushButton* cancelButton = buttonWithText(cancelText, false, content);
     cancelButton->setObjectName(u"cancelButton"_s);
     cancelButton->setProperty("buttonKind", u"text"_s);
-    QPushButton* confirmButton = buttonWithText(confirmText, content);
+    QPushButton* confirmButton = buttonWithText(confirmText, true, content);
     confirmButton->setObjectName(u"confirmButton"_s);
     confirmButton->setProperty("buttonKind", style.kind);
     connect(cancelButton, &QPushButton::clicked, this, &ConfirmationDialog::cancel);

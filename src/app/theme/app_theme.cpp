@@ -178,6 +178,8 @@ const AppTheme::PaintedCardMetrics& AppTheme::paintedCardMetrics()
 // Every colour, font size and padding of the widgets: they carry a role (buttonKind, textRole,
 // surfaceRole, fieldShape, ...) or, for the shell's own parts, an object name that this sheet draws.
 // Buttons are raised unless their buttonKind says otherwise; cards are QFrames marked [card="true"].
+// A rule names the widget it draws, not a container above it ("QFrame[...] QLabel"): such a rule is
+// tried on every label against each of its parents as it is styled, which made pages slow to open.
 QString AppTheme::styleSheet()
 {
     return QStringLiteral(R"(
@@ -222,6 +224,7 @@ QLabel[textRole="roleBadge"] {
     font-size: 12px; font-weight: 500;
 }
 QLabel[textRole="boxLine"] { color: #49454F; font-size: 13px; }
+QLabel[textRole="onColor"] { color: white; }
 QFrame[surfaceRole="pageBar"] { background: white; border-bottom: 1px solid #E0E0E0; padding: 4px 8px; }
 QWidget[surfaceRole="pageBody"] { background: #F7F9FC; }
 QFrame[surfaceRole="info"] { background: #E3F2FD; border: 1px solid #90CAF9; border-radius: 8px; }
@@ -231,13 +234,8 @@ QLabel[textRole="summaryOfTotal"] { color: #64B5F6; font-size: 12px; }
 QFrame[surfaceRole="note"] { background: #F5F5F5; border: 1px solid #E0E0E0; border-radius: 8px; }
 QFrame[surfaceRole="warning"] { background: #FFF3E0; border: 1px solid #FFB74D; border-radius: 8px; }
 QFrame[surfaceRole="amber"] { background: #FFF8E1; border: 1px solid #FFD54F; border-radius: 8px; }
-QFrame[surfaceRole="info"] QLabel, QFrame[surfaceRole="note"] QLabel, QFrame[surfaceRole="warning"] QLabel,
-QFrame[surfaceRole="amber"] QLabel {
-    background: transparent; border: none;
-}
 QFrame[surfaceRole="danger"] { background: #FFEBEE; border: 1px solid #EF9A9A; border-radius: 8px; }
 QFrame[surfaceRole="success"] { background: #E8F5E9; border: 1px solid #A5D6A7; border-radius: 8px; }
-QFrame[surfaceRole="danger"] QLabel, QFrame[surfaceRole="success"] QLabel { background: transparent; border: none; }
 QLabel[textRole="dangerTitle"] { color: #F44336; font-weight: 600; }
 QLabel[textRole="successTitle"] { color: #4CAF50; font-weight: 600; }
 QLabel[textRole="cardTitle"] { color: #1C1B1F; font-size: 16px; font-weight: 600; }
@@ -249,7 +247,6 @@ QLabel[textRole="figure"][figureKind="success"] { color: #4CAF50; }
 QFrame[surfaceRole="hallCard"] { background: #E3F2FD; border-radius: 16px; }
 QLabel[textRole="hallCardTitle"] { color: #0D47A1; font-size: 16px; font-weight: bold; }
 QFrame[surfaceRole="hallBox"] { background: white; border: 1px solid #BBDEFB; border-radius: 12px; }
-QFrame[surfaceRole="hallBox"] QLabel { background: transparent; border: none; }
 QFrame[surfaceRole="hallRange"] { border: none; border-top: 1px solid #EEEEEE; }
 QLabel[textRole="hallName"] { color: #212121; font-size: 16px; font-weight: bold; }
 QLabel[textRole="rangeText"] { color: #616161; font-weight: 500; }
@@ -296,8 +293,6 @@ QComboBox QAbstractItemView::item:selected { color: white; background: #2196F3; 
 QComboBox QAbstractItemView::item:hover:!selected { background: rgba(33, 150, 243, 25); }
 QPushButton[buttonKind="warning"] { background: #FF9800; }
 QPushButton[buttonKind="warning"]:hover { background: #FB8C00; }
-QPushButton[buttonKind="primary"] QLabel, QPushButton[buttonKind="warning"] QLabel,
-QPushButton[buttonKind="danger"] QLabel, QPushButton[buttonKind="success"] QLabel { color: white; background: transparent; }
 QLabel[surfaceRole="iconBadge"] { border-radius: 22px; background: rgba(33, 150, 243, 25); min-width: 44px; max-width: 44px; min-height: 44px; max-height: 44px; }
 QPushButton[buttonKind="tile"] { background: white; border: 1px solid #E0E0E0; border-radius: 12px; padding: 0; }
 QPushButton[buttonKind="tile"]:hover { background: #F5F9FF; }
@@ -333,10 +328,8 @@ QFrame QLabel[surfaceRole="avatarCircle"] { border-radius: 24px; background: rgb
 QFrame QLabel[surfaceRole="avatarCircle"][roleKind="admin"] { background: rgba(244, 67, 54, 30); }
 QFrame#sideMenu, QWidget#sideMenuContent { background: white; }
 QFrame#sideMenuHeader { background: #2196F3; }
-QFrame#sideMenuHeader QLabel { color: white; background: transparent; }
-QFrame#sideMenuHeader QLabel[avatarSize="large"] { background: white; color: #2196F3; }
-QLabel#sideMenuUserName { font-size: 16px; font-weight: 600; }
-QLabel#sideMenuRole { color: rgba(255, 255, 255, 178); }
+QLabel#sideMenuUserName { color: white; font-size: 16px; font-weight: 600; }
+QLabel#sideMenuRole { color: white; }
 QLabel[textRole="menuHeading"] { color: #9E9E9E; font-weight: 500; padding: 12px 24px 4px 24px; }
 QLabel[textRole="version"] { color: #BDBDBD; font-size: 11px; padding: 16px; }
 QPushButton[menuEntry] {
@@ -350,7 +343,7 @@ QPushButton[menuEntry="navigation"][highlighted="true"] { background: rgba(33, 1
 QFrame#snackBar { border-radius: 8px; background: #607D8B; }
 QFrame#snackBar[snackKind="error"] { background: #F44336; }
 QFrame#snackBar[snackKind="success"] { background: #4CAF50; }
-QFrame#snackBar QLabel { color: white; font-size: 14px; }
+QLabel#snackText { color: white; font-size: 14px; }
 QPushButton[buttonKind="strong"] { font-weight: bold; }
 QPushButton[buttonKind="sort"] {
     background: transparent; color: #49454F; border: 1px solid #E0E0E0; border-radius: 16px;
@@ -382,7 +375,6 @@ QPushButton[buttonKind="field"]:hover { background: white; border-color: #2196F3
 QPushButton[buttonKind="field"][placeholder="true"] { color: #9E9E9E; }
 QFrame[surfaceRole="filterCard"] { background: white; border: 1px solid #E0E0E0; border-radius: 12px; }
 QFrame[surfaceRole="hallCard"] { background: white; border: 1px solid #E0E0E0; border-radius: 8px; }
-QFrame[surfaceRole="filterCard"] QLabel, QFrame[surfaceRole="hallCard"] QLabel { background: transparent; border: none; }
 QFrame[surfaceRole="filterCard"] QToolButton#dayHeader { text-align: right; font-size: 15px; font-weight: 600; padding: 8px; }
 QLabel[textRole="reportHeadline"] { color: #1C1B1F; font-size: 18px; font-weight: bold; }
 QLabel[textRole="hint"] { color: #757575; font-size: 16px; }
@@ -393,8 +385,8 @@ QPushButton[buttonKind="menuCard"] {
     background: white; color: #1C1B1F; border: 1px solid #E0E0E0; border-radius: 16px; padding: 0px; text-align: right;
 }
 QPushButton[buttonKind="menuCard"]:hover { background: #F8FBFF; border-color: #2196F3; }
-QPushButton[buttonKind="menuCard"] QLabel { background: transparent; }
 QLabel[surfaceRole="iconTile"] { background: #F1F5FB; border-radius: 12px; padding: 10px; }
+QLabel[surfaceRole="cardIcon"] { padding: 10px; }
 QToolTip { color: white; background: #323232; border: none; padding: 4px 8px; }
 /* Qt's own file dialog keeps its compact controls and room for its labels. */
 QFileDialog { min-width: 720px; min-height: 420px; }
@@ -416,9 +408,8 @@ QPushButton[buttonKind="chip"]:hover { background: #F5F9FF; }
 QPushButton[buttonKind="chip"][selected="true"] { background: #2196F3; color: white; border-color: #2196F3; }
 QPushButton[buttonKind="periodPicker"] { background: #F5F5F5; border: 1px solid #E0E0E0; border-radius: 8px; padding: 0; }
 QPushButton[buttonKind="periodPicker"]:hover { background: #EEEEEE; }
-QPushButton[buttonKind="periodPicker"] QLabel { background: transparent; color: #1C1B1F; }
+QLabel#periodText { color: #1C1B1F; }
 QFrame[surfaceRole="summary"] { background: #E3F2FD; border: 1px solid #BBDEFB; border-radius: 12px; }
-QFrame[surfaceRole="summary"] QLabel { background: transparent; border: none; }
 QLabel[textRole="statLabel"] { color: #757575; font-size: 11px; }
 QLabel[textRole="statValue"] { color: #1C1B1F; font-size: 18px; font-weight: bold; }
 QLabel[surfaceRole="iconTile"][tint="primary"] { background: rgba(33, 150, 243, 30); }
@@ -431,13 +422,11 @@ QFrame[surfaceRole="healthBox"] { border-radius: 8px; }
 QFrame[surfaceRole="healthBox"][tint="success"] { background: rgba(76, 175, 80, 25); border: 1px solid #4CAF50; }
 QFrame[surfaceRole="healthBox"][tint="warning"] { background: rgba(255, 152, 0, 25); border: 1px solid #FF9800; }
 QFrame[surfaceRole="healthBox"][tint="danger"] { background: rgba(244, 67, 54, 25); border: 1px solid #F44336; }
-QFrame[surfaceRole="healthBox"] QLabel { background: transparent; border: none; }
 QPushButton[buttonKind="dangerOutlined"] { background: transparent; color: #F44336; border: 1px solid #F44336; padding: 8px 16px; }
 QPushButton[buttonKind="dangerOutlined"]:hover { background: rgba(244, 67, 54, 20); }
 QPushButton[buttonKind="dangerOutlined"]:disabled { color: #9E9E9E; border-color: #E0E0E0; background: transparent; }
 QPushButton[buttonKind="uploadArea"] { background: #F5F5F5; border: 1px solid #BDBDBD; border-radius: 12px; padding: 0; }
 QPushButton[buttonKind="uploadArea"]:hover { background: #EEEEEE; border-color: #2196F3; }
-QPushButton[buttonKind="uploadArea"] QLabel { background: transparent; }
 QToolButton[buttonKind="removeLogo"] { background: #F44336; border-radius: 12px; padding: 4px; margin: 6px; }
 QToolButton[buttonKind="removeLogo"]:hover { background: #E53935; }
 QLabel[surfaceRole="logoFrame"] { background: white; border: 1px solid #BDBDBD; border-radius: 12px; }

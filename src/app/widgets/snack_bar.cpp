@@ -31,6 +31,7 @@ constexpr int margin = 16;
 SnackBar::SnackBar(QWidget* window) : QFrame(window), m_label(new QLabel(this)), m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("snackBar"));
+    m_label->setObjectName(QStringLiteral("snackText"));
     m_label->setWordWrap(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);

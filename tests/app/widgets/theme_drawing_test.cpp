@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -17,10 +18,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/dialogs/confirmation_dialog.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/busy_button.h"
 #include "app/widgets/form_combo.h"
+#include "app/widgets/snack_bar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -242,6 +245,31 @@ TEST_F(ThemeDrawingTest, everyWeightIsAFaceOfTheCompiledInFamilyHoldingBothScrip
         for (const char32_t letter : {U'\u0627', U'\u0645', U'T', U'7', U'@', U'\u2014'})
             EXPECT_TRUE(raw.supportsCharacter(letter)) << weight << " U+" << std::hex << unsigned(letter);
     }
+}
+
+// Text that stands on a coloured surface is drawn light: a raised dialog button's wrapped text and
+// the message of each kind of snack bar.
+TEST_F(ThemeDrawingTest, textOnAColouredSurfaceIsWhite)
+{
+    QWidget window;
+    window.resize(640, 480);
+    window.show();
+    const auto textColour = [](const QWidget* surface) {
+        QCoreApplication::processEvents();
+        const auto* label = surface->findChild<QLabel*>();
+        return label->palette().color(label->foregroundRole());
+    };
+    for (const ConfirmationDialogType type : {ConfirmationDialogType::Neutral, ConfirmationDialogType::Warning,
+                                              ConfirmationDialogType::Danger, ConfirmationDialogType::Success}) {
+        ConfirmationDialog dialog(u"تسجيل الخروج"_s, u"هل تريد تسجيل الخروج؟"_s, u"تسجيل الخروج"_s, type, std::nullopt,
+                                  &window);
+        dialog.show();
+        EXPECT_EQ(textColour(dialog.findChild<QPushButton*>(u"confirmButton"_s)), QColor(Qt::white))
+            << toString(type).toStdString();
+        EXPECT_NE(textColour(dialog.findChild<QPushButton*>(u"cancelButton"_s)), QColor(Qt::white));
+    }
+    for (const SnackBar::Kind kind : {SnackBar::Kind::Error, SnackBar::Kind::Success, SnackBar::Kind::Info})
+        EXPECT_EQ(textColour(SnackBar::show(&window, u"تم الحفظ"_s, kind)), QColor(Qt::white)) << int(kind);
 }
 
 // The cards' logo is scaled ahead of time; it must stay the logo the program ships, as it would be

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/responsive_helper.h"
-#include "app/widgets/after_first_paint.h"
 #include "app/widgets/body_sized_first.h"
 #include "app/widgets/divider_line.h"
 #include "app/widgets/info_box.h"
@@ -144,13 +143,7 @@ void ScheduleExamPage::buildBody(QWidget* body)
     layout->addLayout(m_formAndSeats);
     layout->addSpacing(16);
     layout->addWidget(dividerLine(body));
-    // The day's exams lie below the form, out of the first view: their list is made after the
-    // first frame.
-    auto* daySlot = new QVBoxLayout;
-    layout->addLayout(daySlot);
-    afterFirstPaint(this, [this, body, daySlot] {
-        daySlot->addWidget(new DailyExamsPanel(m_form->dailyExamsCubit(), m_auth, body));
-    });
+    layout->addWidget(new DailyExamsPanel(m_form->dailyExamsCubit(), m_auth, body));
     layout->addSpacing(16);
     layout->addStretch(1);
 }

@@ -55,7 +55,7 @@ QPushButton* cardOf(const report_catalog::MenuEntry& entry, ReportsMenu* menu)
     layout->setContentsMargins(20, 16, 20, 16);
     auto* top = new QHBoxLayout;
     auto* tile = new QLabel(card);
-    tile->setProperty("surfaceRole", u"iconTile"_s);
+    tile->setProperty("surfaceRole", u"cardIcon"_s);
     tile->setPixmap(materialPixmap(entry.icon, AppTheme::roleColor(entry.accentRole), iconSize));
     tile->setAttribute(Qt::WA_TransparentForMouseEvents);
     top->addWidget(tile);

@@ -200,13 +200,10 @@ TEST_F(ScheduleExamPageTest, booksAnExamInAutomaticModeAndKeepsTheSlotForTheNext
     EXPECT_EQ(examCount(), 1) << "a second press books nothing";
 }
 
-// The day's list lies below the form: it is made after the first frame and lists what is booked.
-TEST_F(ScheduleExamPageTest, theDaysListComesAfterTheFirstFrameAndListsTheBookedExam)
+// The day's list below the form lists what is booked.
+TEST_F(ScheduleExamPageTest, theDaysListListsTheBookedExam)
 {
     openPage();
-    EXPECT_EQ(m_page->findChild<DailyExamsPanel*>(), nullptr) << "nothing is painted yet";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_page->findChild<DailyExamsPanel*>() != nullptr; }, 3000));
-
     fillExam(u"40"_s);
     // The day's table is made once the day is chosen.
     auto* list = m_page->findChild<DailyExamsPanel*>()->findChild<ExamsTable*>();
