@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "platform/font_engine.h"
 #include "platform/local_time_zone.h"
 #include "platform/user_folders.h"
 
@@ -22,10 +23,12 @@ using namespace Qt::StringLiterals;
 int main(int argc, char** argv)
 {
     keepLocalTimeZoneLoaded();
-    // Pictures of the pages (TOVLIRA_PAGE_PICTURES) are drawn by the system's own platform, as a
-    // user sees them; everything else is offscreen.
+    // Pictures of the pages (TOVLIRA_PAGE_PICTURES) are drawn by the system's own platform and the
+    // program's font engine, as a user sees them; everything else is offscreen.
     if (qEnvironmentVariableIsEmpty("TOVLIRA_PAGE_PICTURES"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    else
+        chooseFontEngine();
     // Each test process gets a temporary folder of its own: printable pages are written there under
     // fixed names, and ctest runs many processes at once. POSIX reads TMPDIR, Windows TMP and TEMP.
     QTemporaryDir temp;

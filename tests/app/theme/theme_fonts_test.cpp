@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
+#include <QSet>
 #include <QTest>
 #include <QToolTip>
 
@@ -125,6 +127,42 @@ TEST_F(ThemeFontsTest, aTextCellsLettersStayInsideTheRoomItWasMeasuredFor)
             << row << ": drawn in " << ink.y() << ".." << ink.bottom() << ", " << ink.x() << ".." << ink.right()
             << ", measured for " << room.y() << ".." << room.bottom() << ", " << room.x() << ".." << room.right();
     }
+}
+
+// The program draws on its system's own platform with the font engine it chooses, not the tests'
+// offscreen one: on Windows another engine than the one these tests measure with. A process set up
+// as the program says which font drew the letters of each style and each of the theme's weights;
+// every run of glyphs, Latin and Arabic, comes from the theme's family, in the face of the weight
+// asked for.
+TEST(ThemeTextFontsTest, latinAndArabicLettersAreDrawnInTheThemesFaceOfEachWeight)
+{
+    QProcess drawing;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifdef Q_OS_WIN
+    // On Windows the program's own platform, not the tests' offscreen one; elsewhere the offscreen
+    // platform reads the same font configuration as the desktop's.
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+#endif
+    drawing.setProcessEnvironment(environment);
+    drawing.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    drawing.start(QStringLiteral(THEME_TEXT_FONTS), {});
+    ASSERT_TRUE(drawing.waitForFinished(60000));
+    ASSERT_EQ(drawing.exitCode(), 0);
+    const QStringList runs = QString::fromUtf8(drawing.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList otherFaces;
+    QSet<QString> weightsAskedFor;
+    for (const QString& run : runs) {
+        // "<font> <weight asked for> <weight of the face drawn> <family drawn>"
+        const QStringList fields = run.trimmed().split(u' ');
+        ASSERT_GE(fields.size(), 4) << qPrintable(run);
+        if (fields.mid(3).join(u' ') != AppTheme::fontFamily || fields[2] != fields[1])
+            otherFaces << run.trimmed();
+        weightsAskedFor << fields[1];
+    }
+    EXPECT_TRUE(otherFaces.isEmpty()) << "drawn in another face:\n" << qPrintable(otherFaces.join(u'\n'));
+    QStringList weights = weightsAskedFor.values();
+    weights.sort();
+    EXPECT_EQ(weights.join(u' ').toStdString(), "400 500 600 700");
 }
 
 } // namespace
