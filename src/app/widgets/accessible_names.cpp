@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,12 +50,6 @@ QString derivedNameOf(const QWidget& widget)
 }
 
 } // namespace
-
-void AccessibleNames::install(QCoreApplication& application)
-{
-    if (!application.findChild<AccessibleNames*>(QString(), Qt::FindDirectChildrenOnly))
-        application.installEventFilter(new AccessibleNames(&application));
-}
 
 bool AccessibleNames::eventFilter(QObject* watched, QEvent* event)
 {

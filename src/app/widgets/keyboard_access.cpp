@@ -1,6 +1,5 @@
 #include "app/widgets/keyboard_access.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,12 +21,6 @@ bool takesReturnItself(const QAbstractButton& button)
 }
 
 } // namespace
-
-void KeyboardAccess::install(QCoreApplication& application)
-{
-    if (!application.findChild<KeyboardAccess*>(QString(), Qt::FindDirectChildrenOnly))
-        application.installEventFilter(new KeyboardAccess(&application));
-}
 
 bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event)
 {

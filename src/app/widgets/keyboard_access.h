@@ -1,21 +1,17 @@
 #pragma once
 
-#include <QObject>
-
-class QCoreApplication;
+#include "app/widgets/application_filter.h"
 
 // What Qt leaves to each widget and the program wants everywhere from the keyboard: Return and
 // Enter press the focused button, as Space does (Qt's push buttons take them only in dialogs),
 // and a scroll area takes no Tab stop of its own, which nothing would show: the controls inside
 // it take the focus and scroll into view. Installed once on the application.
-class KeyboardAccess : public QObject {
+class KeyboardAccess : public ApplicationFilter<KeyboardAccess> {
     Q_OBJECT
-public:
-    static void install(QCoreApplication& application);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using QObject::QObject;
+    friend class ApplicationFilter<KeyboardAccess>;
+    using ApplicationFilter::ApplicationFilter;
 };

@@ -1,17 +1,10 @@
 #include "app/widgets/mixed_text_tool_tips.h"
 
-#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
 
 #include "core/bidi_text.h"
-
-void MixedTextToolTips::install(QCoreApplication& application)
-{
-    if (!application.findChild<MixedTextToolTips*>(QString(), Qt::FindDirectChildrenOnly))
-        application.installEventFilter(new MixedTextToolTips(&application));
-}
 
 bool MixedTextToolTips::eventFilter(QObject* watched, QEvent* event)
 {

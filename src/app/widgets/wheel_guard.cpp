@@ -40,12 +40,6 @@ void scrollAround(QWidget* input, const QWheelEvent& wheel)
 
 } // namespace
 
-void WheelGuard::install(QCoreApplication& application)
-{
-    if (!application.findChild<WheelGuard*>(QString(), Qt::FindDirectChildrenOnly))
-        application.installEventFilter(new WheelGuard(&application));
-}
-
 bool WheelGuard::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
