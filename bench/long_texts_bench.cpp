@@ -14,10 +14,7 @@
 #include <QTemporaryDir>
 
 #include "app/startup/composition_root.h"
-#include "app/startup/startup.h"
-#include "app/theme/app_theme.h"
 #include "centre_data.h"
-#include "core/app_config.h"
 #include "core/export/branding_service.h"
 #include "core/preferences_store.h"
 #include "core/service_locator.h"
@@ -35,7 +32,6 @@
 #include "main_administrator.h"
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/gui/image_logo_reader.h"
-#include "platform/local_time_zone.h"
 #include "program_look.h"
 #include "staying_navigator.h"
 

@@ -28,15 +28,14 @@
 #include "app/router/app_router.h"
 #include "app/startup/composition_root.h"
 #include "app/startup/startup.h"
-#include "app/theme/app_theme.h"
 #include "app/widgets/form_field.h"
 #include "centre_data.h"
-#include "core/app_config.h"
 #include "core/service_locator.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "first_frame.h"
 #include "main_administrator.h"
 #include "platform/local_time_zone.h"
+#include "program_look.h"
 #include "program_services.h"
 #include "whole_process.h"
 
@@ -69,8 +68,7 @@ int overviewWithAYear(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(u"Tovlira"_s);
     QApplication::setApplicationName(u"Tovlira"_s);
-    AppTheme::apply(app);
-    if (loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
+    if (!takeProgramLookAndSettings(app))
         return 1;
     const QString folder = QString::fromLocal8Bit(argv[2]);
     registerProgramServices(databaseIn(folder), folder);

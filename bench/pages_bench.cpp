@@ -16,11 +16,8 @@
 #include <QTemporaryDir>
 
 #include "app/startup/composition_root.h"
-#include "app/startup/startup.h"
-#include "app/theme/app_theme.h"
 #include "captured_floor.h"
 #include "centre_data.h"
-#include "core/app_config.h"
 #include "core/date_range.h"
 #include "core/preferences_store.h"
 #include "core/service_locator.h"
@@ -48,7 +45,6 @@
 #include "main_administrator.h"
 #include "platform/application_exit.h"
 #include "platform/gui/desktop_file_picker.h"
-#include "platform/local_time_zone.h"
 #include "platform/process_installer_starter.h"
 #include "program_look.h"
 #include "staying_navigator.h"
