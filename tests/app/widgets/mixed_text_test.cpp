@@ -5,7 +5,6 @@
 #include <QCompleter>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -22,6 +21,7 @@
 #include "app/widgets/snack_bar.h"
 #include "support/delegate_text.h"
 #include "support/drawn_order.h"
+#include "support/shown_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -158,9 +158,7 @@ TEST_F(MixedTextTest, everyKindOfWidgetShowsMixedTextInItsReadingOrder)
         for (const Drawn& drawn : drawnEverywhere(mixed.text)) {
             EXPECT_TRUE(readsInOrder(mixed, drawn.text, drawn.direction))
                 << drawn.widget << ": " << mixed.text.toStdString();
-            QString plain = drawn.text;
-            plain.remove(QRegularExpression(u"[\\x{2066}-\\x{2069}]"_s));
-            EXPECT_TRUE(plain.contains(mixed.text)) << drawn.widget << ": only marks are added";
+            EXPECT_TRUE(withoutIsolates(drawn.text).contains(mixed.text)) << drawn.widget << ": only marks are added";
         }
     }
 }

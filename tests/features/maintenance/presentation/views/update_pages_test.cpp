@@ -19,6 +19,7 @@
 #include "support/qt_printers.h"
 #include "support/recording_installer_starter.h"
 #include "support/recording_navigator.h"
+#include "support/shown_text.h"
 #include "support/wait_until.h"
 
 using namespace Qt::StringLiterals;
@@ -28,9 +29,7 @@ namespace {
 // A label's text as read, without the marks that set its lines' directions and draw nothing.
 QString readText(const QLabel* label)
 {
-    QString text = label->text();
-    text.removeIf([](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
-    return text;
+    return withoutIsolates(label->text());
 }
 
 // The settings page and the update dialog over a fake manifest on 127.0.0.1.
