@@ -312,18 +312,6 @@ void RowTableView::currentChanged(const QModelIndex& current, const QModelIndex&
     viewport()->update();
 }
 
-void RowTableView::focusInEvent(QFocusEvent* event)
-{
-    QTableView::focusInEvent(event);
-    viewport()->update();
-}
-
-void RowTableView::focusOutEvent(QFocusEvent* event)
-{
-    QTableView::focusOutEvent(event);
-    viewport()->update();
-}
-
 void RowTableView::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
