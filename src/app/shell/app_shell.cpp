@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -63,9 +62,9 @@ void AppShell::setPage(QWidget* page, const QString& location)
     m_content->setCurrentWidget(page);
     m_sideMenu->setCurrentLocation(location);
     // The shell holds the focus for the shortcuts: a screen reader names it after the page.
-    const auto* entry = m_sideMenu->findChild<QPushButton*>(location);
+    const QString entry = m_sideMenu->currentEntryText();
     const auto* title = page->findChild<QLabel*>(QStringLiteral("pageTitle"));
-    setAccessibleName(entry ? entry->text() : title ? title->text() : QString());
+    setAccessibleName(!entry.isEmpty() ? entry : title ? title->text() : QString());
 }
 
 QWidget* AppShell::pageArea() const

@@ -55,13 +55,25 @@ void SideMenu::setCurrentLocation(const QString& location)
     }
 }
 
+QPushButton* SideMenu::currentEntry() const
+{
+    const auto current = std::find_if(m_entries.begin(), m_entries.end(),
+                                      [this](const auto& entry) { return entry.first == m_location; });
+    return current != m_entries.end() ? current->second : nullptr;
+}
+
 void SideMenu::focusCurrentEntry()
 {
     if (m_entries.empty())
         return;
-    const auto current = std::find_if(m_entries.begin(), m_entries.end(),
-                                      [this](const auto& entry) { return entry.first == m_location; });
-    (current != m_entries.end() ? current->second : m_entries.front().second)->setFocus(Qt::TabFocusReason);
+    QPushButton* current = currentEntry();
+    (current ? current : m_entries.front().second)->setFocus(Qt::TabFocusReason);
+}
+
+QString SideMenu::currentEntryText() const
+{
+    const QPushButton* current = currentEntry();
+    return current ? current->text() : QString();
 }
 
 void SideMenu::clear()

@@ -28,6 +28,8 @@ public:
     void setCurrentLocation(const QString& location);
     // Gives the keyboard's focus to the highlighted entry, or to the first one.
     void focusCurrentEntry();
+    // The highlighted entry's text; empty where the location has no entry.
+    [[nodiscard]] QString currentEntryText() const;
 
 signals:
     void closeRequested();
@@ -41,6 +43,7 @@ private:
                                const QColor& color);
     void openEntry(const QString& path);
     void styleEntry(QPushButton* button, bool highlighted) const;
+    [[nodiscard]] QPushButton* currentEntry() const;
 
     AppContext& m_context;
     std::vector<PageMenuEntry> m_menuEntries;
