@@ -134,8 +134,7 @@ void FormCombo::showPopup()
     view()->setTextElideMode(Qt::ElideRight);
     // The list opens below the box: it shows as many entries as the room left to the window's
     // bottom holds, the frame included.
-    const int windowBottom = window()->mapToGlobal(window()->rect().bottomLeft()).y();
-    const int room = windowBottom - mapToGlobal(rect().bottomLeft()).y() - 2 * view()->frameWidth();
+    const int room = windowRoom().bottom() - mapToGlobal(rect().bottomLeft()).y() - 2 * view()->frameWidth();
     const int entryHeight = qMax(1, view()->sizeHintForRow(0));
     setMaxVisibleItems(std::clamp(room / entryHeight, fewestShownEntries, mostShownEntries));
     QComboBox::showPopup();
@@ -148,13 +147,19 @@ void FormCombo::showPopup()
     view()->scrollTo(opening, QAbstractItemView::PositionAtCenter);
 }
 
+// The window's rectangle on the screen, which the open list stays within.
+QRect FormCombo::windowRoom() const
+{
+    return {window()->mapToGlobal(QPoint(0, 0)), window()->size()};
+}
+
 // The open list is as wide as its widest entry, from the box's leading edge, within the window.
 void FormCombo::widenListToItsEntries()
 {
     QWidget* list = view()->window();
     const QScrollBar* bar = view()->verticalScrollBar();
     const int entries = view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + (bar->isVisible() ? bar->width() : 0);
-    const QRect room(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    const QRect room = windowRoom();
     const int width = qMin(entries, room.width());
     if (width <= list->width())
         return;
@@ -172,7 +177,7 @@ void FormCombo::widenListToItsEntries()
 void FormCombo::keepListInWindow()
 {
     QWidget* list = view()->window();
-    const QRect room(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    const QRect room = windowRoom();
     QRect geometry = list->geometry();
     if (geometry.bottom() <= room.bottom())
         return;

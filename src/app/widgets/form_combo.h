@@ -34,6 +34,7 @@ private:
     [[nodiscard]] int shownTextWidth() const;
     [[nodiscard]] QString shownText() const;
     void updateToolTip();
+    [[nodiscard]] QRect windowRoom() const;
     void widenListToItsEntries();
     void keepListInWindow();
     [[nodiscard]] bool hasList() const;
