@@ -15,8 +15,8 @@ TimePickerDialog::TimePickerDialog(const QTime& initialTime, QWidget* parent)
     setWindowTitle(u"اختر الوقت"_s);
     m_edit->setObjectName(QStringLiteral("timeEdit"));
     m_edit->setAccessibleName(u"الوقت"_s);
-    // A right-to-left time edit mirrors the order of its sections, which leaves the Arabic digits
-    // reading minutes before hours; the mirrored format gives back the written "٠٩:٣٠ م".
+    // A right-to-left time edit mirrors the order of its sections, which leaves the time reading
+    // minutes before hours; the mirrored format gives back the written "09:30 م".
     m_edit->setLocale(westernDigitsArabic());
     m_edit->setLayoutDirection(Qt::RightToLeft);
     m_edit->setDisplayFormat(QStringLiteral("AP mm:hh"));
