@@ -58,16 +58,14 @@ QGlyphRun centredGlyph(const QRawFont& font, quint32 glyphIndex, int size)
     return glyph;
 }
 
-// The glyph in a square of `size` logical pixels, drawn in the device pixels of `ratio`.
-QPixmap drawnGlyph(QStringView name, const QColor& color, int size, qreal ratio)
+// The glyph of the code point (none for 0) in a square of `size` logical pixels, drawn in the
+// device pixels of `ratio`.
+QPixmap drawnGlyph(char32_t codePoint, const QColor& color, int size, qreal ratio)
 {
     const int deviceSize = qRound(size * ratio);
     QPixmap pixmap(deviceSize, deviceSize);
     pixmap.fill(Qt::transparent);
-    const char32_t codePoint = materialCodePoint(name);
-    if (codePoint == 0) {
-        qWarning("No Material icon is named %s", qPrintable(name.toString()));
-    } else {
+    if (codePoint != 0) {
         const QRawFont& font = iconFont(deviceSize);
         const QList<quint32> glyphIndex = font.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
         QPainter painter(&pixmap);
@@ -105,7 +103,7 @@ public:
         QPixmap pixmap;
         if (QPixmapCache::find(key, &pixmap))
             return pixmap;
-        pixmap = drawnGlyph(m_name, m_color, m_size, scale);
+        pixmap = materialPixmap(m_name, m_color, m_size, scale);
         const QSize shown = fitted(pixmap.size(), size);
         if (shown != pixmap.size())
             pixmap = pixmap.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -154,14 +152,27 @@ qreal screenRatio()
 
 } // namespace
 
+// The glyph in a square of `size` logical pixels, drawn in the device pixels of the ratio; empty
+// for a name the font lacks. A table draws its icons at every paint, so each glyph is drawn once
+// and kept in the pixmap cache.
 QPixmap materialPixmap(QStringView name, const QColor& color, int size, qreal devicePixelRatio)
 {
-    return drawnGlyph(name, color, size, devicePixelRatio);
+    const char32_t codePoint = materialCodePoint(name);
+    if (codePoint == 0)
+        qWarning("No Material icon is named %s", qPrintable(name.toString()));
+    const QString key =
+        u"materialGlyph/%1/%2/%3/%4"_s.arg(uint(codePoint)).arg(color.rgba()).arg(size).arg(devicePixelRatio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = drawnGlyph(codePoint, color, size, devicePixelRatio);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
 }
 
 QPixmap materialPixmap(QStringView name, const QColor& color, int size)
 {
-    return drawnGlyph(name, color, size, screenRatio());
+    return materialPixmap(name, color, size, screenRatio());
 }
 
 QPixmap cardLogo(qreal devicePixelRatio)
