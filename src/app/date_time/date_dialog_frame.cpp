@@ -12,6 +12,7 @@
 #include "app/theme/app_theme.h"
 #include "app/widgets/fit_to_current_page.h"
 #include "app/widgets/form_field.h"
+#include "app/widgets/tab_stops.h"
 #include "core/date_time_texts.h"
 
 using namespace Qt::StringLiterals;
@@ -79,12 +80,8 @@ void DateDialogFrame::setBodies(QWidget* overview, QWidget* typing)
     m_body->addWidget(typing);
     fitBody();
     // Made after the buttons, the bodies' controls still come before them, as they read.
-    QWidget* last = nullptr;
-    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
-        if ((widget->focusPolicy() & Qt::TabFocus) && m_body->isAncestorOf(widget))
-            last = widget;
-    }
-    QWidget::setTabOrder(last, m_cancelButton);
+    const QList<QWidget*> bodyStops = tabStopsIn(*m_body);
+    QWidget::setTabOrder(bodyStops.isEmpty() ? nullptr : bodyStops.last(), m_cancelButton);
     QWidget::setTabOrder(m_cancelButton, m_okButton);
 }
 

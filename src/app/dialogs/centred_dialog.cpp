@@ -1,4 +1,5 @@
 #include "app/dialogs/centred_dialog.h"
+#include "app/widgets/tab_stops.h"
 
 #include <QResizeEvent>
 #include <QScreen>
@@ -76,10 +77,9 @@ void CentredDialog::showEvent(QShowEvent* event)
 
 QWidget* CentredDialog::firstTabStopIn(const QWidget* part) const
 {
-    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
-        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(this) && widget->isEnabled() &&
-            part->isAncestorOf(widget))
-            return widget;
+    for (QWidget* stop : tabStopsIn(*part)) {
+        if (stop->isVisibleTo(this) && stop->isEnabled())
+            return stop;
     }
     return nullptr;
 }

@@ -11,6 +11,7 @@
 
 #include "app/dialogs/responsive_helper.h"
 #include "app/dialogs/responsive_text.h"
+#include "app/widgets/tab_stops.h"
 
 namespace {
 
@@ -120,11 +121,8 @@ void ResponsiveDialog::placeButtonsAfterContent()
 {
     if (!m_buttonBar || !m_contentArea->widget() || !m_buttonBar->layout())
         return;
-    QWidget* previous = nullptr;
-    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
-        if ((widget->focusPolicy() & Qt::TabFocus) && m_contentArea->widget()->isAncestorOf(widget))
-            previous = widget;
-    }
+    const QList<QWidget*> contentStops = tabStopsIn(*m_contentArea->widget());
+    QWidget* previous = contentStops.isEmpty() ? nullptr : contentStops.last();
     // The bar's layout holds its buttons in their reading order, whichever the direction.
     const QLayout& bar = *m_buttonBar->layout();
     for (int index = 0; index < bar.count(); ++index) {

@@ -17,6 +17,7 @@
 #include "app/widgets/page_bar.h"
 #include "app/widgets/row_filter_proxy.h"
 #include "app/widgets/row_table_view.h"
+#include "app/widgets/tab_stops.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,12 +52,9 @@ void ListPageFrame::showEvent(QShowEvent* event)
 void ListPageFrame::placeTableLastInTabOrder()
 {
     RowTableView* table = m_area->table();
-    QWidget* last = nullptr;
-    for (QWidget* widget = window()->nextInFocusChain(); widget != window(); widget = widget->nextInFocusChain()) {
-        if ((widget->focusPolicy() & Qt::TabFocus) && isAncestorOf(widget) && widget != table)
-            last = widget;
-    }
-    QWidget::setTabOrder(last, table);
+    QList<QWidget*> stops = tabStopsIn(*this);
+    stops.removeAll(table);
+    QWidget::setTabOrder(stops.isEmpty() ? nullptr : stops.last(), table);
 }
 
 QWidget* ListPageFrame::scrolling(QWidget* body)

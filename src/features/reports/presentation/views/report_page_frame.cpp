@@ -17,6 +17,7 @@
 #include "app/widgets/role_label.h"
 #include "app/widgets/row_table_view.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/tab_stops.h"
 #include "features/reports/export/report_exporter.h"
 #include "features/reports/presentation/views/report_export_bar.h"
 
@@ -150,12 +151,7 @@ void ReportPageFrame::placeBeforeSearchButton(QWidget* field)
     QWidget* previous = m_action->previousInFocusChain();
     while (previous != m_action && (previous->focusPolicy() == Qt::NoFocus || inField(previous)))
         previous = previous->previousInFocusChain();
-    QList<QWidget*> stops;
-    for (QWidget* widget = window()->nextInFocusChain(); widget != window(); widget = widget->nextInFocusChain()) {
-        if ((widget->focusPolicy() & Qt::TabFocus) && inField(widget))
-            stops.append(widget);
-    }
-    for (QWidget* stop : stops) {
+    for (QWidget* stop : tabStopsIn(*field)) {
         QWidget::setTabOrder(previous, stop);
         previous = stop;
     }
