@@ -78,7 +78,7 @@ paint_first_frame() {
       fi
       sleep 0.5
     done
-    "$0" taskkill /im tovlira.exe >/dev/null 2>&1
+    "$0" taskkill /im "$(basename "$1")" >/dev/null 2>&1
     timeout 30 "$4" -w || "$4" -k
   ' "$wine" "$exe" "$shots" "$picture" "$wineserver"
   if [ ! -f "$picture" ]; then

@@ -59,24 +59,8 @@ paint_first_frame "$program_folder/tovlira.exe" "$win_build/installed.png"
 
 log "running the installer by hand over the installed copy"
 by_hand="$win_build/setup-by-hand.png"
-rm -f "$by_hand"
-install_packages xvfb xauth xdotool imagemagick openbox
-"$wineserver" -k 2>/dev/null || true
-# Only the update's run ("/S") is silent: by hand it opens on its first page, which is left there.
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  openbox >/dev/null 2>&1 &
-  "$0" "$1" >/dev/null 2>&1 &
-  for attempt in $(seq 120); do
-    if xdotool search --onlyvisible --name "Tovlira" >/dev/null 2>&1; then
-      sleep 1
-      import -window root "$2"
-      break
-    fi
-    sleep 0.5
-  done
-  "$3" -k
-' "$wine" "$setup" "$by_hand" "$wineserver"
-[ -f "$by_hand" ] || fail "run by hand over the installed copy, the installer showed no page"
+# Only the update's run ("/S") is silent: by hand it opens on its first page.
+paint_first_frame "$setup" "$by_hand" || fail "run by hand over the installed copy, the installer showed no page"
 log "the installer's first page over the installed copy: $by_hand"
 
 log "uninstalling silently"
