@@ -37,15 +37,6 @@ QString printedClock(const ExamTime& time)
     return formatClockTime(clockOf(time)).replace(u' ', QChar::Nbsp);
 }
 
-// A printed time range wraps only around its " - ", each time whole.
-QString printedTimeRange(const QString& range)
-{
-    QStringList times = range.split(u" - "_s);
-    for (QString& time : times)
-        time = unitHtml(time);
-    return times.join(u" - "_s);
-}
-
 QString dateOf(const Exam& exam)
 {
     return exam.examDate.day().toString(u"yyyy-MM-dd"_s);
@@ -160,7 +151,9 @@ QString bodyRows(const QList<ExamScheduleExporter::ScheduleRow>& rows)
         html += gray ? u"<tr class=\"row-bg-gray\">"_s : u"<tr class=\"row-bg-white\">"_s;
         html += cell(u"col-no"_s, QString::number(index + 1)) + cell(u"col-nowrap"_s, escapeHtml(row.dayName)) +
                 cell(u"col-nowrap"_s, unitHtml(row.formattedDate)) +
-                cell(nowrap + u" box-right"_s, printedTimeRange(row.timeRange)) +
+                // The range wraps only around its " - ", each time whole.
+                cell(nowrap + u" box-right"_s,
+                     unitHtml(printedClock(exam.startTime)) + u" - "_s + unitHtml(printedClock(exam.endTime))) +
                 cell(wrap, latinNamesIsolatedHtml(textOr(exam.collegeName.value_or(QString()), exam.collegeId))) +
                 cell(wrap, latinNamesIsolatedHtml(textOr(textOf(exam.facultyYear), u"-"_s))) +
                 cell(wrap, latinNamesIsolatedHtml(textOr(textOf(exam.program), u"-"_s))) +
