@@ -8,9 +8,9 @@
 
 class ExternalLauncher;
 
-// A printable right-to-left page: the heading, the page's body and an optional footer, with the
-// heading's and the tables' print style sheets, the page's own rules and, unless told otherwise, a
-// script that prints the page once it has loaded:
+// A printable right-to-left page: the heading and the page's body, with the heading's and the
+// tables' print style sheets, the page's own rules and, unless told otherwise, a script that prints
+// the page once it has loaded:
 //
 //   PrintablePage page{.fileName = u"courses.html"_s, .title = title,
 //                      .webFonts = u"family=Inter:wght@400;600;700"_s,
@@ -38,8 +38,6 @@ struct PrintablePage {
     // Ready HTML: the callers escape every stored text they place.
     QString heading = {};
     QString body = {};
-    // The footer's text, escaped when placed in its "footer" block; none when empty.
-    QString footer = {};
     Print print = Print::OnLoad;
 
     [[nodiscard]] QString html() const;
