@@ -88,11 +88,6 @@ QString htmlRows(const QList<QStringList>& rows, const QList<qsizetype>& unitCol
     return html;
 }
 
-QString htmlTable(const QStringList& headers, const QList<QStringList>& rows, const QStringList& columnClasses)
-{
-    return htmlTable(headers, htmlRows(rows), columnClasses);
-}
-
 QString htmlTable(const QStringList& headers, const QString& rowsHtml, const QStringList& columnClasses)
 {
     return u"<table>\n%1<thead><tr>%2</tr></thead>\n<tbody>\n%3</tbody>\n</table>"_s.arg(

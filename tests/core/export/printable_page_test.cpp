@@ -17,7 +17,7 @@ PrintablePage coursesPage()
             .webFonts = QStringLiteral("family=Inter:wght@400;600;700"),
             .styleSheet = QStringLiteral("th { font-weight: 700; }"),
             .heading = QStringLiteral("<div class=\"header\"></div>"),
-            .body = htmlTable({u"#"_s, u"اسم المقرر"_s}, {{u"1"_s, u"A & <B>"_s}, {u"2"_s, u"\"q\" 'x'"_s}})};
+            .body = htmlTable({u"#"_s, u"اسم المقرر"_s}, htmlRows({{u"1"_s, u"A & <B>"_s}, {u"2"_s, u"\"q\" 'x'"_s}}))};
 }
 
 TEST(PrintablePageTest, buildsARightToLeftPageWithTheHeadingAndTheEscapedTable)
