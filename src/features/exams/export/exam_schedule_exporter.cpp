@@ -124,11 +124,9 @@ QString printedSeatRanges(const Exam& exam)
     if (exam.seatAllocations.isEmpty())
         return escapeHtml(seatRangesText(exam));
     QStringList lines;
-    for (const ExamSeatAllocation& allocation : exam.seatAllocations) {
-        const QString range = QString::number(allocation.startSeat) + u" - "_s + QString::number(allocation.endSeat);
-        lines.append(u"<bdi dir=\"rtl\">%1: %2</bdi>"_s.arg(isolatedHtml(allocation.hallName.value_or(u"قاعة ؟"_s)),
-                                                            unitHtml(range)));
-    }
+    for (const ExamSeatAllocation& allocation : exam.seatAllocations)
+        lines.append(u"<bdi dir=\"rtl\">%1: %2</bdi>"_s.arg(isolatedHtml(shownHallName(allocation)),
+                                                            unitHtml(seatRangeText(allocation))));
     return lines.join(u"<br>"_s);
 }
 
