@@ -1,5 +1,7 @@
 #include "database/database_errors.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +18,11 @@ SqliteError::SqliteError(int extendedCode, const QString& engineMessage, const Q
                     sql.isEmpty() ? engineMessage : engineMessage + QStringLiteral(", SQL: ") + sql),
       m_extendedCode(extendedCode), m_sql(sql)
 {
+}
+
+bool SqliteError::isInUse() const
+{
+    return code() == SQLITE_BUSY || code() == SQLITE_LOCKED;
 }
 
 DiskFullError::DiskFullError(const QString& filePath)

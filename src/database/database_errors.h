@@ -29,6 +29,8 @@ public:
     [[nodiscard]] int code() const { return m_extendedCode & 0xFF; }
     [[nodiscard]] int extendedCode() const { return m_extendedCode; }
     [[nodiscard]] const QString& sql() const { return m_sql; }
+    // Another program holds the file's lock for longer than the wait: no sign of a damaged file.
+    [[nodiscard]] bool isInUse() const;
 
 private:
     int m_extendedCode;

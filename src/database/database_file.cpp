@@ -1,7 +1,5 @@
 #include "database/database_file.h"
 
-#include <sqlite3.h>
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -96,7 +94,7 @@ std::unique_ptr<SqliteConnection> DatabaseConnection::open()
         return std::make_unique<SqliteConnection>(m_filePath, m_mode, m_busyWait);
     } catch (const SqliteError& error) {
         // The opening's first statement waits for a lock another program holds beyond the wait.
-        if (error.code() == SQLITE_BUSY || error.code() == SQLITE_LOCKED)
+        if (error.isInUse())
             throw DatabaseInUseError(m_filePath);
         throw DatabaseOpenError(
             QStringLiteral("The database file %1 cannot be opened: %2").arg(m_filePath, error.message()));

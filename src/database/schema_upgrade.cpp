@@ -22,15 +22,9 @@ const char* const indexStatements[] = {
     "CREATE INDEX IF NOT EXISTS \"idx_exams_exam_type_id\" ON \"exams\" (\"exam_type_id\");",
 };
 
-// Another program holding the file's lock for longer than the wait is no sign of a damaged file.
-bool isInUse(const SqliteError& error)
-{
-    return error.code() == SQLITE_BUSY || error.code() == SQLITE_LOCKED;
-}
-
 [[noreturn]] void raiseOpeningError(const QString& path, const SqliteError& error, const QString& problem)
 {
-    if (isInUse(error))
+    if (error.isInUse())
         throw DatabaseInUseError(path);
     if (error.code() == SQLITE_FULL)
         throw DiskFullError(path);

@@ -38,6 +38,19 @@ QString brandedHeader(const QString& title, const BrandingService& branding)
                logoImage(branding.secondaryLogo(), u"image/png", u"شعار الإدارة", u"brand-logo"));
 }
 
+// Each name is isolated whole: its span holds no Arabic letter, so no smaller name lies inside it.
+QString namesIsolatedHtml(const QString& text, const QList<TextSpan>& names)
+{
+    QString html;
+    qsizetype done = 0;
+    for (const TextSpan& name : names) {
+        html += escapeHtml(text.mid(done, name.start - done)) + u"<bdi>"_s +
+                escapeHtml(text.mid(name.start, name.length)) + u"</bdi>"_s;
+        done = name.start + name.length;
+    }
+    return html + escapeHtml(text.mid(done));
+}
+
 } // namespace
 
 QString logoImage(const std::optional<QString>& logo, QStringView mimeType, QStringView altText, QStringView className)
@@ -68,18 +81,12 @@ QString isolatedHtml(const QString& text)
 {
     const QList<TextSpan> names = latinNameSpans(text);
     const bool oneName = names.size() == 1 && names.front().length == text.size();
-    return u"<bdi>"_s + (oneName ? escapeHtml(text) : latinNamesIsolatedHtml(text)) + u"</bdi>"_s;
+    return u"<bdi>"_s + (oneName ? escapeHtml(text) : namesIsolatedHtml(text, names)) + u"</bdi>"_s;
 }
 
 QString latinNamesIsolatedHtml(const QString& text)
 {
-    QString html;
-    qsizetype done = 0;
-    for (const TextSpan& span : latinNameSpans(text)) {
-        html += escapeHtml(text.mid(done, span.start - done)) + isolatedHtml(text.mid(span.start, span.length));
-        done = span.start + span.length;
-    }
-    return html + escapeHtml(text.mid(done));
+    return namesIsolatedHtml(text, latinNameSpans(text));
 }
 
 QString unitHtml(const QString& text)

@@ -42,21 +42,14 @@ QString printScript(PrintablePage::Print print)
     return {};
 }
 
-QString footerBlock(const QString& footer)
-{
-    if (footer.isEmpty())
-        return {};
-    return u"<div class=\"footer\"><p>%1</p></div>\n"_s.arg(escapeHtml(footer));
-}
-
 } // namespace
 
 QString PrintablePage::html() const
 {
     return u"<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">\n<head>\n<meta charset=\"UTF-8\">\n"
-           u"<title>%1</title>\n<style>\n%2%3\n%4\n%5\n</style>\n</head>\n<body>\n%6\n%7\n%8%9</body>\n</html>\n"_s.arg(
+           u"<title>%1</title>\n<style>\n%2%3\n%4\n%5\n</style>\n</head>\n<body>\n%6\n%7\n%8</body>\n</html>\n"_s.arg(
                escapeHtml(title), webFontsImport(webFonts), printStyleSheet(u"branding_header"),
-               printStyleSheet(u"paged_table"), styleSheet, heading, body, footerBlock(footer), printScript(print));
+               printStyleSheet(u"paged_table"), styleSheet, heading, body, printScript(print));
 }
 
 Result<QString> openPrintablePage(const PrintablePage& page, ExternalLauncher& launcher)
@@ -93,11 +86,6 @@ QString htmlRows(const QList<QStringList>& rows, const QList<qsizetype>& unitCol
         html += u"</tr>\n"_s;
     }
     return html;
-}
-
-QString htmlTable(const QStringList& headers, const QList<QStringList>& rows, const QStringList& columnClasses)
-{
-    return htmlTable(headers, htmlRows(rows), columnClasses);
 }
 
 QString htmlTable(const QStringList& headers, const QString& rowsHtml, const QStringList& columnClasses)

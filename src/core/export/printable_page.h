@@ -8,15 +8,15 @@
 
 class ExternalLauncher;
 
-// A printable right-to-left page: the heading, the page's body and an optional footer, with the
-// heading's and the tables' print style sheets, the page's own rules and, unless told otherwise, a
-// script that prints the page once it has loaded:
+// A printable right-to-left page: the heading and the page's body, with the heading's and the
+// tables' print style sheets, the page's own rules and, unless told otherwise, a script that prints
+// the page once it has loaded:
 //
 //   PrintablePage page{.fileName = u"courses.html"_s, .title = title,
 //                      .webFonts = u"family=Inter:wght@400;600;700"_s,
 //                      .styleSheet = printStyleSheet(u"courses"),
 //                      .heading = buildBrandingHeader(title),
-//                      .body = htmlTable(headers, rows)};
+//                      .body = htmlTable(headers, htmlRows(rows))};
 //   const Result<QString> written = openPrintablePage(page);
 struct PrintablePage {
     enum class Print {
@@ -38,8 +38,6 @@ struct PrintablePage {
     // Ready HTML: the callers escape every stored text they place.
     QString heading = {};
     QString body = {};
-    // The footer's text, escaped when placed in its "footer" block; none when empty.
-    QString footer = {};
     Print print = Print::OnLoad;
 
     [[nodiscard]] QString html() const;
@@ -56,12 +54,10 @@ struct PrintablePage {
 // One "<tr>" of such "<td>" cells per row; the cells of the `unitColumns` are units that never
 // break (a code, a date).
 [[nodiscard]] QString htmlRows(const QList<QStringList>& rows, const QList<qsizetype>& unitColumns = {});
-// A table of the header cells and the rows. `columnClasses` holds one class per column, whose width
-// the page's style sheet sets (a column without a width shares what the others leave); the shared
-// table rules lay the columns out by these widths, not by their texts.
-[[nodiscard]] QString htmlTable(const QStringList& headers, const QList<QStringList>& rows,
-                                const QStringList& columnClasses = {});
 // A table of the header cells and ready body rows, whose cells the caller has escaped.
+// `columnClasses` holds one class per column, whose width the page's style sheet sets (a column
+// without a width shares what the others leave); the shared table rules lay the columns out by
+// these widths, not by their texts.
 [[nodiscard]] QString htmlTable(const QStringList& headers, const QString& rowsHtml,
                                 const QStringList& columnClasses = {});
 // The same table with a footer line under its rows: the last row and the footer share one block

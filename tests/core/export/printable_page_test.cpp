@@ -17,11 +17,10 @@ PrintablePage coursesPage()
             .webFonts = QStringLiteral("family=Inter:wght@400;600;700"),
             .styleSheet = QStringLiteral("th { font-weight: 700; }"),
             .heading = QStringLiteral("<div class=\"header\"></div>"),
-            .body = htmlTable({u"#"_s, u"اسم المقرر"_s}, {{u"1"_s, u"A & <B>"_s}, {u"2"_s, u"\"q\" 'x'"_s}}),
-            .footer = QStringLiteral("تم إنشاء هذا التقرير بواسطة <قسم>")};
+            .body = htmlTable({u"#"_s, u"اسم المقرر"_s}, htmlRows({{u"1"_s, u"A & <B>"_s}, {u"2"_s, u"\"q\" 'x'"_s}}))};
 }
 
-TEST(PrintablePageTest, buildsARightToLeftPageWithTheHeadingTheEscapedTableAndTheFooter)
+TEST(PrintablePageTest, buildsARightToLeftPageWithTheHeadingAndTheEscapedTable)
 {
     const QString html = coursesPage().html();
     EXPECT_TRUE(html.startsWith(u"<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">"_s));
@@ -35,7 +34,6 @@ TEST(PrintablePageTest, buildsARightToLeftPageWithTheHeadingTheEscapedTableAndTh
     // Escaped, and a Latin name isolated in its own direction.
     EXPECT_TRUE(html.contains(u"<tr><td>1</td><td><bdi>A &amp; &lt;B&gt;</bdi></td></tr>"_s));
     EXPECT_TRUE(html.contains(u"<td><bdi>&quot;q&quot; &#39;x&#39;</bdi></td>"_s));
-    EXPECT_TRUE(html.contains(u"<div class=\"footer\"><p>تم إنشاء هذا التقرير بواسطة &lt;قسم&gt;</p></div>"_s));
     EXPECT_TRUE(html.indexOf(u"<div class=\"header\">"_s) < html.indexOf(u"<table>"_s));
     EXPECT_TRUE(html.contains(u"window.onload = function() { window.print(); };"_s));
 }
@@ -54,7 +52,6 @@ TEST(PrintablePageTest, printsAtOnceAfterHalfASecondOrNotAtAll)
     for (const Case& c : cases) {
         PrintablePage page = coursesPage();
         page.print = c.print;
-        page.footer.clear();
         const QString html = page.html();
         EXPECT_EQ(html.contains(u"<script>"_s), !c.script.isEmpty());
         if (!c.script.isEmpty()) {
@@ -78,6 +75,16 @@ TEST(PrintablePageTest, aTableNamesItsColumnsWidthsAndCarriesTheRulesThatKeepItO
     EXPECT_LT(shared, html.indexOf(u"th { font-weight: 700; }"_s));
     EXPECT_TRUE(html.contains(u"thead { display: table-header-group; }"_s));
     EXPECT_TRUE(html.contains(u"tr { break-inside: avoid; page-break-inside: avoid; }"_s));
+}
+
+TEST(PrintablePageTest, aTablesFooterIsEscapedInOneBlockWithItsLastRow)
+{
+    const QString rows = u"<tr><td>1</td></tr>\n<tr><td>2</td></tr>\n"_s;
+    const QString html = htmlTableWithFooter({u"#"_s, u"اسم المقرر"_s}, rows, {u"col-position"_s, {}},
+                                             QStringLiteral("تم إنشاء هذا التقرير بواسطة <قسم>"));
+    EXPECT_TRUE(html.contains(u"<tbody>\n<tr><td>1</td></tr>\n</tbody>\n<tbody class=\"table-end even-end\">\n"
+                              u"<tr><td>2</td></tr>\n<tr class=\"footer-row\"><td class=\"footer\" colspan=\"2\">"
+                              u"تم إنشاء هذا التقرير بواسطة &lt;قسم&gt;</td></tr>\n</tbody>\n</table>"_s));
 }
 
 TEST(PrintablePageTest, writesTheFileByNameReplacingAnEarlierOneAndOpensIt)

@@ -127,10 +127,12 @@ TEST_F(AuthCubitTest, answersTheFirstPasswordQuestionsWithoutEmittingAState)
     AuthCubit& cubit = *m_services.cubit;
     record(cubit);
     EXPECT_FALSE(cubit.isAdminPasswordSet());
+    EXPECT_EQ(cubit.adminAccount(), AuthCubit::AdminAccount::WithoutPassword);
     EXPECT_TRUE(cubit.canSetInitialAdminPassword());
 
     EXPECT_TRUE(cubit.setInitialAdminPassword(u"Admin#2024"_s));
     EXPECT_TRUE(cubit.isAdminPasswordSet());
+    EXPECT_EQ(cubit.adminAccount(), AuthCubit::AdminAccount::WithPassword);
     EXPECT_FALSE(cubit.canSetInitialAdminPassword());
     EXPECT_FALSE(cubit.setInitialAdminPassword(u"Other#2024"_s)) << "the first password is set once";
     EXPECT_TRUE(m_states.empty());
@@ -177,6 +179,7 @@ TEST_F(AuthCubitTest, aFailedPasswordQuestionReadsAsTheSafeAnswer)
 
     m_services.database->db().customStatement(u"DROP TABLE profiles"_s);
     EXPECT_FALSE(cubit.isAdminPasswordSet());
+    EXPECT_EQ(cubit.adminAccount(), AuthCubit::AdminAccount::WithoutPassword);
     EXPECT_FALSE(cubit.canSetInitialAdminPassword());
     EXPECT_FALSE(cubit.setInitialAdminPassword(u"Admin#2024"_s));
     EXPECT_FALSE(cubit.signedInWithDefaultAdminPassword());

@@ -200,26 +200,12 @@ TEST(ExamTexts, seatingLabelAndSeatRanges)
 
 namespace {
 
-// Numbers the models by their places, sorts them and gives the numbers in their new order.
-QStringList positionsAfterSorting(QList<ExamModel>& models)
+// Numbers the models' entities by their places, sorts them as a period's read does and gives the
+// numbers in their new order.
+QStringList positionsAfterSorting(QList<Exam>& exams)
 {
-    for (int i = 0; i < models.size(); ++i)
-        models[i].id = QString::number(i);
-    sortExamModels(models);
-    QStringList order;
-    for (const ExamModel& model : models)
-        order.append(model.id);
-    return order;
-}
-
-// The same for the models' entities, which a period's read sorts.
-QStringList entityPositionsAfterSorting(const QList<ExamModel>& models)
-{
-    QList<Exam> exams;
-    for (int i = 0; i < models.size(); ++i) {
-        exams.append(models[i].toEntity());
-        exams.back().id = QString::number(i);
-    }
+    for (int i = 0; i < exams.size(); ++i)
+        exams[i].id = QString::number(i);
     sortExams(exams);
     QStringList order;
     for (const Exam& exam : exams)
@@ -227,20 +213,26 @@ QStringList entityPositionsAfterSorting(const QList<ExamModel>& models)
     return order;
 }
 
+QList<Exam> entitiesOf(const QList<ExamModel>& models)
+{
+    QList<Exam> exams;
+    for (const ExamModel& model : models)
+        exams.append(model.toEntity());
+    return exams;
+}
+
 } // namespace
 
-TEST(SortExamModels, ordersByStartThenFirstAllocationAndPutsUnallocatedLast)
+TEST(SortExams, ordersByStartThenFirstAllocationAndPutsUnallocatedLast)
 {
     QList<ExamModel> models{modelWith(u"09:00"_s, {}),
                             modelWith(u"09:00"_s, {allocationMap(u"ب"_s, 1), allocationMap(u"أ"_s, 5)}),
                             modelWith(u"09:00"_s, {allocationMap(u"أ"_s, 3)}), modelWith(u"08:30"_s, {})};
-    const QList<ExamModel> read = models;
-    const QStringList order = positionsAfterSorting(models);
-    EXPECT_EQ(order, (QStringList{u"3"_s, u"2"_s, u"1"_s, u"0"_s}));
-    EXPECT_EQ(entityPositionsAfterSorting(read), order);
+    QList<Exam> exams = entitiesOf(models);
+    EXPECT_EQ(positionsAfterSorting(exams), (QStringList{u"3"_s, u"2"_s, u"1"_s, u"0"_s}));
 }
 
-TEST(SortExamModels, ordersTheExamsOfEachSlotOfAListReadByDayAndStart)
+TEST(SortExams, ordersTheExamsOfEachSlotOfAListReadByDayAndStart)
 {
     const auto on = [](const QString& day, const QString& start, const QVariantList& allocations) {
         ExamModel model = modelWith(start, allocations);
@@ -258,12 +250,16 @@ TEST(SortExamModels, ordersTheExamsOfEachSlotOfAListReadByDayAndStart)
                             on(second, u"08:00"_s, {allocationMap(u"ب"_s, 2)}),
                             on(second, u"08:00"_s, {allocationMap(u"ب"_s, 2)}),
                             on(second, u"11:00"_s, {allocationMap(u"أ"_s, 1)})};
-    const QList<ExamModel> read = models;
-    const QStringList order = positionsAfterSorting(models);
-    EXPECT_EQ(order, (QStringList{u"1"_s, u"0"_s, u"4"_s, u"3"_s, u"2"_s, u"6"_s, u"7"_s, u"5"_s, u"8"_s}));
-    EXPECT_EQ(entityPositionsAfterSorting(read), order);
-    for (qsizetype i = 1; i < models.size(); ++i)
-        EXPECT_FALSE(examModelComesBefore(models[i], models[i - 1])) << i;
+    QList<Exam> exams = entitiesOf(models);
+    EXPECT_EQ(positionsAfterSorting(exams),
+              (QStringList{u"1"_s, u"0"_s, u"4"_s, u"3"_s, u"2"_s, u"6"_s, u"7"_s, u"5"_s, u"8"_s}));
+    for (qsizetype i = 1; i < exams.size(); ++i) {
+        const Exam& earlier = exams[i - 1];
+        const Exam& later = exams[i];
+        EXPECT_LE(std::pair(earlier.examDate.day(), earlier.startTime.minutesOfDay()),
+                  std::pair(later.examDate.day(), later.startTime.minutesOfDay()))
+            << i;
+    }
 }
 
 TEST(ScheduleExamRequest, mapCarriesTheDayAndOnlyPresentOptionalKeys)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "features/accounts/data/user_model.h"
+#include "features/accounts/domain/admin_account.h"
 
 // The sign-in operations over the local authentication service; throws the program's exceptions.
 class AuthDataSource {
@@ -18,7 +19,7 @@ public:
     virtual void changePassword(const QString& currentPassword, const QString& newPassword) = 0;
 
     // The built-in main administrator's account and password, found by its login.
-    [[nodiscard]] virtual bool adminAccountExists() = 0;
+    [[nodiscard]] virtual AdminAccount adminAccount() = 0;
     [[nodiscard]] virtual bool isAdminPasswordSet() = 0;
     [[nodiscard]] virtual bool canSetInitialAdminPassword() = 0;
     // False, storing nothing, when the first password may not be set (see LocalAuthService).

@@ -47,9 +47,9 @@ void AuthDataSourceImpl::changePassword(const QString& currentPassword, const QS
     });
 }
 
-bool AuthDataSourceImpl::adminAccountExists()
+AdminAccount AuthDataSourceImpl::adminAccount()
 {
-    return m_service->adminAccountExists();
+    return m_service->adminAccount();
 }
 
 bool AuthDataSourceImpl::isAdminPasswordSet()

@@ -14,7 +14,7 @@ public:
     void logout() override;
     [[nodiscard]] std::optional<UserModel> getCurrentUser() override;
     void changePassword(const QString& currentPassword, const QString& newPassword) override;
-    [[nodiscard]] bool adminAccountExists() override;
+    [[nodiscard]] AdminAccount adminAccount() override;
     [[nodiscard]] bool isAdminPasswordSet() override;
     [[nodiscard]] bool canSetInitialAdminPassword() override;
     [[nodiscard]] bool setInitialAdminPassword(const QString& newPassword) override;

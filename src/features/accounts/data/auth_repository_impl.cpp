@@ -45,9 +45,9 @@ Result<void> AuthRepositoryImpl::changePassword(const QString& currentPassword, 
     return guarded(accountRules, [&] { m_dataSource->changePassword(currentPassword, newPassword); });
 }
 
-Result<bool> AuthRepositoryImpl::adminAccountExists()
+Result<AdminAccount> AuthRepositoryImpl::adminAccount()
 {
-    return guarded(accountRules, [&] { return m_dataSource->adminAccountExists(); });
+    return guarded(accountRules, [&] { return m_dataSource->adminAccount(); });
 }
 
 Result<bool> AuthRepositoryImpl::isAdminPasswordSet()

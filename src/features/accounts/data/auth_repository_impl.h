@@ -17,7 +17,7 @@ public:
     [[nodiscard]] Result<void> logout() override;
     [[nodiscard]] Result<User> getCurrentUser() override;
     [[nodiscard]] Result<void> changePassword(const QString& currentPassword, const QString& newPassword) override;
-    [[nodiscard]] Result<bool> adminAccountExists() override;
+    [[nodiscard]] Result<AdminAccount> adminAccount() override;
     [[nodiscard]] Result<bool> isAdminPasswordSet() override;
     [[nodiscard]] Result<bool> canSetInitialAdminPassword() override;
     [[nodiscard]] Result<bool> setInitialAdminPassword(const QString& newPassword) override;

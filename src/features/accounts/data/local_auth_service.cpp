@@ -97,9 +97,12 @@ void LocalAuthService::changePassword(const QString& userId, const QString& curr
     profiles.updatePassword(profile->id, stored.hash, stored.salt);
 }
 
-bool LocalAuthService::adminAccountExists()
+AdminAccount LocalAuthService::adminAccount()
 {
-    return adminProfile().has_value();
+    const std::optional<LocalProfile> admin = adminProfile();
+    if (!admin)
+        return AdminAccount::Missing;
+    return hasPassword(*admin) ? AdminAccount::WithPassword : AdminAccount::WithoutPassword;
 }
 
 bool LocalAuthService::isAdminPasswordSet()

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "features/accounts/data/user_model.h"
+#include "features/accounts/domain/admin_account.h"
 
 class DatabaseHandle;
 class SessionStore;
@@ -36,7 +37,7 @@ public:
     // profile without a password skips that check.
     void changePassword(const QString& userId, const QString& currentPassword, const QString& newPassword);
     // A build whose administrator login differs from the one a database was seeded with finds none.
-    [[nodiscard]] bool adminAccountExists();
+    [[nodiscard]] AdminAccount adminAccount();
     [[nodiscard]] bool isAdminPasswordSet();
     // True while the built-in administrator exists without a password and no other account is signed in:
     // only then may its first password be set.

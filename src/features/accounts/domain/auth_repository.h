@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/result.h"
+#include "features/accounts/domain/admin_account.h"
 #include "features/accounts/domain/user.h"
 
 // The sign-in operations as results: every error of the layers below comes back as a Failure.
@@ -16,8 +17,8 @@ public:
     [[nodiscard]] virtual Result<User> getCurrentUser() = 0;
     [[nodiscard]] virtual Result<void> changePassword(const QString& currentPassword, const QString& newPassword) = 0;
 
-    // Whether the database holds an account under the built-in main administrator's login.
-    [[nodiscard]] virtual Result<bool> adminAccountExists() = 0;
+    // The account under the built-in main administrator's login, from one read of it.
+    [[nodiscard]] virtual Result<AdminAccount> adminAccount() = 0;
     // The built-in main administrator's password: whether it has one, whether its first one may be
     // set now, setting it (false when it may not), and whether it is still the default password.
     [[nodiscard]] virtual Result<bool> isAdminPasswordSet() = 0;

@@ -65,11 +65,10 @@ struct FirstAllocationKey {
     }
 };
 
-// Of an exam's model or its entity, which carry the same allocations.
-template <class Listed> std::optional<FirstAllocationKey> firstAllocationKey(const Listed& listed)
+std::optional<FirstAllocationKey> firstAllocationKey(const Exam& exam)
 {
     std::optional<FirstAllocationKey> first;
-    for (const ExamSeatAllocation& allocation : listed.seatAllocations) {
+    for (const ExamSeatAllocation& allocation : exam.seatAllocations) {
         // Unnamed halls sort after Arabic names.
         const FirstAllocationKey key{allocation.hallName.value_or(u"ي"_s), allocation.startSeat};
         if (!first || key < *first)
@@ -233,23 +232,17 @@ bool ExamModel::operator==(const ExamModel& other) const
 
 namespace {
 
-// The day and start time a model carries as text and an entity as values: both order the same.
-std::pair<const QString&, const QString&> slotOf(const ExamModel& model)
-{
-    return {model.examDate, model.startTime};
-}
-
 std::pair<QDate, int> slotOf(const Exam& exam)
 {
     return {exam.examDate.day(), exam.startTime.minutesOfDay()};
 }
 
-template <class Listed> bool slotComesBefore(const Listed& a, const Listed& b)
+bool slotComesBefore(const Exam& a, const Exam& b)
 {
     return slotOf(a) < slotOf(b);
 }
 
-template <class Listed> bool sharesSlot(const Listed& a, const Listed& b)
+bool sharesSlot(const Exam& a, const Exam& b)
 {
     return slotOf(a) == slotOf(b);
 }
@@ -268,58 +261,41 @@ struct AllocationSortKey {
     qsizetype position = 0;
 };
 
-// Orders the exams of one slot, listed[begin] to listed[end - 1], by their first allocations,
+// Orders the exams of one slot, exams[begin] to exams[end - 1], by their first allocations,
 // keeping the order of equal ones.
-template <class Listed> void orderSlotByFirstAllocation(QList<Listed>& listed, qsizetype begin, qsizetype end)
+void orderSlotByFirstAllocation(QList<Exam>& exams, qsizetype begin, qsizetype end)
 {
     std::vector<AllocationSortKey> keys;
     keys.reserve(size_t(end - begin));
     for (qsizetype i = begin; i < end; ++i)
-        keys.push_back({firstAllocationKey(std::as_const(listed)[i]), i});
+        keys.push_back({firstAllocationKey(std::as_const(exams)[i]), i});
     const auto comesBefore = [](const AllocationSortKey& a, const AllocationSortKey& b) {
         return firstAllocationComesBefore(a.first, b.first);
     };
     if (std::ranges::is_sorted(keys, comesBefore))
         return;
     std::ranges::stable_sort(keys, comesBefore);
-    std::vector<Listed> sorted;
+    std::vector<Exam> sorted;
     sorted.reserve(keys.size());
     for (const AllocationSortKey& key : keys)
-        sorted.push_back(std::move(listed[key.position]));
-    std::ranges::move(sorted, listed.begin() + begin);
-}
-
-template <class Listed> void sortListed(QList<Listed>& listed)
-{
-    // The read delivers them by day and start time already: then only the exams that share a slot
-    // are ordered among themselves, which gives the same order as sorting the whole list.
-    if (!std::ranges::is_sorted(listed, slotComesBefore<Listed>))
-        std::ranges::stable_sort(listed, slotComesBefore<Listed>);
-    for (qsizetype begin = 0; begin < listed.size();) {
-        qsizetype end = begin + 1;
-        while (end < listed.size() && sharesSlot(std::as_const(listed)[begin], std::as_const(listed)[end]))
-            ++end;
-        if (end - begin > 1)
-            orderSlotByFirstAllocation(listed, begin, end);
-        begin = end;
-    }
+        sorted.push_back(std::move(exams[key.position]));
+    std::ranges::move(sorted, exams.begin() + begin);
 }
 
 } // namespace
 
-bool examModelComesBefore(const ExamModel& a, const ExamModel& b)
-{
-    if (!sharesSlot(a, b))
-        return slotComesBefore(a, b);
-    return firstAllocationComesBefore(firstAllocationKey(a), firstAllocationKey(b));
-}
-
-void sortExamModels(QList<ExamModel>& models)
-{
-    sortListed(models);
-}
-
 void sortExams(QList<Exam>& exams)
 {
-    sortListed(exams);
+    // The read delivers them by day and start time already: then only the exams that share a slot
+    // are ordered among themselves, which gives the same order as sorting the whole list.
+    if (!std::ranges::is_sorted(exams, slotComesBefore))
+        std::ranges::stable_sort(exams, slotComesBefore);
+    for (qsizetype begin = 0; begin < exams.size();) {
+        qsizetype end = begin + 1;
+        while (end < exams.size() && sharesSlot(std::as_const(exams)[begin], std::as_const(exams)[end]))
+            ++end;
+        if (end - begin > 1)
+            orderSlotByFirstAllocation(exams, begin, end);
+        begin = end;
+    }
 }

@@ -88,7 +88,4 @@ Q_DECLARE_TYPEINFO(ExamModel, Q_RELOCATABLE_TYPE);
 
 // Orders a period's list: day, start time, then the hall name and start seat of each exam's first
 // allocation; an exam without allocations comes after one with.
-[[nodiscard]] bool examModelComesBefore(const ExamModel& a, const ExamModel& b);
-void sortExamModels(QList<ExamModel>& models);
-// The same order over the exams' entities.
 void sortExams(QList<Exam>& exams);

@@ -26,13 +26,20 @@ QString seatingPatternLabel(const Exam& exam)
 QString seatRangesText(const Exam& exam)
 {
     QStringList lines;
-    for (const ExamSeatAllocation& allocation : exam.seatAllocations) {
-        const QString hall = allocation.hallName.value_or(QStringLiteral("قاعة ؟"));
-        lines.append(hall + u": "_s + QString::number(allocation.startSeat) + u" - "_s +
-                     QString::number(allocation.endSeat));
-    }
+    for (const ExamSeatAllocation& allocation : exam.seatAllocations)
+        lines.append(shownHallName(allocation) + u": "_s + seatRangeText(allocation));
     const QString text = lines.join(u'\n');
     return text.trimmed().isEmpty() ? QStringLiteral("غير محدد") : text;
+}
+
+QString shownHallName(const ExamSeatAllocation& allocation)
+{
+    return allocation.hallName.value_or(QStringLiteral("قاعة ؟"));
+}
+
+QString seatRangeText(const ExamSeatAllocation& allocation)
+{
+    return QString::number(allocation.startSeat) + u" - "_s + QString::number(allocation.endSeat);
 }
 
 QString examWeekdayName(const QDate& date)

@@ -37,15 +37,6 @@ QString printedClock(const ExamTime& time)
     return formatClockTime(clockOf(time)).replace(u' ', QChar::Nbsp);
 }
 
-// A printed time range wraps only around its " - ", each time whole.
-QString printedTimeRange(const QString& range)
-{
-    QStringList times = range.split(u" - "_s);
-    for (QString& time : times)
-        time = unitHtml(time);
-    return times.join(u" - "_s);
-}
-
 QString dateOf(const Exam& exam)
 {
     return exam.examDate.day().toString(u"yyyy-MM-dd"_s);
@@ -133,11 +124,9 @@ QString printedSeatRanges(const Exam& exam)
     if (exam.seatAllocations.isEmpty())
         return escapeHtml(seatRangesText(exam));
     QStringList lines;
-    for (const ExamSeatAllocation& allocation : exam.seatAllocations) {
-        const QString range = QString::number(allocation.startSeat) + u" - "_s + QString::number(allocation.endSeat);
-        lines.append(u"<bdi dir=\"rtl\">%1: %2</bdi>"_s.arg(isolatedHtml(allocation.hallName.value_or(u"قاعة ؟"_s)),
-                                                            unitHtml(range)));
-    }
+    for (const ExamSeatAllocation& allocation : exam.seatAllocations)
+        lines.append(u"<bdi dir=\"rtl\">%1: %2</bdi>"_s.arg(isolatedHtml(shownHallName(allocation)),
+                                                            unitHtml(seatRangeText(allocation))));
     return lines.join(u"<br>"_s);
 }
 
@@ -160,7 +149,9 @@ QString bodyRows(const QList<ExamScheduleExporter::ScheduleRow>& rows)
         html += gray ? u"<tr class=\"row-bg-gray\">"_s : u"<tr class=\"row-bg-white\">"_s;
         html += cell(u"col-no"_s, QString::number(index + 1)) + cell(u"col-nowrap"_s, escapeHtml(row.dayName)) +
                 cell(u"col-nowrap"_s, unitHtml(row.formattedDate)) +
-                cell(nowrap + u" box-right"_s, printedTimeRange(row.timeRange)) +
+                // The range wraps only around its " - ", each time whole.
+                cell(nowrap + u" box-right"_s,
+                     unitHtml(printedClock(exam.startTime)) + u" - "_s + unitHtml(printedClock(exam.endTime))) +
                 cell(wrap, latinNamesIsolatedHtml(textOr(exam.collegeName.value_or(QString()), exam.collegeId))) +
                 cell(wrap, latinNamesIsolatedHtml(textOr(textOf(exam.facultyYear), u"-"_s))) +
                 cell(wrap, latinNamesIsolatedHtml(textOr(textOf(exam.program), u"-"_s))) +

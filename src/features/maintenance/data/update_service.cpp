@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
-#include <QStringDecoder>
 #include <QVersionNumber>
 
 #include "core/app_config.h"

@@ -55,9 +55,7 @@ bool AuthCubit::changePassword(const QString& currentPassword, const QString& ne
 
 AuthCubit::AdminAccount AuthCubit::adminAccount()
 {
-    if (const Result<bool> exists = m_repository->adminAccountExists(); exists && !*exists)
-        return AdminAccount::Missing;
-    return isAdminPasswordSet() ? AdminAccount::WithPassword : AdminAccount::WithoutPassword;
+    return m_repository->adminAccount().value_or(AdminAccount::WithoutPassword);
 }
 
 bool AuthCubit::isAdminPasswordSet()

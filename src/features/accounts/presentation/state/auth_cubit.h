@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/state_holder.h"
+#include "features/accounts/domain/admin_account.h"
 #include "features/accounts/presentation/state/auth_state.h"
 
 class AuthRepository;
@@ -31,11 +32,8 @@ public:
     // Whether the signed-in user's password was changed; emits no state.
     [[nodiscard]] bool changePassword(const QString& currentPassword, const QString& newPassword);
 
-    // The main administrator's account as the sign-in and users pages treat it: while it has no
-    // password they offer setting the first one; a database without it (a build whose
-    // administrator login names no account there) is signed into with the accounts it has. A
-    // failed question reads as no password.
-    enum class AdminAccount { WithoutPassword, WithPassword, Missing };
+    using AdminAccount = ::AdminAccount;
+    // A failed question reads as no password.
     [[nodiscard]] AdminAccount adminAccount();
     // Whether the main administrator has a password.
     [[nodiscard]] bool isAdminPasswordSet();
