@@ -7,18 +7,18 @@
 #include "core/exam_day.h"
 #include "core/map_reader.h"
 #include "database/exams_dao.h"
+#include "features/exams/domain/exam_texts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString goneHallName = u"قاعة ؟"_s;
 const QString unknownCreatorName = u"غير معروف"_s;
 
 ExamSeatAllocation seatAllocationOf(const LocalSeatAllocation& row, const QHash<QString, QString>& hallNames)
 {
     return {row.hallId, int(row.startSeat), int(row.endSeat), SeatPattern::fromStored(row.pattern),
-            hallNames.value(row.hallId, goneHallName)};
+            hallNames.value(row.hallId, missingHallName)};
 }
 
 std::optional<int> optionalInt(const std::optional<qint64>& number)

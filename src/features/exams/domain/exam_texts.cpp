@@ -34,7 +34,7 @@ QString seatRangesText(const Exam& exam)
 
 QString shownHallName(const ExamSeatAllocation& allocation)
 {
-    return allocation.hallName.value_or(QStringLiteral("قاعة ؟"));
+    return allocation.hallName.value_or(missingHallName);
 }
 
 QString seatRangeText(const ExamSeatAllocation& allocation)

@@ -10,7 +10,9 @@ struct ExamSeatAllocation;
 [[nodiscard]] QString seatingPatternLabel(const Exam& exam);
 // One line "hall: start - end" per allocation, or "غير محدد" when there is none.
 [[nodiscard]] QString seatRangesText(const Exam& exam);
-// The allocation's hall name, "قاعة ؟" for a hall no longer known.
+// The name shown for a hall no longer known.
+inline const QString missingHallName = QStringLiteral("قاعة ؟");
+// The allocation's hall name, missingHallName for a hall no longer known.
 [[nodiscard]] QString shownHallName(const ExamSeatAllocation& allocation);
 // The allocation's seats as "start - end".
 [[nodiscard]] QString seatRangeText(const ExamSeatAllocation& allocation);
