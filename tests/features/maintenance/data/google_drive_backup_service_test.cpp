@@ -196,7 +196,7 @@ TEST_F(DriveFixture, UnlinkForgetsTheAccountAndUploadsThenRefuse)
 TEST_F(DriveFixture, AnUploadCountsOnlyWhenDriveNamesTheStoredFile)
 {
     ASSERT_EQ(link(*drive(), launcher->opened), true);
-    const QString backup = backups->createBackup().filePath();
+    const QString backup = backups->createBackup().file.filePath();
     struct Case {
         const char* name;
         FakeHttpServer::Response answer;
@@ -224,7 +224,7 @@ TEST_F(DriveFixture, DriveRequestsEndByTheirDeadlineOrTheirSizeBound)
 {
     using Kind = NetworkFailure::Kind;
     ASSERT_EQ(link(*drive(), launcher->opened), true);
-    const QString backup = backups->createBackup().filePath();
+    const QString backup = backups->createBackup().file.filePath();
     const UnrulyHttpServer drip(UnrulyHttpServer::Pace::Drip);
     const UnrulyHttpServer flood(UnrulyHttpServer::Pace::Flood);
     google.route(u"/refused"_s, {.status = 403, .body = R"({"error":{"message":"The user has not granted access"}})"});
