@@ -297,7 +297,6 @@ TEST_F(AppShellTest, theDrawerOpenedByTheKeyboardTakesTheFocusAndGivesItBack)
 // goes round from one end to the other, and Escape gives the focus back to the drawer's button.
 TEST_F(AppShellTest, theOpenDrawerKeepsTheFocusUntilEscapeGivesItBack)
 {
-    KeyboardAccess::install(*qApp);
     openWindow();
     signIn(u"admin2@depot"_s, password);
     router().go(u"/overview"_s);

@@ -82,7 +82,6 @@ TEST(FormDialogFrameFocusTest, opensOnItsFirstFieldAndTabReadsTheFieldsThenTheBu
 // a drop-down included; a form without errors leaves it where it was.
 TEST(FormDialogFrameFocusTest, aRefusedSubmitFocusesTheFirstFieldToMend)
 {
-    KeyboardAccess::install(*qApp);
     QWidget window;
     window.resize(800, 600);
     window.show();
