@@ -1,6 +1,7 @@
 #include "app/widgets/choice_field.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QCompleter>
 #include <QEvent>
@@ -34,6 +35,22 @@ protected:
             option->state |= QStyle::State_HasFocus;
     }
 };
+
+// The list shows while the focus stays in the field, so Qt tells a screen reader nothing of the
+// choice the arrows reach: it is told as the list's focused item.
+void announceChoice(QAbstractItemView* list, const QModelIndex& current)
+{
+    if (!QAccessible::isActive() || !current.isValid())
+        return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);
+    QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
+    QAccessibleInterface* item = table ? table->cellAt(current.row(), current.column()) : nullptr;
+    if (!item)
+        return;
+    QAccessibleEvent event(list, QAccessible::Focus);
+    event.setChild(view->indexOfChild(item));
+    QAccessible::updateAccessibility(&event);
+}
 
 // The events before which the field may open its list: any text it takes opens it.
 bool opensList(QEvent::Type type)
@@ -119,6 +136,8 @@ void ChoiceField::prepareList()
     popup->setLayoutDirection(Qt::RightToLeft);
     popup->setItemDelegate(new ChoiceDelegate(popup));
     popup->installEventFilter(this);
+    connect(popup->selectionModel(), &QItemSelectionModel::currentChanged, popup,
+            [popup](const QModelIndex& current) { announceChoice(popup, current); });
 }
 
 void ChoiceField::openList()
