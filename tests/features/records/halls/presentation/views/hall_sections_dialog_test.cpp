@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/widgets/accessible_names.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/snack_bar.h"
 #include "features/accounts/accounts_module.h"
@@ -171,7 +170,6 @@ TEST_F(HallSectionsDialogTest, eachRowsFieldsAndButtonsAreNamedAfterTheirRow)
 {
     QAccessible::setActive(true);
     const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
-    AccessibleNames::install(*qApp);
     database.addSection(u"s1"_s, u"h1"_s, 1, 10);
     open();
     QTest::mouseClick(button(u"addSectionButton"_s), Qt::LeftButton);
