@@ -49,6 +49,9 @@ QToolButton* titleBlock(QWidget* parent)
     title->setText(QStringLiteral("Tovlira PC Edition"));
     title->setToolTip(QStringLiteral("الانتقال إلى نظرة عامة"));
     title->setAccessibleName(QStringLiteral("Tovlira PC Edition، الانتقال إلى نظرة عامة"));
+    // A mouse's way to the overview, which the menu's first entry is for the keyboard: as a Tab stop
+    // it would drop a half-filled form with one key and no question.
+    title->setFocusPolicy(Qt::NoFocus);
     return title;
 }
 
