@@ -10,6 +10,7 @@
 #include "features/maintenance/data/maintenance_error.h"
 #include "features/maintenance/drive_fakes.h"
 #include "support/qt_printers.h"
+#include "support/unruly_http_server.h"
 
 using namespace Qt::StringLiterals;
 
@@ -120,6 +121,42 @@ TEST_F(DriveFixture, FailedSignInsLinkNothingAndTellTheBrowserSo)
     }
 }
 
+// Any local program, or the browser itself, may reach the listener first: everything but the
+// redirect with this sign-in's state is answered and ignored, and the sign-in waits on for it.
+TEST_F(DriveFixture, StrayRequestsLeaveTheSignInWaitingForItsRedirect)
+{
+    auto service = drive();
+    std::optional<bool> linked;
+    service->linkAccount([&](bool result) { linked = result; });
+    ASSERT_EQ(launcher->opened.size(), 1);
+    const QUrl consent = launcher->opened.front();
+    struct Case {
+        const char* name;
+        QByteArray request;
+        QByteArray answer; // the start of the status line
+    };
+    const std::vector<Case> cases{
+        {"the browser's icon", "GET /favicon.ico HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 404"},
+        {"another path with the code", "GET /other?code=code-1 HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
+        {"not a GET", "POST /?code=code-1 HTTP/1.1\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 404"},
+        {"a line without end", QByteArray(1024 * 1024, 'A'), "HTTP/1.1 404"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(sendToLoopback(consent, c.request).startsWith(c.answer));
+        EXPECT_FALSE(linked.has_value());
+    }
+    const QByteArray forged = redirect(consent, u"forged"_s);
+    EXPECT_TRUE(forged.startsWith("HTTP/1.1 400")) << "a wrong state is told it linked nothing";
+    EXPECT_FALSE(linked.has_value());
+
+    lastAnswer = redirect(consent);
+    ASSERT_TRUE(waitUntil([&] { return linked.has_value(); }));
+    EXPECT_TRUE(*linked);
+    EXPECT_TRUE(lastAnswer.startsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_EQ(requestsTo(u"/token"_s).size(), 1);
+}
+
 TEST_F(DriveFixture, LinkingWithoutAClientIdOpensNoBrowser)
 {
     DriveSettings noClient = settings();
@@ -145,7 +182,7 @@ TEST_F(DriveFixture, UploadRefreshesAnExpiredTokenAndSendsTheFileToTheAppFolder)
     answerTokens(R"({"access_token":"fresh-token","expires_in":3600,"token_type":"Bearer"})");
     auto service = drive();
     ASSERT_TRUE(service->isLinked()) << "a plain stored object is read";
-    const QFileInfo backup = backups->createBackup();
+    const QFileInfo backup = backups->createBackup().file;
 
     const DriveUploadResult first = upload(*service, backup.filePath());
     const DriveUploadResult second = upload(*service, backup.filePath());
@@ -188,6 +225,71 @@ TEST_F(DriveFixture, UnlinkForgetsTheAccountAndUploadsThenRefuse)
     EXPECT_FALSE(stored().has_value());
     EXPECT_FALSE(drive()->isLinked());
     EXPECT_THROW(service->uploadBackup(liveFile(), [](const DriveUploadResult&) {}), MaintenanceError);
+}
+
+// A success status alone stores nothing: the upload is done only when Drive describes the file it
+// stored, by its id.
+TEST_F(DriveFixture, AnUploadCountsOnlyWhenDriveNamesTheStoredFile)
+{
+    ASSERT_EQ(link(*drive(), launcher->opened), true);
+    const QString backup = backups->createBackup().file.filePath();
+    struct Case {
+        const char* name;
+        FakeHttpServer::Response answer;
+    };
+    const std::vector<Case> cases{
+        {"a web page", {.contentType = "text/html", .body = "<html><body>Sign in to continue</body></html>"}},
+        {"nothing", {.contentType = {}, .body = {}}},
+        {"no id", {.body = R"({"kind":"drive#file","name":"backup.db"})"}},
+        {"an empty id", {.body = R"({"id":""})"}},
+        {"an id that is a number", {.body = R"({"id":7})"}},
+        {"a list", {.body = R"([{"id":"file-1"}])"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        google.route(u"/upload/drive/v3/files"_s, c.answer);
+        const DriveUploadResult result = upload(*drive(), backup);
+        ASSERT_FALSE(result.has_value());
+        EXPECT_EQ(result.error(), NetworkFailure{.kind = NetworkFailure::Kind::BadAnswer}.text());
+    }
+}
+
+// Drive's endpoints are outside answers like any other: each request ends by its deadline or its
+// size bound, and its fault is told by its kind.
+TEST_F(DriveFixture, DriveRequestsEndByTheirDeadlineOrTheirSizeBound)
+{
+    using Kind = NetworkFailure::Kind;
+    ASSERT_EQ(link(*drive(), launcher->opened), true);
+    const QString backup = backups->createBackup().file.filePath();
+    const UnrulyHttpServer drip(UnrulyHttpServer::Pace::Drip);
+    const UnrulyHttpServer flood(UnrulyHttpServer::Pace::Flood);
+    google.route(u"/refused"_s, {.status = 403, .body = R"({"error":{"message":"The user has not granted access"}})"});
+    struct Case {
+        const char* name;
+        QUrl upload;
+        NetworkFailure failure;
+    };
+    const std::vector<Case> cases{
+        {"a byte at a time", drip.url(u"/upload"_s), {.kind = Kind::TimedOut}},
+        {"an answer without end", flood.url(u"/upload"_s), {.kind = Kind::TooLarge}},
+        {"nothing listens", addressWhereNothingListens(u"/upload"_s), {.kind = Kind::Refused}},
+        {"refused", google.url(u"/refused"_s), {.kind = Kind::Status, .status = 403}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriveSettings bounded = settings();
+        bounded.uploadUrl = c.upload;
+        bounded.limits = reachableLimits();
+        const DriveUploadResult result = upload(*driveService(bounded), backup);
+        ASSERT_FALSE(result.has_value());
+        EXPECT_EQ(result.error(), c.failure.text());
+    }
+    EXPECT_LT(flood.sentBytes(), 64LL * 1024 * 1024);
+
+    DriveSettings slowTokens = settings();
+    slowTokens.tokenUrl = drip.url(u"/token"_s);
+    slowTokens.limits = reachableLimits();
+    EXPECT_EQ(link(*driveService(slowTokens), launcher->opened), false) << "a token exchange that never ends";
 }
 
 TEST(DriveCredentialsForm, MembersAreWrittenInTheirStoredOrderAndReadBack)
