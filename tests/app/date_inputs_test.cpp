@@ -349,7 +349,7 @@ double shareOf(QWidget* widget, const QColor& colour)
     return double(matching) / double(qMax<qsizetype>(1, qsizetype(picture.width()) * picture.height()));
 }
 
-QString accessibleNameOf(QWidget* widget)
+QString announcedName(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
@@ -372,8 +372,8 @@ TEST(DateRangeEntryDialog, theTypingPageOpensInItsFirstFieldWithDatesInOneForm)
         EXPECT_TRUE(yearFirst.match(field->text()).hasMatch()) << field->text().toStdString();
         EXPECT_TRUE(yearFirst.match(example).hasMatch()) << example.toStdString();
     }
-    EXPECT_EQ(accessibleNameOf(rangeStartField(&dialog)->lineEdit()), u"من"_s);
-    EXPECT_EQ(accessibleNameOf(rangeEndField(&dialog)->lineEdit()), u"إلى"_s);
+    EXPECT_EQ(announcedName(rangeStartField(&dialog)->lineEdit()), u"من"_s);
+    EXPECT_EQ(announcedName(rangeEndField(&dialog)->lineEdit()), u"إلى"_s);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), rangeEndField(&dialog)->lineEdit());

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int focusRingWidth = 2;
+constexpr int dayRingWidth = 2;
 
 } // namespace
 
@@ -70,7 +70,7 @@ void MonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(AppTheme::focus, focusRingWidth));
+    painter->setPen(QPen(AppTheme::focus, dayRingWidth));
     painter->drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
     // A white line inside parts the ring from the chosen day's fill.
     painter->setPen(QPen(AppTheme::onPrimary, 1));
