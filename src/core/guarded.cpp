@@ -28,7 +28,5 @@ ServerException serverExceptionOf(const QString& prefix, const std::exception& e
 DiskFaultException diskFaultExceptionOf(const QString& prefix, const DiskFault& fault, const std::exception& error)
 {
     qWarning().noquote() << prefix + errorText(error);
-    if (const auto* own = dynamic_cast<const DiskFaultException*>(&error))
-        return *own;
-    return DiskFaultException(fault, fault.saved ? fault.userText() : prefix + fault.userText());
+    return DiskFaultException(fault, fault.saved ? fault.userText() : prefix + userErrorText(error));
 }
