@@ -39,8 +39,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int accountCount = 500;
-
 // One centre's services over its own database and preferences, its main administrator signed in.
 struct Centre {
     ServiceLocator services;
@@ -61,7 +59,7 @@ struct Centre {
         centre_data::generateReferenceRows(bare);
         centre_data::generateCourses(bare);
         centre_data::execute(bare, "COMMIT");
-        centre_data::generateAccounts(bare, accountCount);
+        centre_data::generateAccounts(bare, centre_data::accountCount);
         sqlite3_close(bare);
         services.get<DatabaseHandle>()->db().customStatement(u"UPDATE colleges SET name = ? WHERE id = 'college-0'"_s,
                                                              {collegeName});
