@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -119,6 +120,34 @@ TEST(ConfirmationDialog, answersTrueFalseOrNone)
             QTest::keyClick(dialog, Qt::Key_Escape);
         ASSERT_TRUE(answer.has_value()) << c.action;
         EXPECT_EQ(*answer, c.expected) << c.action;
+    }
+}
+
+// Return as the dialog opens: a question before a loss answers "إلغاء", one that goes on with
+// what the user started (an import, setting a password) answers yes.
+TEST(ConfirmationDialog, returnAsItOpensGoesOnUnlessSomethingIsLost)
+{
+    QWidget window;
+    window.resize(1280, 800);
+    window.show();
+    struct Case {
+        ConfirmationDialogType type;
+        bool answer;
+    };
+    const Case cases[] = {
+        {ConfirmationDialogType::Danger, false},     {ConfirmationDialogType::Warning, false},
+        {ConfirmationDialogType::Information, true}, {ConfirmationDialogType::Success, true},
+        {ConfirmationDialogType::Neutral, true},
+    };
+    for (const Case& c : cases) {
+        std::optional<std::optional<bool>> answer;
+        ConfirmationDialog* dialog = showConfirmationDialog(&window, u"title"_s, u"message"_s, u"confirm"_s, c.type,
+                                                            [&answer](std::optional<bool> a) { answer = a; });
+        QApplication::setActiveWindow(dialog);
+        ASSERT_NE(dialog->focusWidget(), nullptr) << toString(c.type).toStdString();
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(answer.has_value()) << toString(c.type).toStdString();
+        EXPECT_EQ(*answer, c.answer) << toString(c.type).toStdString();
     }
 }
 

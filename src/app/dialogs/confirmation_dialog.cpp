@@ -110,6 +110,8 @@ ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& mess
     confirmButton->setProperty("buttonKind", style.kind);
     connect(cancelButton, &QPushButton::clicked, this, &ConfirmationDialog::cancel);
     connect(confirmButton, &QPushButton::clicked, this, &ConfirmationDialog::confirm);
+    const bool beforeALoss = type == ConfirmationDialogType::Danger || type == ConfirmationDialogType::Warning;
+    m_opensOn = beforeALoss ? cancelButton : confirmButton;
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -133,6 +135,11 @@ void ConfirmationDialog::addNote(QWidget* note)
     const int beforeSpacing = m_layout->count() - 2;
     m_layout->insertSpacing(beforeSpacing, 16);
     m_layout->insertWidget(beforeSpacing + 1, note);
+}
+
+void ConfirmationDialog::focusFirstControl()
+{
+    m_opensOn->setFocus(Qt::TabFocusReason);
 }
 
 void ConfirmationDialog::confirm()

@@ -31,7 +31,8 @@ struct ConfirmationDialogStyle {
 };
 
 // A yes/no question: true for the confirm button ("confirmButton"), false for "إلغاء"
-// ("cancelButton"), none when closed otherwise.
+// ("cancelButton"), none when closed otherwise. A question before a loss (danger, warning) opens
+// on "إلغاء", any other on its confirm button, so Return goes on with what the user started.
 // A page asks through showConfirmationDialog() and acts in the callback when the answer is true.
 class ConfirmationDialog : public ResponsiveDialog {
     Q_OBJECT
@@ -49,8 +50,12 @@ public slots:
     void confirm();
     void cancel();
 
+protected:
+    void focusFirstControl() override;
+
 private:
     std::optional<bool> m_outcome;
+    QPushButton* m_opensOn = nullptr;
     QVBoxLayout* m_layout;
 };
 

@@ -80,22 +80,18 @@ void AppShell::openSideMenu()
     m_sideMenu->show();
     m_sideMenu->raise();
     m_closeDrawer->setEnabled(true);
-    // Opened from the keyboard, the drawer takes the focus, and gives it back to its button when it
-    // closes; a click leaves the focus where it was.
-    m_drawerByKeyboard = m_topBar->menuOpener()->hasFocus();
-    if (m_drawerByKeyboard)
-        m_sideMenu->focusCurrentEntry();
+    // The drawer holds the focus while it is open, so no key acts on the page under the scrim, and
+    // gives it back to its button when it closes.
+    m_sideMenu->focusCurrentEntry();
 }
 
 void AppShell::closeSideMenu()
 {
+    // The focus leaves before the drawer hides, which would otherwise hand it to the next control.
+    m_topBar->menuOpener()->setFocus(Qt::TabFocusReason);
     m_sideMenu->hide();
     m_scrim->hide();
     m_closeDrawer->setEnabled(false);
-    if (m_drawerByKeyboard)
-        m_topBar->menuOpener()->setFocus(Qt::TabFocusReason);
-    else
-        setFocus();
 }
 
 void AppShell::reloadExams()

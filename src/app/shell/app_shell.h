@@ -46,6 +46,5 @@ private:
     SideMenu* m_sideMenu;
     // Escape, while the drawer is open.
     QShortcut* m_closeDrawer;
-    bool m_drawerByKeyboard = false;
     QPointer<QWidget> m_page;
 };

@@ -17,6 +17,7 @@
 #include "app/theme/app_theme.h"
 #include "app/theme/style_role.h"
 #include "app/widgets/divider_line.h"
+#include "app/widgets/tab_stops.h"
 #include "app/widgets/user_avatar.h"
 #include "app/widgets/wrapped_label.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
@@ -68,6 +69,23 @@ void SideMenu::focusCurrentEntry()
         return;
     QPushButton* current = currentEntry();
     (current ? current : m_entries.front().second)->setFocus(Qt::TabFocusReason);
+}
+
+// Tab, Shift+Tab and the arrow keys go round the open drawer's entries, from its last to its first:
+// the page under the scrim takes no focus until the drawer closes.
+bool SideMenu::focusNextPrevChild(bool next)
+{
+    if (isHidden())
+        return QFrame::focusNextPrevChild(next);
+    QList<QWidget*> stops = tabStopsIn(*this);
+    stops.removeIf([this](const QWidget* stop) { return !stop->isVisibleTo(this) || !stop->isEnabled(); });
+    if (stops.isEmpty())
+        return false;
+    const qsizetype count = stops.size();
+    const qsizetype current = stops.indexOf(focusWidget());
+    const qsizetype target = current < 0 ? (next ? 0 : count - 1) : (current + (next ? 1 : count - 1)) % count;
+    stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 QString SideMenu::currentEntryText() const

@@ -34,6 +34,9 @@ public:
 signals:
     void closeRequested();
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void rebuild();
     void clear();

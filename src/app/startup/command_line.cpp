@@ -1,7 +1,10 @@
 #include "app/startup/command_line.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <iostream>
+#include <string_view>
 
 #include <QString>
 
@@ -12,9 +15,43 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int usageExitCode = 2;
+
+struct ToolkitOption {
+    std::string_view name;
+    bool takesValue;
+};
+
+// The options QGuiApplication and QApplication read from the command line themselves.
+constexpr std::array toolkitOptions{
+    ToolkitOption{"platform", true},        ToolkitOption{"platformpluginpath", true},
+    ToolkitOption{"platformtheme", true},   ToolkitOption{"plugin", true},
+    ToolkitOption{"qwindowgeometry", true}, ToolkitOption{"qwindowicon", true},
+    ToolkitOption{"qwindowtitle", true},    ToolkitOption{"session", true},
+    ToolkitOption{"display", true},         ToolkitOption{"geometry", true},
+    ToolkitOption{"style", true},           ToolkitOption{"stylesheet", true},
+    ToolkitOption{"reverse", false},        ToolkitOption{"widgetcount", false},
+    ToolkitOption{"nograb", false},         ToolkitOption{"dograb", false},
+};
+
 bool isOption(const char* argument, const char* shortName, const char* longName)
 {
     return std::strcmp(argument, shortName) == 0 || std::strcmp(argument, longName) == 0;
+}
+
+// How many arguments a toolkit option starting at `argument` uses (the toolkit takes "-name",
+// "--name" and "-name=value"), or 0 when it is none of them.
+int toolkitArgumentsAt(std::string_view argument)
+{
+    if (!argument.starts_with('-'))
+        return 0;
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    const auto* option = std::ranges::find(toolkitOptions, name, &ToolkitOption::name);
+    if (option == toolkitOptions.end())
+        return 0;
+    return option->takesValue && equals == std::string_view::npos ? 2 : 1;
 }
 
 QString versionLine()
@@ -22,6 +59,12 @@ QString versionLine()
     // The version the update check compares, from the build's settings.
     (void)AppConfig::loadFromResource();
     return QString::fromLatin1(programTitle) + u' ' + AppConfig::appVersion();
+}
+
+QString usageText()
+{
+    return u"Usage: tovlira [--help | --version]\n"
+           u"الاستخدام: tovlira [--help | --version]\n"_s;
 }
 
 QString helpText()
@@ -37,6 +80,14 @@ QString helpText()
            u"  -v, --version  عرض رقم إصدار البرنامج والخروج\n"_s;
 }
 
+int refuse(const char* argument)
+{
+    std::cerr << "tovlira: " << argument << ": " << QStringLiteral("خيار غير معروف").toStdString()
+              << " (unknown option)\n"
+              << usageText().toStdString() << std::flush;
+    return usageExitCode;
+}
+
 } // namespace
 
 std::optional<int> answerCommandLine(int argc, char** argv)
@@ -50,6 +101,10 @@ std::optional<int> answerCommandLine(int argc, char** argv)
             std::cout << versionLine().toStdString() << std::endl;
             return 0;
         }
+        const int used = toolkitArgumentsAt(argv[i]);
+        if (used == 0 || i + used > argc)
+            return refuse(argv[i]);
+        i += used - 1;
     }
     return std::nullopt;
 }

@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/widgets/focus_keeper.h"
 #include "app/widgets/navigation_tile.h"
 #include "app/widgets/progress_ring.h"
 
 ActionCard::ActionCard(const QString& icon, QWidget* parent)
-    : QFrame(parent), m_texts(new QVBoxLayout), m_button(new QPushButton(this)), m_ring(new ProgressRing(28, this))
+    : QFrame(parent), m_texts(new QVBoxLayout), m_button(new QPushButton(this)), m_ring(new ProgressRing(28, this)),
+      m_focusKeeper(new FocusKeeper(m_button))
 {
     setProperty("card", true);
     auto* layout = new QHBoxLayout(this);
@@ -23,6 +25,10 @@ ActionCard::ActionCard(const QString& icon, QWidget* parent)
 
 void ActionCard::setBusy(bool busy)
 {
+    if (busy)
+        m_focusKeeper->hold();
     m_button->setVisible(!busy);
     m_ring->setVisible(busy);
+    if (!busy)
+        m_focusKeeper->release();
 }

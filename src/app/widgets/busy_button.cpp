@@ -3,10 +3,12 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "app/widgets/focus_keeper.h"
 #include "app/widgets/progress_ring.h"
 
 BusyButton::BusyButton(const QString& text, QWidget* parent)
-    : QPushButton(text, parent), m_label(text), m_ring(new ProgressRing(ringDiameter, this))
+    : QPushButton(text, parent), m_label(text), m_ring(new ProgressRing(ringDiameter, this)),
+      m_focusKeeper(new FocusKeeper(this))
 {
     m_ring->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_ring->hide();
@@ -16,14 +18,18 @@ void BusyButton::setBusy(bool busy)
 {
     m_busy = busy;
     // Keeps its width while the text gives way to the ring.
-    if (busy)
+    if (busy) {
+        m_focusKeeper->hold();
         setMinimumWidth(width());
+    }
     setText(busy ? m_busyText : m_label);
     setEnabled(!busy);
     placeRing();
     m_ring->setVisible(busy);
-    if (!busy)
+    if (!busy) {
         setMinimumWidth(0);
+        m_focusKeeper->release();
+    }
 }
 
 void BusyButton::setBusyText(const QString& text)

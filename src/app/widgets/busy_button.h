@@ -2,10 +2,12 @@
 
 #include <QPushButton>
 
+class FocusKeeper;
 class ProgressRing;
 
 // A push button that, while busy, is disabled and shows a small progress ring in place of its
-// text, or beside a busy text when it has one ("جاري الحفظ...").
+// text, or beside a busy text when it has one ("جاري الحفظ..."). The focus it had waits in its
+// place and comes back to it with the end of the work.
 // A dialog or page makes it its submit button and calls setBusy(true) while its holder works.
 class BusyButton : public QPushButton {
     Q_OBJECT
@@ -38,5 +40,6 @@ private:
     QString m_label;
     QString m_busyText;
     ProgressRing* m_ring;
+    FocusKeeper* m_focusKeeper;
     bool m_busy = false;
 };

@@ -33,13 +33,24 @@ void BusyOverlay::setMessage(const QString& message)
 {
     m_message->setText(message);
     if (message.isEmpty()) {
+        giveFocusBack();
         hide();
         return;
     }
+    if (isHidden())
+        m_focusBefore = window()->focusWidget();
     setGeometry(parentWidget()->rect());
     raise();
     show();
     setFocus();
+}
+
+// Hidden with the focus, the overlay would hand it on to the control after it, out of the page.
+void BusyOverlay::giveFocusBack()
+{
+    if (window()->focusWidget() == this && m_focusBefore && m_focusBefore->isEnabled() &&
+        m_focusBefore->isVisibleTo(window()))
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
 }
 
 QString BusyOverlay::message() const

@@ -7,6 +7,7 @@
 
 #include "app/widgets/busy_button.h"
 #include "app/widgets/form_row.h"
+#include "app/widgets/tab_stops.h"
 
 using namespace Qt::StringLiterals;
 
@@ -82,8 +83,12 @@ void FormDialogFrame::setBusy(bool busy)
     m_submit->setBusy(busy);
 }
 
+// A refused submit leaves the focus in the first field to mend.
 void FormDialogFrame::requestSubmit()
 {
-    if (!m_busy)
-        emit submitRequested();
+    if (m_busy)
+        return;
+    emit submitRequested();
+    if (!m_busy && isVisible())
+        focusFirstInvalidIn(*this);
 }

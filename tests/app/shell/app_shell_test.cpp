@@ -295,6 +295,53 @@ TEST_F(AppShellTest, theDrawerOpenedByTheKeyboardTakesTheFocusAndGivesItBack)
     }
 }
 
+// While the drawer is open no key reaches the page under the scrim: each way through its entries
+// goes round from one end to the other, and Escape gives the focus back to the drawer's button.
+TEST_F(AppShellTest, theOpenDrawerKeepsTheFocusUntilEscapeGivesItBack)
+{
+    KeyboardAccess::install(*qApp);
+    openWindow();
+    signIn(u"admin2@depot"_s, password);
+    router().go(u"/overview"_s);
+    flushDeletions();
+    auto* opener = shell().findChild<QToolButton*>(u"sideMenuOpener"_s);
+    opener->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(opener, Qt::Key_Return);
+    ASSERT_TRUE(isSideMenuOpen(&shell()));
+    const QWidget* first = QApplication::focusWidget();
+    ASSERT_EQ(first->objectName(), u"/overview"_s);
+    // The navigation entries, then "حول التطبيق", "دليل المستخدم" and "تسجيل الخروج".
+    const qsizetype stops = menuEntries(&shell()).size() + 3;
+
+    struct Case {
+        Qt::Key key;
+        QString secondStop;
+    };
+    const Case cases[] = {
+        {Qt::Key_Down, u"/schedule-exam"_s},
+        {Qt::Key_Tab, u"/schedule-exam"_s},
+        {Qt::Key_Up, u"logoutEntry"_s},
+        {Qt::Key_Backtab, u"logoutEntry"_s},
+    };
+    for (const Case& c : cases) {
+        QStringList reached;
+        for (qsizetype step = 0; step < stops; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), c.key);
+            const QWidget* focused = QApplication::focusWidget();
+            ASSERT_TRUE(sideMenuOf(&shell())->isAncestorOf(focused)) << "key " << c.key << ", step " << step + 1;
+            reached.append(focused->objectName());
+        }
+        EXPECT_EQ(reached.first(), c.secondStop) << "key " << c.key;
+        EXPECT_EQ(QApplication::focusWidget(), first) << "key " << c.key << " goes round to where it started";
+        EXPECT_EQ(reached.removeDuplicates(), 0) << "key " << c.key;
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(isSideMenuOpen(&shell()));
+    EXPECT_EQ(QApplication::focusWidget(), opener);
+    EXPECT_EQ(router().currentLocation(), u"/overview"_s);
+}
+
 class RecordingExamPage : public QWidget, public ReloadableExamPage {
 public:
     void reloadExamsAroundToday() override { ++reloads; }

@@ -80,6 +80,47 @@ TEST(FormDialogFrameFocusTest, opensOnItsFirstFieldAndTabReadsTheFieldsThenTheBu
     delete frame;
 }
 
+// A refused submit from the button puts the focus in the first field to mend, as the form reads,
+// a drop-down included; a form without errors leaves it where it was.
+TEST(FormDialogFrameFocusTest, aRefusedSubmitFocusesTheFirstFieldToMend)
+{
+    KeyboardAccess::install(*qApp);
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    FormDialogFrame frame({.title = QStringLiteral("إضافة قاعة جديدة")}, &window);
+    FormField* name = frame.addField({.label = QStringLiteral("اسم القاعة *")});
+    auto* kind = new FormCombo;
+    FormRow* kindRow = frame.addRow(QStringLiteral("نوع القاعة *"), kind);
+    FormField* capacity = frame.addField({.label = QStringLiteral("سعة القاعة *")});
+    struct Case {
+        bool nameWrong;
+        bool kindWrong;
+        bool capacityWrong;
+        QWidget* mended;
+    };
+    const Case cases[] = {
+        {false, false, true, capacity->lineEdit()},
+        {false, true, true, kind},
+        {true, false, true, name->lineEdit()},
+        {false, false, false, frame.submitButton()},
+    };
+    const Case* current = nullptr;
+    QObject::connect(&frame, &FormDialogFrame::submitRequested, &frame, [&] {
+        name->setError(current->nameWrong ? std::optional(QStringLiteral("اسم القاعة مطلوب")) : std::nullopt);
+        kindRow->setError(current->kindWrong ? std::optional(QStringLiteral("اختر النوع")) : std::nullopt);
+        capacity->setError(current->capacityWrong ? std::optional(QStringLiteral("سعة القاعة مطلوبة")) : std::nullopt);
+    });
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    for (const Case& c : cases) {
+        current = &c;
+        frame.submitButton()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(frame.submitButton(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), c.mended) << c.nameWrong << c.kindWrong << c.capacityWrong;
+    }
+}
+
 TEST_F(FormDialogFrameTest, whileBusyNothingCanBeEditedOrSubmittedAgain)
 {
     QSignalSpy submits(&frame, &FormDialogFrame::submitRequested);

@@ -15,6 +15,7 @@
 #include "app/widgets/progress_ring.h"
 #include "app/widgets/shown_with_parent.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/tab_stops.h"
 #include "app/widgets/wrapped_label.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
@@ -223,4 +224,5 @@ void ScheduleExamPage::showUser()
 void ScheduleExamPage::submit()
 {
     m_form->submit(m_editor ? m_editor->validate() : true);
+    focusFirstInvalidIn(*this);
 }

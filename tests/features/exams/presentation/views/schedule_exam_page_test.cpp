@@ -238,6 +238,26 @@ TEST_F(ScheduleExamPageTest, aBookingKeepsTheFormWhereTheUserHadIt)
     EXPECT_EQ(scroll->verticalScrollBar()->value(), scrolled);
 }
 
+// "حجز الامتحان" pressed with the subject left empty: the focus goes to the subject, so what the
+// user types next mends it.
+TEST_F(ScheduleExamPageTest, aRefusedBookingFocusesTheFieldToMend)
+{
+    openPage();
+    fillExam(u"40"_s);
+    ASSERT_TRUE(awaitChild(u"availableFigure"_s));
+    QLineEdit* subject = find<ChoiceField>(u"subjectField"_s)->findChild<QLineEdit*>();
+    type(subject, u" "_s);
+    auto* book = find<BusyButton>(u"bookButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return book->isEnabled(); }, 3000));
+    book->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(book, Qt::Key_Space);
+
+    EXPECT_EQ(find<ChoiceField>(u"subjectField"_s)->error(), u"اسم المادة مطلوب"_s);
+    EXPECT_EQ(examCount(), 0);
+    EXPECT_EQ(m_page->focusWidget(), subject);
+}
+
 TEST_F(ScheduleExamPageTest, theTabKeyWalksTheExamCardInTheOrderOfItsFields)
 {
     openPage();

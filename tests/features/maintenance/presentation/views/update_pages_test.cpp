@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -92,6 +93,33 @@ TEST_F(UpdatePagesTest, TheCheckShowsTheRingThenItsOutcome)
     ASSERT_TRUE(waitUntil([&] { return SnackBar::shownIn(page.get()) != nullptr; }));
     EXPECT_EQ(SnackBar::shownIn(page.get())->text(), u"تطبيقك محدث لأحدث إصدار بالفعل (1.0.0)!"_s);
     EXPECT_TRUE(button->isVisible());
+}
+
+// The button gives way to the ring while the check runs: the focus waits in its place, so the next
+// Tab goes on after it rather than from the page's start, and it is the button's again at the end.
+TEST_F(UpdatePagesTest, TheFocusWaitsInTheCheckButtonsPlaceAndComesBack)
+{
+    server.route(u"/tovlira/update.json"_s, {.body = R"({"version":"1.0.0"})"});
+    openPage();
+    QApplication::setActiveWindow(page.get());
+    auto* button = find<QPushButton>(page.get(), u"checkUpdatesButton"_s);
+    button->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(button, Qt::Key_Space);
+    ASSERT_FALSE(button->isVisible());
+    QWidget* waiting = QApplication::focusWidget();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_TRUE(button->parentWidget()->isAncestorOf(waiting)) << "the focus stays in the update card";
+    ASSERT_TRUE(waitUntil([&] { return SnackBar::shownIn(page.get()) != nullptr; }));
+    EXPECT_EQ(QApplication::focusWidget(), button);
+
+    QTest::keyClick(button, Qt::Key_Space);
+    ASSERT_FALSE(button->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>(page.get(), u"backupTile"_s))
+        << "Shift+Tab goes back from the button's place";
+    ASSERT_TRUE(waitUntil([&] { return button->isVisible(); }));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"backupTile"_s) << "a focus the user moved stays";
 }
 
 TEST_F(UpdatePagesTest, ANewerVersionOpensTheDialog)

@@ -1,5 +1,7 @@
 #include "features/records/halls/presentation/views/hall_sections_dialog.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include "app/widgets/progress_ring.h"
 #include "app/widgets/snack_bar.h"
 #include "app/widgets/status_view.h"
+#include "app/widgets/tab_stops.h"
 #include "features/records/halls/presentation/state/hall_sections_cubit.h"
 
 using namespace Qt::StringLiterals;
@@ -60,7 +63,7 @@ HallSectionsDialog::HallSectionsDialog(const HallManagement& hall, std::shared_p
                          .title = u"لا توجد أقسام — القاعة تعمل كوحدة واحدة"_s,
                          .buttonText = u"إضافة أول قسم"_s,
                          .buttonIcon = u"add"_s});
-    connect(m_empty, &StatusView::buttonClicked, m_editor.get(), &HallSectionsCubit::addRow);
+    connect(m_empty, &StatusView::buttonClicked, this, &HallSectionsDialog::addRow);
 
     auto* scroll = new QScrollArea(m_rowsPage);
     scroll->setWidgetResizable(true);
@@ -126,7 +129,7 @@ QWidget* HallSectionsDialog::buildFooter()
     m_addRow = new QPushButton(materialIcon(u"add", AppTheme::roleColor(u"primary"), 18), u"إضافة قسم"_s, footer);
     m_addRow->setObjectName(u"addSectionButton"_s);
     m_addRow->setProperty("buttonKind", u"outlined"_s);
-    connect(m_addRow, &QPushButton::clicked, m_editor.get(), &HallSectionsCubit::addRow);
+    connect(m_addRow, &QPushButton::clicked, this, &HallSectionsDialog::addRow);
     row->addWidget(m_addRow);
     row->addStretch();
     auto* cancel = new QPushButton(CommonTexts::cancel, footer);
@@ -176,7 +179,7 @@ QWidget* HallSectionsDialog::rowEditor(int index, const SectionRowDraft& row)
     remove->setIcon(materialIcon(u"delete", AppTheme::roleColor(u"danger")));
     remove->setAutoRaise(true);
     remove->setToolTip(u"حذف القسم"_s);
-    connect(remove, &QToolButton::clicked, this, [this, index] { m_editor->removeRow(index); });
+    connect(remove, &QToolButton::clicked, this, [this, index] { removeRow(index); });
     layout->addWidget(FormField::levelWithInput(remove, *name, editor));
     return editor;
 }
@@ -211,9 +214,38 @@ void HallSectionsDialog::rebuildRows()
         delete item;
     }
     const std::vector<SectionRowDraft>& rows = m_editor->state().rows;
-    for (size_t i = 0; i < rows.size(); ++i)
-        m_rows->addWidget(rowEditor(int(i), rows[i]));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        QWidget* editor = rowEditor(int(i), rows[i]);
+        m_rows->addWidget(editor);
+        // Shown at once rather than after the event, so that it can take the focus.
+        editor->show();
+    }
     m_shownRows = int(rows.size());
+}
+
+// The new row takes the focus in its name, where the user types next.
+void HallSectionsDialog::addRow()
+{
+    m_editor->addRow();
+    focusRow(m_shownRows - 1);
+}
+
+// The focus goes to the row that takes the removed one's place, else to the one before it, else
+// to the button that adds a first row.
+void HallSectionsDialog::removeRow(int index)
+{
+    m_editor->removeRow(index);
+    if (m_shownRows == 0)
+        focusFirstControlIn(*m_empty);
+    else
+        focusRow(std::min(index, m_shownRows - 1));
+}
+
+void HallSectionsDialog::focusRow(int index)
+{
+    if (index < 0 || index >= m_rows->count())
+        return;
+    focusFirstControlIn(*m_rows->itemAt(index)->widget());
 }
 
 void HallSectionsDialog::save()

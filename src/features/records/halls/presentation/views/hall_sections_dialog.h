@@ -32,6 +32,9 @@ private:
     [[nodiscard]] QWidget* rowEditor(int index, const SectionRowDraft& row);
     void showState();
     void rebuildRows();
+    void addRow();
+    void removeRow(int index);
+    void focusRow(int index);
     void save();
 
     std::shared_ptr<HallSectionsCubit> m_editor;

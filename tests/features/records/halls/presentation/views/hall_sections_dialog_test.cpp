@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +101,47 @@ TEST_F(HallSectionsDialogTest, aFailedLoadShowsItsTextAndOffersNoSaveOrAdd)
     EXPECT_FALSE(button(u"saveSectionsButton"_s)->isEnabled());
     EXPECT_FALSE(button(u"addSectionButton"_s)->isEnabled());
     EXPECT_TRUE(button(u"cancelSectionsButton"_s)->isEnabled());
+}
+
+// By keys alone: each new row takes the focus in its name, so what is typed next lands there; a
+// removed row's focus goes to the row before it, and the last one's to the button that adds a
+// first row again.
+TEST_F(HallSectionsDialogTest, aNewRowTakesTheFocusAndARemovedOneHandsItOn)
+{
+    open();
+    QApplication::setActiveWindow(dialog);
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+    auto* addFirst = dialog->findChild<QWidget*>(u"sectionsEmptyView"_s)->findChild<QPushButton*>();
+    ASSERT_NE(addFirst, nullptr);
+    addFirst->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(addFirst, Qt::Key_Space);
+    settle();
+    QTest::keyClicks(QApplication::focusWidget(), u"A"_s);
+    EXPECT_EQ(field(0, u"sectionName"_s)->text(), u"A"_s);
+
+    button(u"addSectionButton"_s)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(u"addSectionButton"_s), Qt::Key_Space);
+    settle();
+    QTest::keyClicks(QApplication::focusWidget(), u"B"_s);
+    EXPECT_EQ(field(1, u"sectionName"_s)->text(), u"B"_s);
+    EXPECT_EQ(field(0, u"sectionName"_s)->text(), u"A"_s);
+
+    auto removeOf = [this](int row) {
+        return dialog->findChild<QWidget*>(u"sectionRow%1"_s.arg(row))
+            ->findChild<QToolButton*>(u"removeSectionButton"_s);
+    };
+    removeOf(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(removeOf(1), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), field(0, u"sectionName"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), removeOf(0)) << "Tab reads the row's fields, then its delete button";
+    QTest::keyClick(removeOf(0), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), addFirst);
 }
 
 } // namespace
