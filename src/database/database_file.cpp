@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include "database/database_errors.h"
 #include "database/interrupted_restore.h"
@@ -39,6 +40,19 @@ std::optional<ForeignKeyViolation> firstForeignKeyViolation(SqliteConnection& co
     if (!check.step())
         return std::nullopt;
     return ForeignKeyViolation{.table = check.text(0), .parent = check.text(2)};
+}
+
+std::optional<QString> firstSharedEmail(SqliteConnection& connection)
+{
+    SqliteStatement emails(connection.raw(), QStringLiteral("SELECT email FROM profiles"));
+    QSet<QString> seen;
+    while (emails.step()) {
+        const QString email = emails.text(0).trimmed().toLower();
+        if (seen.contains(email))
+            return email;
+        seen.insert(email);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -145,6 +159,8 @@ DatabaseFileInfo inspectDatabaseFile(const QString& filePath)
         }
         if (info.integrityCheck == QLatin1String("ok"))
             info.foreignKeyViolation = firstForeignKeyViolation(connection);
+        if (info.integrityCheck == QLatin1String("ok") && !info.foreignKeyViolation)
+            info.sharedEmail = firstSharedEmail(connection);
         info.opens = true;
     } catch (const SqliteError& error) {
         info.opens = false;

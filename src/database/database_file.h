@@ -85,12 +85,16 @@ struct DatabaseFileInfo {
     std::optional<SchemaDifference> schemaDifference;
     // The first orphan row, when its integrity is "ok".
     std::optional<ForeignKeyViolation> foreignKeyViolation;
+    // An e-mail that two profiles hold (letter case and surrounding spaces aside), when the rows are
+    // otherwise sound: the program signs in by e-mail, though the schema does not keep them apart.
+    std::optional<QString> sharedEmail;
 
-    // Opens, a known version, this program's schema, integrity "ok" and no orphan row.
+    // Opens, a known version, this program's schema, integrity "ok", no orphan row and no e-mail
+    // held twice.
     [[nodiscard]] bool isProgramDatabase() const
     {
         return opens && knownVersion && !schemaDifference && integrityCheck == QLatin1String("ok") &&
-               !foreignKeyViolation;
+               !foreignKeyViolation && !sharedEmail;
     }
 };
 // Opens the file read-write without creating it, since SQLite checks CHECK constraints in its

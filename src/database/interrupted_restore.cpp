@@ -1,5 +1,6 @@
 #include "database/interrupted_restore.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,9 +19,14 @@ void recoverInterruptedRestore(const QString& databaseFile, FileReplacer& replac
 {
     const QString previous = databaseFile + previousFileSuffix;
     if (!QFileInfo::exists(databaseFile) && QFileInfo(previous).isFile()) {
-        if (const std::optional<QString> failure = replacer.replace(previous, databaseFile))
+        const Replacement back = replacer.replace(previous, databaseFile);
+        if (!back.moved)
             throw DatabaseOpenError(QStringLiteral("The database file %1 cannot be brought back from %2: %3")
-                                        .arg(databaseFile, previous, *failure));
+                                        .arg(databaseFile, previous, *back.failure));
+        // Back in place: the start goes on, though its folder's sync failed.
+        if (back.failure)
+            qWarning().noquote() << "The database file" << databaseFile
+                                 << "is back, but its folder was not synced:" << *back.failure;
     }
     removeWithSideFiles(databaseFile + restoreCopySuffix);
 }

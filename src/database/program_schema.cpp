@@ -109,6 +109,10 @@ ProgramSchema::Snapshot ProgramSchema::read(SqliteConnection& connection)
         const QString type = entries.text(0);
         const QString name = entries.text(1);
         const QString statement = normalised(entries.text(2));
+        // SQLite's own tables (AUTOINCREMENT's counters, the statistics ANALYZE writes for the
+        // planner) belong to no schema, whoever made the file.
+        if (type == "table"_L1 && name.startsWith("sqlite_"_L1))
+            continue;
         if (type == "table"_L1)
             snapshot.tables[name] = {statement, isVirtual(statement) ? QStringList() : columnsOf(connection, name)};
         else if (type == "index"_L1)

@@ -5,6 +5,21 @@
 
 #include <QString>
 
+// What a replace did. The source stands at the target once `moved`; a failure before the move left
+// both files as they were, one after it (the folder's sync) left the new file in place though the
+// move may not yet be on disk.
+struct Replacement {
+    bool moved = false;
+    std::optional<QString> failure;
+
+    [[nodiscard]] static Replacement done() { return {.moved = true, .failure = std::nullopt}; }
+    [[nodiscard]] static Replacement notMoved(QString reason) { return {.moved = false, .failure = std::move(reason)}; }
+    [[nodiscard]] static Replacement movedUnsynced(QString reason)
+    {
+        return {.moved = true, .failure = std::move(reason)};
+    }
+};
+
 // Puts one file in another's place in a single step of the file system, so that the target holds
 // either its old content or the new one, never neither, even when the program dies or the power
 // fails meanwhile: the source's bytes are flushed to disk before the move, and the move is on disk
@@ -12,9 +27,10 @@
 class FileReplacer {
 public:
     virtual ~FileReplacer() = default;
-    // None when the source now stands at the target (replacing it when present), else the reason;
-    // a failed move leaves both files as they were.
-    [[nodiscard]] virtual std::optional<QString> replace(const QString& source, const QString& target) = 0;
+    // Flushes the file's bytes to disk; none when they are there, else the reason.
+    [[nodiscard]] virtual std::optional<QString> flush(const QString& path) = 0;
+    // Flushes the source, then moves it over the target (replacing it when present).
+    [[nodiscard]] virtual Replacement replace(const QString& source, const QString& target) = 0;
 };
 
 // The machine's own: fsync of the source, a rename over the target and a sync of its folder here;

@@ -33,13 +33,18 @@ std::optional<QString> syncToDisk(const QString& path, int flags)
 // disk.
 class RenameFileReplacer : public FileReplacer {
 public:
-    [[nodiscard]] std::optional<QString> replace(const QString& source, const QString& target) override
+    [[nodiscard]] std::optional<QString> flush(const QString& path) override { return syncToDisk(path, O_RDONLY); }
+
+    [[nodiscard]] Replacement replace(const QString& source, const QString& target) override
     {
-        if (std::optional<QString> failure = syncToDisk(source, O_RDONLY))
-            return failure;
+        if (std::optional<QString> failure = flush(source))
+            return Replacement::notMoved(*failure);
         if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
-            return systemError();
-        return syncToDisk(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY);
+            return Replacement::notMoved(systemError());
+        // The new file stands at the target from here on, whatever its folder's sync says.
+        if (std::optional<QString> failure = syncToDisk(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY))
+            return Replacement::movedUnsynced(*failure);
+        return Replacement::done();
     }
 };
 

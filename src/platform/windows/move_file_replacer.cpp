@@ -35,15 +35,24 @@ std::optional<QString> flushToDisk(const std::wstring& path)
 // returns only once the move itself is on disk, the folder's entry included.
 class MoveFileReplacer : public FileReplacer {
 public:
-    [[nodiscard]] std::optional<QString> replace(const QString& source, const QString& target) override
+    [[nodiscard]] std::optional<QString> flush(const QString& path) override
     {
+        return flushToDisk(QDir::toNativeSeparators(path).toStdWString());
+    }
+
+    [[nodiscard]] Replacement replace(const QString& source, const QString& target) override
+    {
+        if (std::optional<QString> failure = flush(source))
+            return Replacement::notMoved(*failure);
         const std::wstring from = QDir::toNativeSeparators(source).toStdWString();
         const std::wstring to = QDir::toNativeSeparators(target).toStdWString();
-        if (std::optional<QString> failure = flushToDisk(from))
-            return failure;
-        if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return lastError();
-        return std::nullopt;
+        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return Replacement::done();
+        // Write-through may fail after the move itself: the target then already holds the source.
+        const QString reason = lastError();
+        if (GetFileAttributesW(from.c_str()) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND)
+            return Replacement::movedUnsynced(reason);
+        return Replacement::notMoved(reason);
     }
 };
 

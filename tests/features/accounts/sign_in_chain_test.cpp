@@ -34,6 +34,11 @@ TEST_F(SignInChainTest, refusedSignInsGiveTheirFailureAndLeaveNothingBehind)
     addProfile(u"rep@depot"_s, officerPassword, u"college_rep"_s);
     addProfile(u"monitor@depot"_s, officerPassword, u"schedule_monitor"_s, QString::fromLatin1(collegeId));
     storeUnknownRole(addProfile(u"odd@depot"_s, officerPassword));
+    // The schema does not keep e-mails apart; a file put in place by hand may hold one twice.
+    m_services.database->db().customStatement(
+        u"INSERT INTO profiles (id, email, password_hash, password_salt, full_name, role) "
+        u"SELECT 'id-twice', email, password_hash, password_salt, full_name, role FROM profiles WHERE id = ?"_s,
+        {addProfile(u"twice@depot"_s, officerPassword)});
 
     struct Case {
         const char* what;
@@ -62,6 +67,10 @@ TEST_F(SignInChainTest, refusedSignInsGiveTheirFailureAndLeaveNothingBehind)
          ValidationFailure(u"بيانات المستخدم غير صحيحة"_s, u"invalid_user_data"_s)},
         {"monitor with a college", u"monitor@depot"_s, officerPassword,
          ValidationFailure(u"بيانات المستخدم غير صحيحة"_s, u"invalid_user_data"_s)},
+        {"an e-mail two profiles hold", u"twice@depot"_s, officerPassword,
+         AuthFailure(u"لا يمكن تسجيل الدخول: يوجد في قاعدة البيانات أكثر من حساب بهذا البريد الإلكتروني. "
+                     u"استعد نسخة احتياطية سليمة أو راجع مسؤول النظام"_s,
+                     u"auth_error"_s)},
         {"unknown stored role", u"odd@depot"_s, officerPassword,
          UnknownFailure(userErrorText(std::invalid_argument("")), u"unknown_error"_s)},
     };

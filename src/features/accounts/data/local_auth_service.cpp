@@ -4,6 +4,7 @@
 
 #include "core/account_settings.h"
 #include "core/exceptions.h"
+#include "database/database_errors.h"
 #include "database/database_handle.h"
 #include "database/profiles_dao.h"
 #include "features/accounts/data/password_hashing.h"
@@ -25,6 +26,19 @@ void requireValidUser(const UserModel& model)
 bool hasPassword(const LocalProfile& profile)
 {
     return !profile.passwordHash.isEmpty();
+}
+
+// The one profile of an e-mail. The schema does not keep e-mails apart, so a file put in place by
+// hand may hold two; who signs in then is told so in plain words.
+std::optional<LocalProfile> profileWithEmail(ProfilesDao& profiles, const QString& email)
+{
+    try {
+        return profiles.getByEmail(email);
+    } catch (const TooManyElementsError&) {
+        qWarning().noquote() << "More than one profile holds the e-mail" << email;
+        throw AuthException(u"لا يمكن تسجيل الدخول: يوجد في قاعدة البيانات أكثر من حساب بهذا البريد الإلكتروني. "
+                            u"استعد نسخة احتياطية سليمة أو راجع مسؤول النظام"_s);
+    }
 }
 
 } // namespace
@@ -67,7 +81,8 @@ void LocalAuthService::recheckCurrentUser()
 UserModel LocalAuthService::signIn(const QString& email, const QString& password)
 {
     // Stored e-mails are lower-cased, so the look-up ignores the letter case typed.
-    const std::optional<LocalProfile> profile = m_database->db().profilesDao().getByEmail(email.trimmed().toLower());
+    const std::optional<LocalProfile> profile =
+        profileWithEmail(m_database->db().profilesDao(), email.trimmed().toLower());
     if (!profile)
         throw AuthException(u"المستخدم غير موجود"_s);
     if (!verifyPassword(password, profile->passwordHash, profile->passwordSalt))
@@ -160,5 +175,5 @@ bool LocalAuthService::signedInAsAnotherUser() const
 
 std::optional<LocalProfile> LocalAuthService::adminProfile() const
 {
-    return m_database->db().profilesDao().getByEmail(AccountSettings::adminLogin().toLower());
+    return profileWithEmail(m_database->db().profilesDao(), AccountSettings::adminLogin().toLower());
 }

@@ -27,6 +27,8 @@ const QString missingSourceMessage = u"ملف النسخة الاحتياطية 
 const QString unsoundBackupMessage = u"النسخة الاحتياطية الناتجة لم تجتز فحص السلامة"_s;
 const QString invalidFileMessage = u"الملف المستورد ليس ملف قاعدة بيانات صالح أو تالف: "_s;
 const QString fullDiskMessage = u"لا توجد مساحة كافية على القرص. أفرغ بعض المساحة ثم أعد المحاولة"_s;
+const QString unsyncedMessage =
+    u"لكن القرص أبلغ عن خطأ بعد حفظ الملف في مكانه، فقد يضيع اسمه إذا انقطع التيار. تحقق من سلامة القرص."_s;
 
 void createFolder(const QString& path)
 {
@@ -37,11 +39,47 @@ void createFolder(const QString& path)
 // Beside a backup's name while it is being written; the listing does not show it.
 constexpr QLatin1StringView partialBackupSuffix{".partial"};
 
-void copyFile(const QString& from, const QString& to)
+constexpr qint64 copyBlockSize = 1024 * 1024;
+
+// The file's bytes into a new file, every read and write checked, then flushed to disk: a copy
+// that is not whole on disk never counts as made.
+void copyFile(const QString& from, const QString& to, FileReplacer& disk)
 {
     QFile source(from);
-    if (!source.copy(to))
-        throw FileSystemError(u"Cannot copy file to '%1'"_s.arg(to), from, source.errorString());
+    if (!source.open(QIODevice::ReadOnly))
+        throw FileSystemError(u"Cannot open file"_s, from, source.errorString());
+    QFile copy(to);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw FileSystemError(u"Cannot create file"_s, to, copy.errorString());
+    QByteArray block(copyBlockSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = source.read(block.data(), block.size());
+        if (read < 0)
+            throw FileSystemError(u"Cannot read file"_s, from, source.errorString());
+        if (read == 0)
+            break;
+        if (copy.write(block.constData(), read) != read)
+            throw FileSystemError(u"Cannot write file"_s, to, copy.errorString());
+    }
+    copy.close();
+    if (copy.error() != QFileDevice::NoError)
+        throw FileSystemError(u"Cannot write file"_s, to, copy.errorString());
+    if (const std::optional<QString> failure = disk.flush(to))
+        throw FileSystemError(u"Cannot flush file"_s, to, *failure);
+}
+
+// Moves the file in. Once it stands at the target, a failed sync of the folder is a warning, not a
+// failure: the change is made and stays made while the machine runs.
+std::optional<QString> moveIn(FileReplacer& replacer, const QString& source, const QString& target)
+{
+    const Replacement replacement = replacer.replace(source, target);
+    if (!replacement.moved)
+        throw FileSystemError(u"Cannot rename file to '%1'"_s.arg(target), source, *replacement.failure);
+    if (!replacement.failure)
+        return std::nullopt;
+    qWarning().noquote() << u"The folder of"_s << target << u"was not synced after the rename:"_s
+                         << *replacement.failure;
+    return unsyncedMessage;
 }
 
 // The room left on the disk of a folder; none when it cannot be told.
@@ -130,6 +168,9 @@ QString refusalReason(const DatabaseFileInfo& info)
         return schemaReason(*info.schemaDifference);
     if (info.integrityCheck != "ok"_L1)
         return integrityReason(info.integrityCheck);
+    if (info.sharedEmail)
+        return u"الملف يحتوي على أكثر من حساب بالبريد الإلكتروني \"%1\"، فلا يمكن تسجيل الدخول به"_s.arg(
+            *info.sharedEmail);
     return u"بعض صفوف الجدول \"%1\" تشير إلى سجلات غير موجودة في الجدول \"%2\""_s.arg(info.foreignKeyViolation->table,
                                                                                       info.foreignKeyViolation->parent);
 }
@@ -183,7 +224,7 @@ std::vector<QFileInfo> LocalBackupService::listBackups() const
     return backups;
 }
 
-QFileInfo LocalBackupService::createBackup()
+BackupOutcome LocalBackupService::createBackup()
 {
     if (!QFileInfo(databaseFile()).isFile())
         throw MaintenanceError(missingDatabaseMessage);
@@ -191,22 +232,23 @@ QFileInfo LocalBackupService::createBackup()
     // The snapshot only gets its listed name once it is whole, on disk and sound; until then, and
     // after a failure, no backup file is listed.
     const QString partial = target + partialBackupSuffix;
+    BackupOutcome outcome;
     try {
         writingInto(QFileInfo(target).absolutePath(), QFileInfo(databaseFile()).size(), [&] {
             writeSnapshot(partial);
             if (!passesQuickCheck(partial))
                 throw MaintenanceError(unsoundBackupMessage);
-            if (const std::optional<QString> failure = m_replacer->replace(partial, target))
-                throw FileSystemError(u"Cannot rename file to '%1'"_s.arg(target), partial, *failure);
+            outcome.diskWarning = moveIn(*m_replacer, partial, target);
         });
     } catch (...) {
         removeWithSideFiles(partial);
         throw;
     }
-    return QFileInfo(target);
+    outcome.file = QFileInfo(target);
+    return outcome;
 }
 
-void LocalBackupService::restoreBackup(const QString& sourcePath)
+RestoreOutcome LocalBackupService::restoreBackup(const QString& sourcePath)
 {
     if (!QFileInfo(sourcePath).isFile())
         throw MaintenanceError(missingSourceMessage);
@@ -215,12 +257,17 @@ void LocalBackupService::restoreBackup(const QString& sourcePath)
     // A failed restore takes its copy with it, so no leftover fills the disk.
     const QString candidate = target + restoreCopySuffix;
     std::optional<QString> kept;
+    RestoreOutcome outcome;
     try {
         writingInto(QFileInfo(candidate).absolutePath(), QFileInfo(sourcePath).size(),
                     [&] { copyValidated(sourcePath, candidate); });
-        if (QFileInfo(target).isFile())
-            kept = createBackup().filePath();
-        putInPlace(candidate, target);
+        if (QFileInfo(target).isFile()) {
+            const BackupOutcome keptBackup = createBackup();
+            kept = keptBackup.file.filePath();
+            outcome.diskWarning = keptBackup.diskWarning;
+        }
+        if (std::optional<QString> warning = putInPlace(candidate, target))
+            outcome.diskWarning = std::move(warning);
     } catch (...) {
         removeWithSideFiles(candidate);
         throw;
@@ -234,6 +281,7 @@ void LocalBackupService::restoreBackup(const QString& sourcePath)
         throw unusableFile(error);
     }
     emit databaseRestored();
+    return outcome;
 }
 
 void LocalBackupService::removeUnfinishedBackups() const
@@ -273,7 +321,7 @@ void LocalBackupService::copyValidated(const QString& sourcePath, const QString&
     // Only the chosen file's own bytes: neither its side files nor those an earlier copy left
     // under the copy's name are replayed into what goes live.
     removeWithSideFiles(candidatePath);
-    copyFile(sourcePath, candidatePath);
+    copyFile(sourcePath, candidatePath, *m_replacer);
     const DatabaseFileInfo info = inspectDatabaseFile(candidatePath);
     if (!info.isProgramDatabase())
         throw MaintenanceError(invalidFileMessage + refusalReason(info));
@@ -298,22 +346,28 @@ void LocalBackupService::writeSnapshot(const QString& path) const
     m_database->db().customStatement(u"VACUUM INTO ?"_s, {path});
 }
 
-void LocalBackupService::putInPlace(const QString& candidate, const QString& target)
+std::optional<QString> LocalBackupService::putInPlace(const QString& candidate, const QString& target)
 {
     if (const std::shared_ptr<LocalDatabase> live = m_database->database())
         live->close();
     // One step of the file system: a restore that dies here leaves the old file or the new one.
-    const std::optional<QString> failure = m_replacer->replace(candidate, target);
+    // Whichever stands at the target after it is the one opened again.
+    std::optional<QString> warning;
+    try {
+        warning = moveIn(*m_replacer, candidate, target);
+    } catch (...) {
+        reopenDatabase();
+        throw;
+    }
     reopenDatabase();
-    if (failure)
-        throw FileSystemError(u"Cannot rename file to '%1'"_s.arg(target), candidate, *failure);
+    return warning;
 }
 
 void LocalBackupService::bringBack(const QString& kept, const QString& candidate, const QString& target)
 {
     try {
-        copyFile(kept, candidate);
-        putInPlace(candidate, target);
+        copyFile(kept, candidate, *m_replacer);
+        (void)putInPlace(candidate, target);
     } catch (...) {
         removeWithSideFiles(candidate);
         throw;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QDateTime>
@@ -12,6 +13,17 @@
 #include "platform/file_replacer.h"
 
 class DatabaseHandle;
+
+// A change that is made. diskWarning is the sentence to add to its success when the disk failed
+// after the file was put under its name (the folder's sync after the rename): the file stands
+// there, though a power cut may yet take its name back.
+struct BackupOutcome {
+    QFileInfo file;
+    std::optional<QString> diskWarning;
+};
+struct RestoreOutcome {
+    std::optional<QString> diskWarning;
+};
 
 // Where the live database file and the backups folder are, asked anew at each operation. By
 // default the program's own: getDatabaseFile() and "Tovlira Backups" beside its folder.
@@ -45,7 +57,7 @@ public:
     // A consistent snapshot of the live database (SQLite's VACUUM INTO), written under a temporary
     // name, flushed to disk, checked with PRAGMA quick_check and only then given its backup name.
     // A failure leaves no file behind; a full disk is a MaintenanceError that says so.
-    QFileInfo createBackup();
+    BackupOutcome createBackup();
     // Removes what a backup that died half-way left in the backups folder (its temporary file and
     // that file's journal); for the start, under the running copy's lock.
     void removeUnfinishedBackups() const;
@@ -56,8 +68,9 @@ public:
     // copy of the file's own bytes (none of its side files); otherwise
     // keeps the live file as a backup, puts the copy in its place in one step of the file system,
     // swaps a fresh database in and emits databaseRestored. A failure removes the copy, and a copy
-    // that fails once in place gives its place back to the file it replaced.
-    void restoreBackup(const QString& sourcePath);
+    // that fails once in place gives its place back to the file it replaced. Once the copy stands
+    // in the live file's place the restore is done, whatever the disk says after that.
+    RestoreOutcome restoreBackup(const QString& sourcePath);
 
     // "backup_tovlira_" + the local time as yyyy-MM-ddTHH-mm-ss-zzz (then the microseconds when
     // not zero) + ".db".
@@ -70,7 +83,7 @@ private:
     [[nodiscard]] QString newBackupPath() const;
     void writeSnapshot(const QString& path) const;
     void copyValidated(const QString& sourcePath, const QString& candidatePath) const;
-    void putInPlace(const QString& candidate, const QString& target);
+    [[nodiscard]] std::optional<QString> putInPlace(const QString& candidate, const QString& target);
     void bringBack(const QString& kept, const QString& candidate, const QString& target);
     void reopenDatabase();
 

@@ -145,7 +145,7 @@ TEST_F(DriveFixture, UploadRefreshesAnExpiredTokenAndSendsTheFileToTheAppFolder)
     answerTokens(R"({"access_token":"fresh-token","expires_in":3600,"token_type":"Bearer"})");
     auto service = drive();
     ASSERT_TRUE(service->isLinked()) << "a plain stored object is read";
-    const QFileInfo backup = backups->createBackup();
+    const QFileInfo backup = backups->createBackup().file;
 
     const DriveUploadResult first = upload(*service, backup.filePath());
     const DriveUploadResult second = upload(*service, backup.filePath());

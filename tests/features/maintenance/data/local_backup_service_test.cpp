@@ -20,6 +20,7 @@
 #include "features/accounts/data/local_auth_service.h"
 #include "features/maintenance/backup_services.h"
 #include "features/maintenance/data/maintenance_error.h"
+#include "features/maintenance/failing_replacer.h"
 #include "features/maintenance/maintenance_module.h"
 #include "platform/file_replacer.h"
 #include "support/file_contents.h"
@@ -43,42 +44,20 @@ protected:
     }
 };
 
-// The file-move step that puts a file at `failsAt` (the live file unless told), stopped on purpose
-// before or after it moves the file in; moves to other names go through.
-class FailingReplacer : public FileReplacer {
-public:
-    explicit FailingReplacer(bool movesFirst, QString failsAt = u"tovlira.db"_s)
-        : m_movesFirst(movesFirst), m_failsAt(std::move(failsAt))
-    {
-    }
-    [[nodiscard]] std::optional<QString> replace(const QString& source, const QString& target) override
-    {
-        if (!QFileInfo(target).fileName().startsWith(m_failsAt))
-            return systemFileReplacer()->replace(source, target);
-        if (m_movesFirst)
-            (void)systemFileReplacer()->replace(source, target);
-        return u"the disk went away"_s;
-    }
-
-private:
-    bool m_movesFirst;
-    QString m_failsAt;
-};
-
 // Moves files as the system does, then spoils the live file the first time one is put in its place,
 // as a disk that fails just after the move would.
-class SpoilingReplacer : public FileReplacer {
+class SpoilingReplacer : public SystemSteps {
 public:
-    [[nodiscard]] std::optional<QString> replace(const QString& source, const QString& target) override
+    [[nodiscard]] Replacement replace(const QString& source, const QString& target) override
     {
-        const std::optional<QString> failure = systemFileReplacer()->replace(source, target);
-        if (!failure && !m_spoilt && QFileInfo(target).fileName() == u"tovlira.db"_s) {
+        const Replacement replacement = SystemSteps::replace(source, target);
+        if (replacement.moved && !m_spoilt && QFileInfo(target).fileName() == u"tovlira.db"_s) {
             m_spoilt = true;
             QFile file(target);
             if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 file.write(QByteArray(8192, 'z'));
         }
-        return failure;
+        return replacement;
     }
 
 private:
@@ -197,8 +176,8 @@ TEST_F(BackupFixture, BackupIsASoundSnapshotMadeNow)
     liveTimes.close();
     const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
 
-    const QFileInfo first = backups->createBackup();
-    const QFileInfo second = backups->createBackup();
+    const QFileInfo first = backups->createBackup().file;
+    const QFileInfo second = backups->createBackup().file;
 
     EXPECT_NE(first.filePath(), second.filePath());
     EXPECT_EQ(first.absolutePath(), QDir(backupsFolder()).absolutePath());
@@ -237,7 +216,7 @@ TEST_F(BackupFixture, BackupTakenWhileAnotherConnectionWritesIsSound)
     std::vector<QString> taken;
     QString failure;
     while (committed < writes && taken.size() < 40 && failure.isEmpty())
-        failure = messageOf([&] { taken.push_back(backups->createBackup().filePath()); });
+        failure = messageOf([&] { taken.push_back(backups->createBackup().file.filePath()); });
     writer.join();
     EXPECT_EQ(failure, QString());
 
@@ -261,7 +240,7 @@ TEST_F(BackupFixture, FailedBackupLeavesNoFile)
 {
     LocalBackupService failing(
         handle, {.databaseFile = [this] { return liveFile(); }, .backupsFolder = [this] { return backupsFolder(); }},
-        std::make_shared<FailingReplacer>(false, u"backup_tovlira_"_s));
+        std::make_shared<FailingReplacer>(DiskStep::Move, u"backup_tovlira_"_s));
 
     EXPECT_TRUE(messageOf([&] { failing.createBackup(); }).contains(u"the disk went away"_s));
     EXPECT_TRUE(QDir(backupsFolder()).isEmpty());
@@ -315,7 +294,7 @@ TEST_F(BackupFixture, RefusedFilesLeaveTheLiveDatabaseAsItWas)
 TEST_F(BackupFixture, RestoreSwapsTheDatabaseForEveryHolderAndKeepsTheReplacedFile)
 {
     addCollege(u"old"_s);
-    const QFileInfo backup = backups->createBackup();
+    const QFileInfo backup = backups->createBackup().file;
     addCollege(u"new"_s);
     const std::shared_ptr<LocalDatabase> before = handle->database();
     QSignalSpy announced(&handle->hub(), &TableChangeHub::tablesChanged);
@@ -391,6 +370,28 @@ TEST_F(BackupFixture, RestoreRefusesASchemaThisProgramDoesNotMake)
         EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
         expectNothingReplaced(live);
     }
+}
+
+// SQLite's own tables beside the program's: the statistics ANALYZE writes for the planner and
+// AUTOINCREMENT's counters. A backup of such a database restores.
+TEST_F(BackupFixture, RestoreTakesABackupWithSqlitesOwnTables)
+{
+    for (int i = 0; i < 20; ++i)
+        addCollege(u"c%1"_s.arg(i, 2, 10, QLatin1Char('0')));
+    handle->db().customStatement(u"ANALYZE"_s);
+    const QString backup = backups->createBackup().file.filePath();
+    {
+        SqliteConnection copy(backup, SqliteConnection::Mode::ReadOnly);
+        SqliteStatement own(copy.raw(), u"SELECT COUNT(*) FROM sqlite_schema WHERE name IN "
+                                        u"('sqlite_stat1', 'sqlite_sequence')"_s);
+        ASSERT_TRUE(own.step());
+        ASSERT_EQ(own.integer(0), 2);
+    }
+    handle->db().customStatement(u"DELETE FROM colleges"_s);
+
+    EXPECT_EQ(messageOf([&] { backups->restoreBackup(backup); }), QString());
+
+    EXPECT_EQ(collegeIds().size(), 20);
 }
 
 // Version-1 files as older versions of the program made them, and a version-2 file that one of
@@ -469,14 +470,14 @@ TEST_F(BackupFixture, RestoreSignsOutAUserTheRestoredFileDoesNotKnowAlike)
 // for a process that died, the files it left): the old content or the new one, never a new seed.
 TEST(InterruptedRestore, NextStartFindsTheOldOrTheNewDatabase)
 {
-    const auto restoreWith = [](BackupServices& world, bool movesFirst) {
+    const auto restoreWith = [](BackupServices& world, DiskStep failing) {
         LocalBackupService restore(world.handle,
                                    {.databaseFile = [&world] { return world.liveFile(); },
                                     .backupsFolder = [&world] { return world.backupsFolder(); }},
-                                   std::make_shared<FailingReplacer>(movesFirst));
+                                   std::make_shared<FailingReplacer>(failing));
         const QString source =
             world.editedCopy({u"DELETE FROM colleges"_s, u"INSERT INTO colleges (id, name) VALUES ('new', 'ج')"_s});
-        EXPECT_FALSE(messageOf([&] { restore.restoreBackup(source); }).isEmpty());
+        (void)messageOf([&] { restore.restoreBackup(source); });
     };
     const auto copyLiveTo = [](BackupServices& world, QLatin1StringView suffix) {
         world.handle->db().close();
@@ -488,8 +489,9 @@ TEST(InterruptedRestore, NextStartFindsTheOldOrTheNewDatabase)
         QString found;
     };
     const std::vector<Case> cases{
-        {"the move fails", [&](BackupServices& world) { restoreWith(world, false); }, u"old"_s},
-        {"it fails after the move", [&](BackupServices& world) { restoreWith(world, true); }, u"new"_s},
+        {"the move fails", [&](BackupServices& world) { restoreWith(world, DiskStep::Move); }, u"old"_s},
+        {"the folder's sync fails after the move",
+         [&](BackupServices& world) { restoreWith(world, DiskStep::FolderSync); }, u"new"_s},
         {"it died during the copy", [&](BackupServices& world) { copyLiveTo(world, restoreCopySuffix); }, u"old"_s},
         {"it died while checking a copy in WAL mode",
          [&](BackupServices& world) {
@@ -547,13 +549,68 @@ TEST_F(BackupFixture, FailedRestoreRemovesItsCopy)
     addCollege(u"live"_s);
     LocalBackupService restore(
         handle, {.databaseFile = [this] { return liveFile(); }, .backupsFolder = [this] { return backupsFolder(); }},
-        std::make_shared<FailingReplacer>(false));
+        std::make_shared<FailingReplacer>(DiskStep::Move));
 
     const QString message = messageOf([&] { restore.restoreBackup(editedCopy()); });
 
     EXPECT_TRUE(message.contains(u"the disk went away"_s)) << message.toStdString();
     EXPECT_FALSE(QFile::exists(liveFile() + restoreCopySuffix));
     EXPECT_EQ(collegeIds(), QStringList{u"live"_s}) << "the live database is open again";
+}
+
+// The folder's sync fails just after the rename: the new file stands under its name, so the change
+// is told as made, with the disk's warning, and it is what a start opens afterwards.
+TEST_F(BackupFixture, AFolderSyncThatFailsAfterTheRenameIsToldAsDoneWithAWarning)
+{
+    addCollege(u"live"_s);
+    const auto failingAt = [this](const QString& name) {
+        return std::make_shared<LocalBackupService>(
+            handle,
+            BackupLocations{.databaseFile = [this] { return liveFile(); },
+                            .backupsFolder = [this] { return backupsFolder(); }},
+            std::make_shared<FailingReplacer>(DiskStep::FolderSync, name));
+    };
+    {
+        SCOPED_TRACE("a backup");
+        const BackupOutcome outcome = failingAt(u"backup_tovlira_"_s)->createBackup();
+
+        EXPECT_TRUE(outcome.diskWarning.has_value());
+        ASSERT_EQ(backups->listBackups().size(), 1u);
+        EXPECT_EQ(backups->listBackups().front().filePath(), outcome.file.filePath());
+        EXPECT_TRUE(passesQuickCheck(outcome.file.filePath()));
+    }
+    {
+        SCOPED_TRACE("a restore");
+        const std::shared_ptr<LocalBackupService> restore = failingAt(u"tovlira.db"_s);
+        QSignalSpy restored(restore.get(), &LocalBackupService::databaseRestored);
+        const QString source = editedCopy({u"UPDATE colleges SET id = 'restored'"_s});
+
+        const RestoreOutcome outcome = restore->restoreBackup(source);
+
+        EXPECT_TRUE(outcome.diskWarning.has_value());
+        EXPECT_EQ(restored.size(), 1);
+        EXPECT_EQ(collegeIds(), QStringList{u"restored"_s});
+        handle->db().close();
+        LocalDatabase restarted(openConnection(liveFile()));
+        EXPECT_EQ(restarted.customSelect(u"SELECT id FROM colleges"_s).front().value(0).toString(), u"restored"_s);
+        restarted.close();
+    }
+}
+
+// The restore's copy is written but its flush to disk fails: nothing of it goes live.
+TEST_F(BackupFixture, ACopyWhoseFlushFailsIsNotRestored)
+{
+    addCollege(u"live"_s);
+    LocalBackupService restore(
+        handle, {.databaseFile = [this] { return liveFile(); }, .backupsFolder = [this] { return backupsFolder(); }},
+        std::make_shared<FailingReplacer>(DiskStep::Flush, u"tovlira.db.restore"_s));
+    QSignalSpy restored(&restore, &LocalBackupService::databaseRestored);
+    const QByteArray live = fileBytes(liveFile());
+
+    EXPECT_FALSE(messageOf([&] { restore.restoreBackup(editedCopy({u"DELETE FROM colleges"_s})); }).isEmpty());
+
+    EXPECT_EQ(restored.size(), 0);
+    expectNothingReplaced(live);
 }
 
 // Files with this program's exact schema whose rows break its rules: refused before a byte of the
@@ -590,6 +647,11 @@ TEST_F(BackupFixture, RestoreRefusesRowsTheSchemaForbids)
          {{u"INSERT INTO courses (id, course_code, name, level_name, college_id, program_name) "
            u"VALUES ('c', 'C1', 'مقرر', 'الأول', 'nowhere', 'عام')"_s}},
          u"بعض صفوف الجدول \"courses\" تشير إلى سجلات غير موجودة في الجدول \"colleges\""_s},
+        {"the administrator's e-mail on a second profile, in other letters",
+         {{u"INSERT INTO profiles (id, email, password_hash, password_salt, role) "
+           u"VALUES ('second', ' %1 ', 'h', 's', 'admin')"_s.arg(AccountSettings::adminLogin().toUpper())}},
+         u"الملف يحتوي على أكثر من حساب بالبريد الإلكتروني \"%1\"، فلا يمكن تسجيل الدخول به"_s.arg(
+             AccountSettings::adminLogin().toLower())},
         {"an allocation of no exam",
          {{u"INSERT INTO halls (id, name, total_seats) VALUES ('h', 'قاعة', 100)"_s,
            u"INSERT INTO seat_allocations (exam_id, hall_id, start_seat, end_seat) VALUES ('gone', 'h', 1, 10)"_s}},
@@ -644,7 +706,7 @@ TEST_F(BackupFixture, RestoreTakesOnlyTheChosenFileInTheProgramsJournalMode)
 
 TEST_F(BackupFixture, AnUnfinishedBackupIsRemovedWithItsJournalAtTheNextStart)
 {
-    const QFileInfo whole = backups->createBackup();
+    const QFileInfo whole = backups->createBackup().file;
     const QString unfinished = backupsFolder() + u"/backup_tovlira_2025-03-01T14-05-09-123.db.partial"_s;
     for (const QString& suffix : {u""_s, u"-journal"_s}) {
         QFile file(unfinished + suffix);

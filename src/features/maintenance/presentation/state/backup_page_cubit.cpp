@@ -10,6 +10,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A change that is made is told as made; the disk's complaint after it follows the success.
+QString madeWith(const QString& success, const std::optional<QString>& diskWarning)
+{
+    return diskWarning ? success + u' ' + *diskWarning : success;
+}
+
+} // namespace
+
 BackupPageCubit::BackupPageCubit(std::shared_ptr<LocalBackupService> backups,
                                  std::shared_ptr<GoogleDriveBackupService> drive)
     : Cubit(BackupPageState{.isDriveLinked = drive->isLinked()}), m_backups(std::move(backups)),
@@ -35,8 +45,8 @@ void BackupPageCubit::loadBackups()
 void BackupPageCubit::createBackup()
 {
     runBusy(u"جاري إنشاء نسخة احتياطية محلية..."_s, u"فشل إنشاء النسخة الاحتياطية: "_s, [this] {
-        (void)m_backups->createBackup();
-        emit snackRequested(u"تم إنشاء النسخة الاحتياطية بنجاح!"_s, false);
+        const BackupOutcome outcome = m_backups->createBackup();
+        emit snackRequested(madeWith(u"تم إنشاء النسخة الاحتياطية بنجاح!"_s, outcome.diskWarning), false);
         loadBackups();
     });
 }
@@ -45,8 +55,9 @@ void BackupPageCubit::createBackup()
 void BackupPageCubit::restoreFromFile(const QString& path)
 {
     runBusy(u"جاري استعادة قاعدة البيانات وإعادة الاتصال..."_s, u"فشل استيراد البيانات: "_s, [this, &path] {
-        m_backups->restoreBackup(path);
-        emit snackRequested(u"تمت استعادة قاعدة البيانات بنجاح! تم استئناف الاتصال."_s, false);
+        const RestoreOutcome outcome = m_backups->restoreBackup(path);
+        emit snackRequested(madeWith(u"تمت استعادة قاعدة البيانات بنجاح! تم استئناف الاتصال."_s, outcome.diskWarning),
+                            false);
         loadBackups();
     });
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "features/maintenance/backup_services.h"
+#include "features/maintenance/failing_replacer.h"
 #include "features/maintenance/presentation/state/backup_page_cubit.h"
 #include "support/qt_printers.h"
 
@@ -87,6 +88,46 @@ TEST_F(BackupPageCubitTest, RestoreReportsSuccessAndFailureAndListsTheReplacedDa
     EXPECT_EQ(snacks[1], (Snack{u"فشل استيراد البيانات: ملف النسخة الاحتياطية المحدد غير موجود"_s, true}));
     EXPECT_EQ(cubit.state().backups.size(), listed.size() + 1) << "the replaced database is a backup now";
     EXPECT_FALSE(cubit.state().isBusy);
+}
+
+// The folder's sync fails after the rename: the copy or the restored data is in place, so the
+// success is shown with the disk's warning, never a failure.
+TEST_F(BackupPageCubitTest, AChangeMadeBeforeTheDiskFailedIsToldAsMade)
+{
+    const QString restored = u"تمت استعادة قاعدة البيانات بنجاح! تم استئناف الاتصال."_s;
+    const QString created = u"تم إنشاء النسخة الاحتياطية بنجاح!"_s;
+    struct Case {
+        const char* name;
+        QString failingName;
+        std::function<void(BackupPageCubit&)> action;
+        QString success;
+    };
+    const std::vector<Case> cases{
+        {"a backup", u"backup_tovlira_"_s, [](BackupPageCubit& page) { page.createBackup(); }, created},
+        {"a restore", u"tovlira.db"_s,
+         [this](BackupPageCubit& page) { page.restoreFromFile(backups->createBackup().file.filePath()); }, restored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto service = std::make_shared<LocalBackupService>(
+            handle,
+            BackupLocations{.databaseFile = [this] { return liveFile(); },
+                            .backupsFolder = [this] { return backupsFolder(); }},
+            std::make_shared<FailingReplacer>(DiskStep::FolderSync, c.failingName));
+        BackupPageCubit page(service, driveService());
+        std::vector<Snack> shown;
+        QObject::connect(&page, &BackupPageCubit::snackRequested, [&shown](const QString& text, bool isError) {
+            shown.push_back({text, isError});
+        });
+
+        c.action(page);
+
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_FALSE(shown[0].isError);
+        EXPECT_TRUE(shown[0].text.startsWith(c.success + u' ')) << shown[0].text.toStdString();
+        EXPECT_TRUE(shown[0].text.contains(u"القرص أبلغ عن خطأ"_s)) << shown[0].text.toStdString();
+        EXPECT_FALSE(page.state().isBusy);
+    }
 }
 
 TEST_F(BackupPageCubitTest, DetailsShowTheTimeAndTheSizeInKilobytes)
