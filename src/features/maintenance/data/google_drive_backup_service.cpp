@@ -1,11 +1,12 @@
 #include "features/maintenance/data/google_drive_backup_service.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkReply>
 
 #include "core/app_config.h"
 #include "core/preferences_store.h"
@@ -20,37 +21,22 @@ namespace {
 
 const QString notLinkedMessage = u"حساب Google Drive غير مرتبط حالياً. يرجى تسجيل الدخول أولاً."_s;
 
-// The client's error and Drive's own answer, without the request (which carries the token).
-QString replyError(QNetworkReply* reply, const QByteArray& body)
+const QString unusableCredentialsMessage =
+    u"بيانات ربط Google Drive المحفوظة لا تصلح لتجديد الدخول. يرجى إلغاء الربط ثم ربط الحساب من جديد"_s;
+
+QString badAnswer()
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    QString text = status > 0 ? u"HTTP %1: "_s.arg(status) : QString();
-    text += reply->errorString();
-    const QString answer =
-        QJsonDocument::fromJson(body).object().value(u"error"_s).toObject().value(u"message"_s).toString();
-    if (!answer.isEmpty())
-        text += u" (%1)"_s.arg(answer);
-    return text;
+    return NetworkFailure{.kind = NetworkFailure::Kind::BadAnswer}.text();
 }
 
-bool succeeded(QNetworkReply* reply)
+// Drive's description of a file it has stored: an object that names the file's id. Any other
+// answer, a success status notwithstanding, stored nothing that can be told.
+std::optional<QVariantMap> fileResource(const QByteArray& answer)
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-}
-
-// Once the reply has finished: Drive's answer, or the error's text form.
-void whenAnswered(QNetworkReply* reply, QObject* context,
-                  std::function<void(const std::expected<QByteArray, QString>&)> next)
-{
-    QObject::connect(reply, &QNetworkReply::finished, context, [reply, next = std::move(next)] {
-        reply->deleteLater();
-        const QByteArray answer = reply->readAll();
-        if (succeeded(reply))
-            next(answer);
-        else
-            next(std::unexpected(replyError(reply, answer)));
-    });
+    const QJsonObject object = QJsonDocument::fromJson(answer).object();
+    if (!object.value(u"id"_s).isString() || object.value(u"id"_s).toString().isEmpty())
+        return std::nullopt;
+    return object.toVariantMap();
 }
 
 } // namespace
@@ -72,7 +58,7 @@ GoogleDriveBackupService::GoogleDriveBackupService(DriveSettings settings,
                                                    std::shared_ptr<DataProtector> protector,
                                                    std::shared_ptr<ExternalLauncher> launcher, QObject* parent)
     : QObject(parent), m_settings(std::move(settings)), m_preferences(std::move(preferences)),
-      m_protector(std::move(protector)), m_launcher(std::move(launcher))
+      m_protector(std::move(protector)), m_launcher(std::move(launcher)), m_client(m_settings.limits.silence)
 {
     restoreCredentials();
 }
@@ -193,7 +179,7 @@ void GoogleDriveBackupService::uploadBackup(const QString& path, std::function<v
 void GoogleDriveBackupService::withAccessToken(std::function<void(const std::expected<QString, QString>&)> next)
 {
     if (!m_credentials->isUsable()) {
-        next(std::unexpected(u"the stored credentials are not a bearer token with a refresh token"_s));
+        next(std::unexpected(unusableCredentialsMessage));
         return;
     }
     if (!m_credentials->isExpired()) {
@@ -212,7 +198,8 @@ void GoogleDriveBackupService::withAccessToken(std::function<void(const std::exp
             saveCredentials(DriveCredentials::fromTokenAnswer(*answer, m_credentials->refreshToken));
             next(m_credentials->accessToken);
         } catch (const std::exception& error) {
-            next(std::unexpected(QString::fromUtf8(error.what())));
+            qWarning().noquote() << u"The refreshed token is refused:"_s << error.what();
+            next(std::unexpected(badAnswer()));
         }
     });
 }
@@ -226,19 +213,20 @@ void GoogleDriveBackupService::postToken(const QUrlQuery& form,
         body.addQueryItem(u"client_secret"_s, m_settings.clientSecret);
     QNetworkRequest request(m_settings.tokenUrl);
     request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/x-www-form-urlencoded"_s);
-    QNetworkReply* reply = m_client.post(request, body.toString(QUrl::FullyEncoded).toUtf8());
-    whenAnswered(reply, this, [done](const std::expected<QByteArray, QString>& answer) {
-        if (!answer) {
-            done(std::unexpected(answer.error()));
-            return;
-        }
-        const QJsonDocument document = QJsonDocument::fromJson(*answer);
-        if (!document.isObject()) {
-            done(std::unexpected(u"the token answer is not a JSON object"_s));
-            return;
-        }
-        done(document.object());
-    });
+    m_client.post(request, body.toString(QUrl::FullyEncoded).toUtf8(), m_settings.limits.answer(),
+                  [done](const HttpResult& answer) {
+                      if (!answer) {
+                          done(std::unexpected(answer.error().text()));
+                          return;
+                      }
+                      const QJsonDocument document = QJsonDocument::fromJson(answer->body);
+                      if (!document.isObject()) {
+                          qWarning().noquote() << u"The token answer is not a JSON object"_s;
+                          done(std::unexpected(badAnswer()));
+                          return;
+                      }
+                      done(document.object());
+                  });
 }
 
 void GoogleDriveBackupService::sendUpload(const QString& path, const QString& accessToken,
@@ -246,9 +234,9 @@ void GoogleDriveBackupService::sendUpload(const QString& path, const QString& ac
 {
     auto* file = new QFile(path);
     if (!file->open(QIODevice::ReadOnly)) {
-        const QString reason = file->errorString();
+        qWarning().noquote() << u"The backup to upload cannot be read:"_s << path << file->errorString();
         delete file;
-        done(std::unexpected(reason));
+        done(std::unexpected(u"تعذرت قراءة ملف النسخة الاحتياطية %1"_s.arg(QDir::toNativeSeparators(path))));
         return;
     }
     auto* parts = new QHttpMultiPart(QHttpMultiPart::RelatedType);
@@ -266,12 +254,16 @@ void GoogleDriveBackupService::sendUpload(const QString& path, const QString& ac
     parts->append(media);
     QNetworkRequest request(m_settings.uploadUrl);
     request.setRawHeader("Authorization", "Bearer " + accessToken.toUtf8());
-    QNetworkReply* reply = m_client.post(request, parts);
-    parts->setParent(reply);
-    whenAnswered(reply, this, [done](const std::expected<QByteArray, QString>& answer) {
-        if (answer)
-            done(QJsonDocument::fromJson(*answer).object().toVariantMap());
-        else
-            done(std::unexpected(answer.error()));
+    m_client.post(request, parts, m_settings.limits.upload(file->size()), [done](const HttpResult& answer) {
+        if (!answer) {
+            done(std::unexpected(answer.error().text()));
+            return;
+        }
+        if (const std::optional<QVariantMap> created = fileResource(answer->body)) {
+            done(*created);
+            return;
+        }
+        qWarning().noquote() << u"Drive's answer to the upload names no stored file"_s;
+        done(std::unexpected(badAnswer()));
     });
 }

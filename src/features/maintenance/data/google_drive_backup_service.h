@@ -6,13 +6,13 @@
 #include <memory>
 #include <optional>
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVariantMap>
 
+#include "features/maintenance/data/bounded_http_client.h"
 #include "features/maintenance/data/drive_credentials.h"
 
 class DataProtector;
@@ -28,11 +28,12 @@ struct DriveSettings {
     QUrl tokenUrl;
     QUrl uploadUrl;
     std::chrono::milliseconds signInTimeout{std::chrono::minutes(5)};
+    NetworkLimits limits;
 
     [[nodiscard]] static DriveSettings fromConfig();
 };
 
-// The uploaded file's description as Drive gives it, or the error's text form.
+// The uploaded file's description as Drive gives it (it has the file's id), or the reason in Arabic.
 using DriveUploadResult = std::expected<QVariantMap, QString>;
 
 // Links one Google Drive account through the browser and uploads backups into its application-data
@@ -76,5 +77,5 @@ private:
     std::shared_ptr<ExternalLauncher> m_launcher;
     std::optional<DriveCredentials> m_credentials;
     std::unique_ptr<LoopbackSignIn> m_signIn;
-    QNetworkAccessManager m_client;
+    BoundedHttpClient m_client;
 };

@@ -1,11 +1,16 @@
 #include "features/maintenance/data/update_service.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkReply>
+#include <QStorageInfo>
 #include <QVersionNumber>
 
 #include "core/app_config.h"
@@ -17,15 +22,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The bound of an installer whose manifest gives no size: larger than any installer of the program.
+constexpr qint64 unstatedInstallerBytes = 256LL * 1024 * 1024;
+
 // The text form of the download's own failure.
 QString downloadFailure(const QString& reason)
 {
     return MaintenanceError(u"فشل تنزيل ملف التحديث: "_s + reason).text();
 }
 
-int statusOf(const QNetworkReply* reply)
+QString downloadFailure(const NetworkFailure& failure)
 {
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (failure.kind == NetworkFailure::Kind::Status)
+        return downloadFailure(u"رمز الحالة %1"_s.arg(failure.status));
+    return downloadFailure(failure.text());
 }
 
 // The body by the charset of its Content-Type: UTF-8 for JSON without one, the named one among
@@ -56,19 +66,53 @@ UpdateInfo parseManifest(const QString& text)
     return UpdateInfo::fromJson(document.object().toVariantMap());
 }
 
-// The client's own error, or the time-out in plain words: the client aborts a transfer that stays
-// silent too long, and nothing else aborts one.
-QString transferError(const QNetworkReply* reply)
-{
-    if (reply->error() == QNetworkReply::OperationCanceledError)
-        return u"انتهت مهلة الاتصال: لم يرسل الخادم أي بيانات"_s;
-    return reply->errorString();
-}
-
 UpdateCheck failedCheck(const QString& reason)
 {
     return {.outcome = UpdateCheck::Outcome::Failed, .info = std::nullopt, .error = reason};
 }
+
+// Why a write into the download folder failed: a disk without room is said as such, anything else
+// as a failed write; the system's words go to the log.
+QString writeFailure(const QFile& file, qint64 stillToCome)
+{
+    const QString systemReason = QString::fromLocal8Bit(std::strerror(errno));
+    const QString folder = QDir::toNativeSeparators(QFileInfo(file.fileName()).absolutePath());
+    qWarning().noquote() << u"The update cannot be written to"_s << file.fileName() << u":"_s << file.errorString()
+                         << systemReason;
+    const QStorageInfo disk(QFileInfo(file.fileName()).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < qMax<qint64>(stillToCome, 1))
+        return downloadFailure(
+            u"لا توجد مساحة كافية على القرص في المجلد المؤقت %1. أفرغ بعض المساحة ثم أعد المحاولة"_s.arg(folder));
+    return downloadFailure(u"تعذرت الكتابة في المجلد المؤقت %1"_s.arg(folder));
+}
+
+// Writes every chunk of the download to its file, and knows why the last write failed.
+struct InstallerFile {
+    QFile file;
+    qint64 expected = 0;
+    qint64 received = 0;
+    std::optional<QString> failure;
+
+    bool write(const QByteArray& chunk)
+    {
+        if (file.write(chunk) != chunk.size())
+            return fail(chunk.size());
+        received += chunk.size();
+        return true;
+    }
+    bool finish()
+    {
+        if (!file.flush())
+            return fail(0);
+        file.close();
+        return file.error() == QFileDevice::NoError || fail(0);
+    }
+    bool fail(qint64 chunkSize)
+    {
+        failure = writeFailure(file, qMax(expected - received, chunkSize));
+        return false;
+    }
+};
 
 } // namespace
 
@@ -82,9 +126,8 @@ UpdateSettings UpdateSettings::fromConfig()
 UpdateService::UpdateService(UpdateSettings settings, QString runningVersion, std::shared_ptr<InstallerStarter> starter,
                              std::shared_ptr<ProcessExit> exit, QObject* parent)
     : QObject(parent), m_settings(std::move(settings)), m_runningVersion(std::move(runningVersion)),
-      m_starter(std::move(starter)), m_exit(std::move(exit))
+      m_starter(std::move(starter)), m_exit(std::move(exit)), m_client(m_settings.limits.silence)
 {
-    m_client.setTransferTimeout(static_cast<int>(m_settings.silenceLimit.count()));
 }
 
 void UpdateService::checkForUpdate(std::function<void(const UpdateCheck&)> done)
@@ -93,26 +136,23 @@ void UpdateService::checkForUpdate(std::function<void(const UpdateCheck&)> done)
         done(failedCheck(*refused));
         return;
     }
-    QNetworkReply* reply = m_client.get(QNetworkRequest(m_settings.manifestUrl));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
-        reply->deleteLater();
-        if (statusOf(reply) != 200) {
-            done(failedCheck(reply->error() != QNetworkReply::NoError && statusOf(reply) == 0
-                                 ? transferError(reply)
-                                 : u"the manifest answered with status %1"_s.arg(statusOf(reply))));
-            return;
-        }
-        try {
-            const UpdateInfo info = parseManifest(
-                decodeBody(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString()));
-            if (isNewerVersion(m_runningVersion, info.version))
-                done({.outcome = UpdateCheck::Outcome::Newer, .info = info, .error = {}});
-            else
-                done({.outcome = UpdateCheck::Outcome::NotNewer, .info = std::nullopt, .error = {}});
-        } catch (const std::exception& error) {
-            done(failedCheck(QString::fromUtf8(error.what())));
-        }
-    });
+    m_client.get(QNetworkRequest(m_settings.manifestUrl), m_settings.limits.answer(),
+                 [this, done = std::move(done)](const HttpResult& answer) {
+                     if (!answer) {
+                         done(failedCheck(answer.error().text()));
+                         return;
+                     }
+                     try {
+                         const UpdateInfo info = parseManifest(decodeBody(answer->body, answer->contentType));
+                         if (isNewerVersion(m_runningVersion, info.version))
+                             done({.outcome = UpdateCheck::Outcome::Newer, .info = info, .error = {}});
+                         else
+                             done({.outcome = UpdateCheck::Outcome::NotNewer, .info = std::nullopt, .error = {}});
+                     } catch (const std::exception& error) {
+                         qWarning().noquote() << u"The update manifest is refused:"_s << error.what();
+                         done(failedCheck(NetworkFailure{.kind = NetworkFailure::Kind::BadAnswer}.text()));
+                     }
+                 });
 }
 
 bool UpdateService::isNewerVersion(const QString& current, const QString& offered)
@@ -131,47 +171,42 @@ void UpdateService::downloadUpdate(const UpdateInfo& info, std::function<void(do
         return;
     }
     QFile::remove(*target);
-    auto file = std::make_shared<QFile>(*target);
-    if (!file->open(QIODevice::WriteOnly) ||
-        !file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
-        done(std::unexpected(downloadFailure(file->errorString())));
+    auto installer = std::make_shared<InstallerFile>();
+    installer->file.setFileName(*target);
+    installer->expected = info.fileSize;
+    if (!installer->file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        !installer->file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+        installer->fail(info.fileSize);
+        done(std::unexpected(*installer->failure));
         return;
     }
-    QNetworkReply* reply = m_client.get(QNetworkRequest(url));
-    auto received = std::make_shared<qint64>(0);
     const qint64 manifestSize = info.fileSize;
-    connect(reply, &QNetworkReply::readyRead, this, [reply, file, received, manifestSize, onProgress] {
-        if (statusOf(reply) != 200)
-            return;
-        const QByteArray chunk = reply->readAll();
-        file->write(chunk);
-        *received += chunk.size();
-        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        const qint64 total = length >= 1 ? length : manifestSize;
+    const auto keep = [installer, manifestSize, onProgress](const QByteArray& chunk, qint64 announced) {
+        if (!installer->write(chunk))
+            return false;
+        const qint64 total = announced >= 1 ? announced : manifestSize;
         if (total > 0 && onProgress)
-            onProgress(static_cast<double>(*received) / static_cast<double>(total));
-    });
-    connect(reply, &QNetworkReply::finished, this, [reply, file, done = std::move(done)] {
-        reply->deleteLater();
-        const int status = statusOf(reply);
-        std::optional<QString> failure;
-        if (status != 200 && status != 0)
-            failure = downloadFailure(u"رمز الحالة %1"_s.arg(status));
-        else if (reply->error() != QNetworkReply::NoError)
-            failure = transferError(reply);
-        else {
-            file->write(reply->readAll());
-            if (!file->flush())
-                failure = file->errorString();
-        }
-        file->close();
-        if (failure) {
-            file->remove();
-            done(std::unexpected(*failure));
-            return;
-        }
-        done(file->fileName());
-    });
+            onProgress(static_cast<double>(installer->received) / static_cast<double>(total));
+        return true;
+    };
+    const RequestBounds bounds = m_settings.limits.download(info.fileSize > 0 ? info.fileSize : unstatedInstallerBytes);
+    m_client.get(
+        QNetworkRequest(url), bounds,
+        [installer, done = std::move(done)](const HttpResult& answer) {
+            std::optional<QString> failure;
+            if (!answer)
+                failure = installer->failure.value_or(downloadFailure(answer.error()));
+            else if (!installer->finish())
+                failure = installer->failure;
+            if (failure) {
+                installer->file.close();
+                installer->file.remove();
+                done(std::unexpected(*failure));
+                return;
+            }
+            done(installer->file.fileName());
+        },
+        keep);
 }
 
 bool UpdateService::verifyChecksum(const QString& path, const QString& checksum)
@@ -199,10 +234,14 @@ void UpdateService::launchInstaller(const QString& path)
 
 std::optional<QString> UpdateService::refusedAddress(const QUrl& url) const
 {
-    if (!url.isValid() || url.scheme().isEmpty())
-        return u"the address '%1' is not valid"_s.arg(url.toString());
-    if (m_settings.httpsOnly && url.scheme() != u"https")
-        return u"the address '%1' is not HTTPS"_s.arg(url.toString());
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        qWarning().noquote() << u"The update address is not valid:"_s << url.toString();
+        return u"عنوان التحديث غير صالح"_s;
+    }
+    if (m_settings.httpsOnly && url.scheme() != u"https") {
+        qWarning().noquote() << u"The update address is not HTTPS:"_s << url.toString();
+        return u"عنوان التحديث لا يستخدم اتصالاً آمناً (HTTPS)"_s;
+    }
     return std::nullopt;
 }
 
@@ -212,10 +251,14 @@ std::expected<QString, QString> UpdateService::installerTarget(const QUrl& url)
         return std::unexpected(downloadFailure(*refused));
     const QString extension = QFileInfo(url.path()).suffix().toLower();
     if (extension != u"exe" && extension != u"msi")
-        return std::unexpected(downloadFailure(u"the installer must be an .exe or .msi file"_s));
+        return std::unexpected(downloadFailure(u"الملف المعروض ليس برنامج تثبيت (.exe أو .msi)"_s));
     if (!m_downloadFolder)
         m_downloadFolder = std::make_unique<QTemporaryDir>(); // readable by the user only
-    if (!m_downloadFolder->isValid())
-        return std::unexpected(downloadFailure(m_downloadFolder->errorString()));
+    if (!m_downloadFolder->isValid()) {
+        qWarning().noquote() << u"No folder for the update:"_s << m_downloadFolder->errorString();
+        m_downloadFolder.reset(); // the next try makes another
+        return std::unexpected(
+            downloadFailure(u"تعذر إنشاء مجلد مؤقت في %1"_s.arg(QDir::toNativeSeparators(QDir::tempPath()))));
+    }
     return m_downloadFolder->filePath(u"tovlira_update."_s + extension);
 }

@@ -1,35 +1,34 @@
 #pragma once
 
-#include <chrono>
 #include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "features/maintenance/data/bounded_http_client.h"
 #include "features/maintenance/data/update_info.h"
 
 class InstallerStarter;
 class ProcessExit;
 
 // Where the manifest lies, whether only HTTPS addresses are followed (FORCE_HTTPS), and how long
-// the manifest request or any stage of the download may go without data before it gives up.
+// and how much the manifest request and the download may take.
 struct UpdateSettings {
     QUrl manifestUrl;
     bool httpsOnly = true;
-    std::chrono::milliseconds silenceLimit = std::chrono::seconds(30);
+    NetworkLimits limits;
 
     // UPDATE_MANIFEST_URL (the maker's site, path /tovlira/update.json) and FORCE_HTTPS.
     [[nodiscard]] static UpdateSettings fromConfig();
 };
 
 // The three outcomes of a check: a newer version (with its manifest), none, or a failure (with
-// the reason), so that a failed check never reads as "up to date".
+// the reason in Arabic), so that a failed check never reads as "up to date".
 struct UpdateCheck {
     enum class Outcome { Newer, NotNewer, Failed };
     Outcome outcome = Outcome::Failed;
@@ -37,7 +36,7 @@ struct UpdateCheck {
     QString error;
 };
 
-// The downloaded installer's path, or the error's text form.
+// The downloaded installer's path, or the error's text form in Arabic.
 using DownloadResult = std::expected<QString, QString>;
 
 // Reads the update manifest, downloads the offered installer into a private folder under a fixed
@@ -54,7 +53,8 @@ public:
     // Dotted numbers compared as QVersionNumber does, trailing zeros aside; what follows the numbers
     // ("-beta") and text that starts with no number (read as no version) do not count.
     [[nodiscard]] static bool isNewerVersion(const QString& current, const QString& offered);
-    // Streams the installer to the private folder; progress as a fraction when a total is known.
+    // Streams the installer to the private folder, every write checked; an installer longer than
+    // the manifest's size is refused. Progress as a fraction when a total is known.
     void downloadUpdate(const UpdateInfo& info, std::function<void(double)> onProgress,
                         std::function<void(const DownloadResult&)> done);
     // The file's SHA-256 in hexadecimal against the checksum (letter case ignored); an empty
@@ -71,6 +71,6 @@ private:
     QString m_runningVersion;
     std::shared_ptr<InstallerStarter> m_starter;
     std::shared_ptr<ProcessExit> m_exit;
-    QNetworkAccessManager m_client;
+    BoundedHttpClient m_client;
     std::unique_ptr<QTemporaryDir> m_downloadFolder;
 };

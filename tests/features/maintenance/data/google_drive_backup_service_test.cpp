@@ -10,6 +10,7 @@
 #include "features/maintenance/data/maintenance_error.h"
 #include "features/maintenance/drive_fakes.h"
 #include "support/qt_printers.h"
+#include "support/unruly_http_server.h"
 
 using namespace Qt::StringLiterals;
 
@@ -188,6 +189,71 @@ TEST_F(DriveFixture, UnlinkForgetsTheAccountAndUploadsThenRefuse)
     EXPECT_FALSE(stored().has_value());
     EXPECT_FALSE(drive()->isLinked());
     EXPECT_THROW(service->uploadBackup(liveFile(), [](const DriveUploadResult&) {}), MaintenanceError);
+}
+
+// A success status alone stores nothing: the upload is done only when Drive describes the file it
+// stored, by its id.
+TEST_F(DriveFixture, AnUploadCountsOnlyWhenDriveNamesTheStoredFile)
+{
+    ASSERT_EQ(link(*drive(), launcher->opened), true);
+    const QString backup = backups->createBackup().file.filePath();
+    struct Case {
+        const char* name;
+        FakeHttpServer::Response answer;
+    };
+    const std::vector<Case> cases{
+        {"a web page", {.contentType = "text/html", .body = "<html><body>Sign in to continue</body></html>"}},
+        {"nothing", {.contentType = {}, .body = {}}},
+        {"no id", {.body = R"({"kind":"drive#file","name":"backup.db"})"}},
+        {"an empty id", {.body = R"({"id":""})"}},
+        {"an id that is a number", {.body = R"({"id":7})"}},
+        {"a list", {.body = R"([{"id":"file-1"}])"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        google.route(u"/upload/drive/v3/files"_s, c.answer);
+        const DriveUploadResult result = upload(*drive(), backup);
+        ASSERT_FALSE(result.has_value());
+        EXPECT_EQ(result.error(), NetworkFailure{.kind = NetworkFailure::Kind::BadAnswer}.text());
+    }
+}
+
+// Drive's endpoints are outside answers like any other: each request ends by its deadline or its
+// size bound, and its fault is told by its kind.
+TEST_F(DriveFixture, DriveRequestsEndByTheirDeadlineOrTheirSizeBound)
+{
+    using Kind = NetworkFailure::Kind;
+    ASSERT_EQ(link(*drive(), launcher->opened), true);
+    const QString backup = backups->createBackup().file.filePath();
+    const UnrulyHttpServer drip(UnrulyHttpServer::Pace::Drip);
+    const UnrulyHttpServer flood(UnrulyHttpServer::Pace::Flood);
+    google.route(u"/refused"_s, {.status = 403, .body = R"({"error":{"message":"The user has not granted access"}})"});
+    struct Case {
+        const char* name;
+        QUrl upload;
+        NetworkFailure failure;
+    };
+    const std::vector<Case> cases{
+        {"a byte at a time", drip.url(u"/upload"_s), {.kind = Kind::TimedOut}},
+        {"an answer without end", flood.url(u"/upload"_s), {.kind = Kind::TooLarge}},
+        {"nothing listens", addressWhereNothingListens(u"/upload"_s), {.kind = Kind::Refused}},
+        {"refused", google.url(u"/refused"_s), {.kind = Kind::Status, .status = 403}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriveSettings bounded = settings();
+        bounded.uploadUrl = c.upload;
+        bounded.limits = reachableLimits();
+        const DriveUploadResult result = upload(*driveService(bounded), backup);
+        ASSERT_FALSE(result.has_value());
+        EXPECT_EQ(result.error(), c.failure.text());
+    }
+    EXPECT_LT(flood.sentBytes(), 64LL * 1024 * 1024);
+
+    DriveSettings slowTokens = settings();
+    slowTokens.tokenUrl = drip.url(u"/token"_s);
+    slowTokens.limits = reachableLimits();
+    EXPECT_EQ(link(*driveService(slowTokens), launcher->opened), false) << "a token exchange that never ends";
 }
 
 TEST(DriveCredentialsForm, MembersAreWrittenInTheirStoredOrderAndReadBack)

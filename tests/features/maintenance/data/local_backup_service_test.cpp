@@ -9,7 +9,6 @@
 #include <QStorageInfo>
 
 #ifdef Q_OS_LINUX
-#include <sys/mount.h>
 #endif
 
 #include "core/account_settings.h"
@@ -25,6 +24,7 @@
 #include "platform/file_replacer.h"
 #include "support/file_contents.h"
 #include "support/qt_printers.h"
+#include "support/small_disk.h"
 
 using namespace Qt::StringLiterals;
 
@@ -93,44 +93,6 @@ QStringList sideFilesOf(const QString& path)
 }
 
 const QString fullDisk = u"Exception: لا توجد مساحة كافية على القرص. أفرغ بعض المساحة ثم أعد المحاولة"_s;
-
-#ifdef Q_OS_LINUX
-// A disk of its own of one megabyte at the path, for as long as the object lives (mounting needs the
-// right to mount; without it the disk is not there).
-class SmallDisk {
-public:
-    explicit SmallDisk(QString path) : m_path(std::move(path))
-    {
-        QDir().mkpath(m_path);
-        m_mounted = ::mount("tmpfs", m_path.toLocal8Bit().constData(), "tmpfs", 0, "size=1m") == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(m_path.toLocal8Bit().constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    [[nodiscard]] bool mounted() const { return m_mounted; }
-    // Takes all its room but about `room` bytes.
-    void fillLeaving(qint64 room) const
-    {
-        QFile filler(m_path + u"/filler"_s);
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'x');
-        while (QStorageInfo(m_path).bytesAvailable() > room + block.size()) {
-            ASSERT_EQ(filler.write(block), block.size());
-            ASSERT_TRUE(filler.flush());
-        }
-    }
-    [[nodiscard]] QStringList files() const { return QDir(m_path).entryList(QDir::Files); }
-
-private:
-    QString m_path;
-    bool m_mounted = false;
-};
-#endif
 
 } // namespace
 

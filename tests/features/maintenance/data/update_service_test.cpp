@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -5,14 +7,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QNetworkReply>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include "features/maintenance/data/update_service.h"
 #include "features/maintenance/presentation/state/update_dialog_cubit.h"
+#include "support/captured_log.h"
 #include "support/fake_http_server.h"
 #include "support/qt_printers.h"
 #include "support/recording_installer_starter.h"
+#include "support/small_disk.h"
+#include "support/temp_folder.h"
+#include "support/unruly_http_server.h"
 #include "support/wait_until.h"
 
 using namespace Qt::StringLiterals;
@@ -280,12 +288,12 @@ private:
 TEST_F(UpdateFixture, ASilentServerEndsTheCheckAndTheDownloadAsFailures)
 {
     using std::chrono::milliseconds;
-    const QString silence = u"انتهت مهلة الاتصال: لم يرسل الخادم أي بيانات"_s;
+    const QString silence = NetworkFailure{.kind = NetworkFailure::Kind::TimedOut}.text();
     const SilentSite manifestSite;
     const auto updates =
         std::make_shared<UpdateService>(UpdateSettings{.manifestUrl = manifestSite.url(u"/tovlira/update.json"_s),
                                                        .httpsOnly = false,
-                                                       .silenceLimit = milliseconds(200)},
+                                                       .limits = {.silence = milliseconds(200)}},
                                         u"1.0.0"_s, starter, exit);
 
     const UpdateCheck result = check(updates);
@@ -309,6 +317,195 @@ TEST_F(UpdateFixture, ASilentServerEndsTheCheckAndTheDownloadAsFailures)
         updates->downloadUpdate(info, {}, [&](const DownloadResult& r) { download = r; });
         ASSERT_TRUE(waitUntil([&] { return download.has_value(); }));
         ASSERT_FALSE(download->has_value());
-        EXPECT_EQ(download->error(), silence);
+        EXPECT_EQ(download->error(), u"Exception: فشل تنزيل ملف التحديث: "_s + silence);
     }
 }
+
+namespace {
+
+using Kind = NetworkFailure::Kind;
+
+const NetworkLimits testLimits = reachableLimits();
+
+// A server on 127.0.0.1 that speaks plain HTTP at once, to a client that expects a secure
+// connection as well.
+class PlainSpokenSite : public QObject {
+public:
+    PlainSpokenSite()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
+                socket->disconnectFromHost();
+            }
+        });
+    }
+    [[nodiscard]] QUrl secureUrl(const QString& path) const
+    {
+        return QUrl(u"https://127.0.0.1:%1%2"_s.arg(m_server.serverPort()).arg(path));
+    }
+
+private:
+    QTcpServer m_server;
+};
+
+bool hasLatinLetter(const QString& text)
+{
+    return std::ranges::any_of(text, [](QChar c) { return c.isLetter() && c.unicode() < 0x250; });
+}
+
+} // namespace
+
+TEST(NetworkFailureWords, EachKindIsToldInItsOwnArabicSentence)
+{
+    using E = QNetworkReply::NetworkError;
+    const std::vector<std::pair<E, Kind>> kinds{
+        {E::HostNotFoundError, Kind::NoConnection},     {E::TemporaryNetworkFailureError, Kind::NoConnection},
+        {E::RemoteHostClosedError, Kind::NoConnection}, {E::ProxyNotFoundError, Kind::NoConnection},
+        {E::ConnectionRefusedError, Kind::Refused},     {E::TimeoutError, Kind::TimedOut},
+        {E::OperationCanceledError, Kind::TimedOut},    {E::SslHandshakeFailedError, Kind::Certificate},
+        {E::ProtocolFailure, Kind::BadAnswer},          {E::TooManyRedirectsError, Kind::BadAnswer},
+    };
+    for (const auto& [error, kind] : kinds)
+        EXPECT_EQ(NetworkFailure::fromReplyError(error).kind, kind) << error;
+
+    QSet<QString> texts;
+    for (const Kind kind : {Kind::NoConnection, Kind::Refused, Kind::TimedOut, Kind::Certificate, Kind::BadAnswer,
+                            Kind::TooLarge, Kind::Status, Kind::NotKept}) {
+        const QString text = NetworkFailure{.kind = kind, .status = 503}.text();
+        EXPECT_FALSE(hasLatinLetter(text)) << text.toStdString();
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), 8);
+    const NetworkFailure unavailable{.kind = Kind::Status, .status = 503};
+    EXPECT_TRUE(unavailable.text().contains(u"503"_s));
+}
+
+// Whatever the manifest's server does, the check ends by its deadline or its size bound, and says
+// what went wrong by its kind; the client's own words go to the log.
+TEST_F(UpdateFixture, AFailedCheckIsToldByTheFaultsKind)
+{
+    serveManifest("<html><body>maintenance</body></html>", "text/html");
+    server.route(u"/broken.json"_s, {.status = 500, .body = "Internal Server Error"});
+    const UnrulyHttpServer drip(UnrulyHttpServer::Pace::Drip);
+    const UnrulyHttpServer flood(UnrulyHttpServer::Pace::Flood);
+    const UnrulyHttpServer announcesTooMuch(UnrulyHttpServer::Pace::Drip, 400LL * 1024 * 1024);
+    const PlainSpokenSite plain;
+    struct Case {
+        const char* name;
+        QUrl manifest;
+        NetworkFailure failure;
+    };
+    const std::vector<Case> cases{
+        {"nothing listens", addressWhereNothingListens(u"/tovlira/update.json"_s), {.kind = Kind::Refused}},
+        {"no secure connection", plain.secureUrl(u"/tovlira/update.json"_s), {.kind = Kind::Certificate}},
+        {"a byte at a time", drip.url(u"/tovlira/update.json"_s), {.kind = Kind::TimedOut}},
+        {"an answer without end", flood.url(u"/tovlira/update.json"_s), {.kind = Kind::TooLarge}},
+        {"400 MB announced", announcesTooMuch.url(u"/tovlira/update.json"_s), {.kind = Kind::TooLarge}},
+        {"a web page", server.url(u"/tovlira/update.json"_s), {.kind = Kind::BadAnswer}},
+        {"a server error", server.url(u"/broken.json"_s), {.kind = Kind::Status, .status = 500}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CapturedLog log;
+        const UpdateCheck result = check(std::make_shared<UpdateService>(
+            UpdateSettings{.manifestUrl = c.manifest, .httpsOnly = false, .limits = testLimits}, u"1.0.0"_s, starter,
+            exit));
+        EXPECT_EQ(result.outcome, UpdateCheck::Outcome::Failed);
+        EXPECT_EQ(result.error, c.failure.text());
+        EXPECT_FALSE(log.lines().isEmpty()) << "the detail is logged";
+    }
+    EXPECT_LT(flood.sentBytes(), 64LL * 1024 * 1024) << "the endless answer was abandoned as it came";
+}
+
+// An installer is taken at the size the manifest states, within a deadline that grows with it.
+TEST_F(UpdateFixture, ADownloadPastItsSizeOrItsDeadlineFails)
+{
+    server.route(u"/files/setup.exe"_s, {.contentType = "application/octet-stream", .body = installer});
+    const UnrulyHttpServer drip(UnrulyHttpServer::Pace::Drip);
+    const UnrulyHttpServer flood(UnrulyHttpServer::Pace::Flood);
+    struct Case {
+        const char* name;
+        QUrl installer;
+        qint64 statedSize;
+        NetworkFailure failure;
+    };
+    const std::vector<Case> cases{
+        {"longer than stated", server.url(u"/files/setup.exe"_s), installer.size() - 1, {.kind = Kind::TooLarge}},
+        {"without end", flood.url(u"/files/setup.exe"_s), 1024 * 1024, {.kind = Kind::TooLarge}},
+        {"a byte at a time", drip.url(u"/files/setup.exe"_s), 1024 * 1024, {.kind = Kind::TimedOut}},
+        {"nothing listens", addressWhereNothingListens(u"/files/setup.exe"_s), 1024, {.kind = Kind::Refused}},
+    };
+    const auto updates = std::make_shared<UpdateService>(
+        UpdateSettings{.manifestUrl = server.url(u"/tovlira/update.json"_s), .httpsOnly = false, .limits = testLimits},
+        u"1.0.0"_s, starter, exit);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdateInfo info = offer(installerDigest);
+        info.downloadUrl = c.installer.toString();
+        info.fileSize = c.statedSize;
+        std::optional<DownloadResult> download;
+        updates->downloadUpdate(info, {}, [&](const DownloadResult& r) { download = r; });
+        ASSERT_TRUE(waitUntil([&] { return download.has_value(); }));
+        ASSERT_FALSE(download->has_value());
+        EXPECT_EQ(download->error(), u"Exception: فشل تنزيل ملف التحديث: "_s + c.failure.text());
+    }
+    EXPECT_LT(flood.sentBytes(), 64LL * 1024 * 1024);
+
+    UpdateInfo exact = offer(installerDigest);
+    exact.fileSize = installer.size();
+    std::optional<DownloadResult> download;
+    updates->downloadUpdate(exact, {}, [&](const DownloadResult& r) { download = r; });
+    ASSERT_TRUE(waitUntil([&] { return download.has_value(); }));
+    EXPECT_TRUE(download->has_value()) << "the stated size itself is taken";
+}
+
+#ifdef Q_OS_LINUX
+namespace {
+
+// Points the system's temporary folder somewhere else for its scope.
+class ScopedTempPath {
+public:
+    explicit ScopedTempPath(const QString& path) : m_previous(qgetenv("TMPDIR")) { qputenv("TMPDIR", path.toUtf8()); }
+    ~ScopedTempPath() { qputenv("TMPDIR", m_previous); }
+    ScopedTempPath(const ScopedTempPath&) = delete;
+    ScopedTempPath& operator=(const ScopedTempPath&) = delete;
+
+private:
+    QByteArray m_previous;
+};
+
+} // namespace
+
+// A temporary disk without room is named as such, never as a tampered file, and keeps no part of
+// the installer.
+TEST_F(UpdateFixture, ADownloadOntoAFullDiskSaysTheDiskIsFull)
+{
+    const TempFolder base;
+    const SmallDisk disk(base.file(u"tmp"_s));
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small disk needs the right to mount";
+    const QByteArray large = QByteArray("MZ large installer ").repeated(20000);
+    server.route(u"/files/setup.exe"_s, {.contentType = "application/octet-stream", .body = large});
+    UpdateInfo info = offer(QString::fromLatin1(QCryptographicHash::hash(large, QCryptographicHash::Sha256).toHex()));
+    info.fileSize = large.size();
+    const ScopedTempPath temporary(disk.path());
+    const auto updates = service();
+    disk.fillLeaving(64 * 1024);
+    UpdateDialogCubit cubit(info, updates);
+
+    const UpdateDialogState state = runUpdate(cubit);
+
+    ASSERT_TRUE(state.errorText.has_value());
+    EXPECT_TRUE(state.errorText->startsWith(
+        u"Exception: فشل تنزيل ملف التحديث: لا توجد مساحة كافية على القرص في المجلد المؤقت "_s +
+        QDir::toNativeSeparators(disk.path())))
+        << state.errorText->toStdString();
+    EXPECT_FALSE(state.errorText->contains(UpdateDialogCubit::checksumMismatch));
+    EXPECT_TRUE(starter->started.isEmpty());
+    QDir folders(disk.path());
+    for (const QString& folder : folders.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        EXPECT_TRUE(QDir(folders.filePath(folder)).isEmpty()) << "no part of the installer stays";
+}
+#endif

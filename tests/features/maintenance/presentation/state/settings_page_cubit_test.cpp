@@ -83,7 +83,7 @@ TEST(SettingsPageSilentManifest, AManifestServerThatNeverAnswersEndsTheBusyState
     SettingsPageCubit cubit{std::make_shared<UpdateService>(
         UpdateSettings{.manifestUrl = QUrl(u"http://127.0.0.1:%1/tovlira/update.json"_s.arg(silent.serverPort())),
                        .httpsOnly = false,
-                       .silenceLimit = std::chrono::milliseconds(200)},
+                       .limits = {.silence = std::chrono::milliseconds(200)}},
         u"1.0.0"_s, std::make_shared<RecordingInstallerStarter>(), std::make_shared<RecordingProcessExit>())};
     std::optional<Outcome> outcome;
     QObject::connect(&cubit, &SettingsPageCubit::snackRequested,
@@ -94,5 +94,5 @@ TEST(SettingsPageSilentManifest, AManifestServerThatNeverAnswersEndsTheBusyState
     ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
     EXPECT_FALSE(cubit.state().isCheckingUpdate);
     EXPECT_TRUE(outcome->isError);
-    EXPECT_EQ(outcome->snack, u"فشل التحقق من التحديثات: انتهت مهلة الاتصال: لم يرسل الخادم أي بيانات"_s);
+    EXPECT_EQ(outcome->snack, u"فشل التحقق من التحديثات: انتهت مهلة الاتصال: لم يُكمل الخادم الرد في الوقت المحدد"_s);
 }
