@@ -44,13 +44,20 @@ struct DriveFakes {
                         const QString& extra = QStringLiteral("code=code-1"))
     {
         const QUrlQuery asked(consent.query());
-        const QUrl back(asked.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
         const QString query = extra + QStringLiteral("&state=") +
                               QString::fromLatin1(QUrl::toPercentEncoding(
                                   state.value_or(asked.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded))));
+        return sendToLoopback(consent, "GET /?" + query.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+
+    // Sends the bytes to the program's loopback listener, as any local program may; gives every byte
+    // of the program's answer up to its closing of the connection.
+    static QByteArray sendToLoopback(const QUrl& consent, const QByteArray& request)
+    {
+        const QUrl back(QUrlQuery(consent.query()).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
         QTcpSocket browser;
         browser.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(back.port()));
-        browser.write("GET /?" + query.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        browser.write(request);
         QByteArray answer;
         QObject::connect(&browser, &QTcpSocket::readyRead, [&] { answer += browser.readAll(); });
         waitUntil([&] { return browser.state() == QAbstractSocket::UnconnectedState; });

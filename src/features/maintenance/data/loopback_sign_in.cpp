@@ -12,6 +12,9 @@ namespace {
 
 constexpr auto base64Url = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 
+// The longest request line taken; a browser's redirect is far shorter. Nothing beyond it is held.
+constexpr qint64 longestRequestLine = 8 * 1024;
+
 QString randomToken()
 {
     return QString::fromLatin1(CryptoLibrary::shared().randomBytes(32).toBase64(base64Url));
@@ -33,16 +36,28 @@ QByteArray browserAnswer(bool linked)
            QByteArray::number(page.size()) + "\r\n\r\n" + page;
 }
 
-// Writes the page and closes once it is sent; the socket then deletes itself, so the page reaches
-// the browser even when the sign-in is gone by then.
-void answerBrowser(QTcpSocket* socket, bool linked)
+// Writes the answer and closes once it is sent; the socket then deletes itself, so the answer
+// reaches the browser even when the sign-in is gone by then.
+void sendAndClose(QTcpSocket* socket, const QByteArray& answer)
 {
     socket->setParent(nullptr);
+    QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
     QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    socket->write(browserAnswer(linked));
+    socket->write(answer);
     socket->disconnectFromHost();
     if (socket->state() == QAbstractSocket::UnconnectedState)
         socket->deleteLater(); // the browser had gone already
+}
+
+void answerBrowser(QTcpSocket* socket, bool linked)
+{
+    sendAndClose(socket, browserAnswer(linked));
+}
+
+// A request that is not the redirect (the browser's icon, a page of its own, another program).
+void answerNotHere(QTcpSocket* socket)
+{
+    sendAndClose(socket, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
 }
 
 } // namespace
@@ -52,8 +67,11 @@ LoopbackSignIn::LoopbackSignIn(Options options, QObject* parent) : QObject(paren
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this, [this] { finish(std::nullopt); });
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = m_server.nextPendingConnection())
+        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            // A line longer than this is refused once the buffer is full; no more is read.
+            socket->setReadBufferSize(longestRequestLine);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRedirect(socket); });
+        }
     });
 }
 
@@ -86,16 +104,30 @@ std::optional<QUrl> LoopbackSignIn::start(std::function<void(std::optional<Grant
 
 void LoopbackSignIn::readRedirect(QTcpSocket* socket)
 {
-    if (!m_done || !socket->canReadLine())
+    if (!m_done)
         return;
+    if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() >= longestRequestLine)
+            answerNotHere(socket);
+        return;
+    }
     // "GET /?code=...&state=... HTTP/1.1"
-    const QList<QByteArray> requestLine = socket->readLine().trimmed().split(' ');
-    const QUrlQuery query(QUrl(QString::fromLatin1(requestLine.value(1))).query());
+    const QList<QByteArray> requestLine = socket->readLine(longestRequestLine).trimmed().split(' ');
+    const QUrl target(QString::fromLatin1(requestLine.value(1)));
+    const QUrlQuery query(target.query());
+    // Only the redirect to this sign-in's own address ends it; every other request is answered and
+    // the sign-in goes on waiting, until its own time-out.
+    if (requestLine.value(0) != "GET" || target.path() != u"/") {
+        answerNotHere(socket);
+        return;
+    }
+    if (query.queryItemValue(u"state"_s, QUrl::FullyDecoded) != m_state) {
+        answerBrowser(socket, false); // an earlier sign-in's page, reloaded
+        return;
+    }
     const QString code = query.queryItemValue(u"code"_s, QUrl::FullyDecoded);
-    const bool accepted = requestLine.value(0) == "GET" &&
-                          query.queryItemValue(u"state"_s, QUrl::FullyDecoded) == m_state && !code.isEmpty();
-    if (!accepted) {
-        answerBrowser(socket, false);
+    if (code.isEmpty()) {
+        answerBrowser(socket, false); // consent refused
         finish(std::nullopt);
         return;
     }

@@ -16,9 +16,10 @@
 
 // The browser half of an OAuth sign-in for an installed program: a listener on 127.0.0.1 only,
 // the consent address with PKCE (S256) and a random state, and the one redirect whose state
-// matches. Any other answer, a wrong state or the time-out ends it with none. Every redirect gets
-// a page for the browser: a refused one at once, the accepted one once answer() tells whether the
-// account was linked. Codes, verifier and state are never logged.
+// matches. That redirect without a code (consent refused) or the time-out ends it with none; any
+// other request (another path, a wrong state, a line past its bound) is answered and ignored.
+// Every redirect gets a page for the browser: a refused one at once, the accepted one once
+// answer() tells whether the account was linked. Codes, verifier and state are never logged.
 class LoopbackSignIn : public QObject {
     Q_OBJECT
 public:

@@ -121,6 +121,42 @@ TEST_F(DriveFixture, FailedSignInsLinkNothingAndTellTheBrowserSo)
     }
 }
 
+// Any local program, or the browser itself, may reach the listener first: everything but the
+// redirect with this sign-in's state is answered and ignored, and the sign-in waits on for it.
+TEST_F(DriveFixture, StrayRequestsLeaveTheSignInWaitingForItsRedirect)
+{
+    auto service = drive();
+    std::optional<bool> linked;
+    service->linkAccount([&](bool result) { linked = result; });
+    ASSERT_EQ(launcher->opened.size(), 1);
+    const QUrl consent = launcher->opened.front();
+    struct Case {
+        const char* name;
+        QByteArray request;
+        QByteArray answer; // the start of the status line
+    };
+    const std::vector<Case> cases{
+        {"the browser's icon", "GET /favicon.ico HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 404"},
+        {"another path with the code", "GET /other?code=code-1 HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
+        {"not a GET", "POST /?code=code-1 HTTP/1.1\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 404"},
+        {"a line without end", QByteArray(1024 * 1024, 'A'), "HTTP/1.1 404"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(sendToLoopback(consent, c.request).startsWith(c.answer));
+        EXPECT_FALSE(linked.has_value());
+    }
+    const QByteArray forged = redirect(consent, u"forged"_s);
+    EXPECT_TRUE(forged.startsWith("HTTP/1.1 400")) << "a wrong state is told it linked nothing";
+    EXPECT_FALSE(linked.has_value());
+
+    lastAnswer = redirect(consent);
+    ASSERT_TRUE(waitUntil([&] { return linked.has_value(); }));
+    EXPECT_TRUE(*linked);
+    EXPECT_TRUE(lastAnswer.startsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_EQ(requestsTo(u"/token"_s).size(), 1);
+}
+
 TEST_F(DriveFixture, LinkingWithoutAClientIdOpensNoBrowser)
 {
     DriveSettings noClient = settings();
