@@ -78,9 +78,10 @@ QRect shownFrame(const KitDialog& kit, const QRect& windowFrame)
 TEST(DialogPlacement, everyKitDialogOpensCentredOnAWindowAwayFromTheScreensCentre)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    // Off the screen's centre in both directions, with room around it for the widest dialog.
+    // Off the screen's centre in both directions, with room around it for the widest dialog: in
+    // the theme's fonts the two calendars of a range leave the screen a few pixels either side.
     QRect window(0, 0, screen.width() * 3 / 4, screen.height() * 3 / 4);
-    window.moveCenter(screen.center() + QPoint(screen.width() / 40, -screen.height() / 10));
+    window.moveCenter(screen.center() + QPoint(4, -screen.height() / 10));
     for (const KitDialog& kit : kitDialogs) {
         const QRect frame = shownFrame(kit, window);
         EXPECT_LE((frame.center() - window.center()).manhattanLength(), 2) << kit.name;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFont>
 
+#include "app/widgets/program_behaviour.h"
 #include "support/application_look_reset.h"
 using TestApplication = QApplication;
 #else
@@ -57,6 +58,9 @@ int main(int argc, char** argv)
     TestApplication::setApplicationName(u"TovliraTests"_s);
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef TOVLIRA_TEST_WIDGETS
+    // Every view is tested as the program shows it: themed, with the program's filters. The look
+    // each test starts from is this one.
+    installProgramBehaviour(app);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ApplicationLookReset);
 #endif
     return RUN_ALL_TESTS();

@@ -12,11 +12,7 @@
 #include "app/startup/database_claim.h"
 #include "app/startup/startup_error_app.h"
 #include "app/startup/window_fitter.h"
-#include "app/theme/app_theme.h"
-#include "app/widgets/accessible_names.h"
-#include "app/widgets/keyboard_access.h"
-#include "app/widgets/mixed_text_tool_tips.h"
-#include "app/widgets/wheel_guard.h"
+#include "app/widgets/program_behaviour.h"
 #include "core/app_config.h"
 #include "core/exceptions.h"
 #include "core/monitoring_service.h"
@@ -108,20 +104,16 @@ std::optional<int> startTovlira(QMainWindow& window)
     // Taken while the theme and the settings load; the second copy's notice waits for the theme.
     DatabaseClaim claim(window);
     // Every window of the program, the start-up's error box and error page included, is Arabic,
-    // right to left and themed. The style sheet comes before any page: the first page is built in
-    // its place in the window, so that each of its widgets is styled and measured once, in the
-    // fonts it shows.
-    AppTheme::apply(*qApp);
+    // right to left, themed and follows the program's filters. The style sheet comes before any
+    // page: the first page is built in its place in the window, so that each of its widgets is
+    // styled and measured once, in the fonts it shows.
+    installProgramBehaviour(*qApp);
     // The toolkit's Arabic texts post a language change to the window; delivered while the window
     // is still empty, it does not make each button of the first page measure its text again.
     QCoreApplication::sendPostedEvents(&window, QEvent::LanguageChange);
     // A style sheet applied to widgets that exist takes each one's font from its parent; the
     // window was made before the theme's font.
     window.setFont(QApplication::font());
-    WheelGuard::install(*qApp);
-    AccessibleNames::install(*qApp);
-    KeyboardAccess::install(*qApp);
-    MixedTextToolTips::install(*qApp);
     if (const std::optional<QString> problem = loadEnvironment(QString::fromLatin1(AppConfig::resourcePath)))
         return abortStartup(*problem);
     if (!claim.isOurs())

@@ -13,6 +13,7 @@
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/mixed_text_delegate.h"
+#include "core/elided_text.h"
 
 namespace {
 
@@ -35,6 +36,19 @@ protected:
     }
 };
 
+// The choices as the list shows them: a long stored text is cut to shownChoiceLength characters,
+// so the list measures no more than that; matching and choosing take the whole text.
+class ChoiceModel : public QStringListModel {
+public:
+    using QStringListModel::QStringListModel;
+
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant value = QStringListModel::data(index, role);
+        return role == Qt::DisplayRole ? QVariant(elidedText(value.toString(), shownChoiceLength)) : value;
+    }
+};
+
 // The events before which the field may open its list: any text it takes opens it.
 bool opensList(QEvent::Type type)
 {
@@ -53,8 +67,7 @@ bool opensWholeList(const QKeyEvent& key)
 } // namespace
 
 ChoiceField::ChoiceField(const FormField::Options& options, int listWidth, QWidget* parent)
-    : QWidget(parent), m_field(new FormField(options, this)), m_model(new QStringListModel(this)),
-      m_listWidth(listWidth)
+    : QWidget(parent), m_field(new FormField(options, this)), m_model(new ChoiceModel(this)), m_listWidth(listWidth)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -138,7 +151,7 @@ void ChoiceField::openWholeList()
 {
     showList({});
     const QModelIndexList shown = m_completer->completionModel()->match(
-        m_completer->completionModel()->index(0, 0), Qt::DisplayRole, m_field->text(), 1, Qt::MatchFixedString);
+        m_completer->completionModel()->index(0, 0), Qt::EditRole, m_field->text(), 1, Qt::MatchFixedString);
     if (!shown.isEmpty())
         m_completer->popup()->setCurrentIndex(shown.first());
 }

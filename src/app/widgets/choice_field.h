@@ -13,7 +13,9 @@ class QStringListModel;
 // contains the typed text, ignoring case, in their own order. A tap on a choice chooses it; the
 // arrow at the end opens the whole list filtered by the text; Alt+Down and F4 open it unfiltered,
 // the shown choice marked. A typed text chooses nothing.
-// A form gives it the holder's choices with setChoices() and reads text() when it submits.
+// A form gives it the holder's choices with setChoices() and reads text() when it submits. The list
+// shows a long stored choice cut to `shownChoiceLength` characters, each in its reading order;
+// choosing it puts the whole text in the field.
 class ChoiceField : public QWidget {
     Q_OBJECT
 public:

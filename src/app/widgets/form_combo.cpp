@@ -11,6 +11,7 @@
 
 #include "app/widgets/mixed_text_delegate.h"
 #include "core/bidi_text.h"
+#include "core/elided_text.h"
 
 namespace {
 
@@ -54,6 +55,18 @@ QSize FormCombo::sizeHint() const
 QSize FormCombo::minimumSizeHint() const
 {
     return sizeHint();
+}
+
+void FormCombo::setChoices(const QList<Choice>& choices)
+{
+    int kept = 0;
+    while (kept < count() && kept < choices.size() &&
+           itemText(kept) == elidedText(choices[kept].text, shownChoiceLength) && itemData(kept) == choices[kept].value)
+        ++kept;
+    if (count() > kept)
+        model()->removeRows(kept, count() - kept);
+    for (qsizetype index = kept; index < choices.size(); ++index)
+        addItem(choices[index].icon, elidedText(choices[index].text, shownChoiceLength), choices[index].value);
 }
 
 bool FormCombo::hasList() const

@@ -1,16 +1,32 @@
 #pragma once
 
 #include <QComboBox>
+#include <QIcon>
+#include <QList>
+#include <QVariant>
 
 // The drop-down of every form and filter bar: as wide as the place its layout gives it, never
 // wider, whatever its entries. A long entry is cut with an ellipsis in the closed box, which then
 // carries the whole text as its tooltip; the open list grows beyond the box to its widest entry
 // and stays within its window: as wide as the window at most, and showing fewer entries at a time
 // when the window's bottom is near; below the box, or above it where the window has no room below.
+//
+// Its entries come through setChoices(), which cuts a long stored text to `shownChoiceLength`
+// characters; the box and its list show each entry in its reading order ("البرمجة بلغة C++").
 class FormCombo : public QComboBox {
     Q_OBJECT
 public:
+    struct Choice {
+        QString text;
+        QVariant value = {};
+        QIcon icon = {};
+    };
+
     explicit FormCombo(QWidget* parent = nullptr);
+
+    // Puts the choices in place of the entries. The entries at the start that are already the same
+    // (text and value) stay, and the chosen one with them; the caller chooses the entry to show.
+    void setChoices(const QList<Choice>& choices);
 
     // Whether the closed box cuts the text it shows.
     [[nodiscard]] bool isTextElided() const;

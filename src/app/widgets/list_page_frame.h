@@ -27,9 +27,9 @@ class RowFilterProxy;
 //       {.title = u"المستخدمين النشطين"_s, .text = [](const auto& c) { return QString::number(c.activeUsers); },
 //        .alignment = Qt::AlignCenter, .width = 2},
 //       {.title = u"الإجراءات"_s, .alignment = Qt::AlignCenter, .width = 2, .kind = CellKind::Actions,
-//        .actions = {{u"edit"_s, u"edit"_s, CommonTexts::edit},
-//                    {u"delete"_s, u"delete"_s, CommonTexts::remove,
-//                     [](const auto& c) { return c.activeUsers + c.activeExams == 0 ? u"danger"_s : u"muted"_s; }}}},
+//        .actions = {RowActions::editButton<CollegeManagement>(),
+//                    RowActions::deleteButton<CollegeManagement>([](const auto& c) {
+//                        return c.activeUsers + c.activeExams == 0 ? u"danger"_s : u"muted"_s; })}},
 //   }, this);
 //   auto* frame = new ListPageFrame(navigator, {.title = u"إدارة الكليات"_s, .backLocation = RoutePaths::admin,
 //       .searchHint = u"البحث في الكليات..."_s,
@@ -41,7 +41,7 @@ class RowFilterProxy;
 //   connect(frame, &ListPageFrame::refreshRequested, cubit, &CollegeManagementCubit::loadColleges);
 //   connect(frame, &ListPageFrame::retryRequested, cubit, &CollegeManagementCubit::loadColleges);
 //   connect(frame, &ListPageFrame::actionTriggered, this, [this, model](int row, const QString& action) {
-//       action == u"edit" ? openEditDialog(model->row(row)) : confirmDelete(model->row(row)); });
+//       action == RowActions::edit ? openEditDialog(model->row(row)) : confirmDelete(model->row(row)); });
 //   // on every state of the holder:
 //   if (const auto* loaded = std::get_if<CollegeManagementLoaded>(&cubit->state()))
 //       model->setRows(loaded->colleges);

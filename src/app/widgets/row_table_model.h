@@ -195,8 +195,11 @@ private:
         for (const RowAction<Row>& action : column.actions) {
             if (action.shown && !action.shown(row))
                 continue;
-            actions.append({action.name, action.icon, action.rowToolTip ? action.rowToolTip(row) : action.toolTip,
-                            action.colorRole ? action.colorRole(row) : QStringLiteral("primary")});
+            actions.append({.name = action.name,
+                            .icon = action.icon,
+                            .toolTip = action.rowToolTip ? action.rowToolTip(row) : action.toolTip,
+                            .colorRole = action.colorRole ? action.colorRole(row) : QStringLiteral("primary"),
+                            .kind = action.kind});
         }
         return actions;
     }

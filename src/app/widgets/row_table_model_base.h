@@ -14,6 +14,7 @@ struct CellAction {
     QString icon;
     QString toolTip;
     QString colorRole;
+    RowActionKind kind = RowActionKind::Other;
 
     bool operator==(const CellAction&) const = default;
 };

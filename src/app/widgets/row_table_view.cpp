@@ -314,20 +314,28 @@ void RowTableView::currentChanged(const QModelIndex& current, const QModelIndex&
 
 void RowTableView::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
-    const bool menuKey =
-        (key == Qt::Key_Menu && modifiers == Qt::NoModifier) || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+    const QKeySequence pressed(QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+    const bool menuKey = pressed == QKeySequence(Qt::Key_Menu) || pressed == QKeySequence(Qt::SHIFT | Qt::Key_F10);
     if (menuKey && !currentRowActions().isEmpty()) {
         showCurrentRowMenu();
         return;
     }
-    const bool editKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2;
-    if (modifiers == Qt::NoModifier && editKey && triggerCurrentRowAction(editAction))
-        return;
-    if (modifiers == Qt::NoModifier && key == Qt::Key_Delete && triggerCurrentRowAction(deleteAction))
+    if (triggerCurrentRowActionOn(pressed))
         return;
     QTableView::keyPressEvent(event);
+}
+
+QList<QKeySequence> RowTableView::keysOf(RowActionKind kind)
+{
+    switch (kind) {
+    case RowActionKind::Edit:
+        return {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+    case RowActionKind::Delete:
+        return {QKeySequence(Qt::Key_Delete)};
+    case RowActionKind::Other:
+        break;
+    }
+    return {};
 }
 
 QList<CellAction> RowTableView::currentRowActions() const
@@ -343,12 +351,15 @@ QList<CellAction> RowTableView::currentRowActions() const
     return actions;
 }
 
-bool RowTableView::triggerCurrentRowAction(const QString& name)
+bool RowTableView::triggerCurrentRowActionOn(const QKeySequence& pressed)
 {
     const QList<CellAction> actions = currentRowActions();
-    if (std::none_of(actions.begin(), actions.end(), [&name](const CellAction& action) { return action.name == name; }))
+    const auto bound = std::find_if(actions.begin(), actions.end(), [&pressed](const CellAction& action) {
+        return keysOf(action.kind).contains(pressed);
+    });
+    if (bound == actions.end())
         return false;
-    emit actionTriggered(currentIndex().data(RowTableModelBase::SourceRowRole).toInt(), name);
+    emit actionTriggered(currentIndex().data(RowTableModelBase::SourceRowRole).toInt(), bound->name);
     return true;
 }
 
@@ -362,6 +373,11 @@ void RowTableView::showCurrentRowMenu()
     for (const CellAction& action : currentRowActions()) {
         QAction* item =
             menu->addAction(materialIcon(action.icon, AppTheme::roleColor(action.colorRole)), action.toolTip);
+        // Shown beside the action, as the key that presses it from the row.
+        if (const QList<QKeySequence> keys = keysOf(action.kind); !keys.isEmpty()) {
+            item->setShortcut(keys.first());
+            item->setShortcutVisibleInContextMenu(true);
+        }
         connect(item, &QAction::triggered, this,
                 [this, sourceRow, name = action.name] { emit actionTriggered(sourceRow, name); });
     }

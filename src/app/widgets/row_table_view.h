@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include <QKeySequence>
 #include <QTableView>
+
+#include "app/widgets/table_column.h"
 
 class RowTableDelegate;
 class RowTableHeader;
@@ -22,16 +25,16 @@ struct CellAction;
 // rows of each new list, so that text wraps between words and a date or a weekday stays whole.
 //
 // From the keyboard the table is one Tab stop whose rows move with the arrows, the current one
-// ringed in the focus colour. Return and F2 press the row's action named `editAction`, Delete the
-// one named `deleteAction`, and the menu key or Shift+F10 lists every action the row offers by its
-// tooltip, as the mouse finds them on the row's buttons.
+// ringed in the focus colour. F2 and Return press the row's Edit action, Delete its Delete action
+// (by their kinds), and the menu key or Shift+F10 lists every action the row offers by its tooltip,
+// each with its key, as the mouse finds them on the row's buttons.
 class RowTableView : public QTableView {
     Q_OBJECT
 public:
-    static inline const QString editAction = QStringLiteral("edit");
-    static inline const QString deleteAction = QStringLiteral("delete");
-
     explicit RowTableView(QWidget* parent = nullptr);
+
+    // The keys that press a row's action of the kind; its menu shows the first.
+    [[nodiscard]] static QList<QKeySequence> keysOf(RowActionKind kind);
 
     // The model the columns and widths come from; the view shows `shown` (a proxy over it), or
     // the model itself when none is given.
@@ -50,8 +53,8 @@ protected:
 
 private:
     [[nodiscard]] QList<CellAction> currentRowActions() const;
-    // Reports the current row's action of that name; false when the row offers none.
-    bool triggerCurrentRowAction(const QString& name);
+    // Reports the current row's action that the key presses; false when the row offers none.
+    bool triggerCurrentRowActionOn(const QKeySequence& pressed);
     void showCurrentRowMenu();
     void followShownRows(QAbstractItemModel* shown);
     void startOver();

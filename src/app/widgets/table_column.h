@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "app/widgets/common_texts.h"
+
 // How a cell is drawn: plain text (with optional icon and detail lines), the text in a tinted
 // rounded label, the text over a bar filled to a fraction, or a row of icon buttons.
 enum class CellKind { Text, Chip, Progress, Actions };
@@ -29,6 +31,10 @@ struct CellLines {
 };
 Q_DECLARE_METATYPE(CellLines)
 
+// What a row action does, as far as the keyboard goes: the table presses the current row's Edit
+// action on Return or F2 and its Delete action on Delete, and its row menu shows those keys.
+enum class RowActionKind { Other, Edit, Delete };
+
 // One icon button of an actions cell. `name` is what the table reports when it is clicked.
 template <class Row> struct RowAction {
     QString name;
@@ -40,7 +46,32 @@ template <class Row> struct RowAction {
     std::function<bool(const Row&)> shown;
     // A tooltip that depends on the row ("إدارة الأقسام (2)"), in place of `toolTip`.
     std::function<QString(const Row&)> rowToolTip;
+    RowActionKind kind = RowActionKind::Other;
 };
+
+// The edit and delete buttons of the lists, alike on every page, and the names the table reports
+// for them.
+namespace RowActions {
+inline const QString edit = QStringLiteral("edit");
+inline const QString remove = QStringLiteral("delete");
+
+template <class Row> [[nodiscard]] RowAction<Row> editButton()
+{
+    return {.name = edit, .icon = QStringLiteral("edit"), .toolTip = CommonTexts::edit, .kind = RowActionKind::Edit};
+}
+
+// Red unless `colorRole` says otherwise for the row (grey where the row cannot go).
+template <class Row> [[nodiscard]] RowAction<Row> deleteButton(std::function<QString(const Row&)> colorRole = {})
+{
+    if (!colorRole)
+        colorRole = [](const Row&) { return QStringLiteral("danger"); };
+    return {.name = remove,
+            .icon = QStringLiteral("delete"),
+            .toolTip = CommonTexts::remove,
+            .colorRole = std::move(colorRole),
+            .kind = RowActionKind::Delete};
+}
+} // namespace RowActions
 
 // A column of a RowTableModel: what a cell shows, how it sorts and what it exports. Only the title
 // and the text are needed; the sort value and the export text default to the text.

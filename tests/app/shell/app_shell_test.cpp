@@ -18,7 +18,6 @@
 #include "app/shell/side_menu.h"
 #include "app/shell/side_menu_entries.h"
 #include "app/widgets/friendly_error_view.h"
-#include "app/widgets/keyboard_access.h"
 #include "app/widgets/user_avatar.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 #include "features/exams/presentation/views/overview_page.h"
@@ -272,7 +271,6 @@ TEST_F(AppShellTest, escapeOrAShortcutClosesTheOpenDrawer)
 // gives it back to the button.
 TEST_F(AppShellTest, theDrawerOpenedByTheKeyboardTakesTheFocusAndGivesItBack)
 {
-    KeyboardAccess::install(*qApp);
     openWindow();
     signIn(u"admin2@depot"_s, password);
     router().go(u"/profile"_s);
@@ -299,7 +297,6 @@ TEST_F(AppShellTest, theDrawerOpenedByTheKeyboardTakesTheFocusAndGivesItBack)
 // goes round from one end to the other, and Escape gives the focus back to the drawer's button.
 TEST_F(AppShellTest, theOpenDrawerKeepsTheFocusUntilEscapeGivesItBack)
 {
-    KeyboardAccess::install(*qApp);
     openWindow();
     signIn(u"admin2@depot"_s, password);
     router().go(u"/overview"_s);

@@ -25,7 +25,6 @@
 #include "app/shell/app_shell.h"
 #include "app/theme/app_theme.h"
 #include "app/theme/material_code_points.h"
-#include "app/widgets/accessible_names.h"
 #include "app/widgets/row_table_view.h"
 #include "core/account_settings.h"
 #include "features/reports/presentation/state/report_catalog.h"
@@ -168,7 +167,6 @@ protected:
     PageLookTest()
     {
         AppTheme::apply(*qApp);
-        AccessibleNames::install(*qApp);
         statement(u"INSERT INTO colleges (id, name) VALUES ('long', ?)"_s, {lookCollege});
         statement(u"INSERT INTO halls (id, name, total_seats, priority) VALUES ('h1', ?, 400, 1), "
                   u"('h2', 'Main Hall <B>', 120, 2)"_s,

@@ -7,8 +7,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/widgets/accessible_names.h"
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -20,8 +18,6 @@ QString accessibleNameOf(QWidget* widget)
 
 class AccessibleNamesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { AccessibleNames::install(*qApp); }
-
     QWidget page;
     QVBoxLayout* layout = new QVBoxLayout(&page);
 };

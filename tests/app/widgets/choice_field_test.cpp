@@ -13,7 +13,9 @@
 
 #include "app/widgets/choice_field.h"
 #include "core/bidi_text.h"
+#include "core/elided_text.h"
 #include "support/delegate_text.h"
+#include "support/shown_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -211,4 +213,32 @@ TEST(ChoiceFieldTest, altDownAndF4OpenTheWholeListAtTheShownChoice)
         EXPECT_EQ(chosen, QStringList{u"عملي"_s});
         EXPECT_EQ(field->text(), u"عملي"_s);
     }
+}
+
+// A stored choice of any length is shown by its first characters, so the list measures no more;
+// matched and chosen, it is the whole text the form submits.
+TEST(ChoiceFieldTest, aLongStoredChoiceIsShownCutAndChosenWhole)
+{
+    const QString huge = u"مقدمة في "_s + QString(5000, u'م') + u" C++"_s;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new ChoiceField({.label = u"اسم المادة *"_s}, listWidth, &window);
+    layout->addWidget(field);
+    field->setChoices({huge, u"Java"_s});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* edit = field->findChild<QLineEdit*>();
+    edit->setFocus();
+    QStringList chosen;
+    QObject::connect(field, &ChoiceField::chosen, [&chosen](const QString& choice) { chosen << choice; });
+    QTest::keyClicks(edit, u"C++"_s);
+
+    QAbstractItemView* list = edit->completer()->popup();
+    ASSERT_EQ(list->model()->rowCount(), 1) << "matched on the whole text";
+    EXPECT_EQ(withoutIsolates(OptionPeek::shownText(list->itemDelegate(), list->model()->index(0, 0))),
+              huge.left(shownChoiceLength) + u"…"_s);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(chosen, QStringList{huge});
+    EXPECT_EQ(field->text(), huge);
 }

@@ -7,6 +7,7 @@
 
 #include "app/theme/app_theme.h"
 #include "app/widgets/form_combo.h"
+#include "core/elided_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -261,3 +262,36 @@ TEST(FormComboList, aListMadeAfterTheBoxsFontChangedOpensInThatFont)
 }
 
 } // namespace
+
+// A stored name of any length costs the list no more than its first characters: the entry is cut
+// with an ellipsis and still stands for its value.
+TEST(FormComboChoices, aStoredTextLongerThanAListShowsIsCutAndKeepsItsValue)
+{
+    FormCombo combo;
+    const QString huge = u"كلية "_s + QString(100000, u'ب');
+    combo.setChoices({{u"كل الكليات"_s}, {huge, u"c1"_s}});
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0), u"كل الكليات"_s);
+    EXPECT_EQ(combo.itemText(1), huge.left(shownChoiceLength) + u"…"_s);
+    EXPECT_EQ(combo.itemData(1), QVariant(u"c1"_s));
+}
+
+// Choices given again keep the entries that are the same, so a list filled anew while the user has
+// chosen keeps the choice; the rest are replaced.
+TEST(FormComboChoices, theEntriesThatStayTheSameKeepTheChosenOne)
+{
+    FormCombo combo;
+    combo.setChoices({{u"كل الكليات"_s}, {u"كلية الطب"_s, u"c1"_s}, {u"كلية الهندسة"_s, u"c2"_s}});
+    combo.setCurrentIndex(1);
+    QStringList changes;
+    QObject::connect(&combo, &QComboBox::currentTextChanged, [&changes](const QString& text) { changes << text; });
+
+    combo.setChoices({{u"كل الكليات"_s}, {u"كلية الطب"_s, u"c1"_s}, {u"كلية العلوم"_s, u"c3"_s}});
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_EQ(combo.itemData(2), QVariant(u"c3"_s));
+
+    combo.setChoices({{u"كل الكليات"_s}, {u"كلية الطب"_s, u"c9"_s}});
+    EXPECT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemData(1), QVariant(u"c9"_s)) << "the same text for another value is another entry";
+}

@@ -13,7 +13,6 @@
 #include "app/widgets/form_combo.h"
 #include "app/widgets/form_dialog_frame.h"
 #include "app/widgets/form_row.h"
-#include "app/widgets/keyboard_access.h"
 #include "support/form_field_access.h"
 #include "support/typing.h"
 
@@ -57,7 +56,6 @@ TEST_F(FormDialogFrameTest, enterInAFieldOrTheSubmitButtonAsksForASubmit)
 // the submit button as they stand from the right, and the dialog opens on its first field.
 TEST(FormDialogFrameFocusTest, opensOnItsFirstFieldAndTabReadsTheFieldsThenTheButtons)
 {
-    KeyboardAccess::install(*qApp);
     QWidget window;
     window.resize(800, 600);
     window.show();
@@ -84,7 +82,6 @@ TEST(FormDialogFrameFocusTest, opensOnItsFirstFieldAndTabReadsTheFieldsThenTheBu
 // a drop-down included; a form without errors leaves it where it was.
 TEST(FormDialogFrameFocusTest, aRefusedSubmitFocusesTheFirstFieldToMend)
 {
-    KeyboardAccess::install(*qApp);
     QWidget window;
     window.resize(800, 600);
     window.show();

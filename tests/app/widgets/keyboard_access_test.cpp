@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/form_dialog_frame.h"
-#include "app/widgets/keyboard_access.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,8 +17,6 @@ namespace {
 
 class KeyboardAccessTest : public ::testing::Test {
 protected:
-    KeyboardAccessTest() { KeyboardAccess::install(*qApp); }
-
     static void showActive(QWidget& window)
     {
         window.show();

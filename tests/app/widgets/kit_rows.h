@@ -28,7 +28,8 @@ inline std::vector<KitRow> kitRows()
 }
 
 // Name, users (centred, sorted as a number, "danger" while 0), rate (a bar), college (exported as
-// "—" when absent, not shown), actions (delete only while nobody uses the row).
+// "—" when absent, not shown), actions (delete only while nobody uses the row). The actions have
+// names of their own: the table's keys follow their kinds.
 inline std::vector<TableColumn<KitRow>> kitColumns()
 {
     using Row = KitRow;
@@ -57,10 +58,19 @@ inline std::vector<TableColumn<KitRow>> kitColumns()
          .alignment = Qt::AlignCenter,
          .width = 2,
          .kind = CellKind::Actions,
-         .actions = {{QStringLiteral("edit"), QStringLiteral("edit"), QStringLiteral("تعديل")},
-                     {QStringLiteral("delete"), QStringLiteral("delete"), QStringLiteral("حذف"),
-                      [](const Row& r) { return r.users == 0 ? QStringLiteral("danger") : QStringLiteral("muted"); },
-                      [](const Row& r) { return r.users < 10; }}}},
+         .actions = {{.name = QStringLiteral("rename"),
+                      .icon = QStringLiteral("edit"),
+                      .toolTip = QStringLiteral("تعديل"),
+                      .kind = RowActionKind::Edit},
+                     {.name = QStringLiteral("discard"),
+                      .icon = QStringLiteral("delete"),
+                      .toolTip = QStringLiteral("حذف"),
+                      .colorRole =
+                          [](const Row& r) {
+                              return r.users == 0 ? QStringLiteral("danger") : QStringLiteral("muted");
+                          },
+                      .shown = [](const Row& r) { return r.users < 10; },
+                      .kind = RowActionKind::Delete}}},
     };
 }
 

@@ -139,7 +139,7 @@ TEST_F(ListPageFrameTest, clickingAnActionReportsTheModelRowItStandsFor)
 
     ASSERT_EQ(triggered.count(), 1);
     EXPECT_EQ(triggered[0][0].toInt(), 2) << "the model row of the shown row";
-    EXPECT_EQ(triggered[0][1].toString(), QStringLiteral("edit"));
+    EXPECT_EQ(triggered[0][1].toString(), QStringLiteral("rename"));
 }
 
 TEST_F(ListPageFrameTest, columnsShareTheWidthByTheirWeights)
@@ -259,11 +259,17 @@ TEST_F(RowKeysTest, returnAndF2EditTheCurrentRowAndDeleteDeletesIt)
     QTest::keyClick(table(), Qt::Key_Delete);
     QTest::keyClick(table(), Qt::Key_Enter, Qt::KeypadModifier);
 
-    const QList<std::pair<int, QString>> expected{{1, u"edit"_s}, {1, u"edit"_s}, {1, u"delete"_s}, {2, u"edit"_s}};
+    // Shift+F2 and Ctrl+Delete are no row keys.
+    QTest::keyClick(table(), Qt::Key_F2, Qt::ShiftModifier);
+    QTest::keyClick(table(), Qt::Key_Delete, Qt::ControlModifier);
+
+    // The actions are named "rename" and "discard": the keys follow what each action is.
+    const QList<std::pair<int, QString>> expected{
+        {1, u"rename"_s}, {1, u"rename"_s}, {1, u"discard"_s}, {2, u"rename"_s}};
     EXPECT_EQ(triggered(), expected) << "the model rows of the shown rows";
 }
 
-TEST_F(RowKeysTest, theMenuKeyAndShiftF10ListTheRowsActionsByTheirArabicNames)
+TEST_F(RowKeysTest, theMenuKeyAndShiftF10ListTheRowsActionsByTheirArabicNamesAndKeys)
 {
     struct Case {
         Qt::Key key;
@@ -273,17 +279,21 @@ TEST_F(RowKeysTest, theMenuKeyAndShiftF10ListTheRowsActionsByTheirArabicNames)
         QTest::keyClick(table(), c.key, c.modifiers);
         QMenu* menu = rowMenu();
         ASSERT_NE(menu, nullptr) << c.key;
-        QStringList names;
-        for (const QAction* action : menu->actions())
-            names << action->text();
-        EXPECT_EQ(names, (QStringList{u"تعديل"_s, u"حذف"_s}));
+        QList<std::pair<QString, QKeySequence>> shown;
+        for (const QAction* action : menu->actions()) {
+            shown.append({action->text(), action->shortcut()});
+            EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << action->text().toStdString();
+        }
+        const QList<std::pair<QString, QKeySequence>> expected{{u"تعديل"_s, QKeySequence(Qt::Key_F2)},
+                                                               {u"حذف"_s, QKeySequence(Qt::Key_Delete)}};
+        EXPECT_EQ(shown, expected);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
         EXPECT_EQ(rowMenu(), nullptr);
         EXPECT_TRUE(table()->hasFocus()) << "the focus comes back to the row";
     }
-    const QList<std::pair<int, QString>> expected{{0, u"delete"_s}, {0, u"delete"_s}};
+    const QList<std::pair<int, QString>> expected{{0, u"discard"_s}, {0, u"discard"_s}};
     EXPECT_EQ(triggered(), expected);
 
     QTest::keyClick(table(), Qt::Key_Menu);

@@ -17,7 +17,6 @@
 #include "app/widgets/field_line_edit.h"
 #include "app/widgets/form_combo.h"
 #include "app/widgets/info_box.h"
-#include "app/widgets/mixed_text_tool_tips.h"
 #include "app/widgets/snack_bar.h"
 #include "support/delegate_text.h"
 #include "support/drawn_order.h"
@@ -153,7 +152,6 @@ protected:
 
 TEST_F(MixedTextTest, everyKindOfWidgetShowsMixedTextInItsReadingOrder)
 {
-    MixedTextToolTips::install(*qApp);
     for (const MixedText& mixed : mixedTexts) {
         for (const Drawn& drawn : drawnEverywhere(mixed.text)) {
             EXPECT_TRUE(readsInOrder(mixed, drawn.text, drawn.direction))

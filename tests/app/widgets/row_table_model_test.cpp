@@ -58,13 +58,21 @@ TEST_F(RowTableModelTest, actionsCellsOfferTheButtonsOfTheirRow)
         int row;
         QList<CellAction> expected;
     };
-    const CellAction edit{QStringLiteral("edit"), QStringLiteral("edit"), QStringLiteral("تعديل"),
-                          QStringLiteral("primary")};
+    const CellAction edit{.name = QStringLiteral("rename"),
+                          .icon = QStringLiteral("edit"),
+                          .toolTip = QStringLiteral("تعديل"),
+                          .colorRole = QStringLiteral("primary"),
+                          .kind = RowActionKind::Edit};
+    const auto discard = [](const QString& colour) {
+        return CellAction{.name = QStringLiteral("discard"),
+                          .icon = QStringLiteral("delete"),
+                          .toolTip = QStringLiteral("حذف"),
+                          .colorRole = colour,
+                          .kind = RowActionKind::Delete};
+    };
     const Case cases[] = {
-        {0,
-         {edit, {QStringLiteral("delete"), QStringLiteral("delete"), QStringLiteral("حذف"), QStringLiteral("muted")}}},
-        {1,
-         {edit, {QStringLiteral("delete"), QStringLiteral("delete"), QStringLiteral("حذف"), QStringLiteral("danger")}}},
+        {0, {edit, discard(QStringLiteral("muted"))}},
+        {1, {edit, discard(QStringLiteral("danger"))}},
         {2, {edit}},
     };
     for (const Case& c : cases)

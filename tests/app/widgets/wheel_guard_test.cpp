@@ -11,7 +11,6 @@
 #include <QWheelEvent>
 
 #include "app/widgets/form_combo.h"
-#include "app/widgets/wheel_guard.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +29,6 @@ class WheelGuardTest : public ::testing::Test {
 protected:
     WheelGuardTest()
     {
-        WheelGuard::install(*qApp);
         auto* form = new QWidget;
         auto* layout = new QVBoxLayout(form);
         for (const QString& text : {u"مدير النظام"_s, u"مندوب الكلية"_s, u"مراقب جدول الامتحان"_s})

@@ -5,7 +5,6 @@
 
 #include "app/widgets/form_combo.h"
 #include "app/widgets/labelled_combo.h"
-#include "core/elided_text.h"
 #include "features/accounts/presentation/state/users_filter.h"
 
 using namespace Qt::StringLiterals;
@@ -19,9 +18,10 @@ UserFilterBar::UserFilterBar(QWidget* parent) : QWidget(parent)
     m_role = addLabelledCombo({u"فلترة حسب الدور"_s, u"admin_panel_settings"_s, u"roleFilter"_s}, row, this);
     m_college = addLabelledCombo({u"فلترة حسب الكلية"_s, u"school"_s, u"collegeFilter"_s}, row, this);
     row->addStretch(1);
-    m_role->addItem(u"جميع الأدوار"_s);
+    QList<FormCombo::Choice> roles{{u"جميع الأدوار"_s}};
     for (const UserRole role : UserRole::all())
-        m_role->addItem(role.adminLabel(), static_cast<int>(role.value()));
+        roles.append({role.adminLabel(), static_cast<int>(role.value())});
+    m_role->setChoices(roles);
     setColleges({});
     connect(m_role, &QComboBox::activated, this, &UserFilterBar::changed);
     connect(m_college, &QComboBox::activated, this, &UserFilterBar::changed);
@@ -31,11 +31,10 @@ void UserFilterBar::setColleges(const std::vector<CollegeManagement>& colleges)
 {
     const QVariant chosen = m_college->currentData();
     const QSignalBlocker blocker(m_college);
-    m_college->clear();
-    m_college->addItem(u"جميع الكليات"_s);
-    m_college->addItem(u"بدون كلية (أدمن)"_s, UsersFilter::noCollege);
+    QList<FormCombo::Choice> choices{{u"جميع الكليات"_s}, {u"بدون كلية (أدمن)"_s, UsersFilter::noCollege}};
     for (const CollegeManagement& college : colleges)
-        m_college->addItem(elidedText(college.name, shownChoiceLength), college.id);
+        choices.append({college.name, college.id});
+    m_college->setChoices(choices);
     const int kept = chosen.isValid() ? m_college->findData(chosen) : 0;
     m_college->setCurrentIndex(qMax(kept, 0));
     if (kept < 0)

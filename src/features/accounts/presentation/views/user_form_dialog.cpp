@@ -9,7 +9,6 @@
 #include "app/widgets/form_field.h"
 #include "app/widgets/form_row.h"
 #include "app/widgets/info_box.h"
-#include "core/elided_text.h"
 #include "features/accounts/domain/user_form_rules.h"
 
 using namespace Qt::StringLiterals;
@@ -61,8 +60,10 @@ UserFormDialog::UserFormDialog(std::vector<CollegeManagement> colleges, std::opt
     m_role->setObjectName(u"roleField"_s);
     m_role->setIconSize(QSize(roleIconSize, roleIconSize));
     m_role->setPlaceholderText(u"اختر الدور"_s);
+    QList<FormCombo::Choice> roles;
     for (const UserRole role : UserRole::all())
-        m_role->addItem(roleIcon(role), role.adminLabel());
+        roles.append({.text = role.adminLabel(), .icon = roleIcon(role)});
+    m_role->setChoices(roles);
     m_roleRow = addRow(u"دور المستخدم *"_s, m_role);
     m_college->setObjectName(u"collegeField"_s);
     m_college->setPlaceholderText(u"اختر الكلية"_s);
@@ -97,13 +98,14 @@ void UserFormDialog::setColleges(std::vector<CollegeManagement> colleges)
 {
     m_colleges = std::move(colleges);
     const QSignalBlocker blocker(m_college);
-    m_college->clear();
+    QList<FormCombo::Choice> choices;
     int chosen = -1;
     for (const CollegeManagement& college : m_colleges) {
         if (college.id == m_collegeId)
-            chosen = m_college->count();
-        m_college->addItem(elidedText(college.name, shownChoiceLength));
+            chosen = static_cast<int>(choices.size());
+        choices.append({college.name});
     }
+    m_college->setChoices(choices);
     m_college->setCurrentIndex(chosen);
     showCollegeChoice();
 }

@@ -44,11 +44,12 @@ std::vector<TableColumn<UserManagement>> userColumns()
          .width = 3,
          .kind = CellKind::Actions,
          .exported = false,
-         .actions = {{UserTableModel::editAction, u"edit"_s, CommonTexts::edit},
-                     {UserTableModel::resetPasswordAction, u"lock_reset"_s, u"إعادة تعيين كلمة المرور"_s,
-                      [](const UserManagement&) { return u"warning"_s; }},
-                     {UserTableModel::deleteAction, u"delete"_s, CommonTexts::remove,
-                      [](const UserManagement&) { return u"danger"_s; }}}},
+         .actions = {RowActions::editButton<UserManagement>(),
+                     {.name = UserTableModel::resetPasswordAction,
+                      .icon = u"lock_reset"_s,
+                      .toolTip = u"إعادة تعيين كلمة المرور"_s,
+                      .colorRole = [](const UserManagement&) { return u"warning"_s; }},
+                     RowActions::deleteButton<UserManagement>()}},
     };
 }
 

@@ -8,9 +8,7 @@
 // reset-password and delete buttons.
 class UserTableModel : public RowTableModel<UserManagement> {
 public:
-    static inline const QString editAction = QStringLiteral("edit");
     static inline const QString resetPasswordAction = QStringLiteral("resetPassword");
-    static inline const QString deleteAction = QStringLiteral("delete");
     static constexpr int nameColumn = 0;
     static constexpr int emailColumn = 1;
     static constexpr int actionsColumn = 5;

@@ -82,11 +82,11 @@ void UsersPage::connectParts()
     connect(m_filterBar, &UserFilterBar::changed, this, &UsersPage::applyFilters);
     connect(m_frame, &ListPageFrame::actionTriggered, this, [this](int row, const QString& action) {
         const UserManagement user = m_model->row(row);
-        if (action == UserTableModel::editAction)
+        if (action == RowActions::edit)
             openEditDialog(user);
         else if (action == UserTableModel::resetPasswordAction)
             openResetDialog(user);
-        else if (action == UserTableModel::deleteAction)
+        else if (action == RowActions::remove)
             confirmDelete(user);
     });
 }

@@ -15,7 +15,6 @@
 #include "app/widgets/form_row.h"
 #include "app/widgets/shown_with_parent.h"
 #include "app/widgets/status_view.h"
-#include "core/elided_text.h"
 #include "features/exams/presentation/state/exam_cubit.h"
 #include "features/exams/presentation/state/schedule_exam_form_state.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
@@ -40,26 +39,6 @@ FormCombo* comboIn(FormRow* row, const QString& objectName)
     combo->setObjectName(objectName);
     row->setInput(combo);
     return combo;
-}
-
-// Fills the drop-down without reporting: the form state already holds the value shown.
-void showChoices(QComboBox* combo, const QStringList& texts, const QStringList& values, const QString& current,
-                 const QString& placeholder)
-{
-    const QSignalBlocker blocker(combo);
-    if (combo->count() != texts.size() || [&] {
-            for (int i = 0; i < combo->count(); ++i) {
-                if (combo->itemData(i).toString() != values[i])
-                    return true;
-            }
-            return false;
-        }()) {
-        combo->clear();
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            combo->addItem(elidedText(texts[i], shownChoiceLength), values[i]);
-    }
-    combo->setPlaceholderText(placeholder);
-    combo->setCurrentIndex(static_cast<int>(values.indexOf(current)));
 }
 
 void digitsOnly(FormField* field)
@@ -114,10 +93,14 @@ ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
     m_bookButton->setBusyText(u"جاري حجز الامتحان..."_s);
     digitsOnly(m_studentCount);
     digitsOnly(m_extraSeats);
+    QList<FormCombo::Choice> seatings;
     for (const ScheduleExamFormState::SeatingChoice& choice : ScheduleExamFormState::seatingChoices())
-        m_seating->addItem(choice.label, choice.value);
+        seatings.append({choice.label, choice.value});
+    m_seating->setChoices(seatings);
+    QList<FormCombo::Choice> years;
     for (const QString& year : ScheduleExamFormState::academicYears())
-        m_academicYear->addItem(year, year);
+        years.append({year, year});
+    m_academicYear->setChoices(years);
     m_academicYear->setOpeningIndex(
         m_academicYear->findData(ScheduleExamFormState::academicYearOf(QDate::currentDate())));
 
@@ -271,8 +254,17 @@ void ExamInfoSection::syncCascade()
 
     const bool programChosen = m_form.fields().selectedProgram().has_value();
     const QStringList groups = m_form.fields().studyGroupChoices();
-    showChoices(m_studyGroup, groups, groups, m_form.fields().selectedStudyGroup().value_or(QString()),
-                programChosen ? QString() : u"اختر البرنامج أولاً"_s);
+    {
+        // Without reporting: the form state already holds the value shown.
+        const QSignalBlocker blocker(m_studyGroup);
+        QList<FormCombo::Choice> choices;
+        for (const QString& group : groups)
+            choices.append({group, group});
+        m_studyGroup->setChoices(choices);
+        m_studyGroup->setPlaceholderText(programChosen ? QString() : u"اختر البرنامج أولاً"_s);
+        m_studyGroup->setCurrentIndex(
+            static_cast<int>(groups.indexOf(m_form.fields().selectedStudyGroup().value_or(QString()))));
+    }
     m_studyGroup->setEnabled(programChosen);
 
     const bool groupChosen = m_form.fields().selectedStudyGroup().has_value();

@@ -75,11 +75,12 @@ Column actionsColumn()
             .alignment = centre,
             .kind = CellKind::Actions,
             .exported = false,
-            .actions = {{.name = ExamsTable::deleteAction,
+            .actions = {{.name = RowActions::remove,
                          .icon = u"delete"_s,
                          .toolTip = u"حذف الامتحان"_s,
                          .colorRole = [](const ExamsTableRow&) { return u"danger"_s; },
-                         .shown = [](const ExamsTableRow& row) { return row.deletable; }}}};
+                         .shown = [](const ExamsTableRow& row) { return row.deletable; },
+                         .kind = RowActionKind::Delete}}};
 }
 
 } // namespace
@@ -133,7 +134,7 @@ ExamsTable::ExamsTable(Options options, QWidget* parent)
     m_table->setAccessibleName(u"الامتحانات"_s);
     m_table->setRowModel(m_model);
     connect(m_table, &RowTableView::actionTriggered, this, [this](int row, const QString& action) {
-        if (action == deleteAction)
+        if (action == RowActions::remove)
             emit deleteRequested(m_model->row(row).exam());
     });
 

@@ -42,7 +42,6 @@ struct ExamsTableOptions {
 class ExamsTable : public QStackedWidget {
     Q_OBJECT
 public:
-    static inline const QString deleteAction = QStringLiteral("delete");
     static inline const QString emptyText = QStringLiteral("لا يوجد امتحانات مسجلة");
 
     using Options = ExamsTableOptions;

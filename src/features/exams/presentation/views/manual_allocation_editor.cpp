@@ -17,7 +17,6 @@
 #include "app/widgets/form_field.h"
 #include "app/widgets/form_row.h"
 #include "app/widgets/labelled_button.h"
-#include "core/elided_text.h"
 #include "features/exams/presentation/state/manual_allocation_rows.h"
 #include "features/exams/presentation/state/schedule_exam_form_state.h"
 
@@ -164,8 +163,10 @@ ManualAllocationEditor::Line ManualAllocationEditor::buildLine(qsizetype index)
     auto* hall = new FormCombo(widget);
     hall->setObjectName(u"hallField"_s);
     hall->setPlaceholderText(u"القاعة"_s);
+    QList<FormCombo::Choice> halls;
     for (const HallAvailability& available : m_halls)
-        hall->addItem(elidedText(available.hallName, shownChoiceLength), available.hallId);
+        halls.append({available.hallName, available.hallId});
+    hall->setChoices(halls);
     hall->setCurrentIndex(hall->findData(row.hallId));
     auto* hallRow = new FormRow(u"القاعة"_s, hall, {}, widget);
     layout->addWidget(hallRow, 2);
@@ -175,11 +176,10 @@ ManualAllocationEditor::Line ManualAllocationEditor::buildLine(qsizetype index)
     if (rowHall && !rowHall->sections.isEmpty()) {
         section = new FormCombo(widget);
         section->setObjectName(u"sectionField"_s);
-        section->addItem(u"بدون قسم"_s, QString());
+        QList<FormCombo::Choice> sections{{u"بدون قسم"_s, QString()}};
         for (const HallSection& each : rowHall->sections)
-            section->addItem(
-                u"%1 (%2-%3)"_s.arg(elidedText(each.name, shownChoiceLength)).arg(each.startSeat).arg(each.endSeat),
-                each.id);
+            sections.append({u"%1 (%2-%3)"_s.arg(each.name).arg(each.startSeat).arg(each.endSeat), each.id});
+        section->setChoices(sections);
         section->setCurrentIndex(row.sectionId ? std::max(0, section->findData(*row.sectionId)) : 0);
         layout->addWidget(new FormRow(u"القسم (اختياري)"_s, section, {}, widget), 2);
     }

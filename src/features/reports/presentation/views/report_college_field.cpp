@@ -7,7 +7,6 @@
 
 #include "app/widgets/common_texts.h"
 #include "app/widgets/form_combo.h"
-#include "core/elided_text.h"
 #include "features/reports/presentation/state/reports_cubit.h"
 #include "features/reports/presentation/views/report_texts.h"
 
@@ -31,7 +30,7 @@ ReportCollegeField::ReportCollegeField(QWidget* parent)
     // Its caption stands outside the stack, where no buddy reaches it: Windows' screen readers
     // would read nothing.
     m_combo->setAccessibleName(ReportTexts::collegeCaption);
-    m_combo->addItem(CommonTexts::allColleges);
+    m_combo->setChoices({{CommonTexts::allColleges}});
     m_stack->addWidget(progressBox);
     m_stack->addWidget(m_combo);
     layout->addWidget(m_stack);
@@ -48,8 +47,10 @@ void ReportCollegeField::loadFrom(const ReportsCubit& reports)
 void ReportCollegeField::showColleges(std::vector<College> colleges)
 {
     m_colleges = std::move(colleges);
+    QList<FormCombo::Choice> choices{{CommonTexts::allColleges}};
     for (const College& college : m_colleges)
-        m_combo->addItem(elidedText(college.name.text(), shownChoiceLength), college.id);
+        choices.append({college.name.text(), college.id});
+    m_combo->setChoices(choices);
     m_loading = false;
     m_stack->setCurrentWidget(m_combo);
     emit collegesLoaded();

@@ -57,9 +57,9 @@ RowTableModel<CollegeManagement>* collegeTableModel(QObject* parent)
              .width = 2,
              .kind = CellKind::Actions,
              .exported = false,
-             .actions = {{CollegeManagementPage::editAction, u"edit"_s, CommonTexts::edit},
-                         {CollegeManagementPage::deleteAction, u"delete"_s, CommonTexts::remove,
-                          [](const College& c) { return isInUse(c) ? u"muted"_s : u"danger"_s; }}}},
+             .actions = {RowActions::editButton<College>(), RowActions::deleteButton<College>([](const College& c) {
+                             return isInUse(c) ? u"muted"_s : u"danger"_s;
+                         })}},
         },
         parent);
 }
@@ -121,9 +121,9 @@ void CollegeManagementPage::connectParts()
     connect(m_frame, &ListPageFrame::retryRequested, m_cubit.get(), &CollegeManagementCubit::loadColleges);
     connect(m_frame, &ListPageFrame::actionTriggered, this, [this](int row, const QString& action) {
         const CollegeManagement college = m_model->row(row);
-        if (action == editAction)
+        if (action == RowActions::edit)
             openEditDialog(college);
-        else if (action == deleteAction)
+        else if (action == RowActions::remove)
             confirmDelete(college);
     });
 }

@@ -17,8 +17,6 @@ class Navigator;
 class CollegeManagementPage : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString editAction = QStringLiteral("edit");
-    static inline const QString deleteAction = QStringLiteral("delete");
     static constexpr int actionsColumn = 4;
 
     CollegeManagementPage(Navigator& navigator, std::shared_ptr<CollegeManagementCubit> cubit,

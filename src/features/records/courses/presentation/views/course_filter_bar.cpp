@@ -7,29 +7,26 @@
 #include "app/widgets/common_texts.h"
 #include "app/widgets/form_combo.h"
 #include "app/widgets/labelled_combo.h"
-#include "core/elided_text.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // Entries "all" and then the texts; the selected text is shown, "all" when none is.
-void fill(QComboBox* combo, const QString& all, const QStringList& texts, bool enabled, const QString& disabledHint,
+void fill(FormCombo* combo, const QString& all, const QStringList& texts, bool enabled, const QString& disabledHint,
           const std::optional<QString>& selected)
 {
     const QSignalBlocker blocker(combo);
-    combo->clear();
     combo->setEnabled(enabled);
-    if (!enabled) {
-        combo->setPlaceholderText(disabledHint);
-        combo->setCurrentIndex(-1);
-        return;
+    combo->setPlaceholderText(enabled ? all : disabledHint);
+    QList<FormCombo::Choice> choices;
+    if (enabled) {
+        choices.append({all});
+        for (const QString& text : texts)
+            choices.append({text});
     }
-    combo->setPlaceholderText(all);
-    combo->addItem(all);
-    for (const QString& text : texts)
-        combo->addItem(elidedText(text, shownChoiceLength));
-    combo->setCurrentIndex(selected ? static_cast<int>(texts.indexOf(*selected)) + 1 : 0);
+    combo->setChoices(choices);
+    combo->setCurrentIndex(!enabled ? -1 : selected ? static_cast<int>(texts.indexOf(*selected)) + 1 : 0);
 }
 
 std::optional<QString> chosenText(const QStringList& texts, int index)
@@ -66,10 +63,10 @@ CourseFilterBar::CourseFilterBar(QWidget* parent) : QWidget(parent)
 void CourseFilterBar::setColleges(const std::vector<College>& colleges)
 {
     const QSignalBlocker blocker(m_colleges);
-    m_colleges->clear();
-    m_colleges->addItem(CommonTexts::allColleges);
+    QList<FormCombo::Choice> choices{{CommonTexts::allColleges}};
     for (const College& college : colleges)
-        m_colleges->addItem(elidedText(college.name.text(), shownChoiceLength));
+        choices.append({college.name.text()});
+    m_colleges->setChoices(choices);
     m_colleges->setCurrentIndex(-1);
 }
 

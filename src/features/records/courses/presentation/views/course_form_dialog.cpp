@@ -8,7 +8,6 @@
 #include "app/widgets/form_combo.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/form_row.h"
-#include "core/elided_text.h"
 #include "features/records/courses/domain/course_csv_exporter.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
 
@@ -45,8 +44,10 @@ CourseFormDialog::CourseFormDialog(std::shared_ptr<CourseCubit> cubit, Inputs in
     submitButton()->setIcon(materialIcon(u"save", AppTheme::onPrimary, saveIconSize));
     submitButton()->setBusyText(u"جاري الحفظ..."_s);
     m_college->setObjectName(u"courseCollege"_s);
+    QList<FormCombo::Choice> colleges;
     for (const College& college : m_inputs.colleges)
-        m_college->addItem(elidedText(college.name.text(), shownChoiceLength));
+        colleges.append({college.name.text()});
+    m_college->setChoices(colleges);
     m_college->setCurrentIndex(static_cast<int>(collegeIndexOf(m_inputs).value_or(-1)));
     m_college->setEnabled(!isEditing());
     m_collegeRow = addRow(u"الكلية *"_s, m_college);

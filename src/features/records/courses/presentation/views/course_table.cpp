@@ -49,8 +49,7 @@ CourseTable::CourseTable(QWidget* parent) : QWidget(parent), m_count(new QLabel(
              .width = 2,
              .kind = CellKind::Actions,
              .exported = false,
-             .actions = {{editAction, u"edit"_s, CommonTexts::edit},
-                         {deleteAction, u"delete"_s, CommonTexts::remove, [](const Course&) { return u"danger"_s; }}}},
+             .actions = {RowActions::editButton<Course>(), RowActions::deleteButton<Course>()}},
         },
         this);
 

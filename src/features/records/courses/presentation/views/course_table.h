@@ -17,8 +17,6 @@ class QPushButton;
 class CourseTable : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString editAction = QStringLiteral("edit");
-    static inline const QString deleteAction = QStringLiteral("delete");
     static constexpr int codeColumn = 3;
     static constexpr int nameColumn = 4;
 

@@ -75,9 +75,9 @@ void CoursesPage::connectParts()
     connect(m_frame, &ListPageFrame::retryRequested, this, &CoursesPage::refresh);
     connect(m_frame, &ListPageFrame::actionTriggered, this, [this](int row, const QString& action) {
         const Course course = m_table->model()->row(row);
-        if (action == CourseTable::editAction)
+        if (action == RowActions::edit)
             openEditDialog(course);
-        else if (action == CourseTable::deleteAction)
+        else if (action == RowActions::remove)
             confirmDelete(course);
     });
     connect(m_filterBar, &CourseFilterBar::collegeChosen, this, &CoursesPage::selectCollege);

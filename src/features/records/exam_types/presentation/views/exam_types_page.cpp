@@ -33,11 +33,7 @@ std::vector<TableColumn<ExamType>> examTypeColumns()
          .width = 3,
          .kind = CellKind::Actions,
          .exported = false,
-         .actions = {{.name = u"edit"_s, .icon = u"edit"_s, .toolTip = CommonTexts::edit},
-                     {.name = u"delete"_s,
-                      .icon = u"delete"_s,
-                      .toolTip = CommonTexts::remove,
-                      .colorRole = [](const ExamType&) { return u"danger"_s; }}}},
+         .actions = {RowActions::editButton<ExamType>(), RowActions::deleteButton<ExamType>()}},
     };
 }
 
@@ -94,9 +90,9 @@ void ExamTypesPage::reactToState()
 void ExamTypesPage::onAction(int row, const QString& action)
 {
     const ExamType& examType = m_model->row(row);
-    if (action == u"edit")
+    if (action == RowActions::edit)
         openEditDialog(examType);
-    else if (action == u"delete")
+    else if (action == RowActions::remove)
         confirmDelete(examType);
 }
 

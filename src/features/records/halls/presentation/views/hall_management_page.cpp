@@ -73,17 +73,15 @@ std::vector<TableColumn<HallManagement>> hallColumns()
          .width = 3,
          .kind = CellKind::Actions,
          .exported = false,
-         .actions =
-             {{.name = u"edit"_s, .icon = u"edit"_s, .toolTip = CommonTexts::edit},
-              {.name = u"sections"_s,
-               .icon = u"grid_view"_s,
-               .colorRole = [](const HallManagement& hall) { return hall.hasSections() ? u"teal"_s : u"muted"_s; },
-               .rowToolTip = &sectionsButtonText},
-              {.name = u"delete"_s,
-               .icon = u"delete"_s,
-               .toolTip = CommonTexts::remove,
-               .colorRole =
-                   [](const HallManagement& hall) { return hall.activeExamsCount == 0 ? u"danger"_s : u"muted"_s; }}}},
+         .actions = {RowActions::editButton<HallManagement>(),
+                     {.name = u"sections"_s,
+                      .icon = u"grid_view"_s,
+                      .colorRole =
+                          [](const HallManagement& hall) { return hall.hasSections() ? u"teal"_s : u"muted"_s; },
+                      .rowToolTip = &sectionsButtonText},
+                     RowActions::deleteButton<HallManagement>([](const HallManagement& hall) {
+                         return hall.activeExamsCount == 0 ? u"danger"_s : u"muted"_s;
+                     })}},
     };
 }
 
@@ -234,11 +232,11 @@ void HallManagementPage::openPendingSections(const std::vector<HallManagement>& 
 void HallManagementPage::onAction(int row, const QString& action)
 {
     const HallManagement& hall = m_model->row(row);
-    if (action == u"edit")
+    if (action == RowActions::edit)
         openEditDialog(hall);
     else if (action == u"sections")
         openSections(hall);
-    else if (action == u"delete")
+    else if (action == RowActions::remove)
         confirmDelete(hall);
 }
 
