@@ -8,6 +8,7 @@
 #include "app/widgets/friendly_error_view.h"
 #include "app/widgets/screen_part_error.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/tab_stops.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 
 namespace {
@@ -156,6 +157,7 @@ void AppRouter::show(const Resolution& resolution, bool onTop)
         m_pushedLocation = resolution.location;
         m_view->addWidget(page);
         m_view->setCurrentWidget(page);
+        focusFirstControlIn(*page);
     } else {
         dropPushed();
         m_location = resolution.location;
@@ -212,6 +214,7 @@ void AppRouter::showOutside(QWidget* page)
     m_page = page;
     m_view->addWidget(page);
     m_view->setCurrentWidget(page);
+    focusFirstControlIn(*page);
 }
 
 void AppRouter::dropShell()

@@ -14,6 +14,7 @@
 #include "app/shell/reloadable_exam_page.h"
 #include "app/shell/shell_actions.h"
 #include "app/shell/side_menu.h"
+#include "app/widgets/tab_stops.h"
 #include "core/service_locator.h"
 #include "platform/process_exit.h"
 
@@ -61,6 +62,7 @@ void AppShell::setPage(QWidget* page, const QString& location)
     m_content->addWidget(page);
     m_content->setCurrentWidget(page);
     m_sideMenu->setCurrentLocation(location);
+    focusPage();
     // The shell holds the focus for the shortcuts: a screen reader names it after the page.
     const QString entry = m_sideMenu->currentEntryText();
     const auto* title = page->findChild<QLabel*>(QStringLiteral("pageTitle"));
@@ -112,11 +114,18 @@ void AppShell::resizeEvent(QResizeEvent* event)
     placeDrawer();
 }
 
-// The shortcuts work as soon as the shell shows, without a click.
 void AppShell::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    setFocus();
+    focusPage();
+}
+
+// A page opens with its first control focused; a page without one leaves the focus on the shell,
+// so that the shortcuts work without a click.
+void AppShell::focusPage()
+{
+    if (!m_page || !focusFirstControlIn(*m_page))
+        setFocus();
 }
 
 bool AppShell::eventFilter(QObject* watched, QEvent* event)

@@ -38,6 +38,7 @@ protected:
 private:
     void addShortcut(const QKeySequence& keys, const std::function<void()>& action);
     void placeDrawer();
+    void focusPage();
 
     AppContext& m_context;
     AppTopBar* m_topBar;

@@ -46,6 +46,9 @@ QToolButton* titleBlock(QWidget* parent)
     title->setIcon(QIcon(QStringLiteral(":/assets/images/logo.png")));
     title->setIconSize(QSize(32, 32));
     title->setText(QStringLiteral("Tovlira PC Edition"));
+    // A mouse's way to the overview, which the menu's first entry is for the keyboard: as a Tab stop
+    // it would drop a half-filled form with one key and no question.
+    title->setFocusPolicy(Qt::NoFocus);
     return title;
 }
 

@@ -73,7 +73,9 @@ void setUpWindow(QMainWindow& window)
     window.show();
     window.raise();
     window.activateWindow();
-    window.setFocus();
+    // The first page has given the focus to its first control already.
+    if (!window.focusWidget())
+        window.setFocus();
 }
 
 QWidget* initializeApp(const std::function<void()>& configure, const std::function<QWidget*()>& buildRoot)

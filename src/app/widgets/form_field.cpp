@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/theme/app_theme.h"
@@ -18,6 +20,17 @@ namespace {
 constexpr int loadingRingDiameter = 20;
 
 constexpr int labelGap = 4;
+
+constexpr int focusRingWidth = 2;
+
+// "كلمة المرور *" names what the field holds as "كلمة المرور".
+QString labelSubject(QString label)
+{
+    label = label.trimmed();
+    while (label.endsWith(u'*') || label.endsWith(u':'))
+        label = label.chopped(1).trimmed();
+    return label;
+}
 
 QLabel* fieldLabel(const QString& text, QWidget* parent)
 {
@@ -79,9 +92,11 @@ FormField::FormField(const Options& options, QWidget* parent)
         });
     }
     if (options.obscurable) {
+        m_toggleSubject = options.label.isEmpty() ? QStringLiteral("كلمة المرور") : labelSubject(options.label);
         m_toggle = m_edit->addAction(QIcon(), QLineEdit::TrailingPosition);
         connect(m_toggle, &QAction::triggered, this, [this] { setObscured(!isObscured()); });
         setObscured(true);
+        makeToggleATabStop();
     }
     if (!options.suffix.isEmpty())
         addSuffix(options.suffix);
@@ -168,4 +183,31 @@ void FormField::setObscured(bool obscured)
     m_edit->setEchoMode(obscured ? QLineEdit::Password : QLineEdit::Normal);
     const bool openEye = obscured == m_openEyeWhileHidden;
     m_toggle->setIcon(appIcon(openEye ? AppIcon::Visibility : AppIcon::VisibilityOff, AppTheme::grey));
+    m_toggle->setToolTip((obscured ? QStringLiteral("إظهار ") : QStringLiteral("إخفاء ")) + m_toggleSubject);
+}
+
+// The line edit makes its side buttons no Tab stops and draws them without the style; the eye,
+// which the mouse can use, is a Tab stop after the input and draws the theme's ring.
+void FormField::makeToggleATabStop()
+{
+    for (QToolButton* side : m_edit->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (side->defaultAction() != m_toggle)
+            continue;
+        side->setObjectName(QStringLiteral("visibilityToggle"));
+        side->setFocusPolicy(Qt::TabFocus);
+        side->installEventFilter(this);
+    }
+}
+
+// Drawn before the button paints its icon over it.
+bool FormField::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* side = qobject_cast<QToolButton*>(watched);
+    if (side && event->type() == QEvent::Paint && side->hasFocus()) {
+        QPainter painter(side);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(AppTheme::focus, focusRingWidth));
+        painter.drawRoundedRect(QRectF(side->rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -13,10 +13,9 @@ class QLineEdit;
 class QTimer;
 
 // An outlined text field with an optional label above it, an icon in front, an optional button
-// that shows or hides the text, and under it a help line, the error line and a length counter.
-// Typing clears a shown error; Enter emits submitted().
-// A form adds it through FormDialogFrame::addField(), or puts one in its own card, and sets its
-// error.
+// that shows or hides the text (a Tab stop after the input, named after the label), and under it a help line, the error
+// line and a length counter. Typing clears a shown error; Enter emits submitted(). A form adds it through
+// FormDialogFrame::addField(), or puts one in its own card, and sets its error.
 class FormField : public QWidget {
     Q_OBJECT
 public:
@@ -60,13 +59,19 @@ public:
 signals:
     void submitted();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void setObscured(bool obscured);
+    void makeToggleATabStop();
     void addSuffix(const QString& text);
 
     QLineEdit* m_edit;
     FieldSupportLine* m_support;
     QAction* m_toggle = nullptr;
+    // What the toggle shows or hides, for its name: the field's label.
+    QString m_toggleSubject;
     QAction* m_leadingIcon = nullptr;
     QIcon m_icon;
     QTimer* m_loadingTimer = nullptr;

@@ -266,9 +266,9 @@ TEST_F(AppShellTest, escapeOrAShortcutClosesTheOpenDrawer)
     EXPECT_EQ(router().currentLocation(), u"/schedule-exam"_s);
 }
 
-// From the keyboard: Tab starts at the drawer's button, never on the shell itself, which nothing
-// would show; the drawer opened by Return takes the focus on the shown page's entry, and Escape
-// gives it back to the button.
+// From the keyboard: a page opens on its first control, the product name is no Tab stop and
+// Tab never rests on the shell itself, which nothing would show; the drawer opened by Return
+// takes the focus on the shown page's entry, and Escape gives it back to the button.
 TEST_F(AppShellTest, theDrawerOpenedByTheKeyboardTakesTheFocusAndGivesItBack)
 {
     openWindow();
@@ -276,9 +276,13 @@ TEST_F(AppShellTest, theDrawerOpenedByTheKeyboardTakesTheFocusAndGivesItBack)
     router().go(u"/profile"_s);
     flushDeletions();
     auto* opener = shell().findChild<QToolButton*>(u"sideMenuOpener"_s);
-    ASSERT_TRUE(shell().hasFocus());
-    QTest::keyClick(&shell(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), opener);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(shell().page()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    while (QApplication::focusWidget() != opener &&
+           shell().findChild<AppTopBar*>()->isAncestorOf(QApplication::focusWidget()))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), opener) << "Shift+Tab from the page reaches the drawer's button";
 
     QTest::keyClick(opener, Qt::Key_Return);
     ASSERT_TRUE(isSideMenuOpen(&shell()));
@@ -291,6 +295,42 @@ TEST_F(AppShellTest, theDrawerOpenedByTheKeyboardTakesTheFocusAndGivesItBack)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), &shell()) << "after " << step + 1 << " Tabs";
     }
+}
+
+// Each page opens with its first control focused, the sign-in page too, so the first key acts on
+// the page; Tab from the drawer's button goes past the product name, which is no Tab stop.
+TEST_F(AppShellTest, aPageOpensWithItsFirstControlFocused)
+{
+    KeyboardAccess::install(*qApp);
+    openWindow();
+    flushDeletions();
+    const auto focusedName = [] {
+        QWidget* focused = QApplication::focusWidget();
+        while (focused && focused->objectName().isEmpty())
+            focused = focused->parentWidget();
+        return (focused ? focused->objectName() : u"(none)"_s).toStdString();
+    };
+    EXPECT_EQ(focusedName(), "quickLoginButton") << "the sign-in page";
+    signIn(u"admin2@depot"_s, password);
+    struct Case {
+        QString location;
+        std::string focused;
+    };
+    const Case cases[] = {
+        {u"/overview"_s, "todayChip"},
+        {u"/profile"_s, "changePasswordButton"},
+        {u"/admin/users"_s, "backButton"},
+        {u"/settings"_s, "brandingTile"},
+    };
+    for (const Case& c : cases) {
+        router().go(c.location);
+        flushDeletions();
+        EXPECT_EQ(focusedName(), c.focused) << c.location.toStdString();
+    }
+    auto* opener = shell().findChild<QToolButton*>(u"sideMenuOpener"_s);
+    opener->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(opener, Qt::Key_Tab);
+    EXPECT_NE(focusedName(), "topBarTitle");
 }
 
 // While the drawer is open no key reaches the page under the scrim: each way through its entries
