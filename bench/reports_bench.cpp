@@ -34,6 +34,7 @@
 #include "features/reports/presentation/views/daily_hall_occupancy_report_page.h"
 #include "features/reports/presentation/views/e_exam_statistics_report_page.h"
 #include "features/reports/presentation/views/hall_usage_analytics_report_page.h"
+#include "features/reports/presentation/views/report_page_frame.h"
 #include "features/reports/presentation/views/student_movement_report_page.h"
 #include "features/reports/reports_module.h"
 #include "interleaved.h"
@@ -213,6 +214,8 @@ void pageBesideReport(benchmark::State& state, const std::string& name, QWidget&
 {
     page.resize(1280, 800);
     page.show();
+    // As after the user's first search: a page that waits for one shows its results from then on.
+    page.findChild<ReportPageFrame*>()->markSearched();
     const auto painted = [&] { runToSettledWindow(page, pageLoad, QString::fromStdString(name)); };
     const TracedFloor floor(programConnection(), Fixture::instance().bare, painted);
     interleaved(state,
