@@ -1,5 +1,8 @@
 #include "core/bidi_text.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -23,14 +26,77 @@ namespace {
 const QRegularExpression nonArabicStretch(QStringLiteral("[^\\p{Arabic}\\s](?:[^\\p{Arabic}]*[^\\p{Arabic}\\s])?"));
 const QRegularExpression latinLetter(QStringLiteral("[A-Za-z]"));
 
+// The signs that open and close a quotation or an aside; a quotation mark does both.
+struct SignPair {
+    char16_t opening;
+    char16_t closing;
+};
+constexpr SignPair signPairs[] = {{u'"', u'"'}, {u'\'', u'\''},         {u'(', u')'},           {u'[', u']'},
+                                  {u'{', u'}'}, {u'\u201C', u'\u201D'}, {u'\u2018', u'\u2019'}, {u'\u00AB', u'\u00BB'}};
+// The signs that end a sentence or a caption after a name: they belong to the line around it.
+constexpr char16_t endingSigns[] = {u'.', u':', u'\u061F'};
+
+// Whether the sign at the edge of the stretch pairs with none inside it: a quotation or an aside
+// opened or closed in the Arabic around the name, whose sign stays with the Arabic.
+bool pairsOutside(QStringView stretch, QChar sign, bool atEnd)
+{
+    for (const SignPair& pair : signPairs) {
+        if ((atEnd ? pair.closing : pair.opening) != sign)
+            continue;
+        if (pair.opening == pair.closing)
+            return stretch.count(sign) % 2 == 1;
+        const qsizetype opened = stretch.count(QChar(pair.opening));
+        const qsizetype closed = stretch.count(QChar(pair.closing));
+        return atEnd ? closed > opened : opened > closed;
+    }
+    return false;
+}
+
+bool endsSentence(QChar sign)
+{
+    return std::find(std::begin(endingSigns), std::end(endingSigns), sign.unicode()) != std::end(endingSigns);
+}
+
+// A stretch that starts with the sign ending the Arabic before it ("المادة: C++"), not with a
+// name that begins with one (".NET").
+bool endsSentenceBefore(QStringView stretch)
+{
+    return stretch.size() > 1 && endsSentence(stretch[0]) && stretch[1].isSpace();
+}
+
+// The stretch without the signs at its edges that belong to the line around it: "C++\"" in
+// «المقرر "البرمجة بلغة C++"» is the name C++ and the quotation's closing mark.
+TextSpan withoutOutsideSigns(QStringView line, TextSpan span)
+{
+    qsizetype start = span.start;
+    qsizetype end = span.start + span.length;
+    for (;;) {
+        while (start < end && line[end - 1].isSpace())
+            --end;
+        while (start < end && line[start].isSpace())
+            ++start;
+        if (start == end)
+            break;
+        const QStringView stretch = line.sliced(start, end - start);
+        if (endsSentence(line[end - 1]) || pairsOutside(stretch, line[end - 1], true))
+            --end;
+        else if (pairsOutside(stretch, line[start], false) || endsSentenceBefore(stretch))
+            ++start;
+        else
+            break;
+    }
+    return {start, end - start};
+}
+
 } // namespace
 
 QList<TextSpan> latinNameSpans(const QString& line)
 {
     QList<TextSpan> spans;
     for (const QRegularExpressionMatch& match : nonArabicStretch.globalMatch(line)) {
-        if (match.captured().contains(latinLetter))
-            spans.append({match.capturedStart(), match.capturedLength()});
+        const TextSpan span = withoutOutsideSigns(line, {match.capturedStart(), match.capturedLength()});
+        if (line.sliced(span.start, span.length).contains(latinLetter))
+            spans.append(span);
     }
     return spans;
 }

@@ -37,3 +37,18 @@ inline bool drawnRightToLeft(const QString& text, const QString& part, Qt::Layou
     const qsizetype start = text.indexOf(part);
     return start >= 0 && drawnMiddle(text, start, direction) > drawnMiddle(text, start + part.size() - 1, direction);
 }
+
+// Whether `part` stands between the quotation marks around it as a reader of a right-to-left line
+// sees them: the opening mark on its right, the closing one on its left.
+inline bool drawnBetweenQuotes(const QString& text, const QString& part, Qt::LayoutDirection direction)
+{
+    const qsizetype start = text.indexOf(part);
+    const qsizetype opening = start > 0 ? text.lastIndexOf(u'"', start - 1) : -1;
+    const qsizetype closing = start >= 0 ? text.indexOf(u'"', start + part.size()) : -1;
+    if (opening < 0 || closing < 0)
+        return false;
+    const qreal first = drawnMiddle(text, start, direction);
+    const qreal last = drawnMiddle(text, start + part.size() - 1, direction);
+    return drawnMiddle(text, opening, direction) > qMax(first, last) &&
+           drawnMiddle(text, closing, direction) < qMin(first, last);
+}

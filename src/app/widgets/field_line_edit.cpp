@@ -29,14 +29,25 @@ QString FieldLineEdit::shownText() const
 }
 
 // While it is edited the field shows what is typed as typed, its cursor and selection with it.
-bool FieldLineEdit::drawsItsOwnText() const
+// Otherwise it draws a text that needs marks to keep its order, and one too long for it, whose
+// start it shows: the base would show the end, where its cursor was left.
+QString FieldLineEdit::drawnText() const
 {
-    return !hasFocus() && echoMode() == QLineEdit::Normal && shownText() != text();
+    if (hasFocus() || echoMode() != QLineEdit::Normal)
+        return {};
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const int room = textArea(panel).width();
+    const QString shown = shownText();
+    if (shown == text() && fontMetrics().horizontalAdvance(shown) <= room)
+        return {};
+    return fontMetrics().elidedText(shown, Qt::ElideRight, room);
 }
 
 void FieldLineEdit::paintEvent(QPaintEvent* event)
 {
-    if (!drawsItsOwnText()) {
+    const QString drawn = drawnText();
+    if (drawn.isEmpty()) {
         QLineEdit::paintEvent(event);
         return;
     }
@@ -44,10 +55,9 @@ void FieldLineEdit::paintEvent(QPaintEvent* event)
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    const QRect area = textArea(panel);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    painter.drawText(area, int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine,
-                     fontMetrics().elidedText(shownText(), Qt::ElideRight, area.width()));
+    painter.drawText(textArea(panel), int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine,
+                     drawn);
 }
 
 // The contents less the margins and the side buttons (a drop-down arrow, a clear button).

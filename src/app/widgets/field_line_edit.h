@@ -9,7 +9,8 @@ class QStyleOptionFrame;
 // a narrow window; its layout still widens it to its column.
 //
 // Not being edited, it shows its text in its reading order, as the rest of the window does: an
-// Arabic text keeps the signs of its Latin names ("البرمجة بلغة C++", not "++C").
+// Arabic text keeps the signs of its Latin names ("البرمجة بلغة C++", not "++C"); a text too long
+// for it shows its start, elided at its end.
 class FieldLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -17,13 +18,15 @@ public:
 
     [[nodiscard]] QSize minimumSizeHint() const override;
 
-    // The text as the field draws it while it is not edited.
+    // The text in its reading order, as the field shows it while it is not edited.
     [[nodiscard]] QString shownText() const;
+    // What the field draws itself while it is not edited: the shown text from its start, elided
+    // at its end where it is too long for the field; none when the field draws as a line edit.
+    [[nodiscard]] QString drawnText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    [[nodiscard]] bool drawsItsOwnText() const;
     [[nodiscard]] QRect textArea(const QStyleOptionFrame& panel) const;
 };

@@ -301,7 +301,6 @@ TEST_F(AppShellTest, theDrawerOpenedByTheKeyboardTakesTheFocusAndGivesItBack)
 // the page; Tab from the drawer's button goes past the product name, which is no Tab stop.
 TEST_F(AppShellTest, aPageOpensWithItsFirstControlFocused)
 {
-    KeyboardAccess::install(*qApp);
     openWindow();
     flushDeletions();
     const auto focusedName = [] {

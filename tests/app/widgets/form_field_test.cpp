@@ -9,7 +9,6 @@
 
 #include "app/theme/app_theme.h"
 #include "app/widgets/form_field.h"
-#include "app/widgets/keyboard_access.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,7 +68,6 @@ bool drawsColour(QWidget* widget, const QColor& colour)
 // shows the text on Space and Return, and draws the theme's ring while it has the focus.
 TEST(FormFieldToggleTest, theEyeIsATabStopAfterTheInputNamedAfterItsField)
 {
-    KeyboardAccess::install(*qApp);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* password = new FormField({.label = u"كلمة المرور الجديدة *"_s, .obscurable = true}, &window);

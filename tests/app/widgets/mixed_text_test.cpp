@@ -27,11 +27,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A text and how a reader must see a piece of it: left to right as written, or (a seat range)
-// right to left, its first seat on the right.
+// right to left, its first seat on the right; a quoted piece between its quotation marks.
 struct MixedText {
     QString text;
     QString piece;
     bool rightToLeft = false;
+    bool quoted = false;
 };
 
 // The names, places and units that mix Arabic with Latin letters, digits and signs.
@@ -44,11 +45,15 @@ const MixedText mixedTexts[] = {
     {u"تاريخ الامتحان 2026/12/17"_s, u"2026/12/17"_s},
     {u"يبدأ 08:30 ص"_s, u"08:30"_s},
     {u"قاعة 1: 21 - 40"_s, u"21 - 40"_s, true},
+    {u"تمت إضافة المقرر \"البرمجة بلغة C++\" بنجاح"_s, u"C++"_s, false, true},
+    {u"هل أنت متأكد من حذف امتحان \"مقدمة في C#\"؟"_s, u"C#"_s, false, true},
 };
 
 // Whether the piece of the text reads as it must, drawn as stored in a paragraph of the direction.
 bool readsInOrder(const MixedText& mixed, const QString& drawn, Qt::LayoutDirection direction)
 {
+    if (mixed.quoted && !drawnBetweenQuotes(drawn, mixed.piece, direction))
+        return false;
     return mixed.rightToLeft ? drawnRightToLeft(drawn, mixed.piece, direction)
                              : drawnInWrittenOrder(drawn, mixed.piece, direction);
 }
@@ -179,3 +184,33 @@ TEST_F(MixedTextTest, aTextThatNeedsNoMarkIsShownAsItIs)
 }
 
 } // namespace
+
+// Not edited, a field too narrow for its text shows how the text starts, cut at its end, whatever
+// its script: the base would show the end, where its cursor was left.
+TEST_F(MixedTextTest, anUnfocusedFieldShowsTheStartOfALongTextElidedAtItsEnd)
+{
+    auto* before = added(new QLineEdit(&window));
+    auto* edit = added(new FieldLineEdit(&window));
+    edit->setFixedWidth(160);
+    const QString texts[] = {
+        u"كلية الحاسبات والمعلومات والهندسة الكهربائية وتقنية المعلومات والشبكات الذكية"_s,
+        u"Faculty of Computer Science, Electrical Engineering and Smart Networks"_s,
+        u"كلية الحاسبات ومقدمة في C++ وتقنية المعلومات والشبكات الذكية"_s,
+    };
+    QApplication::setActiveWindow(&window);
+    for (const QString& text : texts) {
+        edit->setText(text);
+        before->setFocus();
+        // Qt keeps a cut Arabic letter joined to the ellipsis with a zero-width joiner.
+        const QString drawn = withoutIsolates(edit->drawnText()).remove(QChar(0x200D));
+        ASSERT_TRUE(drawn.endsWith(u'…')) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(drawn.chopped(1))) << text.toStdString() << " drawn as " << drawn.toStdString();
+        EXPECT_GT(drawn.size(), 5) << text.toStdString();
+
+        edit->setFocus();
+        EXPECT_EQ(edit->drawnText(), QString()) << "edited, it shows its cursor where the typing is";
+    }
+    edit->setText(u"كلية الطب"_s);
+    before->setFocus();
+    EXPECT_EQ(edit->drawnText(), QString()) << "a short Arabic text is drawn as a line edit draws it";
+}
