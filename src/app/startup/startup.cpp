@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/app_view.h"
 #include "app/startup/command_line.h"
@@ -13,6 +14,8 @@
 #include "app/startup/database_claim.h"
 #include "app/startup/startup_error_app.h"
 #include "app/startup/window_fitter.h"
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
 #include "app/widgets/after_first_paint.h"
 #include "app/widgets/program_behaviour.h"
 #include "core/app_config.h"
@@ -48,6 +51,8 @@ int abortStartup(const QString& text)
     return 1;
 }
 
+constexpr int updateNoticeIconSize = 48;
+
 // An update whose installer failed or did not start left a word for the program it started again.
 void tellOfAFailedUpdate(QMainWindow& window)
 {
@@ -55,7 +60,11 @@ void tellOfAFailedUpdate(QMainWindow& window)
     if (!notice)
         return;
     afterFirstPaint(&window, [&window, text = *notice] {
-        QMessageBox(QMessageBox::Warning, u"تحديث البرنامج"_s, text, QMessageBox::Ok, &window).exec();
+        // In the program's look: the theme's icon, not the platform's.
+        QMessageBox box(QMessageBox::NoIcon, u"تحديث البرنامج"_s, text, QMessageBox::Ok, &window);
+        box.setIconPixmap(appIconPixmap(AppIcon::Warning, AppTheme::warning, updateNoticeIconSize));
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
+        box.exec();
     });
 }
 

@@ -253,11 +253,13 @@ TEST_F(ProgramStartTest, aStartAfterAFailedInstallerSaysSoAndClearsTheUpdatesFol
     outcome.close();
     QString notice;
     const QWidget* noticeParent = nullptr;
+    QImage noticeIcon;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             notice = box->text();
             noticeParent = box->parentWidget();
+            noticeIcon = box->iconPixmap().toImage();
             box->accept();
         }
     });
@@ -268,6 +270,7 @@ TEST_F(ProgramStartTest, aStartAfterAFailedInstallerSaysSoAndClearsTheUpdatesFol
     ASSERT_TRUE(waitUntil([&] { return !notice.isEmpty(); }));
     EXPECT_EQ(notice, UpdateLeftovers::noticeFor({.kind = InstallerOutcome::Kind::Failed, .exitCode = 1603}));
     EXPECT_EQ(noticeParent, window.get());
+    EXPECT_EQ(noticeIcon, appIconPixmap(AppIcon::Warning, AppTheme::warning, 48).toImage()) << "the theme's icon";
     EXPECT_FALSE(QFileInfo::exists(update));
 }
 
