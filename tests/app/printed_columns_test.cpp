@@ -34,8 +34,9 @@ QList<Exam> seededSchedule()
         exam.subjectName = RequiredText(u"رياضيات"_s);
         exam.studentCount = StudentCount(120);
         exam.examDate = ExamDate(QDate(2026, 12, 21).addDays(index / 4));
-        exam.startTime = ExamTime(9, 0);
-        exam.endTime = ExamTime(11, 0);
+        // The widest time range holds two hours of two digits.
+        exam.startTime = index % 2 ? ExamTime(10, 30) : ExamTime(9, 0);
+        exam.endTime = index % 2 ? ExamTime(12, 30) : ExamTime(11, 0);
         exam.collegeId = u"c1"_s;
         exam.collegeName = u"كلية الهندسة"_s;
         exam.facultyYear = RequiredText(levels[index % levels.size()]);
@@ -47,9 +48,13 @@ QList<Exam> seededSchedule()
     return exams;
 }
 
+// The cell's text; a unit's spaces do not break, so it is measured as one word.
 QString plainCell(QString html)
 {
     static const QRegularExpression tags(u"<[^>]*>"_s);
+    static const QRegularExpression unit(u"<span class=\"unit\">([^<]*)</span>"_s);
+    for (QRegularExpressionMatch found = unit.match(html); found.hasMatch(); found = unit.match(html))
+        html.replace(found.capturedStart(), found.capturedLength(), found.captured(1).replace(u' ', QChar::Nbsp));
     return html.replace(u"<br>"_s, u" "_s).remove(tags).replace(u"&amp;"_s, u"&"_s);
 }
 
@@ -87,15 +92,14 @@ std::vector<double> columnShares(const QString& html)
 constexpr double printedPixels = 10.0 * 96.0 / 72.0;
 constexpr int measuredPixels = 13;
 
-// The fonts a browser prints the page in, bold: the program's own and the system's Arabic sans.
+// The font a browser prints the page in when the web font cannot load, bold: the program's own,
+// which the page carries.
 std::vector<QFont> printedFonts()
 {
     (void)AppTheme::font(AppTheme::TextStyle::BodyMedium); // loads the program's own
     std::vector<QFont> fonts;
-    for (const QString& family : {u"Cairo"_s, u"DejaVu Sans"_s}) {
-        if (!QFontDatabase::families().contains(family))
-            continue;
-        QFont font(family);
+    if (QFontDatabase::families().contains(u"Cairo"_s)) {
+        QFont font(u"Cairo"_s);
         font.setPixelSize(measuredPixels);
         font.setBold(true);
         fonts.push_back(font);

@@ -20,6 +20,14 @@ inline const QString longSubjectName = QStringLiteral(
     "مقدمة في تحليل وتصميم الخوارزميات المتقدمة وتطبيقاتها في نظم المعلومات الجغرافية والاستشعار عن بعد");
 inline const QString longCollegeName = QStringLiteral("كلية الهندسة والتكنولوجيا وعلوم الحاسب والذكاء الاصطناعي");
 
+// Branding names and a typed period name that mix Latin names into Arabic lines, as a centre types
+// them.
+inline const QString mixedInstitutionName = QStringLiteral("جامعة الملك عبدالعزيز (KAU)");
+inline const QString mixedDepartmentName = QStringLiteral("مركز الاختبارات الإلكترونية – مختبر C++");
+inline const QString mixedPeriodName = QStringLiteral("امتحانات مقرر C# (الفصل الأول)");
+// "C++" isolated from the Arabic around it and kept whole, as a printed page holds it.
+inline const QString printedCpp = QStringLiteral("<bdi><span class=\"unit\">C++</span></bdi>");
+
 // `count` exams over consecutive days, four slots a day; every third one sits partly in the hall of
 // the 100-character name and every fifth studies the long subject.
 [[nodiscard]] inline QList<Exam> busyExamSchedule(int count = 200)

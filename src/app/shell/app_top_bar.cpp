@@ -30,6 +30,7 @@ QToolButton* menuOpenerBlock(QWidget* parent)
     opener->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     opener->setIcon(appIcon(AppIcon::Menu, AppTheme::primary));
     opener->setText(QStringLiteral("اضغط لفتح\nالقائمة"));
+    opener->setAccessibleName(QStringLiteral("اضغط لفتح القائمة"));
     // At the sheet's 9 pixels the space is under two pixels wide; Windows gives the bold letters
     // beside it narrower advances than their ink, which then closes the gap ("اضغطلفتح").
     QFont font = opener->font();
@@ -46,6 +47,8 @@ QToolButton* titleBlock(QWidget* parent)
     title->setIcon(QIcon(QStringLiteral(":/assets/images/logo.png")));
     title->setIconSize(QSize(32, 32));
     title->setText(QStringLiteral("Tovlira PC Edition"));
+    title->setToolTip(QStringLiteral("الانتقال إلى نظرة عامة"));
+    title->setAccessibleName(QStringLiteral("Tovlira PC Edition، الانتقال إلى نظرة عامة"));
     // A mouse's way to the overview, which the menu's first entry is for the keyboard: as a Tab stop
     // it would drop a half-filled form with one key and no question.
     title->setFocusPolicy(Qt::NoFocus);

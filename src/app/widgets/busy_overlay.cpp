@@ -2,13 +2,15 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
 #include "app/widgets/progress_ring.h"
 
 using namespace Qt::StringLiterals;
 
-BusyOverlay::BusyOverlay(QWidget* parent) : QFrame(parent), m_message(new QLabel(this))
+BusyOverlay::BusyOverlay(QWidget* parent)
+    : QFrame(parent), m_message(new QLabel(this)), m_progress(new QProgressBar(this))
 {
     setObjectName(u"busyOverlay"_s);
     setProperty("surfaceRole", u"overlay"_s);
@@ -23,22 +25,30 @@ BusyOverlay::BusyOverlay(QWidget* parent) : QFrame(parent), m_message(new QLabel
     cardLayout->setSpacing(16);
     cardLayout->addWidget(new ProgressRing(40, card), 0, Qt::AlignHCenter);
     cardLayout->addWidget(m_message);
+    m_progress->setObjectName(u"busyProgress"_s);
+    m_progress->setRange(0, 100);
+    m_progress->setMinimumWidth(280);
+    m_progress->hide();
+    cardLayout->addWidget(m_progress);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(card, 0, Qt::AlignCenter);
     parent->installEventFilter(this);
     hide();
 }
 
-void BusyOverlay::setMessage(const QString& message)
+void BusyOverlay::setMessage(const QString& message, std::optional<int> percent)
 {
     m_message->setText(message);
+    m_progress->setVisible(percent.has_value());
+    m_progress->setValue(percent.value_or(0));
     if (message.isEmpty()) {
         giveFocusBack();
         hide();
         return;
     }
-    if (isHidden())
-        m_focusBefore = window()->focusWidget();
+    if (!isHidden())
+        return;
+    m_focusBefore = window()->focusWidget();
     setGeometry(parentWidget()->rect());
     raise();
     show();

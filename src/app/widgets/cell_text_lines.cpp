@@ -8,9 +8,12 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
+#include "core/bidi_text.h"
+
 namespace {
 
 const QString ellipsis = QStringLiteral("…");
+constexpr QChar rightToLeftMark(0x200F);
 
 // A shaped letter joined to the ellipsis can come out a little wider than the two measured apart.
 constexpr int elisionSlack = 2;
@@ -105,15 +108,21 @@ QString elided(const QFontMetricsF& metrics, const QString& text, int width, Qt:
     return result;
 }
 
-// An unbroken line at most `width` wide: its part before the last separator is elided, the rest
-// stays whole. A line without the separator stays whole.
+// Where a name-and-unit line parts: at its last separator; -1 for a line that has none.
+qsizetype nameEnd(const QString& line, const QString& separator)
+{
+    return separator.isEmpty() ? -1 : line.lastIndexOf(separator);
+}
+
+// An unbroken line at most `width` wide: its name before the last separator loses its start, the
+// rest stays whole. A line without the separator stays whole.
 QString fittedLine(const QString& line, const QFontMetricsF& metrics, int width, const QString& separator)
 {
-    const qsizetype split = separator.isEmpty() ? -1 : line.lastIndexOf(separator);
+    const qsizetype split = nameEnd(line, separator);
     if (split < 0 || widthOf(metrics, line) <= width)
         return line;
     const QString kept = line.mid(split);
-    return elided(metrics, line.left(split), width - widthOf(metrics, kept)) + kept;
+    return elided(metrics, line.left(split), width - widthOf(metrics, kept), Qt::ElideLeft) + kept;
 }
 
 // Words wrapped onto at most `maxLines` lines, never inside a word; the last line takes the
@@ -188,12 +197,12 @@ int leastTextWidth(const QString& text, const QFont& font, const CellLines& rule
         return widest;
     }
     for (const QString& line : text.split(u'\n')) {
-        const qsizetype split = rule.elidedBefore.isEmpty() ? -1 : line.lastIndexOf(rule.elidedBefore);
+        const qsizetype split = nameEnd(line, rule.elidedBefore);
         int least = widthOf(font, line);
         if (split >= 0) {
-            // The elided part keeps at least its first word.
-            const QString firstWord = line.left(split).section(u' ', 0, 0);
-            least = qMin(least, widthOf(font, firstWord + ellipsis + line.mid(split)) + 2 * elisionSlack);
+            // The shortened name keeps at least its last word.
+            const QString lastWord = line.left(split).section(u' ', -1);
+            least = qMin(least, widthOf(font, ellipsis + lastWord + line.mid(split)) + 2 * elisionSlack);
         }
         widest = qMax(widest, least);
     }
@@ -203,4 +212,23 @@ int leastTextWidth(const QString& text, const QFont& font, const CellLines& rule
 Qt::LayoutDirection ownDirection(const QString& line)
 {
     return line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+ShownLine shownLine(const QString& line, const CellLines& rule)
+{
+    const qsizetype split = nameEnd(line, rule.elidedBefore);
+    if (split >= 0)
+        return {linesIsolated(line.left(split)) + line.mid(split), Qt::RightToLeft};
+    const Qt::LayoutDirection direction = ownDirection(line);
+    return {direction == Qt::RightToLeft ? latinNamesIsolated(line) : line, direction};
+}
+
+QString shownToolTip(const QString& text, const CellLines& rule)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        const ShownLine shown = shownLine(line, rule);
+        line = shown.direction == Qt::RightToLeft ? rightToLeftMark + shown.text : shown.text;
+    }
+    return lines.join(u'\n');
 }

@@ -24,3 +24,17 @@ struct CellTextLines {
 // The direction a line reads in on its own, from its first strong letter: "Programming in C++"
 // and "2026-12-17" left to right within a right-to-left table, "9 ص - 11 ص" right to left.
 [[nodiscard]] Qt::LayoutDirection ownDirection(const QString& line);
+
+// A cell's line as it is drawn: its text with the marks that keep its parts in order, and the
+// direction it reads in. A name and what it names (the rule's `elidedBefore`) reads right to left
+// with the name isolated; any other line in its own direction, a Latin name inside an Arabic line
+// isolated ("مقدمة في C++" never reads "++C").
+struct ShownLine {
+    QString text;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+};
+[[nodiscard]] ShownLine shownLine(const QString& line, const CellLines& rule);
+
+// A cell's text as its tooltip shows it: each line reads as the cell draws it, a right-to-left
+// line led by a right-to-left mark, which a tooltip takes its line's direction from.
+[[nodiscard]] QString shownToolTip(const QString& text, const CellLines& rule);

@@ -1,6 +1,7 @@
 #include "app/widgets/choice_field.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QCompleter>
 #include <QEvent>
@@ -35,6 +36,22 @@ protected:
             option->state |= QStyle::State_HasFocus;
     }
 };
+
+// The list shows while the focus stays in the field, so Qt tells a screen reader nothing of the
+// choice the arrows reach: it is told as the list's focused item.
+void announceChoice(QAbstractItemView* list, const QModelIndex& current)
+{
+    if (!QAccessible::isActive() || !current.isValid())
+        return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);
+    QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
+    QAccessibleInterface* item = table ? table->cellAt(current.row(), current.column()) : nullptr;
+    if (!item)
+        return;
+    QAccessibleEvent event(list, QAccessible::Focus);
+    event.setChild(view->indexOfChild(item));
+    QAccessible::updateAccessibility(&event);
+}
 
 // The choices as the list shows them: a long stored text is cut to shownChoiceLength characters,
 // so the list measures no more than that; matching and choosing take the whole text.
@@ -132,6 +149,8 @@ void ChoiceField::prepareList()
     popup->setLayoutDirection(Qt::RightToLeft);
     popup->setItemDelegate(new ChoiceDelegate(popup));
     popup->installEventFilter(this);
+    connect(popup->selectionModel(), &QItemSelectionModel::currentChanged, popup,
+            [popup](const QModelIndex& current) { announceChoice(popup, current); });
 }
 
 void ChoiceField::openList()

@@ -11,7 +11,6 @@
 #include "app/theme/app_theme.h"
 #include "app/widgets/cell_text_lines.h"
 #include "app/widgets/row_table_model_base.h"
-#include "core/bidi_text.h"
 
 namespace {
 
@@ -136,13 +135,12 @@ void RowTableDelegate::paintText(QPainter* painter, const QStyleOptionViewItem& 
     const Qt::Alignment horizontal = (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignAbsolute;
     painter->setFont(font);
     painter->setPen(color);
+    const CellLines rule = lineRuleOf(index);
     for (const QString& line : lines) {
-        const Qt::LayoutDirection direction = ownDirection(line);
-        painter->setLayoutDirection(direction);
-        // In an Arabic line a Latin name keeps its signs: "مقدمة في C++" never reads "++C".
+        const ShownLine shown = shownLine(line, rule);
+        painter->setLayoutDirection(shown.direction);
         painter->drawText(QRect(textArea.left(), top, textArea.width(), textMetrics.height()),
-                          static_cast<int>(horizontal | Qt::AlignTop),
-                          direction == Qt::RightToLeft ? latinNamesIsolated(line) : line);
+                          static_cast<int>(horizontal | Qt::AlignTop), shown.text);
         top += textMetrics.lineSpacing();
     }
     if (detail.isEmpty())
@@ -357,7 +355,8 @@ bool RowTableDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, con
     if (kindOf(index) == CellKind::Text && !index.data(Qt::ToolTipRole).isValid()) {
         if (!isCut(option, index))
             return QStyledItemDelegate::helpEvent(event, view, option, index);
-        QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view);
+        QToolTip::showText(event->globalPos(), shownToolTip(index.data(Qt::DisplayRole).toString(), lineRuleOf(index)),
+                           view);
         return true;
     }
     if (kindOf(index) != CellKind::Actions)

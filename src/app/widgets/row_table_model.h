@@ -83,8 +83,10 @@ public:
         case ActionsRole:
             return QVariant::fromValue(actionsOf(column, row));
         case Qt::AccessibleTextRole:
-            // The buttons the delegate draws, read by their names.
-            return column.kind == CellKind::Actions ? QVariant(actionNames(actionsOf(column, row))) : QVariant();
+            // The buttons the delegate draws, read by their names; a text of many lines as one.
+            if (column.kind == CellKind::Actions)
+                return actionNames(actionsOf(column, row));
+            return column.position ? QVariant() : spokenLines(textOf(column, row));
         case SourceRowRole:
             return index.row();
         case WeightRole:

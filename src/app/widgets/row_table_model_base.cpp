@@ -90,3 +90,10 @@ QString RowTableModelBase::actionNames(const QList<CellAction>& actions)
         names << action.toolTip;
     return names.join(QStringLiteral("، "));
 }
+
+QVariant RowTableModelBase::spokenLines(const QString& text)
+{
+    if (!text.contains(u'\n'))
+        return {};
+    return text.split(u'\n', Qt::SkipEmptyParts).join(QStringLiteral("، "));
+}

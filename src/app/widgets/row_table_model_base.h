@@ -60,6 +60,9 @@ public:
     [[nodiscard]] QList<QStringList> csvRows(const ExportOptions& options = {}) const;
     // What a screen reader reads for an actions cell: its buttons' names, in their order.
     [[nodiscard]] static QString actionNames(const QList<CellAction>& actions);
+    // A cell's lines read as one name, a pause between them ("قاعة 3: 1 - 26، قاعة 4: 1 - 9"); none
+    // for a text of one line, which is read as it is shown.
+    [[nodiscard]] static QVariant spokenLines(const QString& text);
     // CSV rows as the clipboard's tab-separated text (tabSeparatedText).
     [[nodiscard]] static QString clipboardText(const QList<QStringList>& rows);
 

@@ -16,10 +16,12 @@ enum class CellKind { Text, Chip, Progress, Actions };
 
 // How a text cell takes its lines. A text wraps between words onto at most `maxLines` lines, the
 // last one elided; an unbroken text keeps each of its lines ('\n') whole on one line (a date, a
-// time, a seat range), its column at least as wide as its widest line. An unbroken line too wide
-// for its cell loses the end of what stands before its last `elidedBefore` and keeps the rest
-// whole ("قاعة…: 62 - 100"). A wrapped text that `keepsEnd` loses the middle rather than the end,
-// its last line showing how it ends ("البرمجة" / "…بلغة C++"), where its last words tell texts
+// time, a seat range), its column at least as wide as its widest line. A line with an
+// `elidedBefore` is a name and what it names ("قاعة 3: 1 - 26"): it reads right to left, like the
+// Arabic lines beside it, whatever the name's script ("Main Hall B" keeps its own order inside it),
+// and where it is too wide for its cell the name loses its start, keeping the words that tell two
+// halls apart, and the rest stays whole ("…بمبنى الجديد: 62 - 100"). A wrapped text that `keepsEnd` loses the middle
+// rather than the end, its last line showing how it ends ("البرمجة" / "…بلغة C++"), where its last words tell texts
 // apart. A cut text shows whole as the cell's tooltip.
 struct CellLines {
     int maxLines = 2;

@@ -8,8 +8,8 @@ class BrandingService;
 class QDateTime;
 
 // The heading block of a printable right-to-left page titled `title`, from the current branding
-// values and the current local time. Every text is HTML-escaped; a logo is placed only when its
-// stored text is valid Base64.
+// values and the current local time. Every text is HTML-escaped, its Latin names isolated as
+// latinNamesIsolatedHtml() does; a logo is placed only when its stored text is valid Base64.
 [[nodiscard]] QString buildBrandingHeader(const QString& title, const BrandingService& branding);
 
 // The same with the registered BrandingService.
@@ -26,8 +26,11 @@ class QDateTime;
 // other text, so that "Programming in C++" keeps its order in the right-to-left page; the Latin
 // names inside an Arabic one are isolated as well.
 [[nodiscard]] QString isolatedHtml(const QString& text);
-// The escaped text with each of its Latin names in a <bdi>, as the screen isolates them: a cell
-// "البرمجة بلغة C++" keeps its "++" after the name, a cell "Programming in C++" reads left to right.
+// The escaped text with each of its Latin names and phone numbers in a <bdi>, as the screen
+// isolates them: a cell "البرمجة بلغة C++" keeps its "++" after the name, a cell
+// "Programming in C++" reads left to right. A word of such a name that holds a sign ("C++", "C#",
+// "B-204", "+966501234567", an e-mail) is a unit that never breaks across lines; every text placed
+// into a printed page goes through here.
 [[nodiscard]] QString latinNamesIsolatedHtml(const QString& text);
 
 // The escaped text as one unit that never breaks across lines: a date, a time, a seat range, a
@@ -42,8 +45,8 @@ class QDateTime;
 [[nodiscard]] QString logoImage(const std::optional<QString>& logo, QStringView mimeType, QStringView altText,
                                 QStringView className);
 
-// The escaped text in a `tag` element with the given attributes (" class=\"x\""), or nothing when
-// the text is absent or empty.
+// The text, escaped and its Latin names isolated, in a `tag` element with the given attributes
+// (" class=\"x\""), or nothing when the text is absent or empty.
 [[nodiscard]] QString optionalHtmlElement(const std::optional<QString>& text, QStringView tag,
                                           QStringView attributes = {});
 // The same for a Latin text, such as the English department name, marked left to right so that

@@ -16,6 +16,9 @@ namespace {
 
 const QString webFontsSetting = u"WEB_FONTS_URL"_s;
 const QString defaultWebFontsUrl = u"https://fonts.googleapis.com/css2"_s;
+// Shares of the font's size above and below the baseline.
+constexpr int embeddedAscent = 88;
+constexpr int embeddedDescent = 30;
 
 QString webFontsImport(const QString& query)
 {
@@ -26,6 +29,27 @@ QString webFontsImport(const QString& query)
     if (service.isEmpty())
         return {};
     return u"@import url('%1?%2&display=swap');\n"_s.arg(service, query);
+}
+
+// The program's own font, carried in the page for when its web font cannot load. Its lines are set
+// as tall as the web fonts' rather than Cairo's own, so a print costs no more paper.
+QString embeddedFontFace(QStringView file, QStringView weights)
+{
+    QFile font(u":/assets/print/%1.woff2"_s.arg(file));
+    if (!font.open(QIODevice::ReadOnly))
+        return {};
+    return u"@font-face { font-family: 'Tovlira Cairo'; font-weight: %1; "
+           u"src: url(data:font/woff2;base64,%2) format('woff2'); "
+           u"ascent-override: %3%; descent-override: %4%; line-gap-override: 0%; }\n"_s.arg(
+               weights, QString::fromLatin1(font.readAll().toBase64()), QString::number(embeddedAscent),
+               QString::number(embeddedDescent));
+}
+
+const QString& embeddedFonts()
+{
+    static const QString faces =
+        embeddedFontFace(u"cairo-regular", u"100 500") + embeddedFontFace(u"cairo-bold", u"600 900");
+    return faces;
 }
 
 QString printScript(PrintablePage::Print print)
@@ -47,8 +71,8 @@ QString printScript(PrintablePage::Print print)
 QString PrintablePage::html() const
 {
     return u"<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">\n<head>\n<meta charset=\"UTF-8\">\n"
-           u"<title>%1</title>\n<style>\n%2%3\n%4\n%5\n</style>\n</head>\n<body>\n%6\n%7\n%8</body>\n</html>\n"_s.arg(
-               escapeHtml(title), webFontsImport(webFonts), printStyleSheet(u"branding_header"),
+           u"<title>%1</title>\n<style>\n%2%3%4\n%5\n%6\n</style>\n</head>\n<body>\n%7\n%8\n%9</body>\n</html>\n"_s.arg(
+               escapeHtml(title), webFontsImport(webFonts), embeddedFonts(), printStyleSheet(u"branding_header"),
                printStyleSheet(u"paged_table"), styleSheet, heading, body, printScript(print));
 }
 
@@ -104,7 +128,7 @@ QString htmlTableWithFooter(const QStringList& headers, const QString& rowsHtml,
            u"<tr class=\"footer-row\"><td class=\"footer\" colspan=\"%6\">%7</td></tr>\n</tbody>\n</table>"_s.arg(
                htmlColumnGroup(columnClasses), htmlHeaderCells(headers), rowsHtml.left(lastRow),
                evenEnd ? u" even-end"_s : QString(), rowsHtml.mid(lastRow), QString::number(headers.size()),
-               escapeHtml(footer));
+               latinNamesIsolatedHtml(footer));
 }
 
 QString htmlColumnGroup(const QStringList& columnClasses)

@@ -9,8 +9,9 @@
 class ExternalLauncher;
 
 // A printable right-to-left page: the heading and the page's body, with the heading's and the
-// tables' print style sheets, the page's own rules and, unless told otherwise, a script that prints
-// the page once it has loaded:
+// tables' print style sheets, the program's own font (which the style sheets name after their web
+// font, for a print without a network), the page's own rules and, unless told otherwise, a script
+// that prints the page once it has loaded:
 //
 //   PrintablePage page{.fileName = u"courses.html"_s, .title = title,
 //                      .webFonts = u"family=Inter:wght@400;600;700"_s,
@@ -62,7 +63,7 @@ struct PrintablePage {
                                 const QStringList& columnClasses = {});
 // The same table with a footer line under its rows: the last row and the footer share one block
 // that is never split, so the footer never starts a printed sheet alone, whatever the number of
-// rows. The footer's text is escaped.
+// rows. The footer's text is escaped, its Latin names isolated.
 [[nodiscard]] QString htmlTableWithFooter(const QStringList& headers, const QString& rowsHtml,
                                           const QStringList& columnClasses, const QString& footer);
 // The "<colgroup>" of one "<col>" per class, or nothing without classes.

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QToolButton>
@@ -24,10 +23,10 @@
 #include "app/navigation/route_paths.h"
 #include "app/shell/app_shell.h"
 #include "app/theme/app_theme.h"
-#include "app/theme/material_code_points.h"
 #include "app/widgets/row_table_view.h"
 #include "core/account_settings.h"
 #include "features/reports/presentation/state/report_catalog.h"
+#include "support/accessible_name_walk.h"
 #include "support/cut_texts.h"
 #include "support/side_menu_access.h"
 
@@ -118,36 +117,6 @@ int wholeRowsInView(const QTableView& view)
         ++rows;
     }
     return rows;
-}
-
-// "name (role, class)" of each focusable object shown under `object` in the accessibility tree
-// whose name a screen reader could not read: none, none in Arabic (a table's cells, a label and a
-// button read what they show, in whichever script), or an icon font's ligature ("more_vert").
-// A scroll area's own Tab stop is left to the keyboard's rules.
-QStringList unnamedFocusables(QAccessibleInterface* object, bool inTable = false)
-{
-    QStringList unnamed;
-    if (!object || object->state().invisible)
-        return unnamed;
-    const QString name = object->text(QAccessible::Name);
-    const bool arabic =
-        std::any_of(name.begin(), name.end(), [](QChar letter) { return letter.script() == QChar::Script_Arabic; });
-    const auto* button = qobject_cast<const QAbstractButton*>(object->object());
-    const auto* label = qobject_cast<const QLabel*>(object->object());
-    const bool shownText = inTable || (button && button->text() == name) || (label && label->text() == name);
-    // A table is checked as the keyboard reaches it, whether or not it has the focus policy yet.
-    const bool checked = (object->state().focusable || object->role() == QAccessible::Table) &&
-                         !qobject_cast<const QScrollArea*>(object->object());
-    if (checked && (name.trimmed().isEmpty() || (!arabic && !shownText) || materialCodePoint(name) != 0))
-        unnamed << u"\"%1\" (role %2, %3 %4)"_s.arg(name)
-                       .arg(int(object->role()))
-                       .arg(object->object() ? QString::fromLatin1(object->object()->metaObject()->className())
-                                             : u"cell"_s,
-                            object->object() ? object->object()->objectName() : QString());
-    const bool table = inTable || object->role() == QAccessible::Table;
-    for (int child = 0; child < object->childCount(); ++child)
-        unnamed << unnamedFocusables(object->child(child), table);
-    return unnamed;
 }
 
 // The dialog a test's click left open, if any.
@@ -320,8 +289,9 @@ TEST_F(PageLookTest, examListsShowWholeRowsWithoutScrollingSideways)
 }
 
 // What a screen reader reads: every control that takes the focus on every page, and in every
-// dialog its buttons open, has an Arabic name, never an icon's ligature.
-TEST_F(PageLookTest, everyFocusableObjectOfEveryPageAndDialogHasAnArabicName)
+// dialog its buttons open, has an Arabic name of its own, never an icon's ligature, a mark or a
+// line break.
+TEST_F(PageLookTest, everyFocusableObjectOfEveryPageAndDialogHasAnArabicNameOfItsOwn)
 {
     // As with a screen reader running: the tables keep their cells' interfaces up to date.
     QAccessible::setActive(true);
@@ -330,8 +300,8 @@ TEST_F(PageLookTest, everyFocusableObjectOfEveryPageAndDialogHasAnArabicName)
     QStringList paths = menuEntryPaths(&shell());
     paths << u"/about"_s << u"/admin/backup"_s;
     const auto walk = [this](const QString& where) {
-        const QStringList unnamed = unnamedFocusables(QAccessible::queryAccessibleInterface(m_view.get()));
-        EXPECT_TRUE(unnamed.isEmpty()) << qPrintable(where) << ":\n" << qPrintable(unnamed.join(u'\n'));
+        const QStringList faults = NameWalk(QAccessible::queryAccessibleInterface(m_view.get())).faults();
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(where) << ":\n" << qPrintable(faults.join(u'\n'));
     };
     for (const QString& path : paths) {
         show(path, {1280, 800});
@@ -359,10 +329,10 @@ TEST_F(PageLookTest, everyFocusableObjectOfEveryPageAndDialogHasAnArabicName)
             QDialog* dialog = openDialog();
             EXPECT_NE(dialog, nullptr) << qPrintable(path) << " " << qPrintable(name);
             if (dialog) {
-                const QStringList unnamed = unnamedFocusables(QAccessible::queryAccessibleInterface(dialog));
-                EXPECT_TRUE(unnamed.isEmpty())
+                const QStringList faults = NameWalk(QAccessible::queryAccessibleInterface(dialog)).faults();
+                EXPECT_TRUE(faults.isEmpty())
                     << qPrintable(path) << " " << qPrintable(name) << " " << qPrintable(dialog->windowTitle()) << ":\n"
-                    << qPrintable(unnamed.join(u'\n'));
+                    << qPrintable(faults.join(u'\n'));
                 dialog->reject();
                 flushDeletions();
             }

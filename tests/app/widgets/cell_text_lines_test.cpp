@@ -70,10 +70,14 @@ TEST(CellTextLines, unbrokenLinesStayWholeAndAHallNameGivesWayBeforeItsRange)
 
     const CellTextLines lines = cellTextLines(text, cellFont(), least, ranges);
     ASSERT_EQ(lines.lines.size(), 2) << "one line per range";
-    EXPECT_TRUE(lines.lines[0].startsWith(u"قاعة"_s));
-    EXPECT_TRUE(lines.lines[0].endsWith(u"…: 62 - 100"_s)) << qPrintable(lines.lines[0]);
+    // Halls are told apart by the words that end their names, not by the "قاعة" most start with.
+    EXPECT_TRUE(lines.lines[0].startsWith(u"…"_s)) << qPrintable(lines.lines[0]);
+    EXPECT_TRUE(lines.lines[0].endsWith(u"الجديد: 62 - 100"_s)) << qPrintable(lines.lines[0]);
     EXPECT_EQ(lines.lines[1], u"قاعة 3: 1 - 26"_s);
     EXPECT_TRUE(lines.cut);
+    const CellTextLines latin =
+        cellTextLines(u"Main Exam Hall B: 1 - 20"_s, cellFont(), widthOf(u"…Hall B: 1 - 20"_s) + 6, ranges);
+    EXPECT_TRUE(latin.lines[0].endsWith(u"Hall B: 1 - 20"_s)) << qPrintable(latin.lines[0]);
 
     const CellTextLines time = cellTextLines(u"9 ص - 11 ص"_s, cellFont(), 1, {.unbroken = true});
     EXPECT_EQ(time.lines, QStringList{u"9 ص - 11 ص"_s}) << "a time never wraps";
@@ -171,4 +175,43 @@ TEST(CellTextLines, aLatinNameInsideAnArabicLineKeepsItsSignsOnceIsolated)
         const QString drawn = latinNamesIsolated(c.line);
         EXPECT_TRUE(drawnInWrittenOrder(drawn, c.name, Qt::RightToLeft)) << qPrintable(c.line);
     }
+}
+
+// A seat line reads right to left, its hall on the right and its first seat on the right of the
+// range, whatever the hall's name is written in; the name keeps its own order inside it. The
+// tooltip's lines read as the cell draws them.
+TEST(CellTextLines, aSeatLineReadsRightToLeftWhateverTheHallsName)
+{
+    const CellLines ranges{.unbroken = true, .elidedBefore = u": "_s};
+    struct Case {
+        QString line;
+        QString name;
+        QString latin; // a piece of the name read left to right, if any
+        QString range;
+    };
+    const Case cases[] = {
+        {u"قاعة 3: 1 - 26"_s, u"قاعة 3"_s, {}, u"1 - 26"_s},
+        {u"Main Hall B: 1 - 20"_s, u"Main Hall B"_s, u"Main Hall B"_s, u"1 - 20"_s},
+        {u"Main Hall <B>: 21 - 62"_s, u"Main Hall <B>"_s, u"Hall <B>"_s, u"21 - 62"_s},
+        {u"قاعة C++: 5 - 9"_s, u"قاعة C++"_s, u"C++"_s, u"5 - 9"_s},
+        {u"…Hall B: 1 - 20"_s, u"…Hall B"_s, u"Hall B"_s, u"1 - 20"_s},
+    };
+    // Drawn as stored, a Latin hall's line reads left to right.
+    EXPECT_FALSE(drawnRightToLeft(cases[1].line, cases[1].range, ownDirection(cases[1].line)));
+    for (const Case& c : cases) {
+        const ShownLine shown = shownLine(c.line, ranges);
+        EXPECT_EQ(shown.direction, Qt::RightToLeft) << qPrintable(c.line);
+        EXPECT_TRUE(drawnRightToLeft(shown.text, c.range, shown.direction)) << qPrintable(c.line);
+        const qsizetype name = shown.text.indexOf(c.name.front());
+        const qsizetype range = shown.text.indexOf(c.range);
+        EXPECT_GT(drawnMiddle(shown.text, name, shown.direction), drawnMiddle(shown.text, range, shown.direction))
+            << "the hall stands right of its range: " << qPrintable(c.line);
+        if (!c.latin.isEmpty())
+            EXPECT_TRUE(drawnInWrittenOrder(shown.text, c.latin, shown.direction)) << qPrintable(c.line);
+    }
+
+    const QString tip = shownToolTip(u"قاعة 3: 1 - 26\nMain Hall B: 1 - 20"_s, ranges);
+    for (const QString& line : tip.split(u'\n'))
+        EXPECT_EQ(ownDirection(line), Qt::RightToLeft) << qPrintable(line);
+    EXPECT_EQ(shownToolTip(u"Programming in C++"_s, {}), u"Programming in C++"_s) << "a Latin text keeps its own way";
 }

@@ -5,6 +5,7 @@
 #include "core/export/branding_header.h"
 #include "core/export/branding_service.h"
 #include "core/preferences_store.h"
+#include "support/printed_pages.h"
 #include "support/temp_folder.h"
 
 using namespace Qt::StringLiterals;
@@ -54,7 +55,7 @@ TEST_F(BrandingTest, onlyASecondaryLogoGivesTheBrandedBlockWithoutNames)
     EXPECT_TRUE(header.startsWith(u"<div class=\"branding-header-container\""_s));
     EXPECT_FALSE(header.contains(u"<h1"_s));
     EXPECT_TRUE(header.contains(u"<hr "_s));
-    EXPECT_TRUE(header.contains(u">Title</h2>"_s));
+    EXPECT_TRUE(header.contains(u"><bdi>Title</bdi></h2>"_s));
     EXPECT_TRUE(header.contains(u"src=\"data:image/png;base64,aGVsbG8=\""_s));
     EXPECT_FALSE(header.contains(u"image/jpeg"_s));
 }
@@ -66,11 +67,73 @@ TEST_F(BrandingTest, storedTextsAreEscapedAndInvalidLogosLeftOut)
     const QString header = buildBrandingHeader(u"<b>"_s, branding);
     EXPECT_FALSE(header.contains(u"<script>"_s));
     EXPECT_TRUE(header.contains(u"&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"_s));
-    EXPECT_TRUE(header.contains(u"A &amp; B"_s));
-    EXPECT_TRUE(header.contains(u"<h3 class=\"dept-name-en\" dir=\"ltr\">&quot;quoted&quot;</h3>"_s))
+    EXPECT_TRUE(header.contains(u"<bdi>A &amp; B</bdi>"_s));
+    EXPECT_TRUE(header.contains(
+        u"<h3 class=\"dept-name-en\" dir=\"ltr\"><bdi><span class=\"unit\">&quot;quoted&quot;</span></bdi></h3>"_s))
         << "the English name keeps its punctuation where it was typed";
     EXPECT_TRUE(header.contains(u"&lt;b&gt;"_s));
     EXPECT_FALSE(header.contains(u"<img"_s));
+}
+
+TEST_F(BrandingTest, theHeadingIsolatesEveryLatinNameOfItsNamesAndTitle)
+{
+    EXPECT_TRUE(buildBrandingHeader(mixedPeriodName, branding)
+                    .contains(u"<h1 class=\"header-title\">امتحانات مقرر <bdi><span class=\"unit\">C#</span></bdi>"_s))
+        << "the plain heading's title";
+
+    branding.save(mixedInstitutionName, mixedDepartmentName, u"E-Exams Center"_s);
+    const QString header = buildBrandingHeader(mixedPeriodName, branding);
+    EXPECT_TRUE(
+        header.contains(u"<h2 class=\"dept-name\">مركز الاختبارات الإلكترونية – مختبر "_s + printedCpp + u"</h2>"_s));
+    EXPECT_TRUE(header.contains(u"<h1 class=\"org-name\">جامعة الملك عبدالعزيز <bdi>"_s));
+    EXPECT_TRUE(header.contains(u"<h3 class=\"dept-name-en\" dir=\"ltr\"><bdi><span class=\"unit\">E-Exams</span> "
+                                u"Center</bdi></h3>"_s));
+    EXPECT_TRUE(
+        header.contains(u"<h2 class=\"report-title\">امتحانات مقرر <bdi><span class=\"unit\">C#</span></bdi>"_s));
+}
+
+// Each Latin stretch of a printed text reads in its own direction; each of its words that holds a
+// sign is one unit that no browser breaks; a word of letters alone may break only when it is wider
+// than its column, and a text without Latin letters is only escaped.
+TEST(PrintedNames, eachLatinStretchIsIsolatedAndItsWordsOfSignsKeptWhole)
+{
+    struct Case {
+        QString text;
+        QString inLine;
+        QString whole;
+    };
+    const QString unit = u"<span class=\"unit\">%1</span>"_s;
+    const Case cases[] = {
+        {u"برنامج C++ المتقدم"_s, u"برنامج "_s + printedCpp + u" المتقدم"_s,
+         u"<bdi>برنامج "_s + printedCpp + u" المتقدم</bdi>"_s},
+        {u"مقدمة في C#"_s, u"مقدمة في <bdi>%1</bdi>"_s.arg(unit.arg(u"C#"_s)),
+         u"<bdi>مقدمة في <bdi>%1</bdi></bdi>"_s.arg(unit.arg(u"C#"_s))},
+        {u"Programming in C++"_s, u"<bdi>Programming in %1</bdi>"_s.arg(unit.arg(u"C++"_s)),
+         u"<bdi>Programming in %1</bdi>"_s.arg(unit.arg(u"C++"_s))},
+        {u"قاعة B-204"_s, u"قاعة <bdi>%1</bdi>"_s.arg(unit.arg(u"B-204"_s)),
+         u"<bdi>قاعة <bdi>%1</bdi></bdi>"_s.arg(unit.arg(u"B-204"_s))},
+        {u"التواصل عبر +966501234567"_s, u"التواصل عبر <bdi>%1</bdi>"_s.arg(unit.arg(u"+966501234567"_s)),
+         u"<bdi>التواصل عبر <bdi>%1</bdi></bdi>"_s.arg(unit.arg(u"+966501234567"_s))},
+        {u"+966501234567"_s, u"<bdi>%1</bdi>"_s.arg(unit.arg(u"+966501234567"_s)),
+         u"<bdi>%1</bdi>"_s.arg(unit.arg(u"+966501234567"_s))},
+        {u"مراسلة exams@kau.edu.sa"_s, u"مراسلة <bdi>%1</bdi>"_s.arg(unit.arg(u"exams@kau.edu.sa"_s)),
+         u"<bdi>مراسلة <bdi>%1</bdi></bdi>"_s.arg(unit.arg(u"exams@kau.edu.sa"_s))},
+        {u"Engineering Programming"_s, u"<bdi>Engineering Programming</bdi>"_s,
+         u"<bdi>Engineering Programming</bdi>"_s},
+        {u"مختبر C++ — جامعة"_s, u"مختبر "_s + printedCpp + u" — جامعة"_s,
+         u"<bdi>مختبر "_s + printedCpp + u" — جامعة</bdi>"_s},
+        {u"مقرر C# (الفصل)"_s, u"مقرر <bdi>%1</bdi> (الفصل)"_s.arg(unit.arg(u"C#"_s)),
+         u"<bdi>مقرر <bdi>%1</bdi> (الفصل)</bdi>"_s.arg(unit.arg(u"C#"_s))},
+        {u"A & <B>"_s, u"<bdi>A &amp; %1</bdi>"_s.arg(unit.arg(u"&lt;B&gt;"_s)),
+         u"<bdi>A &amp; %1</bdi>"_s.arg(unit.arg(u"&lt;B&gt;"_s))},
+        {u"الفرقة 2025/2026 - أ"_s, u"الفرقة 2025/2026 - أ"_s, u"<bdi>الفرقة 2025/2026 - أ</bdi>"_s},
+        {u"قاعة 3: 1 - 100"_s, u"قاعة 3: 1 - 100"_s, u"<bdi>قاعة 3: 1 - 100</bdi>"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(latinNamesIsolatedHtml(c.text), c.inLine);
+        EXPECT_EQ(isolatedHtml(c.text), c.whole);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include "core/export/printable_page.h"
 #include "support/file_contents.h"
@@ -31,11 +32,44 @@ TEST(PrintablePageTest, buildsARightToLeftPageWithTheHeadingAndTheEscapedTable)
     EXPECT_TRUE(html.contains(u"img.brand-logo { max-height: 75px; max-width: 100%;"_s)) << "the heading's own rules";
     EXPECT_TRUE(html.contains(u"th { font-weight: 700; }"_s));
     EXPECT_TRUE(html.contains(u"<thead><tr><th>#</th><th>اسم المقرر</th></tr></thead>"_s));
-    // Escaped, and a Latin name isolated in its own direction.
-    EXPECT_TRUE(html.contains(u"<tr><td>1</td><td><bdi>A &amp; &lt;B&gt;</bdi></td></tr>"_s));
-    EXPECT_TRUE(html.contains(u"<td><bdi>&quot;q&quot; &#39;x&#39;</bdi></td>"_s));
+    // Escaped, a Latin name isolated in its own direction and its words of signs kept whole.
+    EXPECT_TRUE(
+        html.contains(u"<tr><td>1</td><td><bdi>A &amp; <span class=\"unit\">&lt;B&gt;</span></bdi></td></tr>"_s));
+    EXPECT_TRUE(html.contains(
+        u"<td><bdi><span class=\"unit\">&quot;q&quot;</span> <span class=\"unit\">&#39;x&#39;</span></bdi></td>"_s));
     EXPECT_TRUE(html.indexOf(u"<div class=\"header\">"_s) < html.indexOf(u"<table>"_s));
     EXPECT_TRUE(html.contains(u"window.onload = function() { window.print(); };"_s));
+}
+
+// Offline the page prints in the program's own font, which it carries, listed after each page's
+// web font; the heading's and the tables' rules fall back to it as well.
+TEST(PrintablePageTest, carriesTheProgramsFontAfterEachPagesWebFont)
+{
+    const QString html = coursesPage().html();
+    static const QRegularExpression face(
+        u"@font-face \\{ font-family: 'Tovlira Cairo'; font-weight: ([0-9 ]+); src: url\\(data:font/woff2;base64,"
+        u"([A-Za-z0-9+/=]+)\\) format\\('woff2'\\);"_s);
+    QStringList weights;
+    for (const QRegularExpressionMatch& found : face.globalMatch(html)) {
+        weights << found.captured(1);
+        EXPECT_TRUE(QByteArray::fromBase64(found.captured(2).toLatin1()).startsWith("wOF2"));
+    }
+    EXPECT_EQ(weights, (QStringList{u"100 500"_s, u"600 900"_s})) << "a regular and a bold face";
+    EXPECT_LT(html.indexOf(u"@import"_s), html.indexOf(u"@font-face"_s)) << "an import must come first";
+    struct Sheet {
+        QString name;
+        QString families;
+    };
+    const Sheet sheets[] = {
+        {u"courses"_s, u"font-family: 'Inter', 'Tovlira Cairo', sans-serif;"_s},
+        {u"report"_s, u"font-family: 'Inter', 'Tovlira Cairo', sans-serif;"_s},
+        {u"exam_schedule"_s, u"font-family: 'Tajawal', 'Tovlira Cairo', sans-serif;"_s},
+        {u"student_movement"_s, u"font-family: 'Segoe UI', 'Tovlira Cairo', Arial, sans-serif;"_s},
+        {u"branding_header"_s, u"font-family: 'Cairo', 'Tovlira Cairo', 'Segoe UI',"_s},
+    };
+    for (const Sheet& sheet : sheets)
+        EXPECT_TRUE(printStyleSheet(sheet.name).contains(sheet.families)) << sheet.name.toStdString();
+    EXPECT_EQ(printStyleSheet(u"branding_header").count(u"font-family: 'Cairo', sans-serif"_s), 0);
 }
 
 TEST(PrintablePageTest, printsAtOnceAfterHalfASecondOrNotAtAll)

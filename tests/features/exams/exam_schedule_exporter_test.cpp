@@ -6,7 +6,7 @@
 
 #include "core/export/branding_service.h"
 #include "features/exams/export/exam_schedule_exporter.h"
-#include "support/chromium_print.h"
+#include "support/browser_print.h"
 #include "support/file_contents.h"
 #include "support/printed_pages.h"
 #include "support/recording_launcher.h"
@@ -218,10 +218,9 @@ TEST_F(ExamSchedulePageTest, cellsShowTheExamWithStoredTextEscaped)
     // Without a looked-up college the page names its id; absent values read "-".
     EXPECT_TRUE(page.contains(
         u"<td class=\"col-wrap box-bottom\"><bdi>c2</bdi></td><td class=\"col-wrap box-bottom\">-</td>"_s));
-    EXPECT_TRUE(
-        page.contains(u"<td class=\"col-nowrap box-top box-bottom box-right\"><span class=\"unit\">12:00\u00A0م</span>"
-                      u" - <span class=\"unit\">1:30\u00A0م</span></td>"_s))
-        << "a time range wraps only between its times";
+    EXPECT_TRUE(page.contains(u"<td class=\"col-nowrap box-top box-bottom box-right\"><span class=\"unit\">"
+                              u"12:00\u00A0م - 1:30\u00A0م</span></td>"_s))
+        << "a time range is one unit, as a date is";
 }
 
 TEST_F(ExamSchedulePageTest, theHeadingCarriesTheBrandingTitleAndSubtitle)
@@ -236,12 +235,23 @@ TEST_F(ExamSchedulePageTest, theHeadingCarriesTheBrandingTitleAndSubtitle)
         u"<div class=\"logo-box logo-right\"><img class=\"logo\" src=\"data:image/jpeg;base64,%1\" "
         u"alt=\"شعار المؤسسة\"></div>\n"
         u"<div class=\"header-titles\">\n<h2>جامعة &lt;النيل&gt;</h2>\n<h2>مركز &#39;الاختبارات&#39;</h2>\n"
-        u"<h3 dir=\"ltr\">Exams &amp; Tests</h3>\n<hr class=\"title-rule\">\n<h3>نظرة عامة على الاختبارات</h3>\n"
+        u"<h3 dir=\"ltr\"><bdi>Exams &amp; Tests</bdi></h3>\n<hr class=\"title-rule\">\n<h3>نظرة عامة على "
+        u"الاختبارات</h3>\n"
         u"<h3 class=\"subtitle\">امتحانات &lt;الفصل&gt; الأول</h3>\n</div>\n"
         u"<div class=\"logo-box logo-left\"></div>\n</div>"_s.arg(logo);
     EXPECT_EQ(page.mid(heading, expected.size()), expected);
     EXPECT_TRUE(page.contains(u"<title>نظرة عامة على الاختبارات</title>"_s));
     EXPECT_LT(heading, page.indexOf(u"<table>"_s));
+}
+
+TEST_F(ExamSchedulePageTest, theHeadingIsolatesTheLatinNamesOfTheBrandingAndThePeriod)
+{
+    branding.save(mixedInstitutionName, mixedDepartmentName, {});
+    const QString page = ExamScheduleExporter::page(fixture(), u"نظرة عامة"_s, mixedPeriodName, branding).html();
+    EXPECT_TRUE(page.contains(u"<h2>مركز الاختبارات الإلكترونية – مختبر "_s + printedCpp + u"</h2>"_s));
+    EXPECT_TRUE(page.contains(u"<h2>جامعة الملك عبدالعزيز <bdi>"_s));
+    EXPECT_TRUE(page.contains(
+        u"<h3 class=\"subtitle\">امتحانات مقرر <bdi><span class=\"unit\">C#</span></bdi> (الفصل الأول)</h3>"_s));
 }
 
 TEST_F(ExamSchedulePageTest, aLongScheduleOfLongNamesFitsTheLandscapePaper)

@@ -3,7 +3,7 @@
 #include "core/export/branding_service.h"
 #include "features/reports/export/report_exporter.h"
 #include "features/reports/export/report_table.h"
-#include "support/chromium_print.h"
+#include "support/browser_print.h"
 #include "support/file_contents.h"
 #include "support/printed_pages.h"
 #include "support/qt_printers.h"
@@ -71,6 +71,15 @@ TEST_F(ReportExporterTest, thePrintedPageEscapesStoredTextAndKeepsItsParts)
     EXPECT_LT(html.indexOf(rows), html.indexOf(u"class=\"footer-row\""_s));
     EXPECT_TRUE(html.contains(u"tbody.table-end { break-inside: avoid; page-break-inside: avoid; }"_s));
     EXPECT_FALSE(html.contains(u"<div class=\"footer\">"_s));
+}
+
+TEST_F(ReportExporterTest, theFooterIsolatesTheLatinNamesOfTheBranding)
+{
+    branding.save(mixedInstitutionName, mixedDepartmentName, {});
+    const QString html = ReportExporter::reportPage(u"تقرير"_s, {u"#"_s}, {}, {}, branding).html();
+    EXPECT_TRUE(html.contains(u"<td class=\"footer\" colspan=\"1\">تم إنشاء هذا التقرير بواسطة مركز الاختبارات "
+                              u"الإلكترونية – مختبر "_s +
+                              printedCpp + u" — جامعة الملك عبدالعزيز <bdi>"_s));
 }
 
 // A day's hall occupancy: halls of long names, their current exam and college, two figures.
@@ -189,7 +198,7 @@ TEST_F(ReportExporterTest, anEmptyReportStillPrintsItsHeadingHeadersAndFooter)
     EXPECT_FALSE(page.heading.isEmpty());
     EXPECT_TRUE(html.contains(page.heading));
     EXPECT_TRUE(html.contains(u"<thead><tr><th>#</th><th>الكلية</th></tr></thead>\n<tbody>\n</tbody>"_s));
-    EXPECT_TRUE(html.contains(u"طُبع بواسطة نظام Tovlira"_s));
+    EXPECT_TRUE(html.contains(u"طُبع بواسطة نظام <bdi>Tovlira</bdi>"_s));
 }
 
 TEST_F(ReportExporterTest, aFailedOpeningIsReportedAsAFailure)

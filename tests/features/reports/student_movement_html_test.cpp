@@ -95,6 +95,25 @@ TEST(StudentMovementHtml, everyDayIsAPageWithItsPartsAndEscapedNames)
     EXPECT_FALSE(card.contains(u"ف1:"_s));
 }
 
+TEST(StudentMovementHtml, theTitleFooterAndNamesIsolateTheirLatinNames)
+{
+    TempFolder folder;
+    BrandingService branding(testPreferences(folder));
+    branding.save(mixedInstitutionName, mixedDepartmentName, {});
+    MovementDay day = sampleDay();
+    day.periods[0].halls[0].hallName = u"Hall B-204"_s;
+    day.periods[0].halls[0].exams[0].subjectName = u"برنامج C++ المتقدم"_s;
+    const QString html = page({{day}, {1, 3, 62, 2, 3}}, branding).html();
+    EXPECT_TRUE(html.contains(u"<div class=\"report-title\">جامعة الملك عبدالعزيز <bdi>"_s));
+    EXPECT_TRUE(html.contains(u"مختبر "_s + printedCpp + u"</div>"_s)) << "the title";
+    EXPECT_TRUE(html.contains(u"<br>تم إنشاء هذا التقرير بواسطة مركز الاختبارات الإلكترونية – مختبر "_s + printedCpp +
+                              u" — "_s))
+        << "the footer";
+    EXPECT_TRUE(html.contains(u"<bdi>Hall <span class=\"unit\">B-204</span></bdi>"_s));
+    EXPECT_TRUE(html.contains(u"<bdi>برنامج "_s + printedCpp + u" المتقدم</bdi>"_s));
+    EXPECT_TRUE(html.contains(u"▶ دخول <span class=\"unit\">8:30 ص</span>"_s)) << "a time is one unit";
+}
+
 TEST(StudentMovementHtml, aBusyDayFlowsOntoFurtherA3PagesAtAReadableSize)
 {
     TempFolder folder;

@@ -149,9 +149,7 @@ QString bodyRows(const QList<ExamScheduleExporter::ScheduleRow>& rows)
         html += gray ? u"<tr class=\"row-bg-gray\">"_s : u"<tr class=\"row-bg-white\">"_s;
         html += cell(u"col-no"_s, QString::number(index + 1)) + cell(u"col-nowrap"_s, escapeHtml(row.dayName)) +
                 cell(u"col-nowrap"_s, unitHtml(row.formattedDate)) +
-                // The range wraps only around its " - ", each time whole.
-                cell(nowrap + u" box-right"_s,
-                     unitHtml(printedClock(exam.startTime)) + u" - "_s + unitHtml(printedClock(exam.endTime))) +
+                cell(nowrap + u" box-right"_s, unitHtml(row.timeRange)) +
                 cell(wrap, latinNamesIsolatedHtml(textOr(exam.collegeName.value_or(QString()), exam.collegeId))) +
                 cell(wrap, latinNamesIsolatedHtml(textOr(textOf(exam.facultyYear), u"-"_s))) +
                 cell(wrap, latinNamesIsolatedHtml(textOr(textOf(exam.program), u"-"_s))) +

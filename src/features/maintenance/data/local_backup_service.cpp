@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include <sqlite3.h>
 
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 
+#include "core/background_work.h"
 #include "core/exceptions.h"
 #include "database/database_errors.h"
 #include "database/database_file.h"
@@ -40,10 +42,11 @@ void createFolder(const QString& path)
 constexpr QLatin1StringView partialBackupSuffix{".partial"};
 
 constexpr qint64 copyBlockSize = 1024 * 1024;
+constexpr int snapshotPagesPerStep = 1024;
 
 // The file's bytes into a new file, every read and write checked, then flushed to disk: a copy
 // that is not whole on disk never counts as made.
-void copyFile(const QString& from, const QString& to, FileReplacer& disk)
+void copyFile(const QString& from, const QString& to, FileReplacer& disk, const ProgressReport& progress)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
@@ -51,6 +54,8 @@ void copyFile(const QString& from, const QString& to, FileReplacer& disk)
     QFile copy(to);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw FileSystemError(u"Cannot create file"_s, to, copy.errorString());
+    const qint64 total = std::max<qint64>(source.size(), 1);
+    qint64 copied = 0;
     QByteArray block(copyBlockSize, Qt::Uninitialized);
     for (;;) {
         const qint64 read = source.read(block.data(), block.size());
@@ -60,6 +65,9 @@ void copyFile(const QString& from, const QString& to, FileReplacer& disk)
             break;
         if (copy.write(block.constData(), read) != read)
             throw FileSystemError(u"Cannot write file"_s, to, copy.errorString());
+        copied += read;
+        if (progress)
+            progress(static_cast<double>(copied) / static_cast<double>(total));
     }
     copy.close();
     if (copy.error() != QFileDevice::NoError)
@@ -80,6 +88,38 @@ std::optional<QString> moveIn(FileReplacer& replacer, const QString& source, con
     qWarning().noquote() << u"The folder of"_s << target << u"was not synced after the rename:"_s
                          << *replacement.failure;
     return unsyncedMessage;
+}
+
+// SQLite's online backup of the live file through a read connection of its own (never the one the
+// window uses), in steps that report progress. A write of another connection between two steps
+// starts the copy again, so what it gives is the database as one moment saw it; after such a
+// restart the rest is taken in one step, so a busy database cannot keep it going for ever.
+void writeSnapshot(const QString& live, const QString& path, const ProgressReport& progress)
+{
+    removeWithSideFiles(path);
+    SqliteConnection source(live, SqliteConnection::Mode::ReadOnly);
+    SqliteConnection target(path, SqliteConnection::Mode::ReadWriteCreate);
+    sqlite3_backup* backup = sqlite3_backup_init(target.raw(), "main", source.raw(), "main");
+    if (!backup)
+        throw SqliteError(sqlite3_extended_errcode(target.raw()), QString::fromUtf8(sqlite3_errmsg(target.raw())),
+                          u"backup"_s);
+    int pagesPerStep = snapshotPagesPerStep;
+    int rc = SQLITE_OK;
+    int remainingBefore = std::numeric_limits<int>::max();
+    while (rc == SQLITE_OK) {
+        rc = sqlite3_backup_step(backup, pagesPerStep);
+        const int remaining = sqlite3_backup_remaining(backup);
+        const int total = std::max(sqlite3_backup_pagecount(backup), 1);
+        if (remaining > remainingBefore)
+            pagesPerStep = -1;
+        remainingBefore = remaining;
+        if (progress)
+            progress(static_cast<double>(total - remaining) / total);
+    }
+    const int finished = sqlite3_backup_finish(backup);
+    const int failure = rc == SQLITE_DONE ? finished : rc;
+    if (failure != SQLITE_OK)
+        throw SqliteError(failure, QString::fromUtf8(sqlite3_errstr(failure)), u"backup"_s);
 }
 
 // The room left on the disk of a folder; none when it cannot be told.
@@ -192,10 +232,12 @@ BackupLocations BackupLocations::system()
     };
 }
 
+LocalBackupService::~LocalBackupService() = default;
+
 LocalBackupService::LocalBackupService(std::shared_ptr<DatabaseHandle> database, BackupLocations locations,
                                        std::shared_ptr<FileReplacer> replacer, QObject* parent)
     : QObject(parent), m_database(std::move(database)), m_locations(std::move(locations)),
-      m_replacer(std::move(replacer))
+      m_replacer(std::move(replacer)), m_work(std::make_unique<BackgroundWork>())
 {
 }
 
@@ -224,9 +266,10 @@ std::vector<QFileInfo> LocalBackupService::listBackups() const
     return backups;
 }
 
-BackupOutcome LocalBackupService::createBackup()
+BackupOutcome LocalBackupService::createBackup(const ProgressReport& progress)
 {
-    if (!QFileInfo(databaseFile()).isFile())
+    const QString live = databaseFile();
+    if (!QFileInfo(live).isFile())
         throw MaintenanceError(missingDatabaseMessage);
     const QString target = newBackupPath();
     // The snapshot only gets its listed name once it is whole, on disk and sound; until then, and
@@ -234,8 +277,8 @@ BackupOutcome LocalBackupService::createBackup()
     const QString partial = target + partialBackupSuffix;
     BackupOutcome outcome;
     try {
-        writingInto(QFileInfo(target).absolutePath(), QFileInfo(databaseFile()).size(), [&] {
-            writeSnapshot(partial);
+        writingInto(QFileInfo(target).absolutePath(), QFileInfo(live).size(), [&] {
+            writeSnapshot(live, partial, progressPart(progress, 0, 0.9));
             if (!passesQuickCheck(partial))
                 throw MaintenanceError(unsoundBackupMessage);
             outcome.diskWarning = moveIn(*m_replacer, partial, target);
@@ -245,43 +288,95 @@ BackupOutcome LocalBackupService::createBackup()
         throw;
     }
     outcome.file = QFileInfo(target);
+    if (progress)
+        progress(1);
     return outcome;
 }
 
-RestoreOutcome LocalBackupService::restoreBackup(const QString& sourcePath)
+PreparedRestore LocalBackupService::prepareRestore(const QString& sourcePath, const ProgressReport& progress)
 {
     if (!QFileInfo(sourcePath).isFile())
         throw MaintenanceError(missingSourceMessage);
-    const QString target = databaseFile();
-    createFolder(QFileInfo(target).absolutePath());
+    PreparedRestore prepared{.target = databaseFile()};
+    createFolder(QFileInfo(prepared.target).absolutePath());
     // A failed restore takes its copy with it, so no leftover fills the disk.
-    const QString candidate = target + restoreCopySuffix;
-    std::optional<QString> kept;
-    RestoreOutcome outcome;
+    prepared.candidate = prepared.target + restoreCopySuffix;
     try {
-        writingInto(QFileInfo(candidate).absolutePath(), QFileInfo(sourcePath).size(),
-                    [&] { copyValidated(sourcePath, candidate); });
-        if (QFileInfo(target).isFile()) {
-            const BackupOutcome keptBackup = createBackup();
-            kept = keptBackup.file.filePath();
-            outcome.diskWarning = keptBackup.diskWarning;
+        writingInto(QFileInfo(prepared.candidate).absolutePath(), QFileInfo(sourcePath).size(),
+                    [&] { copyValidated(sourcePath, prepared.candidate, progressPart(progress, 0, 0.6)); });
+        if (QFileInfo(prepared.target).isFile()) {
+            const BackupOutcome kept = createBackup(progressPart(progress, 0.6, 1));
+            prepared.kept = kept.file.filePath();
+            prepared.diskWarning = kept.diskWarning;
         }
-        if (std::optional<QString> warning = putInPlace(candidate, target))
+    } catch (...) {
+        removeWithSideFiles(prepared.candidate);
+        throw;
+    }
+    return prepared;
+}
+
+RestoreOutcome LocalBackupService::finishRestore(const PreparedRestore& prepared)
+{
+    RestoreOutcome outcome{.diskWarning = prepared.diskWarning};
+    try {
+        if (std::optional<QString> warning = putInPlace(prepared.candidate, prepared.target))
             outcome.diskWarning = std::move(warning);
     } catch (...) {
-        removeWithSideFiles(candidate);
+        removeWithSideFiles(prepared.candidate);
         throw;
     }
     try {
         (void)m_database->db().customSelect(u"SELECT 1"_s);
     } catch (const std::exception& error) {
         // A file that fails once in place does not stay live: the one it replaced comes back.
-        if (kept)
-            bringBack(*kept, candidate, target);
+        if (prepared.kept)
+            bringBack(*prepared.kept, prepared.candidate, prepared.target);
         throw unusableFile(error);
     }
     emit databaseRestored();
     return outcome;
+}
+
+RestoreOutcome LocalBackupService::restoreBackup(const QString& sourcePath)
+{
+    return finishRestore(prepareRestore(sourcePath));
+}
+
+void LocalBackupService::startBackup(std::function<void(double)> onProgress,
+                                     std::function<void(const Finished<BackupOutcome>&)> onDone)
+{
+    auto outcome = std::make_shared<BackupOutcome>();
+    m_work->start([this, outcome](const ProgressReport& progress) { *outcome = createBackup(progress); },
+                  std::move(onProgress),
+                  [outcome, onDone = std::move(onDone)](std::exception_ptr failure) {
+                      onDone(failure ? Finished<BackupOutcome>(std::unexpected(failure)) : *outcome);
+                  });
+}
+
+void LocalBackupService::startRestore(const QString& sourcePath, std::function<void(double)> onProgress,
+                                      std::function<void(const Finished<RestoreOutcome>&)> onDone)
+{
+    auto prepared = std::make_shared<PreparedRestore>();
+    m_work->start([this, prepared,
+                   sourcePath](const ProgressReport& progress) { *prepared = prepareRestore(sourcePath, progress); },
+                  std::move(onProgress),
+                  // The swap happens here, on the thread that uses the database, whether or not anyone still
+                  // waits for the outcome.
+                  [this, prepared, onDone = std::move(onDone)](std::exception_ptr failure) {
+                      if (failure)
+                          return onDone(std::unexpected(failure));
+                      try {
+                          onDone(finishRestore(*prepared));
+                      } catch (...) {
+                          onDone(std::unexpected(std::current_exception()));
+                      }
+                  });
+}
+
+bool LocalBackupService::isWorking() const
+{
+    return m_work->isRunning();
 }
 
 void LocalBackupService::removeUnfinishedBackups() const
@@ -316,13 +411,16 @@ QString LocalBackupService::newBackupPath() const
     }
 }
 
-void LocalBackupService::copyValidated(const QString& sourcePath, const QString& candidatePath) const
+void LocalBackupService::copyValidated(const QString& sourcePath, const QString& candidatePath,
+                                       const ProgressReport& progress) const
 {
     // Only the chosen file's own bytes: neither its side files nor those an earlier copy left
     // under the copy's name are replayed into what goes live.
     removeWithSideFiles(candidatePath);
-    copyFile(sourcePath, candidatePath, *m_replacer);
+    copyFile(sourcePath, candidatePath, *m_replacer, progressPart(progress, 0, 0.5));
     const DatabaseFileInfo info = inspectDatabaseFile(candidatePath);
+    if (progress)
+        progress(0.9);
     if (!info.isProgramDatabase())
         throw MaintenanceError(invalidFileMessage + refusalReason(info));
     // The opening brings an older schema up to date before the copy goes live; a copy that has
@@ -336,14 +434,6 @@ void LocalBackupService::copyValidated(const QString& sourcePath, const QString&
     } catch (const std::exception& error) {
         throw unusableFile(error);
     }
-}
-
-// SQLite's own copy of the live database as one read transaction sees it, so a write of another
-// connection meanwhile is either wholly in it or not at all.
-void LocalBackupService::writeSnapshot(const QString& path) const
-{
-    QFile::remove(path);
-    m_database->db().customStatement(u"VACUUM INTO ?"_s, {path});
 }
 
 std::optional<QString> LocalBackupService::putInPlace(const QString& candidate, const QString& target)
@@ -366,7 +456,7 @@ std::optional<QString> LocalBackupService::putInPlace(const QString& candidate, 
 void LocalBackupService::bringBack(const QString& kept, const QString& candidate, const QString& target)
 {
     try {
-        copyFile(kept, candidate, *m_replacer);
+        copyFile(kept, candidate, *m_replacer, {});
         (void)putInPlace(candidate, target);
     } catch (...) {
         removeWithSideFiles(candidate);

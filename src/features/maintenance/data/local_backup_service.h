@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +12,7 @@
 #include <QObject>
 #include <QString>
 
+#include "core/background_work.h"
 #include "platform/file_replacer.h"
 
 class DatabaseHandle;
@@ -24,6 +27,18 @@ struct BackupOutcome {
 struct RestoreOutcome {
     std::optional<QString> diskWarning;
 };
+
+// A restore's checked copy beside the live file, waiting to take its place, and the backup that
+// keeps the live file (none when there was no live file).
+struct PreparedRestore {
+    QString target;
+    QString candidate;
+    std::optional<QString> kept;
+    std::optional<QString> diskWarning;
+};
+
+// How a piece of work that ran off the window's thread ended: its outcome or its error.
+template <class T> using Finished = std::expected<T, std::exception_ptr>;
 
 // Where the live database file and the backups folder are, asked anew at each operation. By
 // default the program's own: getDatabaseFile() and "Tovlira Backups" beside its folder.
@@ -48,16 +63,18 @@ public:
                                 BackupLocations locations = BackupLocations::system(),
                                 std::shared_ptr<FileReplacer> replacer = systemFileReplacer(),
                                 QObject* parent = nullptr);
+    ~LocalBackupService() override;
 
     [[nodiscard]] QString databaseFile() const;
     // Created with its parents when missing.
     [[nodiscard]] QString backupDirectory() const;
     // The folder's own backup files, newest first.
     [[nodiscard]] std::vector<QFileInfo> listBackups() const;
-    // A consistent snapshot of the live database (SQLite's VACUUM INTO), written under a temporary
+    // A consistent snapshot of the live database (SQLite's online backup), written under a temporary
     // name, flushed to disk, checked with PRAGMA quick_check and only then given its backup name.
-    // A failure leaves no file behind; a full disk is a MaintenanceError that says so.
-    BackupOutcome createBackup();
+    // A failure leaves no file behind; a full disk is a MaintenanceError that says so. It reads the
+    // live file through a connection of its own, so it may run on any thread.
+    BackupOutcome createBackup(const ProgressReport& progress = {});
     // Removes what a backup that died half-way left in the backups folder (its temporary file and
     // that file's journal); for the start, under the running copy's lock.
     void removeUnfinishedBackups() const;
@@ -70,7 +87,24 @@ public:
     // swaps a fresh database in and emits databaseRestored. A failure removes the copy, and a copy
     // that fails once in place gives its place back to the file it replaced. Once the copy stands
     // in the live file's place the restore is done, whatever the disk says after that.
+    // The whole restore on the thread that uses the database: the two halves below.
     RestoreOutcome restoreBackup(const QString& sourcePath);
+    // The restore's first half, which touches neither the live database nor its connection and so
+    // may run on any thread: the checked copy and the backup of the live file.
+    [[nodiscard]] PreparedRestore prepareRestore(const QString& sourcePath, const ProgressReport& progress = {});
+    // Its second half, on the thread that uses the database: the copy takes the live file's place
+    // and a fresh database is swapped in.
+    RestoreOutcome finishRestore(const PreparedRestore& prepared);
+
+    // A backup and a restore off the window's thread, one at a time: their progress (0 to 1) and
+    // their end come back to this object's thread, the restore's swap included, which happens even
+    // when nobody waits for the outcome any more.
+    void startBackup(std::function<void(double)> onProgress,
+                     std::function<void(const Finished<BackupOutcome>&)> onDone);
+    void startRestore(const QString& sourcePath, std::function<void(double)> onProgress,
+                      std::function<void(const Finished<RestoreOutcome>&)> onDone);
+    // One of them runs.
+    [[nodiscard]] bool isWorking() const;
 
     // "backup_tovlira_" + the local time as yyyy-MM-ddTHH-mm-ss-zzz (then the microseconds when
     // not zero) + ".db".
@@ -81,8 +115,7 @@ signals:
 
 private:
     [[nodiscard]] QString newBackupPath() const;
-    void writeSnapshot(const QString& path) const;
-    void copyValidated(const QString& sourcePath, const QString& candidatePath) const;
+    void copyValidated(const QString& sourcePath, const QString& candidatePath, const ProgressReport& progress) const;
     [[nodiscard]] std::optional<QString> putInPlace(const QString& candidate, const QString& target);
     void bringBack(const QString& kept, const QString& candidate, const QString& target);
     void reopenDatabase();
@@ -90,4 +123,6 @@ private:
     std::shared_ptr<DatabaseHandle> m_database;
     BackupLocations m_locations;
     std::shared_ptr<FileReplacer> m_replacer;
+    // Last, so that it is destroyed first: it waits for its work, which uses the members above.
+    std::unique_ptr<BackgroundWork> m_work;
 };

@@ -70,7 +70,7 @@ QString timelineHtml(const MovementDay& day)
         html += u"<div class=\"t-bar\" style=\"right:%1;width:%2\"><div class=\"pat %3\"></div>"
                 u"<span class=\"t-bar-label\">%4 — %5</span></div>"_s.arg(
                     percent(bar.right), percent(bar.width), patternOf(int(index)),
-                    escapeHtml(formatTime12h(period.startTime)), escapeHtml(formatTime12h(period.endTime)));
+                    unitHtml(formatTime12h(period.startTime)), unitHtml(formatTime12h(period.endTime)));
     }
     html += u"</div>\n<div class=\"tl-legend\">"_s;
     for (size_t index = 0; index < day.periods.size(); ++index)
@@ -144,8 +144,8 @@ QString periodCardHtml(const MovementPeriod& period, int number)
            u"<span class=\"period-time\">▶ دخول %2 &nbsp;&nbsp;&nbsp; ◀ خروج %3</span>"
            u"<span class=\"period-total\">%4 طالب</span></div>"
            u"<div class=\"period-body\" style=\"grid-template-columns:%5\">%6</div></div>\n"_s.arg(
-               periodOrdinal(number), escapeHtml(formatTime12h(period.startTime)),
-               escapeHtml(formatTime12h(period.endTime)), QString::number(period.totalStudents),
+               periodOrdinal(number), unitHtml(formatTime12h(period.startTime)),
+               unitHtml(formatTime12h(period.endTime)), QString::number(period.totalStudents),
                gridColumns(int(std::max<size_t>(period.halls.size(), 1))), halls, periodCardClass(period));
 }
 
@@ -216,7 +216,7 @@ QString dayHtml(const MovementDay& day, const QString& title, const QString& foo
 {
     QString html = u"<div class=\"page\"><div class=\"report\">\n<div class=\"report-header\">"_s;
     if (!title.isEmpty())
-        html += u"<div class=\"report-title\">%1</div>"_s.arg(escapeHtml(title));
+        html += u"<div class=\"report-title\">%1</div>"_s.arg(latinNamesIsolatedHtml(title));
     html += u"<div class=\"report-sub\">جدول حركة الطلاب داخل المركز</div><div class=\"report-date\">%1</div></div>\n"_s
                 .arg(longDate(day.date));
     html += u"<div class=\"summary-row\">"_s + summaryCard(day.summary.totalExams, u"إجمالي الامتحانات"_s) +
@@ -230,7 +230,8 @@ QString dayHtml(const MovementDay& day, const QString& title, const QString& foo
         html += periodCardHtml(day.periods[index], int(index) + 1);
     html += u"</div>\n<hr class=\"divider\">\n"_s + seatMapsHtml(day);
     html += u"<div class=\"footer\">كل مربع = 5 مقاعد &nbsp;·&nbsp; الداكن = فترة 1 &nbsp;·&nbsp; الرمادي = فترة 2 "
-            u"&nbsp;·&nbsp; الفاتح = فترة 3 &nbsp;·&nbsp; الفارغ = مقاعد شاغرة<br>%1</div>\n"_s.arg(escapeHtml(footer));
+            u"&nbsp;·&nbsp; الفاتح = فترة 3 &nbsp;·&nbsp; الفارغ = مقاعد شاغرة<br>%1</div>\n"_s.arg(
+                latinNamesIsolatedHtml(footer));
     return html + u"</div></div>\n"_s;
 }
 

@@ -48,10 +48,12 @@ TEST_F(CoursesReportExporterTest, thePageIsARightToLeftTableUnderTheHeadingThatP
     EXPECT_TRUE(html.contains(u"<thead><tr><th>#</th><th>الكلية</th><th>البرنامج</th><th>المستوى</th><th>كود "
                               u"المقرر</th><th>اسم المقرر</th></tr></thead>"_s));
     // The code one unit, a Latin name isolated in its own direction.
-    EXPECT_TRUE(html.contains(u"<tr><td>1</td><td>الهندسة</td><td>فارم &quot;دى&quot;</td><td>الأول</td><td><span "
-                              u"class=\"unit\">MS 101</span></td><td><bdi>&lt;b&gt;Tom &amp; &#39;Jerry&#39;&lt;/b&gt;"
-                              u"</bdi></td></tr>"_s));
-    EXPECT_TRUE(html.contains(u"<tr><td>2</td><td><bdi>c-gone</bdi></td>"_s)) << "an unlisted college shows its id";
+    EXPECT_TRUE(
+        html.contains(u"<tr><td>1</td><td>الهندسة</td><td>فارم &quot;دى&quot;</td><td>الأول</td><td><span "
+                      u"class=\"unit\">MS 101</span></td><td><bdi><span class=\"unit\">&lt;b&gt;Tom</span> &amp; "
+                      u"<span class=\"unit\">&#39;Jerry&#39;&lt;/b&gt;</span></bdi></td></tr>"_s));
+    EXPECT_TRUE(html.contains(u"<tr><td>2</td><td><bdi><span class=\"unit\">c-gone</span></bdi></td>"_s))
+        << "an unlisted college shows its id";
     EXPECT_FALSE(html.contains(u"<b>Tom"_s));
     EXPECT_TRUE(html.contains(u"<script>window.onload = function() { window.print(); };</script>"_s));
     EXPECT_LT(html.indexOf(u"class=\"header\""_s), html.indexOf(u"<table>"_s));

@@ -19,6 +19,8 @@ QPushButton* segment(const QString& objectName, const QString& text, QWidget* pa
     auto* button = new QPushButton(text, parent);
     button->setObjectName(objectName);
     button->setCheckable(true);
+    // One of two ways: a screen reader reads the segments as radio buttons.
+    button->setAutoExclusive(true);
     button->setProperty("buttonKind", u"segment"_s);
     return button;
 }

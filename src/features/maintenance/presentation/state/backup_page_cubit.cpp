@@ -44,21 +44,29 @@ void BackupPageCubit::loadBackups()
 
 void BackupPageCubit::createBackup()
 {
-    runBusy(u"جاري إنشاء نسخة احتياطية محلية..."_s, u"فشل إنشاء النسخة الاحتياطية: "_s, [this] {
-        const BackupOutcome outcome = m_backups->createBackup();
-        emit snackRequested(madeWith(u"تم إنشاء النسخة الاحتياطية بنجاح!"_s, outcome.diskWarning), false);
-        loadBackups();
+    if (!startWork(u"جاري إنشاء نسخة احتياطية محلية..."_s))
+        return;
+    const QPointer<BackupPageCubit> self(this);
+    m_backups->startBackup(progressReport(), [self](const Finished<BackupOutcome>& done) {
+        if (!self)
+            return;
+        self->endWork(done ? nullptr : done.error(), u"فشل إنشاء النسخة الاحتياطية: "_s,
+                      madeWith(u"تم إنشاء النسخة الاحتياطية بنجاح!"_s, done ? done->diskWarning : std::nullopt));
     });
 }
 
 // A restore first keeps the replaced database as a backup of its own, so the list is read again.
 void BackupPageCubit::restoreFromFile(const QString& path)
 {
-    runBusy(u"جاري استعادة قاعدة البيانات وإعادة الاتصال..."_s, u"فشل استيراد البيانات: "_s, [this, &path] {
-        const RestoreOutcome outcome = m_backups->restoreBackup(path);
-        emit snackRequested(madeWith(u"تمت استعادة قاعدة البيانات بنجاح! تم استئناف الاتصال."_s, outcome.diskWarning),
-                            false);
-        loadBackups();
+    if (!startWork(u"جاري استعادة قاعدة البيانات وإعادة الاتصال..."_s))
+        return;
+    const QPointer<BackupPageCubit> self(this);
+    m_backups->startRestore(path, progressReport(), [self](const Finished<RestoreOutcome>& done) {
+        if (!self)
+            return;
+        self->endWork(done ? nullptr : done.error(), u"فشل استيراد البيانات: "_s,
+                      madeWith(u"تمت استعادة قاعدة البيانات بنجاح! تم استئناف الاتصال."_s,
+                               done ? done->diskWarning : std::nullopt));
     });
 }
 
@@ -119,18 +127,49 @@ QString BackupPageCubit::backupDetails(const QFileInfo& file)
         QString::number(static_cast<double>(file.size()) / 1024.0, 'f', 1));
 }
 
-template <class F> void BackupPageCubit::runBusy(const QString& message, const QString& failurePrefix, F&& body)
+bool BackupPageCubit::startWork(const QString& message)
 {
-    setBusy(message);
+    if (state().isBusy)
+        return false;
+    if (m_backups->isWorking()) {
+        emit snackRequested(u"نسخ احتياطي أو استعادة قيد التنفيذ بالفعل، يرجى الانتظار حتى ينتهي"_s, true);
+        return false;
+    }
+    setBusy(message, 0);
+    return true;
+}
+
+void BackupPageCubit::endWork(const std::exception_ptr& failure, const QString& failurePrefix, const QString& success)
+{
     try {
-        body();
+        if (failure)
+            std::rethrow_exception(failure);
+        emit snackRequested(success, false);
     } catch (const MaintenanceError& error) {
         // The service's own sentence, without the "Exception: " of its text form.
         emit snackRequested(failurePrefix + error.message(), true);
     } catch (const std::exception& error) {
         emit snackRequested(failurePrefix + errorText(error), true);
     }
+    loadBackups();
     setBusy({});
+}
+
+std::function<void(double)> BackupPageCubit::progressReport()
+{
+    return [self = QPointer<BackupPageCubit>(this)](double share) {
+        if (self)
+            self->setProgress(share);
+    };
+}
+
+void BackupPageCubit::setProgress(double share)
+{
+    if (!state().isBusy)
+        return;
+    BackupPageState next = state();
+    next.busyPercent = static_cast<int>(share * 100);
+    emitState(next);
 }
 
 void BackupPageCubit::setDriveBusy(bool busy)
@@ -141,10 +180,11 @@ void BackupPageCubit::setDriveBusy(bool busy)
     emitState(next);
 }
 
-void BackupPageCubit::setBusy(const QString& message)
+void BackupPageCubit::setBusy(const QString& message, std::optional<int> percent)
 {
     BackupPageState next = state();
     next.isBusy = !message.isEmpty();
     next.busyMessage = message;
+    next.busyPercent = percent;
     emitState(next);
 }

@@ -27,8 +27,8 @@ AdminDashboardPage::AdminDashboardPage(Navigator& navigator, Holders holders, QW
     setObjectName(u"adminDashboardPage"_s);
     connect(bar()->addIconButton(u"refresh"_s, CommonTexts::refreshData, u"refreshButton"_s), &QToolButton::clicked,
             this, &AdminDashboardPage::refreshData);
-    connect(bar()->addIconButton(u"logout"_s, u"تسجيل الخروج"_s, u"logoutButton"_s), &QToolButton::clicked,
-            &m_holders.auth, &AuthCubit::logout);
+    connect(bar()->addIconButton(u"logout"_s, u"تسجيل الخروج من لوحة التحكم"_s, u"logoutButton"_s),
+            &QToolButton::clicked, &m_holders.auth, &AuthCubit::logout);
     m_welcome = buildWelcomeCard();
     m_stats = new AdminStatsSection(navigator, this);
     column()->addWidget(m_welcome);

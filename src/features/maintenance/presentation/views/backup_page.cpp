@@ -73,17 +73,17 @@ BackupPage::BackupPage(Navigator& navigator, std::shared_ptr<BackupPageCubit> cu
     setObjectName(u"backupPage"_s);
     m_frame->setModel(m_model);
     m_frame->setFilterBar(buildHeader());
-    auto* importButton = m_frame->addActionButton(u"استيراد ملف خارجي"_s, u"file_open"_s, u"outlined"_s);
-    importButton->setObjectName(u"importButton"_s);
-    auto* createButton = m_frame->addActionButton(u"إنشاء نسخة جديدة"_s, u"add"_s);
-    createButton->setObjectName(u"createBackupButton"_s);
+    m_importButton = m_frame->addActionButton(u"استيراد ملف خارجي"_s, u"file_open"_s, u"outlined"_s);
+    m_importButton->setObjectName(u"importButton"_s);
+    m_createButton = m_frame->addActionButton(u"إنشاء نسخة جديدة"_s, u"add"_s);
+    m_createButton->setObjectName(u"createBackupButton"_s);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_frame);
     m_overlay = new BusyOverlay(this);
 
-    connect(createButton, &QPushButton::clicked, m_cubit.get(), &BackupPageCubit::createBackup);
-    connect(importButton, &QPushButton::clicked, this, &BackupPage::importExternalFile);
+    connect(m_createButton, &QPushButton::clicked, m_cubit.get(), &BackupPageCubit::createBackup);
+    connect(m_importButton, &QPushButton::clicked, this, &BackupPage::importExternalFile);
     connect(m_frame, &ListPageFrame::refreshRequested, m_cubit.get(), &BackupPageCubit::loadBackups);
     connect(m_frame, &ListPageFrame::actionTriggered, this, [this](int row, const QString& action) {
         const QString path = m_model->row(row).filePath();
@@ -175,8 +175,20 @@ void BackupPage::showState()
     m_folderBox->setVisible(state.folderPath.has_value());
     m_folderBox->setLines({QDir::toNativeSeparators(state.folderPath.value_or(QString()))});
     m_frame->showStatus(state.isLoadingList ? LoadStatus::loading() : LoadStatus::loaded());
-    m_overlay->setMessage(state.isBusy ? state.busyMessage : QString());
+    showBusy(state);
     showDriveCard();
+}
+
+// The overlay takes the focus before the buttons wait, and the buttons are usable again before it
+// goes, so that it gives the focus back to the one that had it.
+void BackupPage::showBusy(const BackupPageState& state)
+{
+    if (state.isBusy)
+        m_overlay->setMessage(state.busyMessage, state.busyPercent);
+    m_importButton->setEnabled(!state.isBusy);
+    m_createButton->setEnabled(!state.isBusy);
+    if (!state.isBusy)
+        m_overlay->setMessage({});
 }
 
 void BackupPage::showDriveCard()

@@ -6,6 +6,7 @@
 
 class ActionCard;
 class BackupPageCubit;
+struct BackupPageState;
 class BusyOverlay;
 class FilePicker;
 class InfoBox;
@@ -13,12 +14,14 @@ class ListPageFrame;
 class Navigator;
 class QFileInfo;
 class QLabel;
+class QPushButton;
 template <class Row> class RowTableModel;
 
 // The administrator's backups: a banner, the Drive link, the backups folder and its copies, a new
 // copy, an upload to Drive, a restore from a listed copy or from any file picked on disk (each
 // restore confirmed first). Every outcome shows in a snack bar; create, restore and upload cover
-// the page until they end.
+// the page until they end, a backup and a restore with their progress, and the buttons that start
+// them wait meanwhile.
 class BackupPage : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +34,7 @@ private:
     void importExternalFile();
     void confirmRestore(const QString& path);
     void showState();
+    void showBusy(const BackupPageState& state);
     void showDriveCard();
 
     std::shared_ptr<BackupPageCubit> m_cubit;
@@ -41,5 +45,7 @@ private:
     QLabel* m_driveTitle = nullptr;
     QLabel* m_driveLine = nullptr;
     ActionCard* m_driveCard = nullptr;
+    QPushButton* m_importButton = nullptr;
+    QPushButton* m_createButton = nullptr;
     BusyOverlay* m_overlay;
 };

@@ -32,8 +32,9 @@ LogoBox::LogoBox(const QString& label, QWidget* parent) : QWidget(parent), m_sta
     auto* title = new QLabel(label, this);
     title->setProperty("textRole", u"boxTitle"_s);
     // Both views are made inside the stack: a widget moved into it once made would be styled again.
-    m_stack->addWidget(buildUploadArea());
-    m_stack->addWidget(buildImageFrame());
+    // The page holds two boxes: each button says which logo it uploads or removes.
+    m_stack->addWidget(buildUploadArea(label));
+    m_stack->addWidget(buildImageFrame(label));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -41,7 +42,7 @@ LogoBox::LogoBox(const QString& label, QWidget* parent) : QWidget(parent), m_sta
     layout->addWidget(m_stack);
 }
 
-QPushButton* LogoBox::buildUploadArea()
+QPushButton* LogoBox::buildUploadArea(const QString& label)
 {
     m_upload = new QPushButton(m_stack);
     m_upload->setObjectName(u"uploadArea"_s);
@@ -53,6 +54,7 @@ QPushButton* LogoBox::buildUploadArea()
     QLabel* text = logoBoxLabel(m_upload);
     text->setText(u"انقر لرفع صورة الشعار"_s);
     text->setProperty("textRole", u"muted"_s);
+    m_upload->setAccessibleName(u"رفع صورة "_s + label);
     auto* layout = new QVBoxLayout(m_upload);
     layout->addStretch(1);
     layout->addWidget(icon);
@@ -62,7 +64,7 @@ QPushButton* LogoBox::buildUploadArea()
     return m_upload;
 }
 
-QWidget* LogoBox::buildImageFrame()
+QWidget* LogoBox::buildImageFrame(const QString& label)
 {
     auto* frame = new QWidget(m_stack);
     m_image = new QLabel(frame);
@@ -77,6 +79,7 @@ QWidget* LogoBox::buildImageFrame()
     remove->setProperty("buttonKind", u"removeLogo"_s);
     remove->setIcon(materialIcon(u"close", AppTheme::onPrimary, 16));
     remove->setCursor(Qt::PointingHandCursor);
+    remove->setToolTip(u"إزالة "_s + label);
     // The button sits over the frame's corner.
     auto* layout = new QGridLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);

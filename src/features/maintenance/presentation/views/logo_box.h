@@ -26,8 +26,8 @@ signals:
     void removeRequested();
 
 private:
-    [[nodiscard]] QPushButton* buildUploadArea();
-    [[nodiscard]] QWidget* buildImageFrame();
+    [[nodiscard]] QPushButton* buildUploadArea(const QString& label);
+    [[nodiscard]] QWidget* buildImageFrame(const QString& label);
 
     QStackedWidget* m_stack;
     QPushButton* m_upload = nullptr;

@@ -63,7 +63,7 @@ QPushButton* cardOf(const report_catalog::MenuEntry& entry, ReportsMenu* menu)
     auto* help = new QToolButton(card);
     help->setObjectName(u"helpButton%1"_s.arg(entry.index));
     help->setIcon(materialIcon(u"help_outline", AppTheme::grey, helpIconSize));
-    help->setToolTip(u"شرح التقرير"_s);
+    help->setToolTip(u"شرح تقرير "_s + entry.title);
     QObject::connect(help, &QToolButton::clicked, menu,
                      [menu, index = entry.index] { emit menu->explanationRequested(index); });
     top->addWidget(help);

@@ -54,10 +54,11 @@ QWidget* dayCard(const MovementDay& day)
     header->setObjectName(u"dayHeader"_s);
     header->setToolButtonStyle(Qt::ToolButtonTextOnly);
     header->setCheckable(true);
-    header->setText(student_movement_html::longDate(day.date) + u"\n"_s +
-                    u"%1 امتحان • %2 طالب • %3 فترة"_s.arg(day.summary.totalExams)
-                        .arg(day.summary.totalStudents)
-                        .arg(day.summary.periodsCount));
+    const QString figures = u"%1 امتحان • %2 طالب • %3 فترة"_s.arg(day.summary.totalExams)
+                                .arg(day.summary.totalStudents)
+                                .arg(day.summary.periodsCount);
+    header->setText(student_movement_html::longDate(day.date) + u"\n"_s + figures);
+    header->setAccessibleName(student_movement_html::longDate(day.date) + u"، "_s + figures);
     header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     layout->addWidget(header);
     QObject::connect(header, &QToolButton::toggled, frame,

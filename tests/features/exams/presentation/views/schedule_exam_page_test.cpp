@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -382,6 +383,36 @@ TEST_F(ScheduleExamPageTest, aModeSwitchAloneBringsTheOtherModesSeatsAndBack)
     QTest::mouseClick(find<QPushButton>(u"autoModeButton"_s), Qt::LeftButton);
     ASSERT_TRUE(awaitChild(u"availableFigure"_s));
     EXPECT_EQ(find<QLabel>(u"availableFigure"_s)->text(), u"50"_s);
+    EXPECT_TRUE(awaitGone(u"manualAllocationEditor"_s));
+}
+
+// The two ways of seating are one choice of two: a screen reader reads radio buttons, and the
+// arrow keys move the choice as they move the focus.
+TEST_F(ScheduleExamPageTest, theSeatingWaysAreOneChoiceOfTwoByKeys)
+{
+    openPage();
+    fillExam(u"10"_s);
+    auto* automatic = find<QPushButton>(u"autoModeButton"_s);
+    auto* manual = find<QPushButton>(u"manualModeButton"_s);
+    for (QPushButton* way : {automatic, manual})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(way)->role(), QAccessible::RadioButton)
+            << qPrintable(way->text());
+
+    m_page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_page.get()));
+    automatic->setFocus(Qt::TabFocusReason);
+    // The arrow towards the other way: left where the page reads right to left.
+    const bool manualOnTheLeft = manual->mapToGlobal(QPoint()).x() < automatic->mapToGlobal(QPoint()).x();
+    const Qt::Key towardsManual = manualOnTheLeft ? Qt::Key_Left : Qt::Key_Right;
+    QTest::keyClick(automatic, towardsManual);
+    EXPECT_TRUE(manual->hasFocus());
+    EXPECT_TRUE(manual->isChecked());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(manual)->state().checked);
+    ASSERT_TRUE(awaitChild(u"manualAllocationEditor"_s));
+
+    QTest::keyClick(manual, manualOnTheLeft ? Qt::Key_Right : Qt::Key_Left);
+    EXPECT_TRUE(automatic->hasFocus());
+    EXPECT_FALSE(manual->isChecked());
     EXPECT_TRUE(awaitGone(u"manualAllocationEditor"_s));
 }
 

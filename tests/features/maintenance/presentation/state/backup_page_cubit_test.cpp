@@ -1,12 +1,17 @@
+#include <condition_variable>
+#include <mutex>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include "features/maintenance/backup_services.h"
 #include "features/maintenance/failing_replacer.h"
 #include "features/maintenance/presentation/state/backup_page_cubit.h"
 #include "support/qt_printers.h"
+#include "support/wait_until.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,9 +34,47 @@ protected:
         });
     }
 
+    // Runs the event loop until the holder's backup or restore has ended.
+    static void waitForTheEnd(const BackupPageCubit& holder)
+    {
+        ASSERT_TRUE(waitUntil([&holder] { return !holder.state().isBusy; }, std::chrono::minutes(1)));
+    }
+
     BackupPageCubit cubit{backups, driveService()};
     std::vector<BackupPageState> states;
     std::vector<Snack> snacks;
+};
+
+// Counts the turns of the window's event loop while a backup or restore runs, and holds the
+// worker's flush of the restore's copy until there have been a few: a restore that ran on the
+// window's thread would wait for itself, and fail.
+class WindowTurns : public SystemSteps {
+public:
+    void turned()
+    {
+        const std::scoped_lock lock(m_mutex);
+        ++m_turns;
+        m_changed.notify_all();
+    }
+    [[nodiscard]] std::optional<QString> flush(const QString& path) override
+    {
+        if (path.endsWith(u".restore"_s)) {
+            std::unique_lock lock(m_mutex);
+            if (!m_changed.wait_for(lock, std::chrono::minutes(1), [this] { return m_turns >= 3; }))
+                return u"the window's event loop did not turn"_s;
+        }
+        return SystemSteps::flush(path);
+    }
+    [[nodiscard]] int turns()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_turns;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_turns = 0;
 };
 
 } // namespace
@@ -65,9 +108,11 @@ TEST_F(BackupPageCubitTest, CreatingCoversThePageThenListsTheNewCopy)
 {
     cubit.createBackup();
 
-    EXPECT_TRUE(std::ranges::any_of(states, [](const BackupPageState& s) {
-        return s.isBusy && s.busyMessage == u"جاري إنشاء نسخة احتياطية محلية..."_s;
-    }));
+    EXPECT_TRUE(cubit.state().isBusy) << "the backup runs off the window's thread";
+    EXPECT_EQ(cubit.state().busyMessage, u"جاري إنشاء نسخة احتياطية محلية..."_s);
+    EXPECT_EQ(cubit.state().busyPercent, 0);
+    waitForTheEnd(cubit);
+    EXPECT_TRUE(std::ranges::any_of(states, [](const BackupPageState& s) { return s.busyPercent == 100; }));
     EXPECT_EQ(snacks, (std::vector<Snack>{{u"تم إنشاء النسخة الاحتياطية بنجاح!"_s, false}}));
     EXPECT_EQ(cubit.state().backups.size(), 1u);
     EXPECT_FALSE(cubit.state().isBusy);
@@ -77,11 +122,15 @@ TEST_F(BackupPageCubitTest, CreatingCoversThePageThenListsTheNewCopy)
 TEST_F(BackupPageCubitTest, RestoreReportsSuccessAndFailureAndListsTheReplacedDatabase)
 {
     cubit.createBackup();
+    waitForTheEnd(cubit);
     const std::vector<QFileInfo> listed = cubit.state().backups;
+    ASSERT_EQ(listed.size(), 1u);
     snacks.clear();
 
     cubit.restoreFromFile(listed.front().filePath());
+    waitForTheEnd(cubit);
     cubit.restoreFromFile(folder.file(u"gone.db"_s));
+    waitForTheEnd(cubit);
 
     ASSERT_EQ(snacks.size(), 2u);
     EXPECT_EQ(snacks[0], (Snack{u"تمت استعادة قاعدة البيانات بنجاح! تم استئناف الاتصال."_s, false}));
@@ -121,6 +170,7 @@ TEST_F(BackupPageCubitTest, AChangeMadeBeforeTheDiskFailedIsToldAsMade)
         });
 
         c.action(page);
+        waitForTheEnd(page);
 
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_FALSE(shown[0].isError);
@@ -128,6 +178,50 @@ TEST_F(BackupPageCubitTest, AChangeMadeBeforeTheDiskFailedIsToldAsMade)
         EXPECT_TRUE(shown[0].text.contains(u"القرص أبلغ عن خطأ"_s)) << shown[0].text.toStdString();
         EXPECT_FALSE(page.state().isBusy);
     }
+}
+
+// A restore of a file of several megabytes runs off the window's thread: the window's event loop
+// turns meanwhile, and the overlay's bar moves on through the copy, the checks and the backup of
+// the live file.
+TEST_F(BackupPageCubitTest, TheWindowKeepsTurningWhileALargeFileIsRestored)
+{
+    const QString source = editedCopy(
+        {u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+         u"INSERT INTO colleges (id, name) SELECT 'c' || i, replace(hex(zeroblob(1000)), '00', 'كل') FROM n"_s});
+    ASSERT_GT(QFileInfo(source).size(), 8 * 1024 * 1024);
+    addCollege(u"live"_s);
+    auto window = std::make_shared<WindowTurns>();
+    auto service =
+        std::make_shared<LocalBackupService>(handle,
+                                             BackupLocations{.databaseFile = [this] { return liveFile(); },
+                                                             .backupsFolder = [this] { return backupsFolder(); }},
+                                             window);
+    BackupPageCubit page(service, driveService());
+    std::vector<int> percents;
+    QObject::connect(&page, &BackupPageCubit::stateChanged, [&] {
+        if (page.state().busyPercent && (percents.empty() || percents.back() != *page.state().busyPercent))
+            percents.push_back(*page.state().busyPercent);
+    });
+    std::vector<Snack> shown;
+    QObject::connect(&page, &BackupPageCubit::snackRequested, [&shown](const QString& text, bool isError) {
+        shown.push_back({text, isError});
+    });
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        if (page.state().isBusy)
+            window->turned();
+    });
+    turn.start(0);
+
+    page.restoreFromFile(source);
+    waitForTheEnd(page);
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], (Snack{u"تمت استعادة قاعدة البيانات بنجاح! تم استئناف الاتصال."_s, false}));
+    EXPECT_GE(window->turns(), 3);
+    EXPECT_EQ(collegeIds().size(), 3000) << "the restored file's rows, not the live one's";
+    EXPECT_TRUE(std::ranges::is_sorted(percents));
+    EXPECT_GE(std::ranges::count_if(percents, [](int percent) { return percent > 0 && percent < 100; }), 10);
 }
 
 TEST_F(BackupPageCubitTest, DetailsShowTheTimeAndTheSizeInKilobytes)

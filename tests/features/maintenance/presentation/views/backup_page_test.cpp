@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -23,6 +24,7 @@
 #include "support/qt_printers.h"
 #include "support/recording_file_picker.h"
 #include "support/recording_navigator.h"
+#include "support/wait_until.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +75,17 @@ protected:
                           (restore ? buttons.back() : buttons.front()).center());
     }
     void clickRestore(int row) const { clickAction(row); }
+    // Runs the event loop until the page's backup or restore has ended.
+    void waitForTheEnd() const
+    {
+        ASSERT_TRUE(waitUntil([this] { return find<QPushButton>(u"createBackupButton"_s)->isEnabled(); },
+                              std::chrono::minutes(1)));
+    }
+    void createBackup() const
+    {
+        QTest::mouseClick(find<QPushButton>(u"createBackupButton"_s), Qt::LeftButton);
+        waitForTheEnd();
+    }
     [[nodiscard]] qsizetype actionCount(int row) const
     {
         return table()
@@ -109,7 +122,17 @@ TEST_F(BackupPageTest, ANewFolderShowsItsPathAndTheEmptyText)
 
 TEST_F(BackupPageTest, ANewBackupIsListedWithItsDetails)
 {
-    QTest::mouseClick(find<QPushButton>(u"createBackupButton"_s), Qt::LeftButton);
+    auto* create = find<QPushButton>(u"createBackupButton"_s);
+    const Qt::FocusPolicy focusable = create->focusPolicy();
+    QTest::mouseClick(create, Qt::LeftButton);
+    // Working off the window's thread: the page shows how far it has got and starts nothing else.
+    EXPECT_TRUE(find<BusyOverlay>(u"busyOverlay"_s)->isVisible());
+    EXPECT_TRUE(find<QProgressBar>(u"busyProgress"_s)->isVisible());
+    EXPECT_FALSE(create->isEnabled());
+    EXPECT_FALSE(find<QPushButton>(u"importButton"_s)->isEnabled());
+    waitForTheEnd();
+    EXPECT_TRUE(find<QPushButton>(u"importButton"_s)->isEnabled());
+    EXPECT_EQ(create->focusPolicy(), focusable);
 
     EXPECT_EQ(snackText(), u"تم إنشاء النسخة الاحتياطية بنجاح!"_s);
     EXPECT_EQ(SnackBar::shownIn(page.get())->kind(), SnackBar::Kind::Success);
@@ -123,7 +146,7 @@ TEST_F(BackupPageTest, ANewBackupIsListedWithItsDetails)
 TEST_F(BackupPageTest, ARowIsRestoredOnlyAfterTheConfirmation)
 {
     addCollege(u"kept"_s);
-    QTest::mouseClick(find<QPushButton>(u"createBackupButton"_s), Qt::LeftButton);
+    createBackup();
     addCollege(u"later"_s);
 
     clickRestore(0);
@@ -132,6 +155,7 @@ TEST_F(BackupPageTest, ARowIsRestoredOnlyAfterTheConfirmation)
 
     clickRestore(0);
     answer(true);
+    waitForTheEnd();
     EXPECT_EQ(snackText(), u"تمت استعادة قاعدة البيانات بنجاح! تم استئناف الاتصال."_s);
     EXPECT_EQ(collegeIds(), QStringList{u"kept"_s});
     EXPECT_EQ(table()->model()->rowCount(), 2) << "the replaced database is listed at once";
@@ -147,6 +171,7 @@ TEST_F(BackupPageTest, AnImportedFileIsRefusedWithItsReason)
     picker->answer = fileWith("plain words");
     QTest::mouseClick(find<QPushButton>(u"importButton"_s), Qt::LeftButton);
     answer(true);
+    waitForTheEnd();
 
     EXPECT_TRUE(snackText().startsWith(u"فشل استيراد البيانات: الملف المستورد ليس ملف قاعدة بيانات صالح أو تالف: "_s))
         << snackText().toStdString();
@@ -156,7 +181,7 @@ TEST_F(BackupPageTest, AnImportedFileIsRefusedWithItsReason)
 
 TEST_F(BackupPageTest, LinkingShowsTheUploadButtonsAndUnlinkingTakesThemAway)
 {
-    QTest::mouseClick(find<QPushButton>(u"createBackupButton"_s), Qt::LeftButton);
+    createBackup();
     EXPECT_EQ(find<QLabel>(u"driveTitle"_s)->text(), u"حساب Google Drive غير مرتبط"_s);
     EXPECT_EQ(actionCount(0), 1);
 

@@ -115,7 +115,7 @@ QWidget* HallSectionsDialog::buildHeading(const HallManagement& hall)
     close->setObjectName(u"closeSectionsButton"_s);
     close->setIcon(materialIcon(u"close", AppTheme::roleColor(u"textVariant")));
     close->setAutoRaise(true);
-    close->setToolTip(CommonTexts::cancel);
+    close->setToolTip(u"إغلاق الأقسام دون حفظ"_s);
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     row->addWidget(close);
     return heading;
@@ -173,12 +173,16 @@ QWidget* HallSectionsDialog::rowEditor(int index, const SectionRowDraft& row)
     };
     for (FormField* field : {name, first, last})
         connect(field->lineEdit(), &QLineEdit::textEdited, this, report);
+    // Every row has these fields: each is named after its row.
+    name->lineEdit()->setAccessibleName(u"اسم القسم %1"_s.arg(index + 1));
+    first->lineEdit()->setAccessibleName(u"من مقعد في القسم %1"_s.arg(index + 1));
+    last->lineEdit()->setAccessibleName(u"إلى مقعد في القسم %1"_s.arg(index + 1));
 
     auto* remove = new QToolButton(editor);
     remove->setObjectName(u"removeSectionButton"_s);
     remove->setIcon(materialIcon(u"delete", AppTheme::roleColor(u"danger")));
     remove->setAutoRaise(true);
-    remove->setToolTip(u"حذف القسم"_s);
+    remove->setToolTip(u"حذف القسم %1"_s.arg(index + 1));
     connect(remove, &QToolButton::clicked, this, [this, index] { removeRow(index); });
     layout->addWidget(FormField::levelWithInput(remove, *name, editor));
     return editor;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -14,6 +16,7 @@
 #include "features/records/halls/presentation/state/hall_sections_cubit.h"
 #include "features/records/halls/presentation/views/hall_sections_dialog.h"
 #include "features/records/records_test_database.h"
+#include "support/accessible_name_walk.h"
 #include "support/typing.h"
 
 using namespace Qt::StringLiterals;
@@ -159,4 +162,24 @@ TEST_F(HallSectionsDialogTest, aRowsNumberAndDeleteButtonStandLevelWithItsBoxes)
     ASSERT_NE(number, labels.end());
     EXPECT_NEAR(middleOf(*number), box, 1) << "the number badge";
     EXPECT_NEAR(middleOf(row->findChild<QToolButton*>(u"removeSectionButton"_s)), box, 1) << "the delete button";
+}
+
+// Every row has a name, two seat fields and a delete button: a screen reader tells them apart by
+// their rows, and the heading's close button from the footer's cancel.
+TEST_F(HallSectionsDialogTest, eachRowsFieldsAndButtonsAreNamedAfterTheirRow)
+{
+    QAccessible::setActive(true);
+    const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+    database.addSection(u"s1"_s, u"h1"_s, 1, 10);
+    open();
+    QTest::mouseClick(button(u"addSectionButton"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const QStringList faults = NameWalk(QAccessible::queryAccessibleInterface(dialog)).faults();
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+    const auto nameOf = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(nameOf(field(1, u"sectionFirstSeat"_s)), u"من مقعد في القسم 2"_s);
+    EXPECT_EQ(nameOf(dialog->findChild<QWidget*>(u"sectionRow1"_s)->findChild<QToolButton*>(u"removeSectionButton"_s)),
+              u"حذف القسم 2"_s);
 }
