@@ -12,16 +12,19 @@ StoredTextLabel::StoredTextLabel(QWidget* parent) : WrappedLabel({}, parent)
     setTextFormat(Qt::PlainText);
 }
 
+// A screen reader reads the words without the marks, which it would spell out.
 void StoredTextLabel::setStoredText(const QString& text)
 {
     m_storedText = elidedText(text, shownCellLength);
     setText(rightToLeftShown(m_storedText));
+    setAccessibleName(m_storedText);
 }
 
 void StoredTextLabel::setStoredText(const QString& sentence, const QString& text)
 {
     m_storedText = elidedText(text, shownCellLength);
     setText(sentence.arg(isolated(rightToLeftShown(m_storedText))));
+    setAccessibleName(sentence.arg(m_storedText));
 }
 
 QString StoredTextLabel::drawnText() const

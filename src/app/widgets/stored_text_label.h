@@ -6,7 +6,8 @@
 // kit's fields do: plain text, never markup; in its reading order inside the right-to-left window
 // ("مرحباً، Sara C++", not "++Sara C"); its first shownCellLength characters at most, so a text of
 // megabytes costs the page no more than a long one; on one line elided at its end where the label
-// is narrower than the text, or wrapped between words once setWordWrap(true) is set.
+// is narrower than the text, or wrapped between words once setWordWrap(true) is set. A screen
+// reader reads the text without its marks.
 class StoredTextLabel : public WrappedLabel {
     Q_OBJECT
 public:

@@ -63,6 +63,7 @@ TEST_F(StoredTextLabelTest, aStoredTextInASentenceKeepsItsSignsWithIt)
     EXPECT_TRUE(drawnInWrittenOrder(shown, u"Ali M."_s, Qt::RightToLeft)) << withoutIsolates(shown).toStdString();
     EXPECT_FALSE(drawnInWrittenOrder(u"مرحباً، Ali M."_s, u"Ali M."_s, Qt::RightToLeft)) << "as stored it would";
     EXPECT_EQ(label->storedText(), u"Ali M."_s);
+    EXPECT_EQ(label->accessibleName(), u"مرحباً، Ali M."_s) << "a screen reader reads no marks";
 }
 
 } // namespace
