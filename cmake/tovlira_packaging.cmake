@@ -2,7 +2,7 @@
 include(GNUInstallDirs)
 if(WIN32)
   # The stage folder of scripts/build-windows.sh: the program beside its DLLs.
-  install(TARGETS tovlira tovlira_update RUNTIME DESTINATION .)
+  install(TARGETS tovlira tovlira-relaunch RUNTIME DESTINATION .)
   return()
 endif()
 

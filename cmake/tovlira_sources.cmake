@@ -4,7 +4,7 @@ function(_tovlira_glob out)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
   # The programs' own files: their targets name them.
-  list(FILTER files EXCLUDE REGEX "/src/(main|update_restarter)\\.cpp$")
+  list(FILTER files EXCLUDE REGEX "/src/(main|platform/windows/relaunch)\\.cpp$")
   # The layers over the system's own services are built on their system only.
   if(WIN32)
     list(FILTER files EXCLUDE REGEX "/src/platform/posix/")

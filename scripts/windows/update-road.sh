@@ -2,8 +2,8 @@
 # The update road end to end under Wine. With the program installed, a manifest on 127.0.0.1 offers
 # a newer version: build-windows/tovlira-setup.exe with its SHA-256. The program's update service
 # (build-windows/tests/update_road.exe, over an environment file with FORCE_HTTPS=false) checks,
-# downloads, verifies and starts it through the restarter (build-windows/tovlira-relaunch.exe); the
-# installer runs silently over the installed copy, and once it has ended the restarter starts the
+# downloads, verifies and starts it through the relaunch program (build-windows/tovlira-relaunch.exe); the
+# installer runs silently over the installed copy, and once it has ended the relaunch program starts the
 # installed program. Then the same manifest names a copy with one byte changed: it is refused and
 # nothing starts.
 set -euo pipefail
@@ -12,8 +12,8 @@ source scripts/windows/common.sh
 
 setup="$win_build/tovlira-setup.exe"
 road="$win_build/tests/update_road.exe"
-restarter="$win_build/tovlira-relaunch.exe"
-[ -f "$setup" ] && [ -f "$road" ] && [ -f "$restarter" ] || {
+relaunch_program="$win_build/tovlira-relaunch.exe"
+[ -f "$setup" ] && [ -f "$road" ] && [ -f "$relaunch_program" ] || {
   echo "build the program and the installer first: bash scripts/build-windows.sh program installer" >&2
   exit 1
 }
@@ -66,7 +66,7 @@ log "the update road with the built installer"
 manifest tovlira-setup.exe
 # Into a file, not a pipe: the installer and the program it starts inherit the output.
 rm -f "$WINEPREFIX"/drive_c/users/*/Documents/LocalTovlira/tovlira.db.lock
-"$wine" "$road" "$road_env" "$(windows_path "$restarter")" 'C:\Program Files\Tovlira\tovlira.exe' \
+"$wine" "$road" "$road_env" "$(windows_path "$relaunch_program")" 'C:\Program Files\Tovlira\tovlira.exe' \
   >"$site/road.log" 2>&1 || fail "the road did not reach the installer: $(cat "$site/road.log")"
 cat "$site/road.log"
 grep -q "the installer started" "$site/road.log" || fail "the installer was not started"

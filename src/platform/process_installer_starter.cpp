@@ -19,21 +19,21 @@ QStringList installCommand(const QString& path)
 
 } // namespace
 
-ProcessInstallerStarter::ProcessInstallerStarter(QString restarter, QString program)
-    : m_restarter(std::move(restarter)), m_program(std::move(program))
+ProcessInstallerStarter::ProcessInstallerStarter(QString relaunchProgram, QString program)
+    : m_relaunchProgram(std::move(relaunchProgram)), m_program(std::move(program))
 {
 }
 
 std::optional<QString> ProcessInstallerStarter::start(const QString& path)
 {
     QStringList command = installCommand(path);
-    if (!m_restarter.isEmpty()) {
-        // The installer replaces the program folder, the restarter's own copy there included.
-        const QString copy = QFileInfo(path).dir().filePath(QFileInfo(m_restarter).fileName());
+    if (!m_relaunchProgram.isEmpty()) {
+        // The installer replaces the program folder, the relaunch program's own copy there included.
+        const QString copy = QFileInfo(path).dir().filePath(QFileInfo(m_relaunchProgram).fileName());
         QFile::remove(copy);
-        QFile restarter(m_restarter);
-        if (!restarter.copy(copy))
-            return restarter.errorString();
+        QFile relaunchProgram(m_relaunchProgram);
+        if (!relaunchProgram.copy(copy))
+            return relaunchProgram.errorString();
         command = QStringList{QDir::toNativeSeparators(copy), QDir::toNativeSeparators(m_program)} + command;
     }
     QProcess process;

@@ -8,13 +8,13 @@ class ProcessInstallerStarter : public InstallerStarter {
 public:
     // The installer runs alone.
     ProcessInstallerStarter() = default;
-    // The installer is run by `restarter` (tovlira-relaunch.exe), copied beside it first, which
-    // starts `program` again once the installer has ended (platform/update_restart.h).
-    ProcessInstallerStarter(QString restarter, QString program);
+    // The installer is run by the relaunch program (tovlira-relaunch.exe), copied beside it first,
+    // which starts `program` again once the installer has ended (platform/relaunch.h).
+    ProcessInstallerStarter(QString relaunchProgram, QString program);
 
     [[nodiscard]] std::optional<QString> start(const QString& path) override;
 
 private:
-    QString m_restarter;
+    QString m_relaunchProgram;
     QString m_program;
 };

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -16,6 +19,7 @@
 #include "app/date_time/date_range_entry_dialog.h"
 #include "app/date_time/time_input_field.h"
 #include "app/date_time/time_picker_dialog.h"
+#include "app/theme/app_theme.h"
 #include "app/widgets/form_field.h"
 #include "support/date_dialog_access.h"
 #include "support/drawn_order.h"
@@ -57,7 +61,7 @@ TEST(DateEntryDialog, typedDatesAreCheckedOnEnter)
     };
     const Case refused[] = {
         {u""_s, QStringLiteral("التاريخ مطلوب")},
-        {u"31/02/2024"_s, QStringLiteral("تنسيق غير صالح. مثال: 12/05/2024")},
+        {u"31/02/2024"_s, QStringLiteral("تنسيق غير صالح. مثال: 2024/05/12")},
         {u"1/1/2025"_s, QStringLiteral("التاريخ خارج النطاق المسموح به")},
     };
     for (const Case& c : refused) {
@@ -169,7 +173,7 @@ TEST(DateRangeEntryDialog, typedRangesAreCheckedFieldByFieldThenInOrder)
     };
     const Case refused[] = {
         {u""_s, u""_s, QStringLiteral("تاريخ البداية مطلوب"), QStringLiteral("تاريخ النهاية مطلوب")},
-        {u"x"_s, u"2025/01/01"_s, QStringLiteral("تنسيق غير صالح. مثال: 12/05/2024"),
+        {u"x"_s, u"2025/01/01"_s, QStringLiteral("تنسيق غير صالح. مثال: 2024/05/12"),
          QStringLiteral("خارج النطاق المسموح به")},
         {u"20/05/2024"_s, u"12/05/2024"_s, QStringLiteral("يجب أن يكون تاريخ البداية قبل النهاية"),
          QStringLiteral("يجب أن يكون تاريخ النهاية بعد البداية")},
@@ -331,6 +335,114 @@ TEST(DateRangeCalendarDialog, theCalendarsUseWesternDigitsAndNoWeekendColour)
         for (const Qt::DayOfWeek day : {Qt::Friday, Qt::Saturday, Qt::Sunday})
             EXPECT_FALSE(calendar->weekdayTextFormat(day).hasProperty(QTextFormat::ForegroundBrush)) << day;
     }
+}
+
+// The share of a widget's drawn pixels that are exactly `colour`.
+double shareOf(QWidget* widget, const QColor& colour)
+{
+    const QImage picture = widget->grab().toImage();
+    qsizetype matching = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            matching += picture.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return double(matching) / double(qMax<qsizetype>(1, qsizetype(picture.width()) * picture.height()));
+}
+
+QString announcedName(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+// By keys: the mode button opens the typing page in its first date field; both fields hold and
+// hint their dates in the one form the program shows them in and are named by what they are; a
+// typed period taken with Return goes back to the summary with the focus on its first control.
+TEST(DateRangeEntryDialog, theTypingPageOpensInItsFirstFieldWithDatesInOneForm)
+{
+    DateRangeEntryDialog dialog({QDate(2024, 5, 1), QDate(2024, 5, 9)}, windowStart, windowEnd, u"t"_s, nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(dialog.isTyping());
+    ASSERT_EQ(QApplication::focusWidget(), rangeStartField(&dialog)->lineEdit());
+
+    const QRegularExpression yearFirst(u"^\\d{4}/\\d{2}/\\d{2}$"_s);
+    for (FormField* field : {rangeStartField(&dialog), rangeEndField(&dialog)}) {
+        const QString example = field->lineEdit()->placeholderText().section(u' ', -1);
+        EXPECT_TRUE(yearFirst.match(field->text()).hasMatch()) << field->text().toStdString();
+        EXPECT_TRUE(yearFirst.match(example).hasMatch()) << example.toStdString();
+    }
+    EXPECT_EQ(announcedName(rangeStartField(&dialog)->lineEdit()), u"من"_s);
+    EXPECT_EQ(announcedName(rangeEndField(&dialog)->lineEdit()), u"إلى"_s);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), rangeEndField(&dialog)->lineEdit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isTyping());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"openCalendarButton"_s);
+}
+
+// The arrow keys move the day of the calendar that has the focus, which rings its chosen day;
+// the other calendar keeps its day and shows no ring.
+TEST(DateRangeCalendarDialog, theArrowsMoveTheFocusedCalendarWhichShowsItsRing)
+{
+    DateRangeCalendarDialog dialog({QDate(2026, 11, 10), QDate(2026, 11, 18)}, QDate(2026, 1, 1), QDate(2027, 12, 31),
+                                   nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    auto* start = dialog.findChild<QCalendarWidget*>(u"rangeStartCalendar"_s);
+    auto* end = dialog.findChild<QCalendarWidget*>(u"rangeEndCalendar"_s);
+    QWidget* startDays = start->findChild<QTableView*>();
+    QWidget* endDays = end->findChild<QTableView*>();
+    ASSERT_EQ(QApplication::focusWidget(), startDays);
+    EXPECT_GT(shareOf(startDays, AppTheme::focus), 0.0);
+    EXPECT_EQ(shareOf(endDays, AppTheme::focus), 0.0);
+
+    QTest::keyClick(startDays, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), endDays);
+    QTest::keyClick(endDays, Qt::Key_Down);
+    QTest::keyClick(endDays, Qt::Key_Down);
+    EXPECT_EQ(end->selectedDate(), QDate(2026, 12, 2));
+    EXPECT_EQ(start->selectedDate(), QDate(2026, 11, 10));
+    EXPECT_EQ(shareOf(startDays, AppTheme::focus), 0.0);
+    EXPECT_GT(shareOf(endDays, AppTheme::focus), 0.0);
+
+    QTest::keyClick(endDays, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), startDays);
+    QTest::keyClick(startDays, Qt::Key_Up);
+    EXPECT_EQ(start->selectedDate(), QDate(2026, 11, 3));
+    EXPECT_EQ(end->selectedDate(), QDate(2026, 12, 2));
+}
+
+// In the program's look: the months' arrows are the theme's, in the bar's white rather than the
+// toolkit's green, and "موافق" is the one raised button, "إلغاء" a text button beside it.
+TEST(DateRangeCalendarDialog, takesTheProgramsLook)
+{
+    DateRangeCalendarDialog dialog({QDate(2026, 11, 10), QDate(2026, 11, 18)}, QDate(2026, 1, 1), QDate(2027, 12, 31),
+                                   nullptr);
+    dialog.show();
+    for (const QString& arrow : {u"qt_calendar_prevmonth"_s, u"qt_calendar_nextmonth"_s}) {
+        for (auto* button : dialog.findChildren<QToolButton*>(arrow)) {
+            const QImage picture = button->icon().pixmap(24).toImage();
+            bool green = false;
+            bool white = false;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    green = green || (pixel.alpha() > 128 && pixel.green() > pixel.red() + 40);
+                    white = white || (pixel.alpha() > 128 && pixel == QColor(Qt::white));
+                }
+            }
+            EXPECT_FALSE(green) << arrow.toStdString();
+            EXPECT_TRUE(white) << arrow.toStdString();
+        }
+    }
+    auto* ok = dialog.findChild<QPushButton*>(u"okButton"_s);
+    auto* cancel = dialog.findChild<QPushButton*>(u"cancelButton"_s);
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_GT(shareOf(ok, AppTheme::primary), 0.5);
+    EXPECT_LT(shareOf(cancel, AppTheme::primary), 0.2);
+    EXPECT_TRUE(ok->isDefault());
 }
 
 } // namespace

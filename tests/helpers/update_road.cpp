@@ -1,8 +1,8 @@
 // The update road as the update dialog takes it, for a run on Windows against a manifest served on
 // this machine: reads the environment file given first (its UPDATE_MANIFEST_URL and FORCE_HTTPS),
 // checks for a newer version, downloads, verifies and starts the installer with the program's own
-// starter, then ends as the program does. Given the restarter and the installed program, the
-// installer is started through the restarter, which starts that program when the installer has
+// starter, then ends as the program does. Given the relaunch program and the installed program, the
+// installer is started through the relaunch program, which starts that program when the installer has
 // ended. Prints each step; exits 0 when the installer started.
 #include <cstdio>
 #include <memory>
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if ((argc != 2 && argc != 4) || !loadEnvironment(argv[1])) {
-        std::fprintf(stderr, "usage: update_road <environment file> [<restarter> <program>]\n");
+        std::fprintf(stderr, "usage: update_road <environment file> [<relaunch program> <program>]\n");
         return 2;
     }
     const auto starter = argc == 4 ? std::make_shared<ProcessInstallerStarter>(QString::fromLocal8Bit(argv[2]),

@@ -85,11 +85,13 @@ void DateDialogFrame::setBodies(QWidget* overview, QWidget* typing)
     QWidget::setTabOrder(m_cancelButton, m_okButton);
 }
 
+// The body that comes takes the focus, in its first control: the first date field when typing.
 void DateDialogFrame::showTyping(bool typing)
 {
     m_body->setCurrentIndex(typing ? 1 : 0);
     fitBody();
     updateModeButton();
+    focusFirstControlIn(*m_body->currentWidget());
 }
 
 // The dialog takes the height of the body shown, not of the taller one, so a short body is not

@@ -5,13 +5,14 @@
 #include <QVBoxLayout>
 
 #include "app/date_time/date_texts_view.h"
+#include "app/date_time/month_calendar.h"
 #include "app/widgets/form_field.h"
 #include "core/date_time_texts.h"
 
 DateEntryDialog::DateEntryDialog(const QDate& initialDate, const QDateTime& firstDate, const QDateTime& lastDate,
                                  const QString& title, QWidget* parent)
-    : DateDialogFrame(title, 340, firstDate, lastDate, parent), m_calendar(monthCalendar(nullptr)),
-      m_field(dateTextField(QStringLiteral("يوم/شهر/سنة مثال: 12/05/2024"), nullptr))
+    : DateDialogFrame(title, 340, firstDate, lastDate, parent), m_calendar(new MonthCalendar),
+      m_field(dateTextField(QStringLiteral("سنة/شهر/يوم مثال: ") + dateExample(), nullptr))
 {
     m_selected = std::clamp(initialDate, firstDate.date(), lastDate.date());
     m_calendar->setDateRange(firstDate.date(), lastDate.date());

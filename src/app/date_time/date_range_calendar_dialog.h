@@ -5,7 +5,7 @@
 #include "app/dialogs/centred_dialog.h"
 #include "core/date_range.h"
 
-class QCalendarWidget;
+class MonthCalendar;
 
 // Picks a period on two month calendars, limited to a window of days; the end never lies
 // before the start.
@@ -18,7 +18,7 @@ public:
     [[nodiscard]] std::optional<DateRange> outcome() const { return m_outcome; }
 
 private:
-    QCalendarWidget* m_start;
-    QCalendarWidget* m_end;
+    MonthCalendar* m_start;
+    MonthCalendar* m_end;
     std::optional<DateRange> m_outcome;
 };

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -74,10 +75,13 @@ QWidget* DateRangeEntryDialog::buildSummary()
 QWidget* DateRangeEntryDialog::buildTyping()
 {
     auto* typing = new QWidget;
-    m_startField = dateTextField(QStringLiteral("مثال: 12/05/2024"), typing);
-    m_endField = dateTextField(QStringLiteral("مثال: 20/05/2024"), typing);
+    m_startField = dateTextField(QStringLiteral("مثال: ") + dateExample(), typing);
+    m_endField = dateTextField(QStringLiteral("مثال: 2024/05/20"), typing);
     m_startField->setObjectName(QStringLiteral("rangeStartField"));
     m_endField->setObjectName(QStringLiteral("rangeEndField"));
+    // Named by what they hold, as the summary heads them, not by their examples.
+    m_startField->lineEdit()->setAccessibleName(QStringLiteral("من"));
+    m_endField->lineEdit()->setAccessibleName(QStringLiteral("إلى"));
     auto* layout = new QVBoxLayout(typing);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);

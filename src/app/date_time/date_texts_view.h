@@ -4,11 +4,12 @@
 #include <QString>
 
 class FormField;
-class QCalendarWidget;
 class QLabel;
 class QWidget;
 
-// Small texts the date inputs share.
+// Small texts the date inputs share. A date is hinted and written in the one form the program
+// shows dates in, year/month/day; the other forms a user may type are read too.
+[[nodiscard]] QString dateExample();
 [[nodiscard]] QString invalidDateText();
 // A label of weight 600.
 [[nodiscard]] QLabel* boldLabel(const QString& text);
@@ -19,6 +20,3 @@ class QWidget;
 // Arabic month, day and clock names with the Western digits the program writes everywhere
 // ("08:00 ص", "2026/12/17").
 [[nodiscard]] QLocale westernDigitsArabic();
-// A month calendar in that locale, without week numbers and without days of its own colour (the
-// program has no weekend), whose day columns fit its width.
-[[nodiscard]] QCalendarWidget* monthCalendar(QWidget* parent);

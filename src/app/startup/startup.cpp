@@ -3,8 +3,10 @@
 #include <iostream>
 
 #include <QApplication>
+#include <QDir>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/app_view.h"
 #include "app/startup/command_line.h"
@@ -12,11 +14,15 @@
 #include "app/startup/database_claim.h"
 #include "app/startup/startup_error_app.h"
 #include "app/startup/window_fitter.h"
+#include "app/theme/app_icons.h"
+#include "app/theme/app_theme.h"
+#include "app/widgets/after_first_paint.h"
 #include "app/widgets/program_behaviour.h"
 #include "core/app_config.h"
 #include "core/exceptions.h"
 #include "core/monitoring_service.h"
 #include "core/service_locator.h"
+#include "features/maintenance/data/update_leftovers.h"
 #include "platform/application_exit.h"
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/gui/desktop_launcher.h"
@@ -43,6 +49,23 @@ int abortStartup(const QString& text)
     std::cerr << text.toStdString() << std::endl;
     QMessageBox::critical(nullptr, QString::fromUtf8(StartupErrorApp::title), text);
     return 1;
+}
+
+constexpr int updateNoticeIconSize = 48;
+
+// An update whose installer failed or did not start left a word for the program it started again.
+void tellOfAFailedUpdate(QMainWindow& window)
+{
+    const std::optional<QString> notice = UpdateLeftovers::clear(QDir::tempPath());
+    if (!notice)
+        return;
+    afterFirstPaint(&window, [&window, text = *notice] {
+        // In the program's look: the theme's icon, not the platform's.
+        QMessageBox box(QMessageBox::NoIcon, u"تحديث البرنامج"_s, text, QMessageBox::Ok, &window);
+        box.setIconPixmap(appIconPixmap(AppIcon::Warning, AppTheme::warning, updateNoticeIconSize));
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
+        box.exec();
+    });
 }
 
 void recordInitializationError(const QString& text)
@@ -134,6 +157,7 @@ std::optional<int> startTovlira(QMainWindow& window)
         UserFolders::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/drive_credentials.key")));
 #endif
     setUpWindow(window);
+    tellOfAFailedUpdate(window);
     QWidget* root = initializeApp([] { configureDependencies(locator()); },
                                   [&window] { return AppRoot::create(featurePages(), &window); });
     if (qobject_cast<StartupErrorApp*>(root))

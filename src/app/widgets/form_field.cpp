@@ -21,7 +21,7 @@ constexpr int loadingRingDiameter = 20;
 
 constexpr int labelGap = 4;
 
-constexpr int focusRingWidth = 2;
+constexpr int eyeRingWidth = 2;
 
 // "كلمة المرور *" names what the field holds as "كلمة المرور".
 QString labelSubject(QString label)
@@ -206,7 +206,7 @@ bool FormField::eventFilter(QObject* watched, QEvent* event)
     if (side && event->type() == QEvent::Paint && side->hasFocus()) {
         QPainter painter(side);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(AppTheme::focus, focusRingWidth));
+        painter.setPen(QPen(AppTheme::focus, eyeRingWidth));
         painter.drawRoundedRect(QRectF(side->rect()).adjusted(1, 1, -1, -1), 4, 4);
     }
     return QWidget::eventFilter(watched, event);

@@ -28,6 +28,7 @@
 #include "core/service_locator.h"
 #include "database/database_file.h"
 #include "database/interrupted_restore.h"
+#include "features/maintenance/data/update_leftovers.h"
 #include "support/scoped_home.h"
 #include "support/single_instance_holder.h"
 #include "support/temp_folder.h"
@@ -238,6 +239,39 @@ TEST_F(ProgramStartTest, aSecondStartOnTheSameDatabaseHandsOverAndTouchesNothing
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(QFile::exists(database)) << "no database was made or seeded";
     EXPECT_TRUE(QFile::exists(leftover.fileName())) << "what a restore left is mended by the running copy only";
+}
+
+// An update whose installer failed restarts the program as it was; that start says so over its
+// window and clears what the update left.
+TEST_F(ProgramStartTest, aStartAfterAFailedInstallerSaysSoAndClearsTheUpdatesFolder)
+{
+    const QString update = QDir(QDir::tempPath()).filePath(u"tovlira-update-Qw12Er"_s);
+    ASSERT_TRUE(QDir().mkpath(update));
+    QFile outcome(QDir(update).filePath(QString::fromLatin1(relaunchOutcomeFileName)));
+    ASSERT_TRUE(outcome.open(QIODevice::WriteOnly));
+    outcome.write("failed 1603");
+    outcome.close();
+    QString notice;
+    const QWidget* noticeParent = nullptr;
+    QImage noticeIcon;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            notice = box->text();
+            noticeParent = box->parentWidget();
+            noticeIcon = box->iconPixmap().toImage();
+            box->accept();
+        }
+    });
+    answer.start(10);
+
+    start();
+
+    ASSERT_TRUE(waitUntil([&] { return !notice.isEmpty(); }));
+    EXPECT_EQ(notice, UpdateLeftovers::noticeFor({.kind = InstallerOutcome::Kind::Failed, .exitCode = 1603}));
+    EXPECT_EQ(noticeParent, window.get());
+    EXPECT_EQ(noticeIcon, appIconPixmap(AppIcon::Warning, AppTheme::warning, 48).toImage()) << "the theme's icon";
+    EXPECT_FALSE(QFileInfo::exists(update));
 }
 
 // The first window, minimised, comes back when a later start hands over to it.

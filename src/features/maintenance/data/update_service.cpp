@@ -15,6 +15,7 @@
 
 #include "core/app_config.h"
 #include "features/maintenance/data/maintenance_error.h"
+#include "features/maintenance/data/update_leftovers.h"
 #include "platform/installer_starter.h"
 #include "platform/process_exit.h"
 
@@ -224,9 +225,12 @@ bool UpdateService::verifyChecksum(const QString& path, const QString& checksum)
 
 void UpdateService::launchInstaller(const QString& path)
 {
-    if (const std::optional<QString> failure = m_starter->start(path))
-        throw MaintenanceError(u"فشل تشغيل مثبت التحديث: "_s + *failure);
-    // The installer, and what starts it, run on after the program has ended: their folder stays.
+    if (const std::optional<QString> failure = m_starter->start(path)) {
+        qWarning().noquote() << u"The installer does not start:"_s << *failure;
+        throw MaintenanceError(u"فشل تشغيل مثبت التحديث: لم يتمكن النظام من تشغيل برنامج التثبيت"_s);
+    }
+    // The installer, and what starts it, run on after the program has ended: their folder stays
+    // until the program's next start.
     if (m_downloadFolder)
         m_downloadFolder->setAutoRemove(false);
     m_exit->exit(0);
@@ -253,7 +257,8 @@ std::expected<QString, QString> UpdateService::installerTarget(const QUrl& url)
     if (extension != u"exe" && extension != u"msi")
         return std::unexpected(downloadFailure(u"الملف المعروض ليس برنامج تثبيت (.exe أو .msi)"_s));
     if (!m_downloadFolder)
-        m_downloadFolder = std::make_unique<QTemporaryDir>(); // readable by the user only
+        m_downloadFolder = std::make_unique<QTemporaryDir>(
+            UpdateLeftovers::folderTemplate(QDir::tempPath())); // readable by the user only
     if (!m_downloadFolder->isValid()) {
         qWarning().noquote() << u"No folder for the update:"_s << m_downloadFolder->errorString();
         m_downloadFolder.reset(); // the next try makes another

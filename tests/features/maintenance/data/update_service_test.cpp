@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "features/maintenance/data/update_leftovers.h"
 #include "features/maintenance/data/update_service.h"
 #include "features/maintenance/presentation/state/update_dialog_cubit.h"
 #include "support/captured_log.h"
@@ -223,6 +224,9 @@ TEST_F(UpdateFixture, AStartedInstallerOutlivesTheProgram)
         path = starter->started.front();
     }
     EXPECT_TRUE(QFile::exists(path)) << "the program has ended; its installer has yet to run";
+
+    EXPECT_EQ(UpdateLeftovers::clear(QDir::tempPath()), std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(path).absolutePath())) << "the next start removes the update's folder";
 }
 
 TEST_F(UpdateFixture, AMismatchDeletesTheFileAndARetryDownloadsAgain)
@@ -249,7 +253,7 @@ TEST_F(UpdateFixture, AnInstallerThatCannotStartKeepsTheProgramRunning)
 
     const UpdateDialogState state = runUpdate(cubit);
 
-    EXPECT_EQ(state.errorText, u"Exception: فشل تشغيل مثبت التحديث: no permission"_s);
+    EXPECT_EQ(state.errorText, u"Exception: فشل تشغيل مثبت التحديث: لم يتمكن النظام من تشغيل برنامج التثبيت"_s);
     EXPECT_TRUE(exit->codes.isEmpty());
 }
 

@@ -1,15 +1,16 @@
 // tovlira-relaunch.exe: runs a downloaded installer and then starts the program again, as the user
-// who ran the program (see platform/update_restart.h).
+// who ran the program (see platform/relaunch.h).
 //   tovlira-relaunch.exe <program> <installer> [<installer's arguments>...]
-// The program copies it out of the program folder, which the installer replaces, and starts it
-// just before it ends; it carries its own runtime, needing no DLL of that folder.
+// The program copies it out of the program folder, which the installer replaces, into the update's
+// folder and starts it just before it ends; it carries its own runtime, needing no DLL of that
+// folder.
 #include <windows.h>
 
 #include <shellapi.h>
 
 #include <string>
 
-#include "platform/update_restart.h"
+#include "platform/relaunch.h"
 
 namespace {
 
@@ -37,9 +38,26 @@ HANDLE startProcess(std::wstring commandLine)
     return process.hProcess;
 }
 
-class WindowsUpdateSteps : public UpdateRestartSteps {
+// The folder of this program's own file: the update's folder.
+std::wstring ownFolder()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return path.substr(0, path.find_last_of(L"\\/"));
+}
+
+class WindowsRelaunchSteps : public RelaunchSteps {
 public:
-    WindowsUpdateSteps(std::wstring program, std::wstring installer, std::wstring parameters)
+    WindowsRelaunchSteps(std::wstring program, std::wstring installer, std::wstring parameters)
         : m_program(std::move(program)), m_installer(std::move(installer)), m_parameters(std::move(parameters))
     {
     }
@@ -66,10 +84,32 @@ public:
         return true;
     }
 
-    void waitForInstaller() override
+    std::optional<unsigned long> waitForInstaller() override
     {
         WaitForSingleObject(m_process, INFINITE);
+        DWORD exitCode = 0;
+        const bool known = GetExitCodeProcess(m_process, &exitCode);
         CloseHandle(m_process);
+        if (!known)
+            return std::nullopt;
+        return exitCode;
+    }
+
+    // Nothing can be told if it cannot be written; the program then starts as after a success.
+    void recordOutcome(const std::string& text) override
+    {
+        const std::wstring folder = ownFolder();
+        if (folder.empty())
+            return;
+        const std::wstring path =
+            folder + L"\\" + std::wstring(relaunchOutcomeFileName.begin(), relaunchOutcomeFileName.end());
+        HANDLE file =
+            CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return;
+        DWORD written = 0;
+        WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        CloseHandle(file);
     }
 
     void startProgram() override
@@ -96,8 +136,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     std::wstring parameters;
     for (int i = 3; i < count; ++i)
         parameters += (parameters.empty() ? L"" : L" ") + asArgument(arguments[i]);
-    WindowsUpdateSteps steps(arguments[1], arguments[2], parameters);
+    WindowsRelaunchSteps steps(arguments[1], arguments[2], parameters);
     LocalFree(arguments);
-    updateThenRestart(steps);
+    relaunch(steps);
     return 0;
 }

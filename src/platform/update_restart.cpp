@@ -1,8 +1,0 @@
-#include "platform/update_restart.h"
-
-void updateThenRestart(UpdateRestartSteps& steps)
-{
-    if (steps.startInstaller())
-        steps.waitForInstaller();
-    steps.startProgram();
-}
