@@ -10,6 +10,7 @@
 
 #include "app/widgets/busy_button.h"
 #include "app/widgets/choice_field.h"
+#include "app/widgets/focus_keeper.h"
 #include "app/widgets/form_combo.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/form_row.h"
@@ -77,7 +78,7 @@ ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
                                  this)),
       m_academicYearRow(new FormRow(u"العام الدراسي *"_s, {}, this)),
       m_academicYear(comboIn(m_academicYearRow, u"academicYearField"_s)),
-      m_bookButton(new BusyButton(u"حجز الامتحان"_s, this))
+      m_bookButton(new BusyButton(u"حجز الامتحان"_s, this)), m_bookFocus(new FocusKeeper(m_bookButton))
 {
     setObjectName(u"examInfoSection"_s);
     setProperty("card", true);
@@ -198,24 +199,18 @@ void ExamInfoSection::sync()
     syncBookButton();
 }
 
-// A focused button that turns unusable hands its focus to the next widget, and the page's scroll
-// area scrolls to that one: the focus waits beside it instead and comes back when the button can
-// be used again, unless the user has put it elsewhere meanwhile.
+// A focused button that turns unusable would hand its focus to the next widget, and the page's
+// scroll area would scroll to that one: the focus waits in its place until it can be used again.
 void ExamInfoSection::syncBookButton()
 {
     const bool busy = m_form.isBusy();
     const bool usable = !busy && m_form.canSubmit();
-    if (!usable && window()->focusWidget() == m_bookButton) {
-        setFocus();
-        m_parkedFocus = window()->focusWidget();
-    }
+    if (!usable)
+        m_bookFocus->hold();
     m_bookButton->setBusy(busy);
     m_bookButton->setEnabled(usable);
-    if (usable && m_parkedFocus) {
-        if (window()->focusWidget() == m_parkedFocus)
-            m_bookButton->setFocus();
-        m_parkedFocus = nullptr;
-    }
+    if (usable)
+        m_bookFocus->release();
 }
 
 void ExamInfoSection::syncCollege()

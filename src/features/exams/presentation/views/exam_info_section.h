@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QFrame>
-#include <QPointer>
 
 class BusyButton;
 class ChoiceField;
+class FocusKeeper;
 class FormField;
 class FormRow;
 class FormCombo;
@@ -52,6 +52,6 @@ private:
     FormRow* m_academicYearRow;
     FormCombo* m_academicYear;
     BusyButton* m_bookButton;
-    // Where the booking button's focus waits while the button cannot be used.
-    QPointer<QWidget> m_parkedFocus;
+    // Holds the booking button's focus in its place while the button cannot be used.
+    FocusKeeper* m_bookFocus;
 };

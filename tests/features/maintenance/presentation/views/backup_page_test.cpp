@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
@@ -202,4 +203,32 @@ TEST_F(BackupPageTest, LinkingShowsTheUploadButtonsAndUnlinkingTakesThemAway)
     QTest::mouseClick(find<QPushButton>(u"driveButton"_s), Qt::LeftButton);
     EXPECT_EQ(snackText(), u"تم فصل حساب Google Drive بنجاح"_s);
     EXPECT_EQ(actionCount(0), 1);
+}
+
+// By keys: "استيراد ملف خارجي", then "استعادة واستبدال" in the question, which opens on "إلغاء".
+// The import button waits while the restore runs and has the focus again at its end, rather than
+// the window's next control.
+TEST_F(BackupPageTest, ARestoreByKeysGivesTheFocusBackToItsButton)
+{
+    addCollege(u"kept"_s);
+    createBackup();
+    picker->answer = backups->listBackups().front().filePath();
+    QApplication::setActiveWindow(page.get());
+    auto* import = find<QPushButton>(u"importButton"_s);
+    import->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(import, Qt::Key_Space);
+    auto* question = page->findChild<ConfirmationDialog*>();
+    ASSERT_NE(question, nullptr);
+    QApplication::setActiveWindow(question);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), u"cancelButton"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), u"confirmButton"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::setActiveWindow(page.get());
+    waitForTheEnd();
+
+    EXPECT_EQ(snackText(), u"تمت استعادة قاعدة البيانات بنجاح! تم استئناف الاتصال."_s);
+    EXPECT_EQ(page->focusWidget(), import);
 }
