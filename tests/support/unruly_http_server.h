@@ -31,16 +31,16 @@ inline QUrl addressWhereNothingListens(const QString& path)
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(closed.serverPort()).arg(path));
 }
 
-// A server on 127.0.0.1 that answers every request with a success status and then a body without
-// end: a byte at each tick of its timer (a slow drip that is never silent), or as fast as the
-// connection takes it (a flood). It counts what it sent.
+// A server on 127.0.0.1 that answers every request with its status (a success unless told) and then
+// a body without end: a byte at each tick of its timer (a slow drip that is never silent), or as
+// fast as the connection takes it (a flood). It counts what it sent.
 class UnrulyHttpServer : public QObject {
 public:
     enum class Pace { Drip, Flood };
 
     // `announcedLength`: the Content-Length it claims (none: no length).
-    explicit UnrulyHttpServer(Pace pace, std::optional<qint64> announcedLength = std::nullopt)
-        : m_pace(pace), m_announcedLength(announcedLength)
+    explicit UnrulyHttpServer(Pace pace, std::optional<qint64> announcedLength = std::nullopt, int status = 200)
+        : m_pace(pace), m_announcedLength(announcedLength), m_status(status)
     {
         m_server.listen(QHostAddress::LocalHost, 0);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -67,7 +67,7 @@ private:
             if (!socket->readAll().contains("\r\n\r\n") || socket->property("answering").toBool())
                 return;
             socket->setProperty("answering", true);
-            QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
+            QByteArray head = "HTTP/1.1 " + QByteArray::number(m_status) + " Status\r\nContent-Type: text/html\r\n";
             if (m_announcedLength)
                 head += "Content-Length: " + QByteArray::number(*m_announcedLength) + "\r\n";
             socket->write(head + "\r\n");
@@ -99,6 +99,7 @@ private:
     QTcpServer m_server;
     Pace m_pace;
     std::optional<qint64> m_announcedLength;
+    int m_status;
     qint64 m_sent = 0;
     bool m_hungUpOn = false;
 };

@@ -17,6 +17,8 @@ namespace {
 
 // Qt's own buffer of a reply stays this small; the rest waits in the connection.
 constexpr qint64 readChunkBytes = 1024 * 1024;
+// A refusal's body is kept for the log only, and only this much of it.
+constexpr qint64 refusalBodyBytes = 16 * 1024;
 
 // The longest a QTimer waits.
 constexpr std::chrono::milliseconds longestWait(std::numeric_limits<int>::max());
@@ -143,18 +145,21 @@ void BoundedHttpClient::watch(QNetworkReply* reply, RequestBounds bounds, HttpDo
         watch->stopped = failure;
         reply->abort();
     };
-    // A refusal's body is kept only for the log, and only while it is short.
+    // A refusal's body is not the answer asked for: past its own short bound it is not waited for.
+    const auto boundOf = [reply, watch] {
+        return isSuccess(statusOf(reply)) ? watch->bounds.maxBytes : qMin(watch->bounds.maxBytes, refusalBodyBytes);
+    };
     const auto overBound = [reply] {
         const int status = statusOf(reply);
         return isSuccess(status) ? NetworkFailure{.kind = NetworkFailure::Kind::TooLarge}
                                  : NetworkFailure{.kind = NetworkFailure::Kind::Status, .status = status};
     };
-    const auto consume = [reply, watch, stop, overBound] {
+    const auto consume = [reply, watch, stop, boundOf, overBound] {
         if (watch->stopped || !reply->isOpen())
             return;
         const QByteArray chunk = reply->readAll();
         watch->received += chunk.size();
-        if (watch->received > watch->bounds.maxBytes) {
+        if (watch->received > boundOf()) {
             stop(overBound());
             return;
         }
@@ -166,9 +171,9 @@ void BoundedHttpClient::watch(QNetworkReply* reply, RequestBounds bounds, HttpDo
         if (!chunk.isEmpty() && !watch->sink(chunk, length.isValid() ? length.toLongLong() : -1))
             stop({.kind = NetworkFailure::Kind::NotKept});
     };
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, watch, stop, overBound] {
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, stop, boundOf, overBound] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > watch->bounds.maxBytes)
+        if (length.isValid() && length.toLongLong() > boundOf())
             stop(overBound());
     });
     connect(reply, &QNetworkReply::readyRead, reply, consume);

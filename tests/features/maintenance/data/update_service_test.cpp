@@ -429,17 +429,24 @@ TEST_F(UpdateFixture, ADownloadPastItsSizeOrItsDeadlineFails)
     server.route(u"/files/setup.exe"_s, {.contentType = "application/octet-stream", .body = installer});
     const UnrulyHttpServer drip(UnrulyHttpServer::Pace::Drip);
     const UnrulyHttpServer flood(UnrulyHttpServer::Pace::Flood);
+    const UnrulyHttpServer refusal(UnrulyHttpServer::Pace::Flood, std::nullopt, 404);
     struct Case {
         const char* name;
         QUrl installer;
         qint64 statedSize;
-        NetworkFailure failure;
+        QString reason;
     };
+    const qint64 large = 1024LL * 1024 * 1024;
     const std::vector<Case> cases{
-        {"longer than stated", server.url(u"/files/setup.exe"_s), installer.size() - 1, {.kind = Kind::TooLarge}},
-        {"without end", flood.url(u"/files/setup.exe"_s), 1024 * 1024, {.kind = Kind::TooLarge}},
-        {"a byte at a time", drip.url(u"/files/setup.exe"_s), 1024 * 1024, {.kind = Kind::TimedOut}},
-        {"nothing listens", addressWhereNothingListens(u"/files/setup.exe"_s), 1024, {.kind = Kind::Refused}},
+        {"longer than stated", server.url(u"/files/setup.exe"_s), installer.size() - 1,
+         NetworkFailure{.kind = Kind::TooLarge}.text()},
+        {"without end", flood.url(u"/files/setup.exe"_s), 1024 * 1024, NetworkFailure{.kind = Kind::TooLarge}.text()},
+        // Not waited for to the stated size: a refusal is not the installer.
+        {"a refusal without end", refusal.url(u"/files/setup.exe"_s), large, u"رمز الحالة 404"_s},
+        {"a byte at a time", drip.url(u"/files/setup.exe"_s), 1024 * 1024,
+         NetworkFailure{.kind = Kind::TimedOut}.text()},
+        {"nothing listens", addressWhereNothingListens(u"/files/setup.exe"_s), 1024,
+         NetworkFailure{.kind = Kind::Refused}.text()},
     };
     const auto updates = std::make_shared<UpdateService>(
         UpdateSettings{.manifestUrl = server.url(u"/tovlira/update.json"_s), .httpsOnly = false, .limits = testLimits},
@@ -453,9 +460,10 @@ TEST_F(UpdateFixture, ADownloadPastItsSizeOrItsDeadlineFails)
         updates->downloadUpdate(info, {}, [&](const DownloadResult& r) { download = r; });
         ASSERT_TRUE(waitUntil([&] { return download.has_value(); }));
         ASSERT_FALSE(download->has_value());
-        EXPECT_EQ(download->error(), u"Exception: فشل تنزيل ملف التحديث: "_s + c.failure.text());
+        EXPECT_EQ(download->error(), u"Exception: فشل تنزيل ملف التحديث: "_s + c.reason);
     }
     EXPECT_LT(flood.sentBytes(), 64LL * 1024 * 1024);
+    EXPECT_LT(refusal.sentBytes(), 64LL * 1024 * 1024);
 
     UpdateInfo exact = offer(installerDigest);
     exact.fileSize = installer.size();
