@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "app/date_time/date_entry_dialog.h"
 #include "app/date_time/date_range_calendar_dialog.h"
@@ -100,6 +101,37 @@ TEST(DialogPlacement, aDialogOverAWindowAtTheScreensEdgeStaysOnTheScreen)
     }
 }
 
+// A window system that settles a dialog's size after showing it (a busy machine: the dialog first
+// mapped tiny, its size coming later) leaves it centred on its window all the same.
+TEST(DialogPlacement, aDialogWhoseSizeSettlesAfterShowingStaysCentred)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect window(0, 0, screen.width() * 3 / 4, screen.height() * 3 / 4);
+    window.moveCenter(screen.center());
+    QWidget host;
+    host.setGeometry(window);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    for (const KitDialog& kit : kitDialogs) {
+        const std::unique_ptr<QDialog> dialog(kit.make(&host));
+        dialog->show();
+        QCoreApplication::processEvents();
+        const QSize settled = dialog->size();
+        // The window manager placed the dialog itself while it was still tiny, centring what it
+        // had, and the settled size then grows from there.
+        const QPoint placed = host.geometry().center();
+        dialog->windowHandle()->setGeometry(QRect(placed, QSize(1, 1)));
+        QCoreApplication::processEvents();
+        // A dialog as small as it can be tells the window manager so with its window, which then
+        // maps it at that size.
+        if (dialog->size() == settled)
+            continue;
+        dialog->windowHandle()->setGeometry(QRect(placed, settled));
+        QCoreApplication::processEvents();
+        EXPECT_LE((dialog->frameGeometry().center() - host.frameGeometry().center()).manhattanLength(), 2) << kit.name;
+    }
+}
+
 TEST(KitDialogLook, noKitDialogCutsALabelOrAHintOverTheSmallestWindow)
 {
     AppTheme::apply(*qApp);
@@ -126,5 +158,19 @@ TEST(KitDialogLook, everyKitDialogThatAsksNamesItselfInItsFrame)
             continue;
         const std::unique_ptr<QDialog> dialog(kit.make(&window));
         EXPECT_FALSE(dialog->windowTitle().isEmpty()) << kit.name;
+    }
+}
+
+// A dialog belongs to its window: its frame offers no minimising, maximising or help, only closing.
+TEST(KitDialogLook, noKitDialogFrameOffersToMinimiseOrMaximise)
+{
+    QWidget window;
+    for (const KitDialog& kit : kitDialogs) {
+        const std::unique_ptr<QDialog> dialog(kit.make(&window));
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        // Without this hint X11's window managers draw every button whatever the others say.
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << kit.name;
+        EXPECT_FALSE(flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint)) << kit.name;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << kit.name;
     }
 }

@@ -24,6 +24,12 @@ int centredStart(int centre, int length, int low, int high)
 
 } // namespace
 
+CentredDialog::CentredDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+{
+}
+
 const QWidget* CentredDialog::hostWindow() const
 {
     return parentWidget() ? parentWidget()->window() : nullptr;
@@ -90,11 +96,12 @@ void CentredDialog::focusFirstControl()
         first->setFocus(Qt::TabFocusReason);
 }
 
-// A dialog that grows or shrinks with its content once shown stays centred; a size the user
-// gives it through the window frame is kept where the user put it.
+// A dialog that grows or shrinks with its content once shown stays centred, and so does one whose
+// size the window system settles only after showing it: on a busy machine a window manager may map
+// it tiny and place that itself, its real size then growing from that corner.
 void CentredDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (isVisible() && !event->spontaneous())
+    if (isVisible())
         centreOverWindow();
 }

@@ -6,11 +6,12 @@
 // centred while its content changes its size. A window manager left to place a dialog itself may
 // put it at the screen's edge, far from the window it belongs to; every dialog of the kit derives
 // from this one. Unless it gave the focus to a control itself, it opens with the focus on its first
-// control, as Tab reaches them.
+// control, as Tab reaches them. Its frame offers no minimising or maximising: it belongs to its
+// window and is only closed.
 class CentredDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CentredDialog(QWidget* parent) : QDialog(parent) {}
+    explicit CentredDialog(QWidget* parent);
 
     // Moves the dialog's frame to the centre of its window's frame, kept inside the screen.
     void centreOverWindow();

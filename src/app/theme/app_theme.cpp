@@ -440,6 +440,8 @@ QLabel[textRole="brandOrg"][placeholder="true"], QLabel[textRole="brandDept"][pl
    padding shrinks by as much, so a control keeps its size when it takes the focus. The ring stands
    for the style's own faint focus rectangle. */
 QPushButton:focus, QToolButton:focus, QComboBox:focus { border: 2px solid #1A237E; outline: none; }
+QCheckBox, QRadioButton { border: 2px solid transparent; border-radius: 4px; padding: 0 2px; }
+QCheckBox:focus, QRadioButton:focus { border-color: #1A237E; outline: none; }
 QPushButton:focus { padding: 10px 22px; }
 QPushButton[buttonKind="text"]:focus { padding: 6px 10px; }
 QPushButton[buttonKind="segment"]:focus, QPushButton[buttonKind="outlined"]:focus,

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QFrame>
 #include <QImage>
@@ -153,6 +154,21 @@ TEST_F(ThemeDrawingTest, theFocusRingsEveryKindOfControlAtThreeToOneAndKeepsItsS
                              chosen->setChecked(true);
                              chosen->setProperty("selected", true);
                              return chosen;
+                         }});
+    }
+    // An expander: a tile that opens the part under it, drawn open and closed.
+    for (const bool open : {false, true}) {
+        cases.push_back(
+            {open ? u"open expander"_s : u"closed expander"_s, [made = button(u"tile"_s), open](QWidget* parent) {
+                 auto* expander = static_cast<QPushButton*>(made(parent));
+                 expander->setCheckable(true);
+                 expander->setChecked(open);
+                 return expander;
+             }});
+        cases.push_back({open ? u"ticked check box"_s : u"check box"_s, [open](QWidget* parent) -> QWidget* {
+                             auto* box = new QCheckBox(u"أريد تقسيم هذه القاعة إلى أجزاء (Sections)"_s, parent);
+                             box->setChecked(open);
+                             return box;
                          }});
     }
     cases.push_back({u"icon button"_s, [](QWidget* parent) -> QWidget* {

@@ -30,6 +30,24 @@ QIcon roleIcon(UserRole role)
                                    : materialIcon(u"school", AppTheme::primary, roleIconSize);
 }
 
+// What the box in the college's place says of the chosen role, which needs no college.
+QString noCollegeNote(const std::optional<UserRole>& role)
+{
+    if (!role)
+        return u"تُحدَّد الكلية لمندوب الكلية فقط"_s;
+    switch (role->value()) {
+    case UserRole::Admin:
+        return u"مدير النظام لا يحتاج إلى كلية محددة ويمكنه الوصول لجميع الكليات"_s;
+    case UserRole::ExamOfficer:
+        return u"مسئول الامتحانات لا يحتاج إلى كلية محددة ويحجز امتحانات جميع الكليات ويعرض تقاريرها"_s;
+    case UserRole::ScheduleMonitor:
+        return u"مراقب جدول الامتحان لا يحتاج إلى كلية محددة ويعرض جدول الامتحانات فقط دون حجز أو تعديل"_s;
+    case UserRole::CollegeRep:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 UserFormDialog::UserFormDialog(std::vector<CollegeManagement> colleges, std::optional<UserManagement> user,
@@ -68,7 +86,7 @@ UserFormDialog::UserFormDialog(std::vector<CollegeManagement> colleges, std::opt
     m_college->setObjectName(u"collegeField"_s);
     m_college->setPlaceholderText(u"اختر الكلية"_s);
     m_collegeRow = addRow(u"الكلية *"_s, m_college, u"اختر الكلية التي سيكون المستخدم مندوباً لها"_s);
-    m_noCollegeNote = addInfoBox({.lines = {u"مدير النظام لا يحتاج إلى كلية محددة ويمكنه الوصول لجميع الكليات"_s}});
+    m_noCollegeNote = addInfoBox({.lines = {noCollegeNote(std::nullopt)}});
     m_noCollegeNote->setObjectName(u"noCollegeNote"_s);
     addInfoBox({.icon = u"help_outline"_s,
                 .title = CommonTexts::importantInfo,
@@ -141,6 +159,7 @@ void UserFormDialog::showCollegeChoice()
     const bool representative = chosenRole() == UserRole::CollegeRep;
     m_collegeRow->setVisible(representative);
     m_noCollegeNote->setVisible(!representative);
+    m_noCollegeNote->setLines({noCollegeNote(chosenRole())});
 }
 
 bool UserFormDialog::checkFields()

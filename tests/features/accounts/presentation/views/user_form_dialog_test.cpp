@@ -170,6 +170,27 @@ TEST_F(UserFormDialogTest, theCollegeChoiceFollowsTheRole)
     EXPECT_TRUE(saved.empty()) << "without colleges a representative cannot be saved";
 }
 
+// The box in the college's place says what is true of the role chosen, not of the administrator
+// whatever the role.
+TEST_F(UserFormDialogTest, theNoteInTheCollegesPlaceSpeaksOfTheChosenRole)
+{
+    auto dialog = open();
+    auto* note = dialog->findChild<InfoBox*>(u"noCollegeNote"_s);
+    EXPECT_EQ(note->text(), u"تُحدَّد الكلية لمندوب الكلية فقط"_s) << "no role chosen yet";
+    struct Case {
+        int role;
+        QString starts;
+    };
+    const Case cases[] = {
+        {0, u"مدير النظام لا يحتاج"_s}, {2, u"مسئول الامتحانات لا يحتاج"_s}, {3, u"مراقب جدول الامتحان لا يحتاج"_s}};
+    for (const Case& c : cases) {
+        choose(*dialog, u"roleField"_s, 1);
+        choose(*dialog, u"roleField"_s, c.role);
+        EXPECT_TRUE(note->isVisibleTo(dialog.get())) << c.role;
+        EXPECT_TRUE(note->text().startsWith(c.starts)) << c.role << ": " << qPrintable(note->text());
+    }
+}
+
 TEST_F(UserFormDialogTest, editingKeepsTheEMailAndAsksNoPassword)
 {
     UserManagement user{.id = u"u1"_s,
@@ -195,8 +216,10 @@ TEST_F(UserFormDialogTest, editingKeepsTheEMailAndAsksNoPassword)
 
 TEST_F(UserFormDialogTest, aLongCollegeNameKeepsTheDialogWithinItsWindowAndItsButtonInView)
 {
+    // A hundred letters, the longest name a college takes.
     const QString longName =
-        u"كلية الدراسات العليا في علوم الحاسبات والمعلومات والذكاء الاصطناعي وتطبيقاتها الصناعية"_s;
+        u"كلية الدراسات العليا في علوم الحاسبات والمعلومات والذكاء الاصطناعي وتطبيقاتها الصناعية والطبية كذلكِ"_s;
+    ASSERT_EQ(longName.size(), 100);
     for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
         QWidget host;
         host.resize(size);
