@@ -22,11 +22,11 @@ void recoverInterruptedRestore(const QString& databaseFile, FileReplacer& replac
         const Replacement back = replacer.replace(previous, databaseFile);
         if (!back.moved)
             throw DatabaseOpenError(QStringLiteral("The database file %1 cannot be brought back from %2: %3")
-                                        .arg(databaseFile, previous, *back.failure));
+                                        .arg(databaseFile, previous, back.failure->reason));
         // Back in place: the start goes on, though its folder's sync failed.
         if (back.failure)
             qWarning().noquote() << "The database file" << databaseFile
-                                 << "is back, but its folder was not synced:" << *back.failure;
+                                 << "is back, but its folder was not synced:" << back.failure->reason;
     }
     removeWithSideFiles(databaseFile + restoreCopySuffix);
 }

@@ -5,18 +5,28 @@
 
 #include <QString>
 
+// A step the system refused: its own words, for the log, and its error number (errno; GetLastError
+// on Windows), by which the fault is told to the user.
+struct SystemRefusal {
+    QString reason;
+    int code = 0;
+};
+
 // What a replace did. The source stands at the target once `moved`; a failure before the move left
 // both files as they were, one after it (the folder's sync) left the new file in place though the
 // move may not yet be on disk.
 struct Replacement {
     bool moved = false;
-    std::optional<QString> failure;
+    std::optional<SystemRefusal> failure;
 
     [[nodiscard]] static Replacement done() { return {.moved = true, .failure = std::nullopt}; }
-    [[nodiscard]] static Replacement notMoved(QString reason) { return {.moved = false, .failure = std::move(reason)}; }
-    [[nodiscard]] static Replacement movedUnsynced(QString reason)
+    [[nodiscard]] static Replacement notMoved(SystemRefusal refusal)
     {
-        return {.moved = true, .failure = std::move(reason)};
+        return {.moved = false, .failure = std::move(refusal)};
+    }
+    [[nodiscard]] static Replacement movedUnsynced(SystemRefusal refusal)
+    {
+        return {.moved = true, .failure = std::move(refusal)};
     }
 };
 
@@ -27,8 +37,8 @@ struct Replacement {
 class FileReplacer {
 public:
     virtual ~FileReplacer() = default;
-    // Flushes the file's bytes to disk; none when they are there, else the reason.
-    [[nodiscard]] virtual std::optional<QString> flush(const QString& path) = 0;
+    // Flushes the file's bytes to disk; none when they are there, else the refusal.
+    [[nodiscard]] virtual std::optional<SystemRefusal> flush(const QString& path) = 0;
     // Flushes the source, then moves it over the target (replacing it when present).
     [[nodiscard]] virtual Replacement replace(const QString& source, const QString& target) = 0;
 };

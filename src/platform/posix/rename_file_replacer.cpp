@@ -12,18 +12,19 @@
 
 namespace {
 
-QString systemError()
+SystemRefusal systemError()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    const int code = errno;
+    return {.reason = QString::fromLocal8Bit(std::strerror(code)), .code = code};
 }
 
-// fsync(2) of a file or a folder; none when its bytes are on disk, else the reason.
-std::optional<QString> syncToDisk(const QString& path, int flags)
+// fsync(2) of a file or a folder; none when its bytes are on disk, else the refusal.
+std::optional<SystemRefusal> syncToDisk(const QString& path, int flags)
 {
     const int descriptor = ::open(QFile::encodeName(path).constData(), flags);
     if (descriptor < 0)
         return systemError();
-    const std::optional<QString> failure = ::fsync(descriptor) == 0 ? std::nullopt : std::optional(systemError());
+    const std::optional<SystemRefusal> failure = ::fsync(descriptor) == 0 ? std::nullopt : std::optional(systemError());
     ::close(descriptor);
     return failure;
 }
@@ -33,16 +34,19 @@ std::optional<QString> syncToDisk(const QString& path, int flags)
 // disk.
 class RenameFileReplacer : public FileReplacer {
 public:
-    [[nodiscard]] std::optional<QString> flush(const QString& path) override { return syncToDisk(path, O_RDONLY); }
+    [[nodiscard]] std::optional<SystemRefusal> flush(const QString& path) override
+    {
+        return syncToDisk(path, O_RDONLY);
+    }
 
     [[nodiscard]] Replacement replace(const QString& source, const QString& target) override
     {
-        if (std::optional<QString> failure = flush(source))
+        if (std::optional<SystemRefusal> failure = flush(source))
             return Replacement::notMoved(*failure);
         if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
             return Replacement::notMoved(systemError());
         // The new file stands at the target from here on, whatever its folder's sync says.
-        if (std::optional<QString> failure = syncToDisk(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY))
+        if (std::optional<SystemRefusal> failure = syncToDisk(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY))
             return Replacement::movedUnsynced(*failure);
         return Replacement::done();
     }

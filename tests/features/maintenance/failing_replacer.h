@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <memory>
 
 #include <QFileInfo>
@@ -10,7 +11,7 @@
 // The system's own flushes and moves, which the replacers below change in one step each.
 class SystemSteps : public FileReplacer {
 public:
-    [[nodiscard]] std::optional<QString> flush(const QString& path) override { return m_system->flush(path); }
+    [[nodiscard]] std::optional<SystemRefusal> flush(const QString& path) override { return m_system->flush(path); }
     [[nodiscard]] Replacement replace(const QString& source, const QString& target) override
     {
         return m_system->replace(source, target);
@@ -32,23 +33,28 @@ public:
         : m_step(step), m_failsAt(std::move(failsAt))
     {
     }
-    [[nodiscard]] std::optional<QString> flush(const QString& path) override
+    [[nodiscard]] std::optional<SystemRefusal> flush(const QString& path) override
     {
         if (failsNow(DiskStep::Flush, path))
-            return QStringLiteral("the disk went away");
+            return refusal();
         return SystemSteps::flush(path);
     }
     [[nodiscard]] Replacement replace(const QString& source, const QString& target) override
     {
         if (failsNow(DiskStep::Move, target))
-            return Replacement::notMoved(QStringLiteral("the disk went away"));
+            return Replacement::notMoved(refusal());
         const Replacement replacement = SystemSteps::replace(source, target);
         if (replacement.moved && failsNow(DiskStep::FolderSync, target))
-            return Replacement::movedUnsynced(QStringLiteral("the folder's sync failed"));
+            return Replacement::movedUnsynced(refusal());
         return replacement;
     }
 
 private:
+    // The disk's own error: an I/O error.
+    [[nodiscard]] static SystemRefusal refusal()
+    {
+        return {.reason = QStringLiteral("the disk went away"), .code = EIO};
+    }
     bool failsNow(DiskStep step, const QString& path)
     {
         if (m_failed || step != m_step || !QFileInfo(path).fileName().startsWith(m_failsAt))

@@ -72,8 +72,8 @@ void copyFile(const QString& from, const QString& to, FileReplacer& disk, const 
     copy.close();
     if (copy.error() != QFileDevice::NoError)
         throw FileSystemError(u"Cannot write file"_s, to, copy.errorString());
-    if (const std::optional<QString> failure = disk.flush(to))
-        throw FileSystemError(u"Cannot flush file"_s, to, *failure);
+    if (const std::optional<SystemRefusal> failure = disk.flush(to))
+        throw FileSystemError(u"Cannot flush file"_s, to, failure->reason);
 }
 
 // Moves the file in. Once it stands at the target, a failed sync of the folder is a warning, not a
@@ -82,11 +82,11 @@ std::optional<QString> moveIn(FileReplacer& replacer, const QString& source, con
 {
     const Replacement replacement = replacer.replace(source, target);
     if (!replacement.moved)
-        throw FileSystemError(u"Cannot rename file to '%1'"_s.arg(target), source, *replacement.failure);
+        throw FileSystemError(u"Cannot rename file to '%1'"_s.arg(target), source, replacement.failure->reason);
     if (!replacement.failure)
         return std::nullopt;
     qWarning().noquote() << u"The folder of"_s << target << u"was not synced after the rename:"_s
-                         << *replacement.failure;
+                         << replacement.failure->reason;
     return unsyncedMessage;
 }
 

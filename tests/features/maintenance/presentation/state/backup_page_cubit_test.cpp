@@ -56,12 +56,12 @@ public:
         ++m_turns;
         m_changed.notify_all();
     }
-    [[nodiscard]] std::optional<QString> flush(const QString& path) override
+    [[nodiscard]] std::optional<SystemRefusal> flush(const QString& path) override
     {
         if (path.endsWith(u".restore"_s)) {
             std::unique_lock lock(m_mutex);
             if (!m_changed.wait_for(lock, std::chrono::minutes(1), [this] { return m_turns >= 3; }))
-                return u"the window's event loop did not turn"_s;
+                return SystemRefusal{.reason = u"the window's event loop did not turn"_s, .code = EIO};
         }
         return SystemSteps::flush(path);
     }
@@ -222,6 +222,26 @@ TEST_F(BackupPageCubitTest, TheWindowKeepsTurningWhileALargeFileIsRestored)
     EXPECT_EQ(collegeIds().size(), 3000) << "the restored file's rows, not the live one's";
     EXPECT_TRUE(std::ranges::is_sorted(percents));
     EXPECT_GE(std::ranges::count_if(percents, [](int percent) { return percent > 0 && percent < 100; }), 10);
+}
+
+// The page is closed while its restore runs: the restore still ends, the database swapped for the
+// restored file, and nothing of it is shown.
+TEST_F(BackupPageCubitTest, ARestoreOutlivesItsPage)
+{
+    addCollege(u"live"_s);
+    const QString source = editedCopy({u"UPDATE colleges SET id = 'restored'"_s});
+    {
+        BackupPageCubit closing(backups, driveService());
+        QObject::connect(&closing, &BackupPageCubit::snackRequested,
+                         [](const QString& text, bool) { ADD_FAILURE() << text.toStdString(); });
+        closing.restoreFromFile(source);
+        ASSERT_TRUE(backups->isWorking());
+    }
+
+    ASSERT_TRUE(waitUntil([this] { return !backups->isWorking(); }, std::chrono::minutes(1)));
+
+    EXPECT_EQ(collegeIds(), QStringList{u"restored"_s});
+    EXPECT_EQ(backups->listBackups().size(), 1u) << "the replaced database was kept";
 }
 
 TEST_F(BackupPageCubitTest, DetailsShowTheTimeAndTheSizeInKilobytes)
