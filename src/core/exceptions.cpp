@@ -40,5 +40,7 @@ QString userErrorText(const std::exception& error)
         return own->message();
     if (const auto* missing = dynamic_cast<const CryptoLibraryUnavailable*>(&error))
         return missing->message();
+    if (const std::optional<DiskFault> fault = diskFaultOf(error))
+        return fault->userText();
     return u"تعذر إتمام العملية بسبب خطأ غير متوقع في البيانات المحلية"_s;
 }

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "core/disk_fault.h"
+
 // The kinds of the program's exceptions, by which repositories map them to failures.
 enum class ExceptionKind { Server, Validation, Auth, NotFound, Conflict, Permission, BusinessLogic };
 
@@ -56,12 +58,26 @@ private:
     std::optional<QString> m_code;
 };
 
+// A disk fault met by a data source or a store; its message is the Arabic sentence a user reads
+// (its kind's, after what was being done).
+class DiskFaultException : public ServerException {
+public:
+    DiskFaultException(DiskFault fault, const QString& message) : ServerException(message), m_fault(std::move(fault)) {}
+    explicit DiskFaultException(DiskFault fault) : DiskFaultException(fault, fault.userText()) {}
+
+    [[nodiscard]] const DiskFault& fault() const { return m_fault; }
+    [[nodiscard]] QString typeName() const override { return QStringLiteral("DiskFaultException"); }
+
+private:
+    DiskFault m_fault;
+};
+
 // The text form of any caught error: the program's own exceptions by their text form, anything
 // else by what() (the engine's and the library's own messages). For logs, not for users.
 [[nodiscard]] QString errorText(const std::exception& error);
 
 // What a user reads of a caught error: the program's own exceptions and a crypto library that
-// cannot be loaded by their Arabic message; any other error (the storage engine's or a library's
-// text, which means nothing to a user) by one plain sentence, so no class name and no engine text
+// cannot be loaded by their Arabic message, a disk fault by its kind's sentence; any other error (the storage engine's
+// or a library's text, which means nothing to a user) by one plain sentence, so no class name and no engine text
 // reaches a message.
 [[nodiscard]] QString userErrorText(const std::exception& error);

@@ -26,7 +26,13 @@ using FailureRules = std::span<const FailureRule>;
 inline constexpr FailureRule serverFailureRule{ExceptionKind::Server, Failure::Kind::Server,
                                                QLatin1StringView("server_error")};
 
-// The failure of a caught error: the first rule naming its kind, else UnknownFailure
+// The codes of a disk fault's failure: nothing was changed, or the change was stored and the disk
+// reported an error after it (what is shown must then be read back, and a retry would store it twice).
+inline constexpr QLatin1StringView diskErrorCode("disk_error");
+inline constexpr QLatin1StringView savedWithDiskErrorCode("saved_with_disk_error");
+
+// The failure of a caught error: a disk fault as ServerFailure with its own code and sentence
+// whatever the rules say; else the first rule naming its kind, else UnknownFailure
 // "unknown_error" carrying what a user may read of it (userErrorText).
 [[nodiscard]] Failure failureOf(const std::exception& error, FailureRules rules);
 
@@ -67,12 +73,18 @@ template <class F> GuardedResult<F> guarded(std::initializer_list<FailureRule> r
 // user may read of the error; the error's full text is logged.
 [[nodiscard]] ServerException serverExceptionOf(const QString& prefix, const std::exception& error);
 
+// The DiskFaultException a data source makes of a disk fault: the prefix (what was being done)
+// and the fault's sentence, or the sentence alone for a saved change; the error's text is logged.
+[[nodiscard]] DiskFaultException diskFaultExceptionOf(const QString& prefix, const DiskFault& fault,
+                                                      const std::exception& error);
+
 // Hears an error that a data source is about to wrap or pass on (its log line).
 using ErrorListener = void (*)(const std::exception& error);
 
 // The data sources' one error path: runs the body; an error of one of the Passing types goes on
-// unchanged, any other becomes a ServerException whose message is the prefix followed by what a
-// user may read of it (userErrorText); its full text goes to the log. A crypto library that cannot
+// unchanged, a disk fault becomes a DiskFaultException (after the prefix, unless the change was
+// saved), any other a ServerException whose message is the prefix followed by what a user may
+// read of it (userErrorText); its full text goes to the log. A crypto library that cannot
 // be loaded goes on too: it is no server error, and its own sentence tells the user what to do.
 // The listener, when given, hears every error first.
 template <class... Passing, class F>
@@ -85,6 +97,8 @@ std::invoke_result_t<F&> wrapServerErrors(const QString& prefix, F&& body, Error
             listener(error);
         if (dynamic_cast<const CryptoLibraryUnavailable*>(&error) || (dynamic_cast<const Passing*>(&error) || ...))
             throw;
+        if (const std::optional<DiskFault> fault = diskFaultOf(error))
+            throw diskFaultExceptionOf(prefix, *fault, error);
         throw serverExceptionOf(prefix, error);
     }
 }

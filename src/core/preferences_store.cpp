@@ -3,7 +3,13 @@
 #include <stdexcept>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSettings>
 
+#include "core/ini_text.h"
+#include "core/whole_file.h"
 #include "platform/user_folders.h"
 
 using namespace Qt::StringLiterals;
@@ -15,56 +21,76 @@ std::shared_ptr<PreferencesStore> PreferencesStore::open()
     return std::make_shared<PreferencesStore>(QDir(folder).filePath(u"preferences.ini"_s));
 }
 
-PreferencesStore::PreferencesStore(const QString& filePath) : m_settings(filePath, QSettings::IniFormat)
+PreferencesStore::PreferencesStore(const QString& filePath) : m_filePath(filePath), m_values(sharedValues(filePath)) {}
+
+std::shared_ptr<PreferencesStore::Values> PreferencesStore::sharedValues(const QString& filePath)
 {
-    if (m_settings.status() == QSettings::FormatError)
+    static QMutex mutex;
+    static QHash<QString, std::weak_ptr<Values>> open;
+    const QMutexLocker lock(&mutex);
+    const QString key = QFileInfo(filePath).absoluteFilePath();
+    if (std::shared_ptr<Values> held = open.value(key).lock())
+        return held;
+    // QSettings only reads here: it never writes a file it did not change.
+    const QSettings settings(filePath, QSettings::IniFormat);
+    if (settings.status() == QSettings::FormatError)
         throw std::runtime_error("The preferences file is damaged: " + filePath.toStdString());
+    auto values = std::make_shared<Values>();
+    for (const QString& name : settings.allKeys())
+        values->insert(name, settings.value(name));
+    open.insert(key, values);
+    return values;
 }
 
 std::optional<QString> PreferencesStore::getString(const QString& key) const
 {
-    const QVariant value = m_settings.value(key);
-    if (!value.isValid())
+    const auto it = m_values->constFind(key);
+    if (it == m_values->constEnd())
         return std::nullopt;
-    return value.toString();
+    return it->toString();
 }
 
 std::optional<qint64> PreferencesStore::getInt(const QString& key) const
 {
-    const QVariant value = m_settings.value(key);
+    const auto it = m_values->constFind(key);
+    if (it == m_values->constEnd())
+        return std::nullopt;
     bool ok = false;
-    const qint64 number = value.toLongLong(&ok);
-    if (!value.isValid() || !ok)
+    const qint64 number = it->toLongLong(&ok);
+    if (!ok)
         return std::nullopt;
     return number;
 }
 
 bool PreferencesStore::contains(const QString& key) const
 {
-    return m_settings.contains(key);
+    return m_values->contains(key);
 }
 
 void PreferencesStore::setString(const QString& key, const QString& value)
 {
-    m_settings.setValue(key, value);
-    sync();
+    apply({{key, QVariant(value)}});
 }
 
 void PreferencesStore::setInt(const QString& key, qint64 value)
 {
-    m_settings.setValue(key, value);
-    sync();
+    apply({{key, QVariant(value)}});
 }
 
 void PreferencesStore::remove(const QString& key)
 {
-    m_settings.remove(key);
-    sync();
+    apply({{key, std::nullopt}});
 }
 
-void PreferencesStore::sync()
+void PreferencesStore::apply(const std::vector<Change>& changes)
 {
-    m_settings.sync();
-    if (m_settings.status() != QSettings::NoError)
-        throw std::runtime_error("The preferences file cannot be written: " + m_settings.fileName().toStdString());
+    Values values = *m_values;
+    for (const auto& [key, value] : changes) {
+        if (value)
+            values.insert(key, *value);
+        else
+            values.remove(key);
+    }
+    writeWholeFile(m_filePath, iniText(values));
+    *m_values = std::move(values);
 }

@@ -13,16 +13,32 @@ DatabaseError::DatabaseError(const QString& kind, const QString& message)
 {
 }
 
-SqliteError::SqliteError(int extendedCode, const QString& engineMessage, const QString& sql)
+SqliteError::SqliteError(int extendedCode, const QString& engineMessage, const QString& sql, int systemError,
+                         QString filePath)
     : DatabaseError(QStringLiteral("SqliteException(%1)").arg(extendedCode),
                     sql.isEmpty() ? engineMessage : engineMessage + QStringLiteral(", SQL: ") + sql),
-      m_extendedCode(extendedCode), m_sql(sql)
+      m_extendedCode(extendedCode), m_sql(sql), m_systemError(systemError), m_filePath(std::move(filePath))
 {
+}
+
+std::optional<DiskFault> SqliteError::diskFault() const
+{
+    const std::optional<DiskFaultKind> kind = diskFaultKindOfSqlite(m_extendedCode, m_systemError);
+    if (!kind)
+        return std::nullopt;
+    return DiskFault{*kind, m_filePath};
 }
 
 bool SqliteError::isInUse() const
 {
     return code() == SQLITE_BUSY || code() == SQLITE_LOCKED;
+}
+
+SavedWithDiskError::SavedWithDiskError(const SqliteError& commitError)
+    : DatabaseError(u"SavedWithDiskError"_s, commitError.toString()),
+      m_fault(commitError.diskFault().value_or(DiskFault{DiskFaultKind::InputOutput, commitError.filePath()}))
+{
+    m_fault.saved = true;
 }
 
 DiskFullError::DiskFullError(const QString& filePath)

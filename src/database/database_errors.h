@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "core/disk_fault.h"
+
 // The errors of the storage layer. They are not part of the program's AppException hierarchy on
 // purpose: data sources catch them and map them to their own exceptions, and errorText() shows
 // them by what(), which is their text form.
@@ -21,20 +23,39 @@ private:
     QString m_message;
 };
 
-// An error reported by the SQLite engine (a constraint, a locked or unreadable file, bad SQL).
-class SqliteError : public DatabaseError {
+// An error reported by the SQLite engine (a constraint, a locked or unreadable file, bad SQL), with
+// the system error SQLite saw and the database file, from which a disk fault is told by its kind.
+class SqliteError : public DatabaseError, public DiskFaultSource {
 public:
-    SqliteError(int extendedCode, const QString& engineMessage, const QString& sql);
+    SqliteError(int extendedCode, const QString& engineMessage, const QString& sql, int systemError = 0,
+                QString filePath = {});
 
     [[nodiscard]] int code() const { return m_extendedCode & 0xFF; }
     [[nodiscard]] int extendedCode() const { return m_extendedCode; }
     [[nodiscard]] const QString& sql() const { return m_sql; }
+    [[nodiscard]] const QString& filePath() const { return m_filePath; }
     // Another program holds the file's lock for longer than the wait: no sign of a damaged file.
     [[nodiscard]] bool isInUse() const;
+    [[nodiscard]] std::optional<DiskFault> diskFault() const override;
 
 private:
     int m_extendedCode;
     QString m_sql;
+    int m_systemError;
+    QString m_filePath;
+};
+
+// A commit whose changes reached the disk but which the engine still reported as failed (the
+// folder sync after the journal's deletion, which comes after the commit point): the change is
+// stored, so it must be told as saved and read back, never retried.
+class SavedWithDiskError : public DatabaseError, public DiskFaultSource {
+public:
+    explicit SavedWithDiskError(const SqliteError& commitError);
+
+    [[nodiscard]] std::optional<DiskFault> diskFault() const override { return m_fault; }
+
+private:
+    DiskFault m_fault;
 };
 
 // A value set refused by its table's check before any statement was sent.

@@ -146,6 +146,47 @@ DatabaseSession::TransactionScope::TransactionScope(DatabaseSession& session) : 
     const size_t depth = session.m_transactionTables.size();
     session.executeCached(depth == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT s%1").arg(depth));
     session.m_transactionTables.emplace_back();
+    if (depth == 0)
+        m_changeCounterAtBegin = session.m_sqlite->storedChangeCounter();
+}
+
+void DatabaseSession::TransactionScope::commitOutermost()
+{
+    DatabaseSession& session = m_session;
+    const auto finish = [&] {
+        m_done = true;
+        const QSet<QString> written = std::move(session.m_transactionTables.back());
+        session.m_transactionTables.pop_back();
+        session.announce(written);
+    };
+    try {
+        session.executeCached(QStringLiteral("COMMIT TRANSACTION"));
+    } catch (const SqliteError& error) {
+        if (!storedDespite())
+            throw;
+        finish();
+        throw SavedWithDiskError(error);
+    }
+    finish();
+}
+
+bool DatabaseSession::TransactionScope::storedDespite() const
+{
+    SqliteConnection& connection = *m_session.m_sqlite;
+    // A COMMIT refused for a lock leaves the transaction open: nothing is stored yet.
+    if (!m_changeCounterAtBegin || !connection.inAutocommit())
+        return false;
+    try {
+        // A read starts a read transaction, which rolls a hot journal back first; the counter is
+        // read while it holds the file.
+        const std::unique_ptr<SqliteStatement> read = connection.prepare(u"SELECT count(*) FROM sqlite_schema"_s);
+        (void)read->step();
+        const std::optional<quint32> counter = connection.storedChangeCounter();
+        return counter && *counter != *m_changeCounterAtBegin;
+    } catch (const SqliteError&) {
+        // The file cannot even be read: whatever stays is the hot journal's to take back.
+        return false;
+    }
 }
 
 void DatabaseSession::TransactionScope::commit()
@@ -153,11 +194,7 @@ void DatabaseSession::TransactionScope::commit()
     DatabaseSession& session = m_session;
     const size_t depth = session.m_transactionTables.size() - 1;
     if (depth == 0) {
-        session.executeCached(QStringLiteral("COMMIT TRANSACTION"));
-        m_done = true;
-        const QSet<QString> written = std::move(session.m_transactionTables.back());
-        session.m_transactionTables.pop_back();
-        session.announce(written);
+        commitOutermost();
     } else {
         session.executeCached(QStringLiteral("RELEASE s%1").arg(depth));
         m_done = true;

@@ -53,6 +53,8 @@ public:
     // are announced once after the outermost commit, never after a rollback. All or nothing also
     // when SQLite ends the transaction by itself (a full disk, an I/O error) or a savepoint cannot
     // be undone: every later statement of the body and its commit fail with TransactionEndedError.
+    // A commit that the engine reports as failed after its change reached the disk (the folder
+    // sync after the journal's deletion) is announced as any commit and throws SavedWithDiskError.
     template <class F> auto transaction(F&& body) -> std::invoke_result_t<F&>
     {
         TransactionScope scope(*this);
@@ -91,8 +93,15 @@ private:
         void commit();
 
     private:
+        void commitOutermost();
+        // Whether the failed COMMIT's change is on disk all the same: the engine has ended the
+        // transaction and the file's change counter, read back once any hot journal is rolled
+        // back, is no longer the one the transaction began on.
+        [[nodiscard]] bool storedDespite() const;
+
         DatabaseSession& m_session;
         bool m_done = false;
+        std::optional<quint32> m_changeCounterAtBegin;
     };
 
     void ensureOpen();

@@ -10,11 +10,18 @@
 
 namespace {
 
+// The database's file, none for a database held in memory.
+QString mainFilePath(sqlite3* db)
+{
+    const char* path = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return path ? QString::fromUtf8(path) : QString();
+}
+
 [[noreturn]] void raiseFrom(sqlite3* db, int rc, const QString& sql)
 {
     const int extended = db ? sqlite3_extended_errcode(db) : rc;
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
-    throw SqliteError(extended, message, sql);
+    throw SqliteError(extended, message, sql, db ? sqlite3_system_errno(db) : 0, mainFilePath(db));
 }
 
 // Arabic and Latin texts are made of ASCII and two-byte sequences only, which one plain pass
@@ -234,9 +241,11 @@ SqliteConnection::SqliteConnection(const QString& filePath, Mode mode, std::chro
     if (rc != SQLITE_OK) {
         const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
         const int extended = m_db ? sqlite3_extended_errcode(m_db) : rc;
+        const int systemError = m_db ? sqlite3_system_errno(m_db) : 0;
         sqlite3_close_v2(m_db);
         m_db = nullptr;
-        throw SqliteError(extended, message + QStringLiteral(" (") + filePath + QStringLiteral(")"), QString());
+        throw SqliteError(extended, message + QStringLiteral(" (") + filePath + QStringLiteral(")"), QString(),
+                          systemError, inMemory ? QString() : filePath);
     }
     sqlite3_extended_result_codes(m_db, 1);
     // Another connection (a backup copy being checked) may hold the file's lock for a moment.
@@ -247,9 +256,10 @@ SqliteConnection::SqliteConnection(const QString& filePath, Mode mode, std::chro
         pragma != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
         const int extended = sqlite3_extended_errcode(m_db);
+        const int systemError = sqlite3_system_errno(m_db);
         sqlite3_close_v2(m_db);
         m_db = nullptr;
-        throw SqliteError(extended, message, QStringLiteral("PRAGMA synchronous = EXTRA"));
+        throw SqliteError(extended, message, QStringLiteral("PRAGMA synchronous = EXTRA"), systemError, filePath);
     }
 }
 
@@ -312,4 +322,17 @@ qint64 SqliteConnection::lastInsertRowId() const
 bool SqliteConnection::inAutocommit() const
 {
     return sqlite3_get_autocommit(m_db) != 0;
+}
+
+std::optional<quint32> SqliteConnection::storedChangeCounter() const
+{
+    // Read through SQLite's own handle of the file: a second handle's close would drop its locks.
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return std::nullopt;
+    // The counter is the header's big-endian word at offset 24.
+    unsigned char bytes[4] = {};
+    if (file->pMethods->xRead(file, bytes, int(sizeof bytes), 24) != SQLITE_OK)
+        return std::nullopt;
+    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | quint32(bytes[3]);
 }

@@ -108,6 +108,10 @@ public:
     [[nodiscard]] qint64 changes() const;
     [[nodiscard]] qint64 lastInsertRowId() const;
     [[nodiscard]] bool inAutocommit() const;
+    // The change counter in the database file's header, as the disk holds it: every committed
+    // write transaction changes it. None when the file cannot be read. Read it while a
+    // transaction is open, so that no other writer's commit and no hot journal is in between.
+    [[nodiscard]] std::optional<quint32> storedChangeCounter() const;
     [[nodiscard]] sqlite3* raw() const { return m_db; }
 
 private:

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
+
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 
 #include "database_fixture.h"
+#include "support/failing_folder_sync.h"
 
 namespace {
 
@@ -430,3 +434,46 @@ TEST(WatchedQueries, mayBeCancelledFromInsideTheirOwnDelivery)
 }
 
 } // namespace
+
+TEST(Transactions, aCommitIsToldAsSavedExactlyWhenItsChangeReachedTheDisk)
+{
+    struct Case {
+        FailingFolderSync::Fault fault;
+        bool stored;
+    };
+    const Case cases[] = {{FailingFolderSync::Fault::FolderSync, true}, {FailingFolderSync::Fault::Deletion, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? "the folder sync after the journal's deletion" : "the journal's deletion");
+        FailingFolderSync disk;
+        RecordingFixture f;
+        disk.failNext(c.fault);
+        std::optional<DiskFault> told;
+        try {
+            f.db->transaction([&] {
+                f.db->insert(f.db->colleges(), college(QStringLiteral("a")));
+                f.addHall(QStringLiteral("h"));
+            });
+            ADD_FAILURE() << "the commit reported nothing";
+        } catch (const SavedWithDiskError& error) {
+            told = error.diskFault();
+        } catch (const SqliteError& error) {
+            EXPECT_EQ(error.extendedCode(), SQLITE_IOERR_DELETE);
+        }
+        EXPECT_TRUE(disk.failed());
+        EXPECT_FALSE(f.db->inTransaction());
+        if (c.stored)
+            EXPECT_EQ(told, (DiskFault{DiskFaultKind::InputOutput, f.path, true}));
+        else
+            EXPECT_EQ(told, std::nullopt);
+        EXPECT_EQ(f.count(QStringLiteral("colleges")), c.stored ? 1 : 0);
+        EXPECT_EQ(f.record.events.size(), c.stored ? 1 : 0) << "a stored change is announced like any other";
+        f.db->close();
+        EXPECT_EQ(LocalDatabase(openConnection(f.path))
+                      .customSelect(QStringLiteral("SELECT COUNT(*) FROM halls"))
+                      .front()
+                      .value(0)
+                      .toLongLong(),
+                  c.stored ? 1 : 0)
+            << "what a new start finds";
+    }
+}

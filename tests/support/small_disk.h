@@ -44,6 +44,11 @@ public:
         }
     }
     [[nodiscard]] QStringList files() const { return QDir(m_path).entryList(QDir::Files); }
+    // From now on nothing on it can be written, as a disk mounted read-only.
+    [[nodiscard]] bool makeReadOnly() const
+    {
+        return ::mount("tmpfs", m_path.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m") == 0;
+    }
 
 private:
     QString m_path;

@@ -33,27 +33,33 @@ void BrandingService::load()
 void BrandingService::save(const QString& mainOrgName, const QString& deptName, const QString& deptNameEn,
                            const std::optional<QString>& mainLogo, const std::optional<QString>& secondaryLogo)
 {
-    m_mainOrgName = nonBlank(mainOrgName);
-    m_deptName = nonBlank(deptName);
-    m_deptNameEn = nonBlank(deptNameEn);
-    m_mainLogo = nonBlank(mainLogo);
-    m_secondaryLogo = nonBlank(secondaryLogo);
-    store(mainOrgNameKey, m_mainOrgName);
-    store(deptNameKey, m_deptName);
-    store(deptNameEnKey, m_deptNameEn);
-    store(mainLogoKey, m_mainLogo);
-    store(secondaryLogoKey, m_secondaryLogo);
+    const std::pair<QLatin1StringView, std::optional<QString>> values[] = {{mainOrgNameKey, nonBlank(mainOrgName)},
+                                                                           {deptNameKey, nonBlank(deptName)},
+                                                                           {deptNameEnKey, nonBlank(deptNameEn)},
+                                                                           {mainLogoKey, nonBlank(mainLogo)},
+                                                                           {secondaryLogoKey, nonBlank(secondaryLogo)}};
+    std::vector<PreferencesStore::Change> changes;
+    for (const auto& [key, value] : values)
+        changes.emplace_back(QString(key), value ? std::optional<QVariant>(*value) : std::nullopt);
+    m_preferences->apply(changes);
+    m_mainOrgName = values[0].second;
+    m_deptName = values[1].second;
+    m_deptNameEn = values[2].second;
+    m_mainLogo = values[3].second;
+    m_secondaryLogo = values[4].second;
 }
 
 void BrandingService::reset()
 {
+    std::vector<PreferencesStore::Change> changes;
+    for (QLatin1StringView key : {mainOrgNameKey, deptNameKey, deptNameEnKey, mainLogoKey, secondaryLogoKey})
+        changes.emplace_back(QString(key), std::nullopt);
+    m_preferences->apply(changes);
     m_mainOrgName.reset();
     m_deptName.reset();
     m_deptNameEn.reset();
     m_mainLogo.reset();
     m_secondaryLogo.reset();
-    for (QLatin1StringView key : {mainOrgNameKey, deptNameKey, deptNameEnKey, mainLogoKey, secondaryLogoKey})
-        m_preferences->remove(key);
 }
 
 bool BrandingService::isEmpty() const
@@ -67,12 +73,4 @@ std::optional<QString> BrandingService::storedName(QLatin1StringView key) const
     if (!name || name->size() <= nameLength)
         return name;
     return elidedText(*name, nameLength - 1);
-}
-
-void BrandingService::store(QLatin1StringView key, const std::optional<QString>& value)
-{
-    if (value)
-        m_preferences->setString(key, *value);
-    else
-        m_preferences->remove(key);
 }

@@ -24,10 +24,12 @@ public:
     explicit BrandingService(std::shared_ptr<PreferencesStore> preferences);
 
     void load();
-    // Errors of the preferences store reach the caller; the values in memory are replaced first.
+    // The five values in one write of the preferences store; its errors reach the caller, and the
+    // values held stay the stored ones.
     void save(const QString& mainOrgName, const QString& deptName, const QString& deptNameEn,
               const std::optional<QString>& mainLogo = std::nullopt,
               const std::optional<QString>& secondaryLogo = std::nullopt);
+    // Removes the five values in one write; its errors reach the caller as the save's do.
     void reset();
 
     [[nodiscard]] const std::optional<QString>& mainOrgName() const { return m_mainOrgName; }
@@ -40,7 +42,6 @@ public:
 
 private:
     [[nodiscard]] std::optional<QString> storedName(QLatin1StringView key) const;
-    void store(QLatin1StringView key, const std::optional<QString>& value);
 
     std::shared_ptr<PreferencesStore> m_preferences;
     std::optional<QString> m_mainOrgName;

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "core/account_settings.h"
+#include "core/disk_fault.h"
 
 using namespace Qt::StringLiterals;
 
@@ -118,8 +119,9 @@ TEST_F(AuthCubitTest, failedSignOutShowsAnError)
     ASSERT_TRUE(QDir().mkdir(preferencesFile));
     record(*m_services.cubit);
     m_services.cubit->logout();
-    EXPECT_EQ(m_states, (std::vector<AuthState>{AuthLoading{}, AuthError{u"حدث خطأ في الخادم. يرجى المحاولة لاحقاً."_s,
-                                                                         u"server_error"_s}}));
+    const QString inTheWay = DiskFault{DiskFaultKind::InTheWay, preferencesFile}.userText();
+    EXPECT_EQ(m_states, (std::vector<AuthState>{
+                            AuthLoading{}, AuthError{u"حدث خطأ أثناء تسجيل الخروج: "_s + inTheWay, u"disk_error"_s}}));
 }
 
 TEST_F(AuthCubitTest, answersTheFirstPasswordQuestionsWithoutEmittingAState)

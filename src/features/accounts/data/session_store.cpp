@@ -22,8 +22,7 @@ SessionStore::SessionStore(std::shared_ptr<PreferencesStore> preferences, Clock 
 
 void SessionStore::save(const QString& userId)
 {
-    m_preferences->setString(userIdKey, userId);
-    m_preferences->setInt(sessionTimeKey, m_clock().toMSecsSinceEpoch());
+    m_preferences->apply({{userIdKey, QVariant(userId)}, {sessionTimeKey, QVariant(m_clock().toMSecsSinceEpoch())}});
 }
 
 std::optional<QString> SessionStore::validUserId()
@@ -51,8 +50,7 @@ std::optional<qint64> SessionStore::sessionTime() const
 
 void SessionStore::clear()
 {
-    m_preferences->remove(userIdKey);
-    m_preferences->remove(sessionTimeKey);
+    m_preferences->apply({{userIdKey, std::nullopt}, {sessionTimeKey, std::nullopt}});
 }
 
 void SessionStore::clearExpired()

@@ -84,7 +84,7 @@ void BrandingPageCubit::save()
         m_branding->save(draft.mainOrgName, draft.deptName, draft.deptNameEn, draft.mainLogo, draft.secondaryLogo);
         emit snackRequested(u"تم حفظ إعدادات الهوية البصرية بنجاح!"_s, false);
     } catch (const std::exception& error) {
-        emit snackRequested(u"فشل حفظ الإعدادات: "_s + errorText(error), true);
+        emit snackRequested(u"فشل حفظ الإعدادات: "_s + userErrorText(error), true);
     }
     setBusy(false);
 }
@@ -97,7 +97,7 @@ void BrandingPageCubit::reset()
         loadFields();
         emit snackRequested(u"تم إعادة تعيين الهوية البصرية للمصنع."_s, false);
     } catch (const std::exception& error) {
-        emit snackRequested(u"فشل إعادة التعيين: "_s + errorText(error), true);
+        emit snackRequested(u"فشل إعادة التعيين: "_s + userErrorText(error), true);
     }
     setBusy(false);
 }

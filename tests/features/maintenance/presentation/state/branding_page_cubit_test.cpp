@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/disk_fault.h"
 #include "features/maintenance/branding_fixture.h"
 #include "platform/logo_reader.h"
 #include "support/qt_printers.h"
@@ -184,7 +185,8 @@ TEST_F(BrandingPageCubitTest, AStoreThatCannotBeWrittenEndsInTheFailureSnack)
     cubit->save();
     ASSERT_EQ(snacks.size(), 1U);
     EXPECT_TRUE(snacks[0].isError);
-    EXPECT_TRUE(snacks[0].text.startsWith(u"فشل حفظ الإعدادات: "_s)) << snacks[0].text.toStdString();
+    const DiskFault inTheWay{DiskFaultKind::InTheWay, preferences->filePath()};
+    EXPECT_EQ(snacks[0].text, u"فشل حفظ الإعدادات: "_s + inTheWay.userText());
     EXPECT_FALSE(cubit->state().isBusy);
 
     snacks.clear();
