@@ -24,6 +24,8 @@ inline constexpr int seatsPerHall = 100;
 inline constexpr int collegeCount = 12;
 inline constexpr int creatorCount = 25;
 inline constexpr int examTypeCount = 10;
+// Every account, the creators included.
+inline constexpr quint32 accountCount = 500;
 // Two years back and three ahead.
 inline constexpr int firstDay = -2 * 365;
 inline constexpr int dayCount = 5 * 365;
@@ -270,14 +272,14 @@ inline void generateCentre(sqlite3* db)
     execute(db, "ANALYZE");
 }
 
-// The centre with every college's courses and the given count of accounts, as the pages see it.
-inline void generateCentreWithCoursesAndAccounts(sqlite3* db, quint32 accounts)
+// The centre with every college's courses and its accounts, as the pages see it.
+inline void generateCentreWithCoursesAndAccounts(sqlite3* db)
 {
     generateCentre(db);
     execute(db, "BEGIN IMMEDIATE");
     generateCourses(db);
     execute(db, "COMMIT");
-    generateAccounts(db, accounts);
+    generateAccounts(db, accountCount);
 }
 
 } // namespace centre_data

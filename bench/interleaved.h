@@ -105,10 +105,12 @@ inline double median(std::vector<double> values)
     return (*middle + *std::max_element(values.begin(), middle)) / 2.0;
 }
 
-// The median time of each side and the median of the pair-by-pair ratios, over every repetition.
+// The median time of each side and the median of the pair-by-pair ratios, over every repetition;
+// each row names both sides, so a side measured against two floors reads as two rows.
 inline void printRatios(const std::vector<Ratio>& ratios, Turns& turns = turnMicros())
 {
-    std::printf("\n%-34s %12s %12s %8s %6s\n", "operation", "median (us)", "floor (us)", "ratio", "pairs");
+    std::printf("\n%-34s %-36s %12s %12s %8s %6s\n", "operation", "beside", "median (us)", "floor (us)", "ratio",
+                "pairs");
     for (const Ratio& ratio : ratios) {
         const std::vector<double>& times = turns[ratio.name];
         const std::vector<double>& floors = turns[ratio.floor];
@@ -121,8 +123,8 @@ inline void printRatios(const std::vector<Ratio>& ratios, Turns& turns = turnMic
             if (floors[i] > 0)
                 quotients.push_back(times[i] / floors[i]);
         }
-        std::printf("%-34s %12.1f %12.1f %8.2f %6zu\n", ratio.name, median(times), median(floors), median(quotients),
-                    pairs);
+        std::printf("%-34s %-36s %12.1f %12.1f %8.2f %6zu\n", ratio.name, ratio.floor, median(times), median(floors),
+                    median(quotients), pairs);
     }
 }
 
@@ -144,4 +146,21 @@ inline void printBounds(const std::vector<Ratio>& pages, Turns& turns = turnMicr
         std::printf("%-34s %12.1f %12.1f %12.1f %s\n", page.name, floor, painted, bound,
                     painted <= bound ? "within" : "OVER");
     }
+}
+
+// The ratios, and the bounds of pages beside their floors, of pages timed to the settled window, in
+// the thread's processor time and on the wall clock, which also counts what the window waited for.
+inline void printOnBothClocks(const std::vector<Ratio>& ratios, const std::vector<Ratio>& pagesBesideFloors)
+{
+    std::printf("\nthread processor time:");
+    printRatios(ratios);
+    printBounds(pagesBesideFloors);
+    std::printf("\nwall clock:");
+    printRatios(ratios, wallTurnMicros());
+    printBounds(pagesBesideFloors, wallTurnMicros());
+}
+
+inline void printOnBothClocks(const std::vector<Ratio>& pagesBesideFloors)
+{
+    printOnBothClocks(pagesBesideFloors, pagesBesideFloors);
 }

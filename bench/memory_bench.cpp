@@ -1,7 +1,8 @@
 // The peak memory of the overview with a year listed (about 20,000 exams of a centre's five years)
 // beside an empty window. Both are whole processes: this program started with --overview-year
-// over a centre generated once (the program's window at 1280x800, its main administrator signed
-// in, the overview with the year typed as its period and painted), and startup_empty_window. They run
+// over a centre generated once with its courses and 500 accounts (the program's window at
+// 1280x800, its main administrator signed in, the overview with the year typed as its period and
+// painted), and startup_empty_window. They run
 // in turns, each turn in the other order; the peak resident memory of each is its own (see
 // whole_process.h), and the ratio printed is the median of the turn-by-turn ratios.
 
@@ -118,7 +119,7 @@ public:
     {
         registerProgramServices(databaseIn(m_folder.path()), m_folder.path());
         sqlite3* bare = centre_data::openBare(databaseIn(m_folder.path()));
-        centre_data::generateCentreWithCoursesAndAccounts(bare, 0);
+        centre_data::generateCentreWithCoursesAndAccounts(bare);
         sqlite3_close(bare);
         signInAsMainAdministrator(*locator().get<AuthCubit>());
         m_environment = whole_process::environmentWithHome(m_folder.path());

@@ -25,7 +25,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include "app/app_view.h"
@@ -46,18 +45,17 @@
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/reports/presentation/state/report_catalog.h"
 #include "features/reports/presentation/views/reports_menu.h"
-#include "first_frame.h"
 #include "interleaved.h"
 #include "main_administrator.h"
 #include "platform/local_time_zone.h"
 #include "program_look.h"
 #include "program_services.h"
+#include "settled_window.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr quint32 accountCount = 500;
 const char* const movementName = "movement report, 31 days";
 const char* const bookingName = "booking";
 
@@ -82,7 +80,7 @@ struct Fixture {
     {
         registerProgramServices(file, folder.path());
         bare = centre_data::openBare(file);
-        centre_data::generateCentreWithCoursesAndAccounts(bare, accountCount);
+        centre_data::generateCentreWithCoursesAndAccounts(bare);
 
         window.setFont(QApplication::font());
         setUpWindow(window);
@@ -119,29 +117,12 @@ struct Fixture {
         return *widget;
     }
 
-    // The work, run to the settled window with the widget that `painted` names painted in it.
-    void settle(std::function<const QWidget*()> painted, const std::function<void()>& work, const QString& what) const
-    {
-        FirstFrame frame(std::move(painted));
-        // A click that paints nothing would leave the loop waiting for good.
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [this, what] {
-            std::fprintf(stderr, "nothing painted after %s: at %s\n", qPrintable(what),
-                         qPrintable(view->router().currentLocation()));
-            std::abort();
-        });
-        watchdog.start(10'000);
-        work();
-        frame.awaitSettled();
-    }
-
     // Straight to a page, as a link does: where the measured clicks start from.
     void go(const QString& path) const
     {
         if (view->router().currentLocation() == path)
             return;
-        settle([this] { return view->router().currentPage(); }, [&] { view->router().go(path); }, path);
+        runToSettledWindow([this] { return view->router().currentPage(); }, [&] { view->router().go(path); }, path);
     }
 
     void openSideMenu() const
@@ -156,7 +137,8 @@ struct Fixture {
     // The click on the open side menu's entry, to the settled window with its page.
     void clickMenuEntry(QPushButton& entry) const
     {
-        settle([this] { return view->router().currentPage(); }, [&entry] { entry.click(); }, entry.objectName());
+        runToSettledWindow([this] { return view->router().currentPage(); }, [&entry] { entry.click(); },
+                           entry.objectName());
     }
 };
 
@@ -211,8 +193,8 @@ void BM_MovementReport(benchmark::State& state)
     const auto generate = [&fixture] {
         QWidget& page = fixture.page();
         auto& button = fixture.find<QPushButton>(u"generateButton"_s);
-        fixture.settle([&page] { return page.findChild<QWidget*>(u"movementBody"_s); }, [&button] { button.click(); },
-                       u"the movement report"_s);
+        runToSettledWindow([&page] { return page.findChild<QWidget*>(u"movementBody"_s); },
+                           [&button] { button.click(); }, u"the movement report"_s);
     };
     openMovementReport(fixture);
     const TracedFloor floor(locator().get<DatabaseHandle>()->db().connection().raw(), fixture.bare, generate);
@@ -290,7 +272,8 @@ void BM_Booking(benchmark::State& state)
     const auto book = [&fixture] {
         QWidget& page = fixture.page();
         auto& button = fixture.find<QPushButton>(u"bookButton"_s);
-        fixture.settle([&page] { return SnackBar::shownIn(&page); }, [&button] { button.click(); }, u"the booking"_s);
+        runToSettledWindow([&page] { return SnackBar::shownIn(&page); }, [&button] { button.click(); },
+                           u"the booking"_s);
     };
     const auto again = [&] {
         withdraw();
@@ -336,12 +319,7 @@ void printOutcome()
         floors.push_back(name + " statements");
         clicks.push_back({name.c_str(), floors.back().c_str()});
     }
-    std::printf("\nthread processor time:");
-    printRatios(clicks);
-    printBounds(clicks);
-    std::printf("\nwall clock:");
-    printRatios(clicks, wallTurnMicros());
-    printBounds(clicks, wallTurnMicros());
+    printOnBothClocks(clicks);
 }
 
 } // namespace

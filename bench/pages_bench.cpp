@@ -1,5 +1,5 @@
 // What a user waits for on the list pages: each page's state holder alone beside the same holder
-// with its page filled and painted offscreen (QWidget::grab), on a centre's five years of exams,
+// with its page filled, through the event loop to the settled window (offscreen), on a centre's five years of exams,
 // 500 accounts and 600 courses a college (one of them, in another benchmark, with a stored name of
 // five million characters). The holder and the page run interleaved in one loop. The page must stay
 // within twice its floor, the read statements of its load run bare, plus one frame.
@@ -47,13 +47,13 @@
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/process_installer_starter.h"
 #include "program_look.h"
+#include "settled_window.h"
 #include "staying_navigator.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int accountCount = 500;
 // The longest period the exam management page lists.
 constexpr int managementDays = 90;
 
@@ -72,7 +72,7 @@ struct Fixture {
         locator().registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
         locator().registerInstance<InstallerStarter>(std::make_shared<ProcessInstallerStarter>());
         bare = centre_data::openBare(file);
-        centre_data::generateCentreWithCoursesAndAccounts(bare, accountCount);
+        centre_data::generateCentreWithCoursesAndAccounts(bare);
         auth = locator().get<AuthCubit>();
         signInAsMainAdministrator(*auth);
     }
@@ -107,10 +107,7 @@ sqlite3* programConnection()
 void holderBesidePage(benchmark::State& state, const std::string& name, const std::function<void()>& holderAlone,
                       const std::function<void()>& pageLoad, QWidget& page)
 {
-    const auto paintedLoad = [&] {
-        pageLoad();
-        benchmark::DoNotOptimize(page.grab());
-    };
+    const auto paintedLoad = [&] { runToSettledWindow(page, pageLoad, QString::fromStdString(name)); };
     const TracedFloor floor(programConnection(), Fixture::instance().bare, paintedLoad);
     interleaved(state, {{name + " holder", holderAlone}, {name + " page", paintedLoad}, {name + " floor", [&] {
                                                                                              floor.read();
@@ -162,12 +159,15 @@ void BM_UsersPage(benchmark::State& state)
     const auto users = locator().get<UsersCubit>();
     const auto colleges = locator().get<CollegeManagementCubit>();
     const auto madeAndPainted = [&] {
-        page = std::make_unique<UsersPage>(
-            fixture.navigator,
-            UsersPage::Holders{*fixture.auth, locator().get<UsersCubit>(), locator().get<CollegeManagementCubit>()});
-        page->resize(1280, 800);
-        page->show();
-        benchmark::DoNotOptimize(page->grab());
+        runToSettledWindow([&page] { return page.get(); },
+                           [&] {
+                               page = std::make_unique<UsersPage>(
+                                   fixture.navigator, UsersPage::Holders{*fixture.auth, locator().get<UsersCubit>(),
+                                                                         locator().get<CollegeManagementCubit>()});
+                               page->resize(1280, 800);
+                               page->show();
+                           },
+                           u"the users page"_s);
     };
     const TracedFloor floor(programConnection(), fixture.bare, madeAndPainted);
     page.reset();
@@ -312,8 +312,8 @@ int main(int argc, char** argv)
             besideHolders.push_back({texts[i].c_str(), texts[i + 1].c_str()});
             besideFloors.push_back({texts[i].c_str(), texts[i + 2].c_str()});
         }
-        printRatios(besideHolders);
-        printRatios(besideFloors);
-        printBounds(besideFloors);
+        std::vector<Ratio> ratios = besideHolders;
+        ratios.insert(ratios.end(), besideFloors.begin(), besideFloors.end());
+        printOnBothClocks(ratios, besideFloors);
     });
 }

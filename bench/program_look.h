@@ -5,12 +5,24 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "app/startup/startup.h"
 #include "app/theme/app_theme.h"
 #include "core/app_config.h"
 #include "platform/local_time_zone.h"
+
+// The settings with the update check's address on this machine, plain HTTP, which the check refuses
+// before it sends anything: the pages that check for an update once painted (the overview) reach no
+// other machine from a benchmark.
+inline void keepUpdateCheckHome()
+{
+    QFile settings(QString::fromLatin1(AppConfig::resourcePath));
+    if (settings.open(QIODevice::ReadOnly))
+        AppConfig::loadFromText(QString::fromUtf8(settings.readAll()) +
+                                QStringLiteral("\nUPDATE_MANIFEST_URL=http://127.0.0.1:9/update.json\n"));
+}
 
 // The program's look and settings, as at its start: false, with the reason printed, where the
 // environment file cannot be read.
@@ -21,6 +33,7 @@
         std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return false;
     }
+    keepUpdateCheckHome();
     return true;
 }
 

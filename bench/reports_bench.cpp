@@ -3,9 +3,9 @@
 // prepared once, every row stepped and every column read. The year-long and five-year table
 // reports, the daily occupancy and the student movement of 31 days; the hall figures over five
 // years, whole and as a typed date range, also beside the two plain scans they need; then the
-// student-movement page and the table reports' pages built and grabbed (offscreen) beside their
-// reports being ready and beside the read statements of the page's load run bare. The sides run in
-// turns.
+// student-movement page and the table reports' pages filled through the event loop to the settled
+// window (offscreen) beside their reports being ready and beside the read statements of the page's
+// load run bare. The sides run in turns.
 
 #include <memory>
 #include <vector>
@@ -34,10 +34,12 @@
 #include "features/reports/presentation/views/daily_hall_occupancy_report_page.h"
 #include "features/reports/presentation/views/e_exam_statistics_report_page.h"
 #include "features/reports/presentation/views/hall_usage_analytics_report_page.h"
+#include "features/reports/presentation/views/report_page_frame.h"
 #include "features/reports/presentation/views/student_movement_report_page.h"
 #include "features/reports/reports_module.h"
 #include "interleaved.h"
 #include "platform/local_time_zone.h"
+#include "settled_window.h"
 
 using namespace Qt::StringLiterals;
 using namespace centre_data;
@@ -212,10 +214,9 @@ void pageBesideReport(benchmark::State& state, const std::string& name, QWidget&
 {
     page.resize(1280, 800);
     page.show();
-    const auto painted = [&] {
-        pageLoad();
-        benchmark::DoNotOptimize(page.grab());
-    };
+    // As after the user's first search: a page that waits for one shows its results from then on.
+    page.findChild<ReportPageFrame*>()->markSearched();
+    const auto painted = [&] { runToSettledWindow(page, pageLoad, QString::fromStdString(name)); };
     const TracedFloor floor(programConnection(), Fixture::instance().bare, painted);
     interleaved(state,
                 {{name + " page", painted}, {name + " ready", ready}, {name + " page floor", [&] { floor.read(); }}});
@@ -317,9 +318,9 @@ int main(int argc, char** argv)
                                                {"analytics page", "analytics page floor"},
                                                {"e-exam page", "e-exam page floor"},
                                                {"occupancy page", "occupancy page floor"}};
-    printRatios(pagesBesideReady);
-    printRatios(pagesBesideFloors);
-    printBounds(pagesBesideFloors);
+    std::vector<Ratio> pages = pagesBesideReady;
+    pages.insert(pages.end(), pagesBesideFloors.begin(), pagesBesideFloors.end());
+    printOnBothClocks(pages, pagesBesideFloors);
     benchmark::Shutdown();
     return 0;
 }

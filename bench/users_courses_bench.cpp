@@ -38,7 +38,6 @@ using namespace centre_data;
 
 namespace {
 
-constexpr int accountCount = 500;
 const QString adminPassword = u"Chief#Pass1"_s;
 
 // The accounts beside the seeded main administrator: college representatives of every college

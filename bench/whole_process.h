@@ -17,7 +17,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -89,12 +88,16 @@ inline double residentPeakMb(pid_t process)
     return 0;
 }
 
-// Follows a started child to its end: at the stop before its exit, while its memory is still
-// there, reads its peak; every signal it gets on the way is passed on.
+// Follows a child, stopped at its start by the trace it asked for, to its end: at the stop before
+// its exit, while its memory is still there, reads its peak; every signal it gets on the way is
+// passed on.
 inline bool awaitEnd(pid_t child, int& status, rusage& usage, double& peakMb)
 {
-    if (ptrace(PTRACE_SEIZE, child, nullptr, PTRACE_O_TRACEEXIT) != 0)
+    if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status) || WSTOPSIG(status) != SIGTRAP)
         return false;
+    if (ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL) != 0)
+        return false;
+    ptrace(PTRACE_CONT, child, nullptr, 0);
     while (wait4(child, &status, 0, &usage) == child) {
         if (!WIFSTOPPED(status))
             return true;
@@ -108,25 +111,39 @@ inline bool awaitEnd(pid_t child, int& status, rusage& usage, double& peakMb)
     return false;
 }
 
+// Starts the program traced from its first instruction: the child asks for the trace before its
+// exec, which stops it there, so no start, however short, ends before the parent follows it. The
+// child only makes system calls on what the parent prepared.
+inline pid_t startTraced(char* const* arguments, char* const* environment)
+{
+    const int silenced = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (silenced < 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(silenced, STDOUT_FILENO);
+        dup2(silenced, STDERR_FILENO);
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0)
+            execve(arguments[0], arguments, environment);
+        _exit(127);
+    }
+    close(silenced);
+    return child;
+}
+
 // A program that does not run to a successful exit would be measured as something else, so the
 // benchmark stops.
 inline Spent run(const std::vector<std::string>& command, const std::vector<std::string>& environment)
 {
     std::vector<char*> arguments = pointers(command);
     std::vector<char*> entries = pointers(environment);
-    posix_spawn_file_actions_t silenced;
-    posix_spawn_file_actions_init(&silenced);
-    posix_spawn_file_actions_addopen(&silenced, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&silenced, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     QElapsedTimer timer;
     timer.start();
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, arguments[0], &silenced, nullptr, arguments.data(), entries.data());
-    posix_spawn_file_actions_destroy(&silenced);
+    const pid_t child = startTraced(arguments.data(), entries.data());
     int status = 0;
     rusage usage{};
     double peakMb = 0;
-    if (failed || !awaitEnd(child, status, usage, peakMb) || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+    if (child < 0 || !awaitEnd(child, status, usage, peakMb) || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
         peakMb == 0) {
         std::fprintf(stderr, "%s did not run to its end\n", arguments[0]);
         std::abort();

@@ -6,7 +6,9 @@
 
 #include <QHash>
 
+#include "core/elided_text.h"
 #include "core/exam_day.h"
+#include "database/colleges_halls_dao.h"
 #include "database/read_texts.h"
 #include "database/read_times.h"
 
@@ -81,11 +83,11 @@ const ExamsDao::Statements& ExamsDao::statements() const
     const LocalExamsTable& e = exams();
     const LocalSeatAllocationsTable& a = seatAllocations();
     const LocalHallsTable& h = halls();
-    const QString exams = u"SELECT "_s + e.selectColumnList() + u", "_s + colleges().selectColumnList() + u", "_s +
-                          profiles().selectColumnList() + u", "_s + examTypes().selectColumnList() + u", "_s +
-                          e.quotedName() + u".\"rowid\" FROM "_s + e.quotedName() +
-                          leftJoin(colleges(), e.collegeId()) + leftJoin(profiles(), e.createdBy()) +
-                          leftJoin(examTypes(), e.examTypeId()) + u" WHERE "_s;
+    // The colleges are read apart, once a list (shownColleges).
+    const QString exams = u"SELECT "_s + e.selectColumnList() + u", "_s + profiles().selectColumnList() + u", "_s +
+                          examTypes().selectColumnList() + u", "_s + e.quotedName() + u".\"rowid\" FROM "_s +
+                          e.quotedName() + leftJoin(profiles(), e.createdBy()) + leftJoin(examTypes(), e.examTypeId()) +
+                          u" WHERE "_s;
     const QString order = u" ORDER BY "_s + ascending(e.examDate()).sql() + u", "_s + ascending(e.startTime()).sql();
     // The exam is found again by its rowid, so its id text need not be read for every allocation.
     const QString examRowid = e.quotedName() + u".\"rowid\""_s;
@@ -162,11 +164,10 @@ std::optional<ExamWithDetails> ExamsDao::examWithDetails(const QString& examId)
 size_t ExamsDao::readExamsWhere(const QString& examsSql, const QString& allocationsSql, const QVariantList& arguments,
                                 size_t expected, const ExamRowsReader& reader)
 {
-    const int collegeAt = columnCount(exams());
-    const int profileAt = collegeAt + columnCount(colleges());
+    const QHash<QString, LocalCollege> collegesById = shownColleges();
+    const int profileAt = columnCount(exams());
     const int examTypeAt = profileAt + columnCount(profiles());
     const int rowidAt = examTypeAt + columnCount(examTypes());
-    JoinedRows collegeRows(colleges(), collegeAt);
     JoinedRows profileRows(profiles(), profileAt);
     JoinedRows examTypeRows(examTypes(), examTypeAt);
 
@@ -182,11 +183,15 @@ size_t ExamsDao::readExamsWhere(const QString& examsSql, const QString& allocati
     ReadTexts texts;
     database().forEachRow(examsSql, arguments, [&](const SqliteStatement& row) {
         LocalExam exam = exams().readRow(row, 0, times, texts);
-        std::optional<LocalCollege> college = collegeRows.at(row, exam.collegeId, times);
+        const auto college = collegesById.constFind(exam.collegeId);
         std::optional<LocalProfile> creator = profileRows.at(row, exam.createdBy.value_or(QString()), times);
         std::optional<LocalExamType> examType = examTypeRows.at(row, exam.examTypeId.value_or(QString()), times);
         Listed listed{size_t(listedByRowid.size()), exam.id};
-        reader.exam({std::move(exam), std::move(college), std::move(creator), std::move(examType), {}});
+        reader.exam({std::move(exam),
+                     college != collegesById.constEnd() ? std::optional(college.value()) : std::nullopt,
+                     std::move(creator),
+                     std::move(examType),
+                     {}});
         listedByRowid.insert(row.integer(rowidAt), std::move(listed));
     });
     const size_t count = size_t(listedByRowid.size());
@@ -216,6 +221,16 @@ size_t ExamsDao::readExamsWhere(const QString& examsSql, const QString& allocati
     });
     handOver();
     return count;
+}
+
+QHash<QString, LocalCollege> ExamsDao::shownColleges()
+{
+    QHash<QString, LocalCollege> found;
+    for (LocalCollege& college : database().collegesHallsDao().collegesByName()) {
+        college.name = elidedText(college.name, shownCellLength);
+        found.insert(college.id, std::move(college));
+    }
+    return found;
 }
 
 QList<HallSeats> ExamsDao::hallSeats(HallOrder order)

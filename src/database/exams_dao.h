@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -93,6 +94,10 @@ private:
     struct Statements;
 
     [[nodiscard]] const Statements& statements() const;
+    // Every college by id, its name cut to what a table cell shows, with "…" when it goes on: the
+    // list's pages and prints show no more, and a name of millions of characters costs a list no
+    // more than a long one, where a join would read it whole with every exam.
+    [[nodiscard]] QHash<QString, LocalCollege> shownColleges();
     // `expected` is about how many exams the read will find. Gives how many it handed over.
     size_t readExamsWhere(const QString& examsSql, const QString& allocationsSql, const QVariantList& arguments,
                           size_t expected, const ExamRowsReader& reader);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 #include <QTest>
 
@@ -265,6 +266,32 @@ TEST(ExamsDao, anExamBookedByAnotherConnectionBetweenTheTwoReadsLendsNoAllocatio
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed.front().exam.id, QStringLiteral("e1"));
     EXPECT_TRUE(listed.front().allocations.empty());
+}
+
+// An exam's college name comes as far as a cell shows it, marked where it goes on, in a list and
+// for one exam alike.
+TEST(ExamsDao, anExamsCollegeNameIsReadAsFarAsACellShowsIt)
+{
+    DatabaseFixture f;
+    f.addCollege(QStringLiteral("huge"), QString(5'000'000, u'م'));
+    f.addCollege(QStringLiteral("short"), QStringLiteral("العلوم"));
+    f.addExam(QStringLiteral("e1"), QStringLiteral("huge"));
+    f.addExam(QStringLiteral("e2"), QStringLiteral("short"));
+    f.addExam(QStringLiteral("e3"), QStringLiteral("huge"));
+    const QString shownHuge = QString(shownCellLength, u'م') + QStringLiteral("…");
+    const QDateTime day = DatabaseFixture::examDay.startOfDay();
+
+    std::map<QString, std::optional<QString>> collegeOf;
+    for (const ExamWithDetails& listed : f.db->examsDao().examsInRange(day, day))
+        collegeOf[listed.exam.id] = listed.college ? std::optional(listed.college->name) : std::nullopt;
+    const std::map<QString, std::optional<QString>> expected{{QStringLiteral("e1"), shownHuge},
+                                                             {QStringLiteral("e2"), QStringLiteral("العلوم")},
+                                                             {QStringLiteral("e3"), shownHuge}};
+    EXPECT_EQ(collegeOf, expected);
+    const std::optional<ExamWithDetails> one = f.db->examsDao().examWithDetails(QStringLiteral("e3"));
+    ASSERT_TRUE(one && one->college);
+    EXPECT_EQ(one->college->name, shownHuge);
+    EXPECT_EQ(one->college->id, QStringLiteral("huge"));
 }
 
 TEST(ExamsDao, eachListedAllocationNamesItsOwnExam)

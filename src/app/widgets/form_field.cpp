@@ -1,6 +1,7 @@
 #include "app/widgets/form_field.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

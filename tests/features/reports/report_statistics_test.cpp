@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/elided_text.h"
 #include "core/exceptions.h"
 #include "features/reports/data/reports_data_source.h"
 #include "features/reports/domain/reports_repository.h"
@@ -95,6 +96,24 @@ TEST(ReportStatistics, filtersByDaysAndColleges)
         // Every hall is listed whatever the filter.
         EXPECT_EQ(statistics.hallAnalytics.size(), 3u);
     }
+}
+
+// A report names a college as far as a cell shows it, marked where it goes on, so neither its page
+// nor its print holds a name of millions of characters once an exam.
+TEST(ReportStatistics, aCollegeIsNamedAsFarAsACellShowsIt)
+{
+    ReportsTestDatabase centre;
+    centre.addCollege(u"c1"_s, QString(5'000'000, u'م'));
+    centre.addHall(u"h1"_s, u"قاعة أ"_s, 50);
+    centre.addExam(u"e1"_s, day1, u"09:00"_s, u"11:00"_s, u"c1"_s, u"رياضيات"_s, 20);
+    centre.addSeats(u"e1"_s, u"h1"_s, 1, 20);
+    const QString shown = QString(shownCellLength, u'م') + u"…"_s;
+
+    const UsageStatistics statistics = statisticsOf(centre, {});
+    ASSERT_EQ(statistics.collegeDistribution.size(), 1u);
+    EXPECT_EQ(statistics.collegeDistribution.front().collegeName, shown);
+    ASSERT_EQ(statistics.hallUtilization.size(), 1u);
+    EXPECT_EQ(statistics.hallUtilization.front().collegeName, shown);
 }
 
 TEST(ReportStatistics, anEmptyCentreListsEveryHallWithZeros)

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/elided_text.h"
 #include "core/exam_day.h"
 #include "core/guarded.h"
 #include "core/seating/seat_pattern.h"
+#include "database/colleges_halls_dao.h"
 #include "database/database_handle.h"
 #include "database/read_texts.h"
 #include "database/read_times.h"
@@ -239,11 +241,13 @@ std::vector<LocalHall> readHalls(LocalDatabase& db)
     return rows;
 }
 
+// Each name cut to what a table cell shows, with "…" when it goes on: all that a report's page or
+// print shows of it.
 QHash<QString, QString> readCollegeNames(LocalDatabase& db)
 {
     QHash<QString, QString> names;
-    for (const LocalCollege& college : db.select(db.colleges()).get())
-        names.insert(college.id, college.name);
+    for (const LocalCollege& college : db.collegesHallsDao().collegesByName())
+        names.insert(college.id, elidedText(college.name, shownCellLength));
     return names;
 }
 
