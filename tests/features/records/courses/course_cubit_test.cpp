@@ -14,8 +14,9 @@ namespace {
 
 QString kindOf(const CourseState& state)
 {
-    static const char* const names[] = {"Initial", "Loading", "Loaded",  "Error",    "Saving",
-                                        "Added",   "Updated", "Deleted", "Imported", "OperationFailed"};
+    static const char* const names[] = {"Initial",        "Loading", "Loaded",  "Error",    "Saving",
+                                        "Added",          "Updated", "Deleted", "Imported", "SavedWithDiskError",
+                                        "OperationFailed"};
     static_assert(std::size(names) == std::variant_size_v<CourseState>);
     return QString::fromLatin1(names[state.index()]);
 }

@@ -1,5 +1,7 @@
 #include "features/exams/presentation/state/exam_cubit.h"
 
+#include "core/guarded.h"
+
 #include <QDebug>
 
 #include "features/exams/data/seat_realtime_service.h"
@@ -127,6 +129,11 @@ void ExamCubit::scheduleExam(const ScheduleExamParams& params)
     emitState(ExamSubmitting{});
     log(u"📝 [ExamCubit]   Calling scheduleExamUseCase..."_s);
     Result<Exam> booked = m_scheduleExam->call(params);
+    if (!booked && booked.error().code() == savedWithDiskErrorCode) {
+        log(u"📝 [ExamCubit]   ⚠️ Schedule STORED, the disk reported an error after it"_s);
+        emitState(ExamSavedWithDiskError{booked.error()});
+        return;
+    }
     if (!booked) {
         log(u"📝 [ExamCubit]   ❌ Schedule FAILED: "_s + booked.error().userMessage());
         emitState(ExamFailure{booked.error()});

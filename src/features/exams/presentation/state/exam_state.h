@@ -47,6 +47,12 @@ struct ExamScheduled {
     Exam exam;
     bool operator==(const ExamScheduled&) const = default;
 };
+// The booking is stored, but the disk reported an error after it: the form goes on as after a
+// booking, with the failure's sentence in place of the success.
+struct ExamSavedWithDiskError {
+    Failure failure;
+    bool operator==(const ExamSavedWithDiskError&) const = default;
+};
 // A check, the form's validation or the booking failed.
 struct ExamFailure {
     Failure failure;
@@ -55,4 +61,4 @@ struct ExamFailure {
 
 using ExamState = std::variant<ExamInitial, ExamInitialDataLoading, ExamInitialDataLoaded, ExamInitialDataFailure,
                                SeatCheckInProgress, SeatCountChecked, HallAvailabilityLoaded, ExamSubmitting,
-                               ExamScheduled, ExamFailure>;
+                               ExamScheduled, ExamSavedWithDiskError, ExamFailure>;

@@ -221,18 +221,28 @@ void ScheduleExamFormState::onExamStateChanged()
             requestSeatCheck();
     } else if (std::holds_alternative<ExamScheduled>(state)) {
         emit notice({u"تم حجز الامتحان بنجاح"_s, false});
-        // A typed type the list did not hold was added with the booking.
-        if (!m_examTypes->heldExamType(m_fields.examTypeText()))
-            m_examTypes->refreshQuietly();
-        if (m_seats.examDate())
-            m_dailyExams->loadDay(m_seats.examDate()->startOfDay());
-        resetAfterBooking();
+        showBooked();
+    } else if (const auto* saved = std::get_if<ExamSavedWithDiskError>(&state)) {
+        // Stored: the form moves on as after any booking, so a second press cannot book it again.
+        emit notice({saved->failure.userMessage()});
+        showBooked();
     } else if (const auto* failed = std::get_if<ExamFailure>(&state)) {
         emit notice({failed->failure.userMessage()});
     } else if (const auto* failed = std::get_if<ExamInitialDataFailure>(&state)) {
         emit notice({u"فشل في تحميل البيانات الأولية: "_s + failed->failure.userMessage(), true, true});
     }
     emit changed();
+}
+
+void ScheduleExamFormState::showBooked()
+{
+    // A typed type the list did not hold was added with the booking.
+    if (!m_examTypes->heldExamType(m_fields.examTypeText()))
+        m_examTypes->refreshQuietly();
+    // The day's list is read again: it shows what is stored.
+    if (m_seats.examDate())
+        m_dailyExams->loadDay(m_seats.examDate()->startOfDay());
+    resetAfterBooking();
 }
 
 void ScheduleExamFormState::resetAfterBooking()

@@ -110,6 +110,8 @@ signals:
 
 private:
     void onExamStateChanged();
+    // After a stored booking: the exam types and the day's list read again, the form cleared.
+    void showBooked();
     void resetAfterBooking();
 
     std::shared_ptr<ExamCubit> m_examCubit;

@@ -111,11 +111,13 @@ void ScheduleExamSubmission::onExamState(const ExamState& state)
 {
     // A refusal stays beside the rows until they or the slot change, or the next booking ends: a seat
     // check asked for before the booking must not take the reason away.
-    if (std::holds_alternative<ExamScheduled>(state) || std::holds_alternative<ExamFailure>(state))
+    const bool stored =
+        std::holds_alternative<ExamScheduled>(state) || std::holds_alternative<ExamSavedWithDiskError>(state);
+    if (stored || std::holds_alternative<ExamFailure>(state))
         m_bookingRefusal.reset();
     if (const auto* halls = std::get_if<HallAvailabilityLoaded>(&state))
         m_checkedHalls = halls->halls;
-    if (std::holds_alternative<ExamScheduled>(state)) {
+    if (stored) {
         m_booking = false;
     } else if (const auto* failed = std::get_if<ExamFailure>(&state)) {
         if (m_booking && isManual())

@@ -30,6 +30,7 @@
 #include "features/exams/presentation/views/schedule_exam_page.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
 #include "features/records/exam_types/presentation/state/exam_type_cubit.h"
+#include "support/failing_folder_sync.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -146,6 +147,12 @@ protected:
     std::shared_ptr<ExamCubit> m_examCubit;
     std::unique_ptr<ScheduleExamPage> m_page;
 };
+
+// The page over a database whose folder sync after a journal's deletion can be made to fail.
+struct FolderSyncFirst {
+    FailingFolderSync folderSync;
+};
+class ScheduleExamFolderSyncTest : public FolderSyncFirst, public ScheduleExamPageTest {};
 
 } // namespace
 
@@ -533,4 +540,27 @@ TEST_F(ScheduleExamPageTest, theDateAndTimeFieldsShowTheirHintsAndValuesWholeAtT
     const auto* weekday = date->findChild<QLabel*>(u"weekdayText"_s);
     EXPECT_EQ(weekday->text(), u"الأربعاء"_s);
     EXPECT_GE(weekday->width(), weekday->sizeHint().width()) << "the weekday is not cut";
+}
+
+// The booking is committed when the disk reports the folder sync's failure: the page says it is
+// saved, the day's list shows it, and the form moves on so a second press books nothing.
+TEST_F(ScheduleExamFolderSyncTest, aBookingStoredDespiteTheDisksErrorIsToldAsSavedAndShown)
+{
+    openPage();
+    fillExam(u"40"_s);
+    auto* list = m_page->findChild<DailyExamsPanel*>()->findChild<ExamsTable*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(awaitChild(u"availableFigure"_s));
+    auto* book = find<BusyButton>(u"bookButton"_s);
+    folderSync.failNext();
+
+    QTest::mouseClick(book, Qt::LeftButton);
+
+    EXPECT_TRUE(folderSync.failed());
+    EXPECT_EQ(examCount(), 1);
+    EXPECT_TRUE(snackText().startsWith(u"تم الحفظ، لكن القرص"_s)) << snackText().toStdString();
+    EXPECT_TRUE(find<ChoiceField>(u"subjectField"_s)->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount() == 1; }, 3000));
+    QTest::mouseClick(book, Qt::LeftButton);
+    EXPECT_EQ(examCount(), 1) << "a second press books nothing";
 }

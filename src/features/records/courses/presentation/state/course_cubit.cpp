@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "core/disk_fault.h"
 #include "core/exceptions.h"
 #include "features/records/colleges/domain/college_repository.h"
 #include "features/records/courses/data/course_remote_data_source.h"
@@ -38,9 +39,29 @@ template <class Write> void CourseCubit::write(QStringView logText, const QStrin
         body();
     } catch (const std::exception& error) {
         qDebug().noquote() << logText.toString() + errorText(error);
-        emitState(CourseOperationFailed{errorMessage});
+        const std::optional<DiskFault> fault = diskFaultOf(error);
+        if (fault && fault->saved) {
+            readBackStored();
+            emitState(CourseSavedWithDiskError{fault->userText()});
+        } else {
+            emitState(CourseOperationFailed{fault ? fault->userText() : errorMessage});
+        }
     }
     emitLoaded();
+}
+
+void CourseCubit::readBackStored()
+{
+    if (!m_selectedCollegeId)
+        return;
+    try {
+        m_programs = m_dataSource->getPrograms(*m_selectedCollegeId);
+        if (m_selectedProgram)
+            m_levels = m_dataSource->getLevels(*m_selectedCollegeId, *m_selectedProgram);
+        m_courses = m_dataSource->getCoursesFlexible({*m_selectedCollegeId, m_selectedProgram, m_selectedLevel});
+    } catch (const std::exception& error) {
+        qDebug().noquote() << u"❌ [CourseCubit] Error reading back the stored courses: "_s + errorText(error);
+    }
 }
 
 void CourseCubit::emitLoaded()

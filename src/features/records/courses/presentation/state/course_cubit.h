@@ -66,6 +66,9 @@ private:
     template <class Load> void load(QStringView logText, const QString& errorMessage, Load&& body);
     template <class Write> void write(QStringView logText, const QString& errorMessage, Write&& body);
     void emitLoaded();
+    // The lists of the chosen college as stored, after a change whose commit the disk reported as
+    // failed although it was kept.
+    void readBackStored();
 
     std::shared_ptr<CourseRemoteDataSource> m_dataSource;
     std::shared_ptr<CollegeRepository> m_colleges;

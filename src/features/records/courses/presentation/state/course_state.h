@@ -33,9 +33,14 @@ struct CoursesImported {
     qsizetype count = 0;
 };
 // A write failed; CourseLoaded follows at once, so the page keeps its list.
+// A change stored though the disk reported an error after it; the lists were read back.
+struct CourseSavedWithDiskError {
+    QString message;
+};
 struct CourseOperationFailed {
     QString message;
 };
 
-using CourseState = std::variant<CourseInitial, CourseLoading, CourseLoaded, CourseError, CourseSaving, CourseAdded,
-                                 CourseUpdated, CourseDeleted, CoursesImported, CourseOperationFailed>;
+using CourseState =
+    std::variant<CourseInitial, CourseLoading, CourseLoaded, CourseError, CourseSaving, CourseAdded, CourseUpdated,
+                 CourseDeleted, CoursesImported, CourseSavedWithDiskError, CourseOperationFailed>;

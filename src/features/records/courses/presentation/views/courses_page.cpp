@@ -270,6 +270,9 @@ void CoursesPage::showMessage()
             [this](const CourseOperationFailed& failed) {
                 SnackBar::show(this, failed.message, SnackBar::Kind::Error);
             },
+            [this](const CourseSavedWithDiskError& saved) {
+                SnackBar::show(this, saved.message, SnackBar::Kind::Info);
+            },
             [this](const CoursesImported& imported) {
                 SnackBar::show(this, u"تم استيراد %1 مقرر بنجاح!"_s.arg(imported.count), SnackBar::Kind::Success);
             },

@@ -31,6 +31,7 @@
 #include "support/checked_models.h"
 #include "support/deferred_deletions.h"
 #include "support/dialog_title.h"
+#include "support/failing_folder_sync.h"
 #include "support/file_contents.h"
 #include "support/recording_file_picker.h"
 #include "support/recording_launcher.h"
@@ -157,6 +158,12 @@ protected:
     std::shared_ptr<RecordingFilePicker> picker = std::make_shared<RecordingFilePicker>();
     std::unique_ptr<CoursesPage> page;
 };
+
+// The page over a database whose folder sync after a journal's deletion can be made to fail.
+struct FolderSyncFirst {
+    FailingFolderSync folderSync;
+};
+class CoursesPageFolderSyncTest : public FolderSyncFirst, public CoursesPageTest {};
 
 TEST_F(CoursesPageTest, beforeACollegeIsChosenTheListAsksForOneAndTheFiltersWait)
 {
@@ -576,4 +583,24 @@ TEST(CourseFormDialogTest, aLongCollegeNameNeitherWidensTheDialogNorHidesSave)
         EXPECT_FALSE(area->isAncestorOf(save));
         EXPECT_TRUE(dialog.rect().contains(QRect(save->mapTo(&dialog, QPoint(0, 0)), save->size()))) << size.width();
     }
+}
+
+// The import is committed when the disk reports the folder sync's failure: the page says it is
+// saved and lists what is stored, so nothing invites the user to import it again.
+TEST_F(CoursesPageFolderSyncTest, anImportStoredDespiteTheDisksErrorIsToldAsSavedAndShown)
+{
+    choose(u"collegeFilter"_s, u"الهندسة"_s);
+    const QByteArray file = u"h\nN 1,جديد,الأول,فارم دى,الهندسة\nN 2,آخر,الثاني,فارم دى,الهندسة\n"_s.toUtf8();
+    folderSync.failNext();
+
+    importFile(file);
+    page->findChild<ConfirmationDialog*>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
+    flushDeletions();
+
+    EXPECT_TRUE(folderSync.failed());
+    EXPECT_EQ(fixture.count(u"courses"_s), 6);
+    EXPECT_TRUE(snackText().startsWith(u"تم الحفظ، لكن القرص"_s)) << snackText().toStdString();
+    EXPECT_EQ(snackKind(), SnackBar::Kind::Info);
+    EXPECT_EQ(shownColumn(CourseTable::codeColumn).size(), 5);
+    EXPECT_TRUE(shownColumn(CourseTable::codeColumn).contains(u"N 2"_s));
 }
