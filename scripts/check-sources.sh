@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a tracked C++ file is not formatted with the repository's .clang-format, when two files
 # of one target declare the same file-local name (they are compiled together), when an include
-# points the wrong way between the layers (README, Layout), or when the committed database types or
-# icon table differ from what scripts/generate_database_types.py and
-# scripts/generate_material_code_points.py write.
+# points the wrong way between the layers (README, Layout), when a page does itself what the kit
+# does for it (scripts/check_kit_use.py), or when the committed database types or icon table differ
+# from what scripts/generate_database_types.py and scripts/generate_material_code_points.py write.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +16,7 @@ fi | xargs -0 clang-format --dry-run --Werror
 
 python3 scripts/check_file_local_names.py
 python3 scripts/check_layers.py
+python3 scripts/check_kit_use.py
 
 generated=$(mktemp -d)
 trap 'rm -rf "$generated"' EXIT

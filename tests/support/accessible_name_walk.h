@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "app/theme/material_code_points.h"
+#include "support/shown_text.h"
 
 // "name (role, class)" of an object of the accessibility tree.
 inline QString described(QAccessibleInterface* object, const QString& name)
@@ -73,7 +74,9 @@ private:
             std::any_of(name.begin(), name.end(), [](QChar letter) { return letter.script() == QChar::Script_Arabic; });
         const auto* button = qobject_cast<const QAbstractButton*>(object->object());
         const auto* label = qobject_cast<const QLabel*>(object->object());
-        const bool shownText = inTable || (button && button->text() == name) || (label && label->text() == name);
+        // A label of a stored text reads its words without the marks that keep their order.
+        const bool shownText =
+            inTable || (button && button->text() == name) || (label && withoutIsolates(label->text()) == name);
         // A table is checked as the keyboard reaches it, whether or not it has the focus policy yet.
         const bool checked = (object->state().focusable || object->role() == QAccessible::Table) &&
                              !qobject_cast<const QScrollArea*>(object->object());

@@ -13,8 +13,8 @@
 #include "app/shell/shell_actions.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/stored_text_label.h"
 #include "app/widgets/user_avatar.h"
-#include "core/bidi_text.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 
@@ -85,10 +85,10 @@ QWidget* AppTopBar::buildUserArea()
 {
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("topBarUser"));
-    m_name = new QLabel(area);
+    m_name = new StoredTextLabel(area);
     m_name->setObjectName(QStringLiteral("topBarUserName"));
     m_name->setProperty("textRole", QStringLiteral("userName"));
-    m_role = new QLabel(area);
+    m_role = new StoredTextLabel(area);
     m_role->setObjectName(QStringLiteral("topBarUserRole"));
     m_role->setProperty("textRole", QStringLiteral("userRole"));
     auto* texts = new QVBoxLayout;
@@ -136,8 +136,8 @@ void AppTopBar::showUser()
     m_userArea->setVisible(authenticated != nullptr);
     if (!authenticated)
         return;
-    m_name->setText(rightToLeftShown(authenticated->user.fullName.text()));
-    m_role->setText(rightToLeftShown(authenticated->user.role.label()));
+    m_name->setStoredText(authenticated->user.fullName.text());
+    m_role->setStoredText(authenticated->user.role.label());
     m_avatar->setName(authenticated->user.fullName.text());
 }
 

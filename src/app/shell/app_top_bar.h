@@ -4,6 +4,7 @@
 
 class AppContext;
 class QLabel;
+class StoredTextLabel;
 class QToolButton;
 class UserAvatar;
 
@@ -33,7 +34,7 @@ private:
     QToolButton* m_menuOpener;
     QToolButton* m_title;
     QWidget* m_userArea;
-    QLabel* m_name = nullptr;
-    QLabel* m_role = nullptr;
+    StoredTextLabel* m_name = nullptr;
+    StoredTextLabel* m_role = nullptr;
     UserAvatar* m_avatar = nullptr;
 };

@@ -17,9 +17,9 @@
 #include "app/theme/app_theme.h"
 #include "app/theme/style_role.h"
 #include "app/widgets/divider_line.h"
+#include "app/widgets/stored_text_label.h"
 #include "app/widgets/tab_stops.h"
 #include "app/widgets/user_avatar.h"
-#include "app/widgets/wrapped_label.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 
 namespace {
@@ -148,7 +148,9 @@ void SideMenu::addHeader(const QString& fullName, const QString& roleLabel)
     auto* avatar = new UserAvatar(UserAvatar::Size::Large, header);
     avatar->setName(fullName);
     // A name wider than the menu goes on over more lines, broken between words.
-    auto* name = new WrappedLabel(fullName, header);
+    auto* name = new StoredTextLabel(header);
+    name->setWordWrap(true);
+    name->setStoredText(fullName);
     name->setObjectName(QStringLiteral("sideMenuUserName"));
     auto* role = new QLabel(roleLabel, header);
     role->setObjectName(QStringLiteral("sideMenuRole"));

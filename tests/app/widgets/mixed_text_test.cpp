@@ -18,6 +18,7 @@
 #include "app/widgets/form_combo.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/stored_text_label.h"
 #include "support/delegate_text.h"
 #include "support/drawn_order.h"
 #include "support/shown_text.h"
@@ -113,6 +114,12 @@ protected:
                       OptionPeek::shownText(combo->view()->itemDelegate(), combo->model()->index(0, 0)),
                       combo->view()->layoutDirection()});
         combo->hidePopup();
+
+        auto* label = added(new StoredTextLabel(&window));
+        label->setStoredText(text);
+        drawn.append({"stored text label", label->text(), labelDirection(label->text())});
+        label->setStoredText(u"مرحباً، %1"_s, text);
+        drawn.append({"stored text in a sentence", label->text(), labelDirection(label->text())});
 
         SnackBar::show(&window, u"تمت إضافة المقرر "_s + text, SnackBar::Kind::Success);
         const QString snack = SnackBar::shownIn(&window)->findChild<QLabel*>()->text();

@@ -19,8 +19,8 @@
 #include "app/widgets/fit_to_current_page.h"
 #include "app/widgets/form_field.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/stored_text_label.h"
 #include "core/account_settings.h"
-#include "core/bidi_text.h"
 #include "features/accounts/domain/password_rules.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
@@ -152,7 +152,8 @@ QWidget* LoginPage::buildCard(const QString& institutionName, QWidget* parent)
     layout->addWidget(logo);
     layout->addWidget(title);
     if (!institutionName.trimmed().isEmpty()) {
-        auto* institution = new QLabel(institutionName, card);
+        auto* institution = new StoredTextLabel(card);
+        institution->setStoredText(institutionName);
         institution->setObjectName(QStringLiteral("institutionName"));
         institution->setAlignment(Qt::AlignCenter);
         institution->setProperty("textRole", QStringLiteral("explanation"));
@@ -215,12 +216,11 @@ QWidget* LoginPage::buildEmailForm(QWidget* parent)
     m_password->setObjectName(QStringLiteral("passwordField"));
     m_signIn->setObjectName(QStringLiteral("signInButton"));
     m_backToQuick->setObjectName(QStringLiteral("backToQuickButton"));
-    m_noAdminAccount =
-        new QLabel(u"لا يوجد في قاعدة البيانات هذه حساب لمدير النظام %1، سجّل الدخول بأحد حساباتها."_s.arg(
-                       isolated(AccountSettings::adminLogin())),
-                   face);
-    m_noAdminAccount->setObjectName(QStringLiteral("noAdminAccountNote"));
+    m_noAdminAccount = new StoredTextLabel(face);
     m_noAdminAccount->setWordWrap(true);
+    m_noAdminAccount->setStoredText(u"لا يوجد في قاعدة البيانات هذه حساب لمدير النظام %1، سجّل الدخول بأحد حساباتها."_s,
+                                    AccountSettings::adminLogin());
+    m_noAdminAccount->setObjectName(QStringLiteral("noAdminAccountNote"));
     m_noAdminAccount->setProperty("textRole", QStringLiteral("note"));
     connect(m_email, &FormField::submitted, m_password->lineEdit(), qOverload<>(&QWidget::setFocus));
     connect(m_password, &FormField::submitted, this, &LoginPage::submit);

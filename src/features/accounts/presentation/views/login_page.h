@@ -6,6 +6,7 @@
 
 class FormField;
 class QLabel;
+class StoredTextLabel;
 class QPushButton;
 class QStackedWidget;
 
@@ -47,7 +48,7 @@ private:
     QPushButton* m_quickLogin = nullptr;
     QPushButton* m_otherUser = nullptr;
     QPushButton* m_backToQuick = nullptr;
-    QLabel* m_noAdminAccount = nullptr;
+    StoredTextLabel* m_noAdminAccount = nullptr;
     FormField* m_email = nullptr;
     FormField* m_password = nullptr;
     QPushButton* m_signIn = nullptr;

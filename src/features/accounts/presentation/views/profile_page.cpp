@@ -13,6 +13,7 @@
 #include "app/widgets/labelled_button.h"
 #include "app/widgets/leading_label.h"
 #include "app/widgets/progress_ring.h"
+#include "app/widgets/stored_text_label.h"
 #include "app/widgets/user_avatar.h"
 #include "app/widgets/wrapped_label.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
@@ -41,8 +42,8 @@ QFrame* profileCard(const QString& objectName, QWidget* parent)
 }
 
 // An icon, a small grey caption and the value under it; gives the value's label.
-QLabel* addInfoRow(QVBoxLayout* column, QStringView icon, const QString& caption, const QString& objectName,
-                   QWidget* parent)
+StoredTextLabel* addInfoRow(QVBoxLayout* column, QStringView icon, const QString& caption, const QString& objectName,
+                            QWidget* parent)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
@@ -51,7 +52,7 @@ QLabel* addInfoRow(QVBoxLayout* column, QStringView icon, const QString& caption
     texts->setSpacing(2);
     auto* captionLabel = new QLabel(caption, parent);
     captionLabel->setProperty("textRole", u"note"_s);
-    auto* value = new QLabel(parent);
+    auto* value = new StoredTextLabel(parent);
     value->setObjectName(objectName);
     value->setProperty("textRole", u"fieldLabel"_s);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -123,7 +124,7 @@ QWidget* ProfilePage::buildIdentityCard(QWidget* parent)
     column->setSpacing(12);
     m_avatar = new UserAvatar(UserAvatar::Size::Profile, frame);
     m_avatar->setObjectName(u"profileAvatar"_s);
-    m_name = new QLabel(frame);
+    m_name = new StoredTextLabel(frame);
     m_name->setObjectName(u"profileName"_s);
     m_name->setProperty("textRole", u"profileName"_s);
     m_badge = new QLabel(frame);
@@ -176,9 +177,9 @@ void ProfilePage::showUser()
     const User& user = signedIn->user;
     const QString name = user.fullName.text().trimmed();
     m_avatar->setName(name);
-    m_name->setText(name);
+    m_name->setStoredText(name);
     m_badge->setText(user.role.label());
-    m_emailValue->setText(user.email.text().trimmed().toLower());
-    m_nameValue->setText(name);
-    m_roleValue->setText(user.role.label());
+    m_emailValue->setStoredText(user.email.text().trimmed().toLower());
+    m_nameValue->setStoredText(name);
+    m_roleValue->setStoredText(user.role.label());
 }

@@ -4,6 +4,7 @@
 
 class AuthCubit;
 class QLabel;
+class StoredTextLabel;
 class QStackedWidget;
 class UserAvatar;
 
@@ -25,9 +26,9 @@ private:
     AuthCubit& m_authCubit;
     QStackedWidget* m_views;
     UserAvatar* m_avatar = nullptr;
-    QLabel* m_name = nullptr;
+    StoredTextLabel* m_name = nullptr;
     QLabel* m_badge = nullptr;
-    QLabel* m_emailValue = nullptr;
-    QLabel* m_nameValue = nullptr;
-    QLabel* m_roleValue = nullptr;
+    StoredTextLabel* m_emailValue = nullptr;
+    StoredTextLabel* m_nameValue = nullptr;
+    StoredTextLabel* m_roleValue = nullptr;
 };

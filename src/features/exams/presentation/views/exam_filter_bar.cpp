@@ -13,14 +13,14 @@
 #include "app/theme/style_role.h"
 #include "app/widgets/common_texts.h"
 #include "app/widgets/labelled_button.h"
-#include "core/elided_text.h"
+#include "app/widgets/stored_text_label.h"
 #include "features/exams/presentation/state/exam_list_period.h"
 
 using namespace Qt::StringLiterals;
 
 ExamFilterBar::ExamFilterBar(QWidget* parent)
     : QWidget(parent), m_period(labelledButton({}, u"date_range"_s, u"field"_s, this)),
-      m_collegeSelector(new QPushButton(this)), m_collegeLabel(new QLabel(m_collegeSelector)),
+      m_collegeSelector(new QPushButton(this)), m_collegeLabel(new StoredTextLabel(m_collegeSelector)),
       m_search(new QLineEdit(this))
 {
     setObjectName(u"examFilterBar"_s);
@@ -80,12 +80,10 @@ QString ExamFilterBar::collegeLabel(const std::optional<QStringList>& selectedId
 
 void ExamFilterBar::setColleges(const std::optional<QStringList>& selectedIds, const std::vector<College>& colleges)
 {
-    const QString label = elidedText(collegeLabel(selectedIds, colleges), shownChoiceLength);
-    const int room = collegeSelectorWidth - 48;
-    m_collegeLabel->setText(m_collegeLabel->fontMetrics().elidedText(label, Qt::ElideRight, room));
-    m_collegeLabel->setToolTip(label);
+    m_collegeLabel->setStoredText(collegeLabel(selectedIds, colleges));
+    m_collegeLabel->setToolTip(m_collegeLabel->storedText());
     // The selector is drawn by its labels: it reads the colleges chosen.
-    m_collegeSelector->setAccessibleName(label);
+    m_collegeSelector->setAccessibleName(m_collegeLabel->storedText());
     setStyleRole(m_collegeLabel, "textRole", selectedIds && !selectedIds->isEmpty() ? u""_s : u"muted"_s);
 }
 

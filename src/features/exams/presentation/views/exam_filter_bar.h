@@ -10,6 +10,7 @@
 #include "features/records/colleges/domain/college.h"
 
 class QLabel;
+class StoredTextLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -40,6 +41,6 @@ signals:
 private:
     QPushButton* m_period;
     QPushButton* m_collegeSelector;
-    QLabel* m_collegeLabel;
+    StoredTextLabel* m_collegeLabel;
     QLineEdit* m_search;
 };

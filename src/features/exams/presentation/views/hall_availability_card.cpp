@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/widgets/stored_text_label.h"
 #include "core/bidi_text.h"
 
 using namespace Qt::StringLiterals;
@@ -61,7 +62,8 @@ QFrame* hallBox(const HallAvailability& hall, QWidget* parent)
     layout->setSpacing(0);
     auto* head = new QHBoxLayout;
     head->setContentsMargins(16, 12, 16, 12);
-    auto* name = new QLabel(hall.hallName, box);
+    auto* name = new StoredTextLabel(box);
+    name->setStoredText(hall.hallName);
     name->setObjectName(u"hallName"_s);
     name->setProperty("textRole", u"hallName"_s);
     // A long name wraps within the column instead of widening the page.

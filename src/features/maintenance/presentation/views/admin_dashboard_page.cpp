@@ -9,6 +9,7 @@
 #include "app/widgets/common_texts.h"
 #include "app/widgets/page_bar.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/stored_text_label.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/accounts/presentation/state/users_cubit.h"
 #include "features/maintenance/presentation/state/admin_dashboard_stats.h"
@@ -50,7 +51,7 @@ QFrame* AdminDashboardPage::buildWelcomeCard()
     auto* card = new QFrame(this);
     card->setObjectName(u"welcomeCard"_s);
     card->setProperty("card", true);
-    m_greeting = new QLabel(card);
+    m_greeting = new StoredTextLabel(card);
     m_greeting->setObjectName(u"welcomeText"_s);
     m_greeting->setProperty("textRole", u"cardTitle"_s);
     auto* role = new QLabel(u"مدير النظام"_s, card);
@@ -89,7 +90,7 @@ void AdminDashboardPage::showWelcome()
     const auto* signedIn = std::get_if<Authenticated>(&m_holders.auth.state());
     m_welcome->setVisible(signedIn != nullptr);
     if (signedIn)
-        m_greeting->setText(u"مرحباً، "_s + signedIn->user.fullName.text());
+        m_greeting->setStoredText(u"مرحباً، %1"_s, signedIn->user.fullName.text());
 }
 
 void AdminDashboardPage::showStats()

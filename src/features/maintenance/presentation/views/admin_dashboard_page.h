@@ -10,7 +10,7 @@ class CollegeManagementCubit;
 class HallManagementCubit;
 class Navigator;
 class QFrame;
-class QLabel;
+class StoredTextLabel;
 class SystemHealthCubit;
 class UsersCubit;
 
@@ -42,6 +42,6 @@ private:
     Navigator& m_navigator;
     Holders m_holders;
     QFrame* m_welcome = nullptr;
-    QLabel* m_greeting = nullptr;
+    StoredTextLabel* m_greeting = nullptr;
     AdminStatsSection* m_stats = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/theme/style_role.h"
-#include "app/widgets/wrapped_label.h"
+#include "app/widgets/stored_text_label.h"
 #include "core/export/branding_header.h"
 #include "features/maintenance/presentation/state/branding_page_cubit.h"
 #include "features/maintenance/presentation/views/logo_pixmap.h"
@@ -17,9 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel* centredLabel(const QString& objectName, const QString& role, QWidget* parent)
+StoredTextLabel* centredLabel(const QString& objectName, const QString& role, QWidget* parent)
 {
-    auto* label = new WrappedLabel({}, parent);
+    auto* label = new StoredTextLabel(parent);
+    label->setWordWrap(true);
     label->setObjectName(objectName);
     label->setProperty("textRole", role);
     label->setAlignment(Qt::AlignCenter);
@@ -27,9 +28,9 @@ QLabel* centredLabel(const QString& objectName, const QString& role, QWidget* pa
 }
 
 // The typed text, or the placeholder in grey while the field is empty.
-void showName(QLabel* label, const QString& text, const QString& placeholder)
+void showName(StoredTextLabel* label, const QString& text, const QString& placeholder)
 {
-    label->setText(text.isEmpty() ? placeholder : text);
+    label->setStoredText(text.isEmpty() ? placeholder : text);
     setStyleRole(label, "placeholder", text.isEmpty());
 }
 
@@ -90,7 +91,7 @@ void BrandingPreview::showDraft(const BrandingDraft& draft)
 {
     showName(m_orgName, draft.mainOrgName, u"[اسم المؤسسة الرئيسية]"_s);
     showName(m_deptName, draft.deptName, u"[اسم الإدارة أو المركز]"_s);
-    m_deptNameEn->setText(draft.deptNameEn);
+    m_deptNameEn->setStoredText(draft.deptNameEn);
     m_deptNameEn->setVisible(!draft.deptNameEn.isEmpty());
     m_time->setText(extractionTimeText(QDateTime::currentDateTime()));
     showLogo(m_mainLogo, draft.mainLogo, m_shownMainLogo);

@@ -5,6 +5,7 @@
 #include <QFrame>
 
 class QLabel;
+class StoredTextLabel;
 struct BrandingDraft;
 
 // The live preview of the printed heading: the main logo at the leading edge, the names, a rule,
@@ -24,9 +25,9 @@ private:
 
     QLabel* m_mainLogo;
     QLabel* m_secondaryLogo;
-    QLabel* m_orgName;
-    QLabel* m_deptName;
-    QLabel* m_deptNameEn;
+    StoredTextLabel* m_orgName;
+    StoredTextLabel* m_deptName;
+    StoredTextLabel* m_deptNameEn;
     QLabel* m_time;
     std::optional<QString> m_shownMainLogo;
     std::optional<QString> m_shownSecondaryLogo;

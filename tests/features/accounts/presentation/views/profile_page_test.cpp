@@ -12,6 +12,7 @@
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 #include "features/accounts/presentation/views/profile_page.h"
+#include "support/shown_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +35,10 @@ protected:
         m_page->show();
         return *m_page;
     }
-    [[nodiscard]] QString shown(const QString& name) const { return m_page->findChild<QLabel*>(name)->text(); }
+    [[nodiscard]] QString shown(const QString& name) const
+    {
+        return withoutIsolates(m_page->findChild<QLabel*>(name)->text());
+    }
 
     std::unique_ptr<ProfilePage> m_page;
 };

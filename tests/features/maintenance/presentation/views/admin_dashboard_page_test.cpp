@@ -16,6 +16,7 @@
 #include "features/records/colleges/presentation/state/college_management_cubit.h"
 #include "features/records/halls/presentation/state/hall_management_cubit.h"
 #include "support/recording_navigator.h"
+#include "support/shown_text.h"
 #include "support/wait_until.h"
 
 using namespace Qt::StringLiterals;
@@ -83,7 +84,7 @@ TEST_F(AdminDashboardPageTest, TheCountsComeFromTheWindowsListsAndFollowThem)
     addHall(u"h1"_s);
     addHall(u"h2"_s);
     openPage();
-    EXPECT_EQ(find<QLabel>(u"welcomeText"_s)->text(), u"مرحباً، مدير النظام"_s);
+    EXPECT_EQ(withoutIsolates(find<QLabel>(u"welcomeText"_s)->text()), u"مرحباً، مدير النظام"_s);
     EXPECT_EQ(count(u"halls"_s), u"2"_s);
     EXPECT_EQ(count(u"users"_s), u"1"_s);
     EXPECT_EQ(count(u"colleges"_s), u"1"_s);

@@ -21,6 +21,7 @@
 #include "support/qt_printers.h"
 #include "support/recording_file_picker.h"
 #include "support/recording_navigator.h"
+#include "support/shown_text.h"
 #include "support/typing.h"
 
 using namespace Qt::StringLiterals;
@@ -90,7 +91,7 @@ protected:
         return found;
     }
     [[nodiscard]] QLineEdit* field(const QString& name) const { return find<FormField>(name)->lineEdit(); }
-    [[nodiscard]] QString preview(const QString& name) const { return find<QLabel>(name)->text(); }
+    [[nodiscard]] QString preview(const QString& name) const { return withoutIsolates(find<QLabel>(name)->text()); }
     [[nodiscard]] QString snackText() const
     {
         const SnackBar* bar = SnackBar::shownIn(page.get());
