@@ -16,7 +16,19 @@ TimeInputField::TimeInputField(const QString& label, const QString& hint, QWidge
         m_current = parseTime(text);
         emit timeChanged(m_current);
     });
+    // A typed time that reads as one is shown as the hints and the exam lists write it ("9 ص").
+    connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (const std::optional<QTime> typed = parseTime(lineEdit()->text()))
+            showTime(*typed);
+    });
     connect(pickButton(), &QToolButton::clicked, this, &TimeInputField::pickTime);
+}
+
+void TimeInputField::showTime(const QTime& time)
+{
+    const QString shown = formatArabicTime(time);
+    if (lineEdit()->text() != shown)
+        lineEdit()->setText(shown);
 }
 
 void TimeInputField::pickTime()
@@ -28,7 +40,7 @@ void TimeInputField::pickTime()
                   if (!chosen)
                       return;
                   m_current = chosen;
-                  lineEdit()->setText(formatTime(*chosen));
+                  showTime(*chosen);
                   emit timeChanged(m_current);
               }));
 }
