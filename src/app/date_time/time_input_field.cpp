@@ -12,10 +12,8 @@
 TimeInputField::TimeInputField(const QString& label, const QString& hint, QWidget* parent)
     : LabelledField(label, hint, appIcon(AppIcon::Clock, AppTheme::grey), parent)
 {
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_current = parseTime(text);
-        emit timeChanged(m_current);
-    });
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { emit timeChanged(parseTime(text)); });
     connect(pickButton(), &QToolButton::clicked, this, &TimeInputField::pickTime);
 }
 
@@ -27,8 +25,7 @@ void TimeInputField::pickTime()
               std::function<void(std::optional<QTime>)>([this](std::optional<QTime> chosen) {
                   if (!chosen)
                       return;
-                  m_current = chosen;
                   lineEdit()->setText(formatTime(*chosen));
-                  emit timeChanged(m_current);
+                  emit timeChanged(chosen);
               }));
 }

@@ -14,14 +14,9 @@ class TimeInputField : public LabelledField {
 public:
     TimeInputField(const QString& label, const QString& hint, QWidget* parent = nullptr);
 
-    [[nodiscard]] std::optional<QTime> currentTime() const { return m_current; }
-
 public slots:
     void pickTime();
 
 signals:
     void timeChanged(std::optional<QTime> time);
-
-private:
-    std::optional<QTime> m_current;
 };

@@ -283,7 +283,7 @@ QSize RowTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
             qMax(height, hasIcon ? metrics().iconSize : 0) + paddingY};
 }
 
-int RowTableDelegate::leastWidth(const QStyleOptionViewItem& option, const QModelIndex& index)
+int RowTableDelegate::leastWidth(const QModelIndex& index)
 {
     const int padding = 2 * metrics().cellPaddingX;
     const QString text = index.data(Qt::DisplayRole).toString();

@@ -26,7 +26,7 @@ public:
 
     // The narrowest a cell can be without cutting its text: its longest word (text wraps between
     // words), its whole chip or bar label, or its action buttons, with the padding.
-    [[nodiscard]] static int leastWidth(const QStyleOptionViewItem& option, const QModelIndex& index);
+    [[nodiscard]] static int leastWidth(const QModelIndex& index);
 
     // Whether a text cell leaves out part of its text at its width; its tooltip then shows it whole.
     [[nodiscard]] static bool isCut(const QStyleOptionViewItem& option, const QModelIndex& index);

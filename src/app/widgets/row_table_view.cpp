@@ -169,8 +169,6 @@ void RowTableView::findLeastWidths()
     m_leastWidthsDue = !isVisible();
     if (m_leastWidthsDue)
         return;
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
     QAbstractItemModel* shown = QTableView::model();
     const int rows = qMin(shown->rowCount(), sampledRows);
     m_leastWidths.assign(size_t(m_rowModel->columnCount()), 0);
@@ -178,7 +176,7 @@ void RowTableView::findLeastWidths()
     for (int column = 0; column < m_rowModel->columnCount(); ++column) {
         int least = m_header->leastWidth(column);
         for (int row = 0; row < rows; ++row)
-            least = qMax(least, RowTableDelegate::leastWidth(option, shown->index(row, column)));
+            least = qMax(least, RowTableDelegate::leastWidth(shown->index(row, column)));
         m_leastWidths[size_t(column)] = least;
         const QVariant rule = rows > 0 ? shown->index(0, column).data(RowTableModelBase::LineRuleRole) : QVariant();
         m_givesWay[size_t(column)] = m_rowModel->columnKind(column) == CellKind::Text && least >= leastGivingWidth &&

@@ -276,8 +276,9 @@ TEST_F(PageMixedTextTest, everyPageAndDialogDrawsMixedTextInItsReadingOrder)
         const Qt::LayoutDirection direction = line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
         EXPECT_TRUE(drawnInWrittenOrder(line, latin, direction))
             << place.label.toStdString() << ": " << withoutIsolates(line).toStdString();
-        if (place.quoted)
+        if (place.quoted) {
             EXPECT_TRUE(drawnBetweenQuotes(line, latin, direction))
                 << place.label.toStdString() << ": " << withoutIsolates(line).toStdString();
+        }
     }
 }

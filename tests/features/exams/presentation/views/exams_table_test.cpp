@@ -315,9 +315,7 @@ TEST(ExamsTable, atTheWindowsWiderSizeEveryColumnShowsWithoutScrollingSideways)
     int widths = 0;
     for (int column = 0; column < table.model()->columnCount(); ++column) {
         widths += view.columnWidth(column);
-        QStyleOptionViewItem option;
-        option.font = view.font();
-        EXPECT_GE(view.columnWidth(column), RowTableDelegate::leastWidth(option, view.model()->index(0, column)))
+        EXPECT_GE(view.columnWidth(column), RowTableDelegate::leastWidth(view.model()->index(0, column)))
             << "column " << column << " cuts a word";
     }
     EXPECT_LE(widths, view.viewport()->width());
