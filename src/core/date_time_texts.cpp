@@ -153,14 +153,6 @@ QString arabicWeekdayName(const QDate& date)
     return names.at(date.dayOfWeek() - 1);
 }
 
-QString formatTime(const QTime& time)
-{
-    return QStringLiteral("%1:%2 %3")
-        .arg(twelveHourClock(time), 2, 10, QChar(u'0'))
-        .arg(time.minute(), 2, 10, QChar(u'0'))
-        .arg(dayHalfMark(time));
-}
-
 QString formatArabicTime(const QTime& time)
 {
     if (time.minute() == 0)

@@ -29,9 +29,6 @@
 // The Arabic name of the date's weekday.
 [[nodiscard]] QString arabicWeekdayName(const QDate& date);
 
-// The 12-hour text of a picked time, two digits each: "09:30 م".
-[[nodiscard]] QString formatTime(const QTime& time);
-
 // The 12-hour text of the exam lists: no leading zero, minutes only when not zero ("9 ص", "1:05 م").
 [[nodiscard]] QString formatArabicTime(const QTime& time);
 

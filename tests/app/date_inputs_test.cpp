@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "app/date_time/date_dialogs.h"
 #include "app/date_time/date_entry_dialog.h"
@@ -280,6 +281,32 @@ TEST(TimeInputField, reportsTypedAndPickedTimes)
     picker->findChildren<QPushButton*>().first()->click();
     EXPECT_EQ(reported, QTime(0, 5));
     EXPECT_EQ(field.lineEdit()->text(), QStringLiteral("12:05 ص"));
+}
+
+// A typed time is written as the hints and the exam lists write it once the typing ends; a text
+// that reads as no time stays as typed, to be mended.
+TEST(TimeInputField, aTypedTimeIsShownAsTheListsWriteIt)
+{
+    struct Case {
+        QString typed;
+        QString shown;
+    };
+    const Case cases[] = {{u"09:00"_s, u"9 ص"_s},      {u"9"_s, u"9 ص"_s},       {u"21:30"_s, u"9:30 م"_s},
+                          {u"01:05 م"_s, u"1:05 م"_s}, {u"25:00"_s, u"25:00"_s}, {u"x"_s, u"x"_s}};
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* field = new TimeInputField(u"وقت البداية"_s, u"9 ص"_s, &window);
+        auto* next = new QLineEdit(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(field);
+        layout->addWidget(next);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        field->lineEdit()->setFocus();
+        typeText(field->lineEdit(), c.typed);
+        QTest::keyClick(field->lineEdit(), Qt::Key_Tab);
+        EXPECT_EQ(field->lineEdit()->text(), c.shown) << qPrintable(c.typed);
+    }
 }
 
 // The picker opens at the time its field reads, typed or given, and shows it as written: the

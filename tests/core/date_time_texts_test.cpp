@@ -85,7 +85,6 @@ TEST(ParseTime, readsTypedTimesWithAndWithoutMarks)
 
 struct FormatCase {
     QTime time;
-    QString picked;
     QString listed;
     QString printed;
 };
@@ -93,19 +92,18 @@ struct FormatCase {
 TEST(TimeTexts, formatOnTheTwelveHourClock)
 {
     const FormatCase cases[] = {
-        {QTime(0, 5), QStringLiteral("12:05 ص"), QStringLiteral("12:05 ص"), QStringLiteral("12:05 ص")},
-        {QTime(0, 0), QStringLiteral("12:00 ص"), QStringLiteral("12 ص"), QStringLiteral("12:00 ص")},
-        {QTime(9, 0), QStringLiteral("09:00 ص"), QStringLiteral("9 ص"), QStringLiteral("9:00 ص")},
-        {QTime(12, 0), QStringLiteral("12:00 م"), QStringLiteral("12 م"), QStringLiteral("12:00 م")},
-        {QTime(12, 30), QStringLiteral("12:30 م"), QStringLiteral("12:30 م"), QStringLiteral("12:30 م")},
-        {QTime(13, 5), QStringLiteral("01:05 م"), QStringLiteral("1:05 م"), QStringLiteral("1:05 م")},
-        {QTime(21, 30), QStringLiteral("09:30 م"), QStringLiteral("9:30 م"), QStringLiteral("9:30 م")},
+        {QTime(0, 5), QStringLiteral("12:05 ص"), QStringLiteral("12:05 ص")},
+        {QTime(0, 0), QStringLiteral("12 ص"), QStringLiteral("12:00 ص")},
+        {QTime(9, 0), QStringLiteral("9 ص"), QStringLiteral("9:00 ص")},
+        {QTime(12, 0), QStringLiteral("12 م"), QStringLiteral("12:00 م")},
+        {QTime(12, 30), QStringLiteral("12:30 م"), QStringLiteral("12:30 م")},
+        {QTime(13, 5), QStringLiteral("1:05 م"), QStringLiteral("1:05 م")},
+        {QTime(21, 30), QStringLiteral("9:30 م"), QStringLiteral("9:30 م")},
     };
     for (const FormatCase& c : cases) {
-        EXPECT_EQ(formatTime(c.time), c.picked) << c.time.toString().toStdString();
         EXPECT_EQ(formatArabicTime(c.time), c.listed) << c.time.toString().toStdString();
         EXPECT_EQ(formatClockTime(c.time), c.printed) << c.time.toString().toStdString();
-        EXPECT_EQ(parseTime(formatTime(c.time)), c.time) << "a picked time reads back";
+        EXPECT_EQ(parseTime(formatArabicTime(c.time)), c.time) << "a shown time reads back";
     }
 }
 

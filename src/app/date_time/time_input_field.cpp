@@ -14,7 +14,19 @@ TimeInputField::TimeInputField(const QString& label, const QString& hint, QWidge
 {
     connect(lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { emit timeChanged(parseTime(text)); });
+    // A typed time that reads as one is shown as the hints and the exam lists write it ("9 ص").
+    connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (const std::optional<QTime> typed = parseTime(lineEdit()->text()))
+            showTime(*typed);
+    });
     connect(pickButton(), &QToolButton::clicked, this, &TimeInputField::pickTime);
+}
+
+void TimeInputField::showTime(const QTime& time)
+{
+    const QString shown = formatArabicTime(time);
+    if (lineEdit()->text() != shown)
+        lineEdit()->setText(shown);
 }
 
 void TimeInputField::pickTime()
@@ -25,7 +37,7 @@ void TimeInputField::pickTime()
               std::function<void(std::optional<QTime>)>([this](std::optional<QTime> chosen) {
                   if (!chosen)
                       return;
-                  lineEdit()->setText(formatTime(*chosen));
+                  showTime(*chosen);
                   emit timeChanged(chosen);
               }));
 }

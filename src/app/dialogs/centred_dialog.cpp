@@ -53,6 +53,20 @@ int CentredDialog::screenRoomHeight() const
     return shown->availableGeometry().height() - margins.top() - margins.bottom();
 }
 
+int CentredDialog::windowRoomHeight() const
+{
+    const QWidget* window = hostWindow();
+    if (!window)
+        return QWIDGETSIZE_MAX;
+    const QMargins margins = expectedFrameMargins();
+    return window->frameGeometry().height() - margins.top() - margins.bottom();
+}
+
+QMargins CentredDialog::ownFrameMargins() const
+{
+    return frameMargins(this);
+}
+
 void CentredDialog::centreOverWindow()
 {
     const QWidget* window = hostWindow();

@@ -21,6 +21,11 @@ protected:
     [[nodiscard]] const QWidget* hostWindow() const;
     // The tallest inside whose frame still stands within the window's screen.
     [[nodiscard]] int screenRoomHeight() const;
+    // The tallest inside whose frame still stands within its window's frame (a maximised window
+    // may have no border of its own where the dialog has one).
+    [[nodiscard]] int windowRoomHeight() const;
+    // The frame the window system draws round the dialog; none before it first shows.
+    [[nodiscard]] QMargins ownFrameMargins() const;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // The first control below `part` that Tab reaches, from the dialog's start; none if it holds none.

@@ -1,5 +1,7 @@
 #include "app/dialogs/responsive_dialog.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -102,10 +104,20 @@ void ResponsiveDialog::fitHeight()
         content->hasHeightForWidth() ? content->heightForWidth(textWidth) : content->sizeHint().height();
     const int bar = m_buttonBar ? m_buttonBar->sizeHint().height() : 0;
     const int needed = m_title->sizeHint().height() + 2 * contentMargin + 1 + contentHeight + 2 + bar;
-    const QWidget* window = hostWindow();
-    const int height = qMin(window ? qMin(needed, window->height()) : needed, screenRoomHeight());
-    if (height != this->height())
-        resize(width(), height);
+    m_fittedFrame = ownFrameMargins();
+    const int height = std::min({needed, windowRoomHeight(), screenRoomHeight()});
+    // The dialog sizes itself: a frame the user cannot resize offers no maximising either.
+    if (height != this->height() || minimumHeight() != maximumHeight())
+        setFixedHeight(height);
+}
+
+// The frame is known only once the window system has drawn it, after the first fit: the dialog
+// fits again within its window with the frame it got.
+void ResponsiveDialog::moveEvent(QMoveEvent* event)
+{
+    CentredDialog::moveEvent(event);
+    if (isVisible() && ownFrameMargins() != m_fittedFrame)
+        fitHeight();
 }
 
 void ResponsiveDialog::showEvent(QShowEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+
 #include "app/dialogs/centred_dialog.h"
 
 class QLabel;
@@ -30,6 +32,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusFirstControl() override;
 
@@ -42,4 +45,5 @@ private:
     QScrollArea* m_contentArea;
     QWidget* m_buttonBar = nullptr;
     bool m_fitPending = false;
+    QMargins m_fittedFrame;
 };

@@ -108,6 +108,27 @@ QString elided(const QFontMetricsF& metrics, const QString& text, int width, Qt:
     return result;
 }
 
+// As much of the text as fits with the ellipsis, cut between words: its first words, or with
+// `Qt::ElideLeft` its last ("نهاية الفصل…", not "نهاية الفصل ا…"). A first (or last) word too wide
+// on its own is cut inside, there being no other way.
+QString elidedBetweenWords(const QFontMetricsF& metrics, const QString& text, int width,
+                           Qt::TextElideMode mode = Qt::ElideRight)
+{
+    if (widthOf(metrics, text) <= width)
+        return text;
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const bool keepsEnd = mode == Qt::ElideLeft;
+    QString kept;
+    for (qsizetype count = 1; count < words.size(); ++count) {
+        const QString part = (keepsEnd ? words.last(count) : words.first(count)).join(u' ');
+        const QString candidate = keepsEnd ? ellipsis + part : part + ellipsis;
+        if (widthOf(metrics, candidate) > width)
+            break;
+        kept = candidate;
+    }
+    return kept.isEmpty() ? elided(metrics, text, width, mode) : kept;
+}
+
 // Where a name-and-unit line parts: at its last separator; -1 for a line that has none.
 qsizetype nameEnd(const QString& line, const QString& separator)
 {
@@ -122,7 +143,7 @@ QString fittedLine(const QString& line, const QFontMetricsF& metrics, int width,
     if (split < 0 || widthOf(metrics, line) <= width)
         return line;
     const QString kept = line.mid(split);
-    return elided(metrics, line.left(split), width - widthOf(metrics, kept), Qt::ElideLeft) + kept;
+    return elidedBetweenWords(metrics, line.left(split), width - widthOf(metrics, kept), Qt::ElideLeft) + kept;
 }
 
 // Words wrapped onto at most `maxLines` lines, never inside a word; the last line takes the
@@ -142,7 +163,7 @@ CellTextLines wrappedLines(const QString& text, const QFont& font, int width, in
         line.setLineWidth(width);
         if (result.lines.size() + 1 >= maxLines) {
             const QString rest = text.mid(line.textStart()).simplified();
-            result.lines.append(elided(metrics, rest, width, keepsEnd ? Qt::ElideLeft : Qt::ElideRight));
+            result.lines.append(elidedBetweenWords(metrics, rest, width, keepsEnd ? Qt::ElideLeft : Qt::ElideRight));
             result.cut = result.cut || result.lines.back() != rest;
             break;
         }

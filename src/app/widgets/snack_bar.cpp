@@ -89,13 +89,24 @@ void SnackBar::present(const QString& text, Kind kind, std::chrono::milliseconds
     m_timer->start(duration);
 }
 
-// Floating: the full width of the window less the margins, just above its bottom edge.
+// Floating: the full width of the window less the margins, just above its bottom edge, or just
+// above the control the user has just used ("حجز الامتحان" at a form's foot) where it would
+// cover it. A control as tall as a good part of the window (a table) is covered rather than
+// sending the message to the top.
 void SnackBar::place()
 {
     const QWidget* window = parentWidget();
     const int width = qMax(0, window->width() - 2 * margin);
     const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
-    setGeometry(margin, window->height() - height - margin, width, height);
+    QRect placed(margin, window->height() - height - margin, width, height);
+    const QWidget* used = window->focusWidget();
+    if (used && used != this && used->isVisible() && window->isAncestorOf(used) &&
+        used->height() <= window->height() / 4) {
+        const QRect control(used->mapTo(window, QPoint(0, 0)), used->size());
+        if (control.intersects(placed) && control.top() - margin - height >= 0)
+            placed.moveBottom(control.top() - margin - 1);
+    }
+    setGeometry(placed);
 }
 
 bool SnackBar::eventFilter(QObject* watched, QEvent* event)

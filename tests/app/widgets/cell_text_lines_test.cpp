@@ -77,11 +77,29 @@ TEST(CellTextLines, unbrokenLinesStayWholeAndAHallNameGivesWayBeforeItsRange)
     EXPECT_TRUE(lines.cut);
     const CellTextLines latin =
         cellTextLines(u"Main Exam Hall B: 1 - 20"_s, cellFont(), widthOf(u"…Hall B: 1 - 20"_s) + 6, ranges);
-    EXPECT_TRUE(latin.lines[0].endsWith(u"Hall B: 1 - 20"_s)) << qPrintable(latin.lines[0]);
+    EXPECT_EQ(latin.lines[0], u"…Hall B: 1 - 20"_s) << "the name loses whole words";
 
     const CellTextLines time = cellTextLines(u"9 ص - 11 ص"_s, cellFont(), 1, {.unbroken = true});
     EXPECT_EQ(time.lines, QStringList{u"9 ص - 11 ص"_s}) << "a time never wraps";
     EXPECT_EQ(leastTextWidth(u"9 ص - 11 ص"_s, cellFont(), {.unbroken = true}), widthOf(u"9 ص - 11 ص"_s));
+}
+
+// A cut text loses whole words where its column holds its words: "نهاية الفصل…", never
+// "نهاية الفصل ا…".
+TEST(CellTextLines, aCutTextShowsOnlyWholeWords)
+{
+    const QString text = u"نهاية الفصل الدراسي الأول للعام الجامعي"_s;
+    const QStringList words = text.split(u' ');
+    const int width = widthOf(u"الفصل الدراسي"_s) + 4;
+    for (const CellLines& rule : {CellLines{}, CellLines{.keepsEnd = true}}) {
+        const CellTextLines lines = cellTextLines(text, cellFont(), width, rule);
+        EXPECT_TRUE(lines.cut);
+        for (const QString& line : lines.lines) {
+            EXPECT_LE(widthOf(line), width) << qPrintable(line);
+            for (const QString& word : QString(line).remove(u"…"_s).split(u' ', Qt::SkipEmptyParts))
+                EXPECT_TRUE(words.contains(word)) << qPrintable(word) << " in " << qPrintable(line);
+        }
+    }
 }
 
 TEST(CellTextLines, oneTextAskedAgainInAnotherFontWidthOrRuleIsLaidOutForThatOne)

@@ -29,8 +29,9 @@ enum class DiskStep { Flush, Move, FolderSync };
 // the first time; the same step on other names, and every other step, go through.
 class FailingReplacer : public SystemSteps {
 public:
-    explicit FailingReplacer(DiskStep step, QString failsAt = QStringLiteral("tovlira.db"))
-        : m_step(step), m_failsAt(std::move(failsAt))
+    // The refusal carries the system's error number `code`.
+    explicit FailingReplacer(DiskStep step, QString failsAt = QStringLiteral("tovlira.db"), int code = EIO)
+        : m_step(step), m_failsAt(std::move(failsAt)), m_code(code)
     {
     }
     [[nodiscard]] std::optional<SystemRefusal> flush(const QString& path) override
@@ -50,10 +51,9 @@ public:
     }
 
 private:
-    // The disk's own error: an I/O error.
-    [[nodiscard]] static SystemRefusal refusal()
+    [[nodiscard]] SystemRefusal refusal() const
     {
-        return {.reason = QStringLiteral("the disk went away"), .code = EIO};
+        return {.reason = QStringLiteral("the disk went away"), .code = m_code};
     }
     bool failsNow(DiskStep step, const QString& path)
     {
@@ -65,5 +65,6 @@ private:
 
     DiskStep m_step;
     QString m_failsAt;
+    int m_code;
     bool m_failed = false;
 };

@@ -13,12 +13,14 @@
 #include <QStorageInfo>
 
 #include "core/background_work.h"
+#include "core/disk_fault.h"
 #include "core/exceptions.h"
 #include "database/database_errors.h"
 #include "database/database_file.h"
 #include "database/database_handle.h"
 #include "database/interrupted_restore.h"
 #include "features/maintenance/data/maintenance_error.h"
+#include "platform/system_error.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,14 +30,41 @@ const QString missingDatabaseMessage = u"قاعدة البيانات الحال�
 const QString missingSourceMessage = u"ملف النسخة الاحتياطية المحدد غير موجود"_s;
 const QString unsoundBackupMessage = u"النسخة الاحتياطية الناتجة لم تجتز فحص السلامة"_s;
 const QString invalidFileMessage = u"الملف المستورد ليس ملف قاعدة بيانات صالح أو تالف: "_s;
-const QString fullDiskMessage = u"لا توجد مساحة كافية على القرص. أفرغ بعض المساحة ثم أعد المحاولة"_s;
-const QString unsyncedMessage =
-    u"لكن القرص أبلغ عن خطأ بعد حفظ الملف في مكانه، فقد يضيع اسمه إذا انقطع التيار. تحقق من سلامة القرص."_s;
+
+// A disk step that failed at the path, told by its fault's kind with the path in the platform's own
+// form; the system's own words go to the log.
+MaintenanceError diskStepFailed(const QString& path, std::optional<DiskFaultKind> kind, const QString& detail)
+{
+    qWarning().noquote() << u"A disk step failed at"_s << path << u":"_s << detail;
+    if (kind)
+        return MaintenanceError(DiskFault{.kind = *kind, .path = path}.userText());
+    return MaintenanceError(
+        u"تعذر إكمال العملية على %1. أعد المحاولة، وإن تكرر ذلك فتحقق من القرص."_s.arg(QDir::toNativeSeparators(path)));
+}
+
+// A read or write of the file that failed, told at the place the user knows it by.
+MaintenanceError fileStepFailed(const QFile& file, const QString& place)
+{
+    const int systemError = lastSystemError();
+    return diskStepFailed(place, diskFaultKindOfFile(file.error(), systemError),
+                          file.fileName() + u": "_s + file.errorString());
+}
+
+QString folderOf(const QString& path)
+{
+    return QFileInfo(path).absolutePath();
+}
 
 void createFolder(const QString& path)
 {
-    if (!QDir().mkpath(path))
-        throw FileSystemError(u"Creation failed"_s, path, u"the folder cannot be created"_s);
+    if (QDir().mkpath(path))
+        return;
+    const int systemError = lastSystemError();
+    const QFileInfo place(path);
+    throw diskStepFailed(path,
+                         place.exists() && !place.isDir() ? std::optional(DiskFaultKind::InTheWay)
+                                                          : diskFaultKindOfSystemError(systemError),
+                         u"the folder cannot be created"_s);
 }
 
 // Beside a backup's name while it is being written; the listing does not show it.
@@ -44,36 +73,53 @@ constexpr QLatin1StringView partialBackupSuffix{".partial"};
 constexpr qint64 copyBlockSize = 1024 * 1024;
 constexpr int snapshotPagesPerStep = 1024;
 
+// All the bytes into the file. A short write is carried on, so a disk that refuses the rest says
+// why in the file's error.
+bool writeWhole(QFile& file, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = file.write(data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
 // The file's bytes into a new file, every read and write checked, then flushed to disk: a copy
 // that is not whole on disk never counts as made.
 void copyFile(const QString& from, const QString& to, FileReplacer& disk, const ProgressReport& progress)
 {
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        throw FileSystemError(u"Cannot open file"_s, from, source.errorString());
+    if (!source.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << u"Cannot open"_s << from << u"to read it:"_s << source.errorString();
+        throw MaintenanceError(u"تعذر فتح الملف %1 لقراءته. تأكد من أن لديك صلاحية قراءته ثم أعد المحاولة."_s.arg(
+            QDir::toNativeSeparators(from)));
+    }
     QFile copy(to);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw FileSystemError(u"Cannot create file"_s, to, copy.errorString());
+        throw fileStepFailed(copy, folderOf(to));
     const qint64 total = std::max<qint64>(source.size(), 1);
     qint64 copied = 0;
     QByteArray block(copyBlockSize, Qt::Uninitialized);
     for (;;) {
         const qint64 read = source.read(block.data(), block.size());
         if (read < 0)
-            throw FileSystemError(u"Cannot read file"_s, from, source.errorString());
+            throw fileStepFailed(source, from);
         if (read == 0)
             break;
-        if (copy.write(block.constData(), read) != read)
-            throw FileSystemError(u"Cannot write file"_s, to, copy.errorString());
+        if (!writeWhole(copy, block.constData(), read))
+            throw fileStepFailed(copy, folderOf(to));
         copied += read;
         if (progress)
             progress(static_cast<double>(copied) / static_cast<double>(total));
     }
     copy.close();
     if (copy.error() != QFileDevice::NoError)
-        throw FileSystemError(u"Cannot write file"_s, to, copy.errorString());
+        throw fileStepFailed(copy, folderOf(to));
     if (const std::optional<SystemRefusal> failure = disk.flush(to))
-        throw FileSystemError(u"Cannot flush file"_s, to, failure->reason);
+        throw diskStepFailed(folderOf(to), diskFaultKindOfSystemError(failure->code), to + u": "_s + failure->reason);
 }
 
 // Moves the file in. Once it stands at the target, a failed sync of the folder is a warning, not a
@@ -81,13 +127,18 @@ void copyFile(const QString& from, const QString& to, FileReplacer& disk, const 
 std::optional<QString> moveIn(FileReplacer& replacer, const QString& source, const QString& target)
 {
     const Replacement replacement = replacer.replace(source, target);
+    const QString folder = folderOf(target);
     if (!replacement.moved)
-        throw FileSystemError(u"Cannot rename file to '%1'"_s.arg(target), source, replacement.failure->reason);
+        throw diskStepFailed(folder, diskFaultKindOfSystemError(replacement.failure->code),
+                             source + u" -> "_s + target + u": "_s + replacement.failure->reason);
     if (!replacement.failure)
         return std::nullopt;
-    qWarning().noquote() << u"The folder of"_s << target << u"was not synced after the rename:"_s
+    qWarning().noquote() << u"The folder"_s << folder << u"was not synced after the rename:"_s
                          << replacement.failure->reason;
-    return unsyncedMessage;
+    return DiskFault{.kind = diskFaultKindOfSystemError(replacement.failure->code).value_or(DiskFaultKind::InputOutput),
+                     .path = folder,
+                     .saved = true}
+        .userText();
 }
 
 // SQLite's online backup of the live file through a read connection of its own (never the one the
@@ -102,7 +153,7 @@ void writeSnapshot(const QString& live, const QString& path, const ProgressRepor
     sqlite3_backup* backup = sqlite3_backup_init(target.raw(), "main", source.raw(), "main");
     if (!backup)
         throw SqliteError(sqlite3_extended_errcode(target.raw()), QString::fromUtf8(sqlite3_errmsg(target.raw())),
-                          u"backup"_s);
+                          u"backup"_s, sqlite3_system_errno(target.raw()), path);
     int pagesPerStep = snapshotPagesPerStep;
     int rc = SQLITE_OK;
     int remainingBefore = std::numeric_limits<int>::max();
@@ -119,7 +170,8 @@ void writeSnapshot(const QString& live, const QString& path, const ProgressRepor
     const int finished = sqlite3_backup_finish(backup);
     const int failure = rc == SQLITE_DONE ? finished : rc;
     if (failure != SQLITE_OK)
-        throw SqliteError(failure, QString::fromUtf8(sqlite3_errstr(failure)), u"backup"_s);
+        throw SqliteError(failure, QString::fromUtf8(sqlite3_errstr(failure)), u"backup"_s,
+                          sqlite3_system_errno(target.raw()), path);
 }
 
 // The room left on the disk of a folder; none when it cannot be told.
@@ -131,9 +183,9 @@ std::optional<qint64> roomIn(const QString& folder)
     return disk.bytesAvailable();
 }
 
-// Runs a step that writes about neededBytes into the folder. It failed for want of room when SQLite
-// says so or when the disk had less room than that before it began; then the step's error is
-// replaced by one plain sentence.
+// Runs a step that writes about neededBytes into the folder. A disk fault of the engine's is told
+// by its kind at the folder; any other error is one for want of room when the disk had less than
+// that before the step began.
 template <class F> auto writingInto(const QString& folder, qint64 neededBytes, F&& step)
 {
     const std::optional<qint64> roomBefore = roomIn(folder);
@@ -142,13 +194,14 @@ template <class F> auto writingInto(const QString& folder, qint64 neededBytes, F
     } catch (const MaintenanceError&) {
         throw;
     } catch (const std::exception& error) {
-        const auto* engine = dynamic_cast<const SqliteError*>(&error);
-        const bool full = (engine && engine->code() == SQLITE_FULL) || dynamic_cast<const DiskFullError*>(&error) ||
-                          (roomBefore && *roomBefore < neededBytes);
-        if (!full)
+        std::optional<DiskFaultKind> kind;
+        if (const std::optional<DiskFault> fault = diskFaultOf(error))
+            kind = fault->kind;
+        else if (dynamic_cast<const DiskFullError*>(&error) || (roomBefore && *roomBefore < neededBytes))
+            kind = DiskFaultKind::Full;
+        if (!kind)
             throw;
-        qWarning().noquote() << u"No room left in"_s << folder << u":"_s << errorText(error);
-        throw MaintenanceError(fullDiskMessage);
+        throw diskStepFailed(folder, kind, errorText(error));
     }
 }
 
@@ -432,6 +485,8 @@ void LocalBackupService::copyValidated(const QString& sourcePath, const QString&
     } catch (const DiskFullError&) {
         throw; // no fault of the file's
     } catch (const std::exception& error) {
+        if (diskFaultOf(error))
+            throw; // nor is this
         throw unusableFile(error);
     }
 }

@@ -51,7 +51,7 @@ struct BackupLocations {
 
 // Snapshots of the database in the backups folder, and the restore that puts a validated copy
 // of any file in the live file's place and swaps the database under the shared handle. Failures
-// are MaintenanceError (its Arabic message) or FileSystemError; the live file is never left
+// are MaintenanceError (its Arabic message; a disk fault told by its kind); the live file is never left
 // missing and a refused file never touches it.
 class LocalBackupService : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStorageInfo>
 
@@ -12,6 +13,7 @@
 #endif
 
 #include "core/account_settings.h"
+#include "core/disk_fault.h"
 #include "core/service_locator.h"
 #include "database/database.h"
 #include "database/interrupted_restore.h"
@@ -92,7 +94,11 @@ QStringList sideFilesOf(const QString& path)
     return found;
 }
 
-const QString fullDisk = u"Exception: لا توجد مساحة كافية على القرص. أفرغ بعض المساحة ثم أعد المحاولة"_s;
+// The failure's text form for a disk fault of the kind at the place.
+QString failureAt(DiskFaultKind kind, const QString& place)
+{
+    return u"Exception: "_s + DiskFault{.kind = kind, .path = place}.userText();
+}
 
 } // namespace
 
@@ -204,7 +210,7 @@ TEST_F(BackupFixture, FailedBackupLeavesNoFile)
         handle, {.databaseFile = [this] { return liveFile(); }, .backupsFolder = [this] { return backupsFolder(); }},
         std::make_shared<FailingReplacer>(DiskStep::Move, u"backup_tovlira_"_s));
 
-    EXPECT_TRUE(messageOf([&] { failing.createBackup(); }).contains(u"the disk went away"_s));
+    EXPECT_EQ(messageOf([&] { failing.createBackup(); }), failureAt(DiskFaultKind::InputOutput, backupsFolder()));
     EXPECT_TRUE(QDir(backupsFolder()).isEmpty());
 }
 
@@ -515,7 +521,7 @@ TEST_F(BackupFixture, FailedRestoreRemovesItsCopy)
 
     const QString message = messageOf([&] { restore.restoreBackup(editedCopy()); });
 
-    EXPECT_TRUE(message.contains(u"the disk went away"_s)) << message.toStdString();
+    EXPECT_EQ(message, failureAt(DiskFaultKind::InputOutput, folder.path()));
     EXPECT_FALSE(QFile::exists(liveFile() + restoreCopySuffix));
     EXPECT_EQ(collegeIds(), QStringList{u"live"_s}) << "the live database is open again";
 }
@@ -557,6 +563,59 @@ TEST_F(BackupFixture, AFolderSyncThatFailsAfterTheRenameIsToldAsDoneWithAWarning
         EXPECT_EQ(restarted.customSelect(u"SELECT id FROM colleges"_s).front().value(0).toString(), u"restored"_s);
         restarted.close();
     }
+}
+
+// A disk that refuses a step of a backup or a restore: the failure says what kind of fault it is and
+// where, in the platform's own form, and nothing of the system's or the library's own words.
+TEST_F(BackupFixture, ADiskFaultIsToldByItsKindAndPlace)
+{
+    addCollege(u"live"_s);
+    struct Case {
+        const char* name;
+        DiskStep step;
+        QString failsAt;
+        int code;
+        bool restores;
+        DiskFaultKind kind;
+        QString place;
+    };
+    const std::vector<Case> cases{
+        {"a backup's rename, an I/O error", DiskStep::Move, u"backup_tovlira_"_s, EIO, false,
+         DiskFaultKind::InputOutput, backupsFolder()},
+        {"a backup's rename, no permission", DiskStep::Move, u"backup_tovlira_"_s, EACCES, false,
+         DiskFaultKind::NoPermission, backupsFolder()},
+        {"a restore's rename, a read-only disk", DiskStep::Move, u"tovlira.db"_s, EROFS, true, DiskFaultKind::ReadOnly,
+         folder.path()},
+        {"a restore copy's flush, a full disk", DiskStep::Flush, u"tovlira.db.restore"_s, ENOSPC, true,
+         DiskFaultKind::Full, folder.path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalBackupService failing(
+            handle,
+            {.databaseFile = [this] { return liveFile(); }, .backupsFolder = [this] { return backupsFolder(); }},
+            std::make_shared<FailingReplacer>(c.step, c.failsAt, c.code));
+        const QString source = editedCopy({u"DELETE FROM colleges"_s});
+
+        const QString message =
+            messageOf([&] { c.restores ? (void)failing.restoreBackup(source) : (void)failing.createBackup(); });
+
+        EXPECT_EQ(message, failureAt(c.kind, c.place));
+        EXPECT_FALSE(QString(message)
+                         .remove(u"Exception: "_s)
+                         .remove(QDir::toNativeSeparators(c.place))
+                         .contains(QRegularExpression(u"[A-Za-z]"_s)))
+            << message.toStdString();
+        EXPECT_EQ(collegeIds(), QStringList{u"live"_s});
+    }
+}
+
+TEST_F(BackupFixture, AFolderInTheWayOfTheBackupsFolderIsNamed)
+{
+    QFile blocker(backupsFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+
+    EXPECT_EQ(messageOf([&] { backups->createBackup(); }), failureAt(DiskFaultKind::InTheWay, backupsFolder()));
 }
 
 // The restore's copy is written but its flush to disk fails: nothing of it goes live.
@@ -694,7 +753,7 @@ TEST_F(BackupFixture, AFullDiskIsReportedAsAFullDisk)
             GTEST_SKIP() << "no right to mount a small disk";
         disk.fillLeaving(16 * 1024);
 
-        EXPECT_EQ(messageOf([&] { backups->createBackup(); }), fullDisk);
+        EXPECT_EQ(messageOf([&] { backups->createBackup(); }), failureAt(DiskFaultKind::Full, backupsFolder()));
         EXPECT_EQ(disk.files(), QStringList{u"filler"_s});
     }
     {
@@ -707,7 +766,8 @@ TEST_F(BackupFixture, AFullDiskIsReportedAsAFullDisk)
         LocalBackupService restore(
             handle, {.databaseFile = [live] { return live; }, .backupsFolder = [this] { return backupsFolder(); }});
 
-        EXPECT_EQ(messageOf([&] { restore.restoreBackup(editedCopy({u"DELETE FROM colleges"_s})); }), fullDisk);
+        EXPECT_EQ(messageOf([&] { restore.restoreBackup(editedCopy({u"DELETE FROM colleges"_s})); }),
+                  failureAt(DiskFaultKind::Full, databaseFolder));
         EXPECT_EQ(disk.files(), (QStringList{u"filler"_s, u"tovlira.db"_s}));
         EXPECT_TRUE(passesQuickCheck(live));
     }

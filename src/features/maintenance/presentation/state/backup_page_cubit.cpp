@@ -12,6 +12,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The service's own sentence, without the "Exception: " of its text form; any other error in plain
+// words, never the engine's or the library's.
+QString shownText(const std::exception& error)
+{
+    if (const auto* own = dynamic_cast<const MaintenanceError*>(&error))
+        return own->message();
+    return userErrorText(error);
+}
+
 // A change that is made is told as made; the disk's complaint after it follows the success.
 QString madeWith(const QString& success, const std::optional<QString>& diskWarning)
 {
@@ -36,7 +45,7 @@ void BackupPageCubit::loadBackups()
         next.folderPath = m_backups->backupDirectory();
         next.backups = m_backups->listBackups();
     } catch (const std::exception& error) {
-        emit snackRequested(u"خطأ في تحميل النسخ المحلية: "_s + errorText(error), true);
+        emit snackRequested(u"خطأ في تحميل النسخ المحلية: "_s + shownText(error), true);
     }
     next.isLoadingList = false;
     emitState(next);
@@ -145,11 +154,8 @@ void BackupPageCubit::endWork(const std::exception_ptr& failure, const QString& 
         if (failure)
             std::rethrow_exception(failure);
         emit snackRequested(success, false);
-    } catch (const MaintenanceError& error) {
-        // The service's own sentence, without the "Exception: " of its text form.
-        emit snackRequested(failurePrefix + error.message(), true);
     } catch (const std::exception& error) {
-        emit snackRequested(failurePrefix + errorText(error), true);
+        emit snackRequested(failurePrefix + shownText(error), true);
     }
     loadBackups();
     setBusy({});

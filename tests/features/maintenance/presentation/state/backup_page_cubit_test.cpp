@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include "core/disk_fault.h"
 #include "features/maintenance/backup_services.h"
 #include "features/maintenance/failing_replacer.h"
 #include "features/maintenance/presentation/state/backup_page_cubit.h"
@@ -150,11 +151,14 @@ TEST_F(BackupPageCubitTest, AChangeMadeBeforeTheDiskFailedIsToldAsMade)
         QString failingName;
         std::function<void(BackupPageCubit&)> action;
         QString success;
+        QString folder; // where the rename's folder sync failed
     };
     const std::vector<Case> cases{
-        {"a backup", u"backup_tovlira_"_s, [](BackupPageCubit& page) { page.createBackup(); }, created},
+        {"a backup", u"backup_tovlira_"_s, [](BackupPageCubit& page) { page.createBackup(); }, created,
+         backupsFolder()},
         {"a restore", u"tovlira.db"_s,
-         [this](BackupPageCubit& page) { page.restoreFromFile(backups->createBackup().file.filePath()); }, restored},
+         [this](BackupPageCubit& page) { page.restoreFromFile(backups->createBackup().file.filePath()); }, restored,
+         folder.path()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,8 +178,8 @@ TEST_F(BackupPageCubitTest, AChangeMadeBeforeTheDiskFailedIsToldAsMade)
 
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_FALSE(shown[0].isError);
-        EXPECT_TRUE(shown[0].text.startsWith(c.success + u' ')) << shown[0].text.toStdString();
-        EXPECT_TRUE(shown[0].text.contains(u"القرص أبلغ عن خطأ"_s)) << shown[0].text.toStdString();
+        const DiskFault afterTheRename{.kind = DiskFaultKind::InputOutput, .path = c.folder, .saved = true};
+        EXPECT_EQ(shown[0].text, c.success + u' ' + afterTheRename.userText());
         EXPECT_FALSE(page.state().isBusy);
     }
 }
