@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "app/theme/app_theme.h"
-#include "app/widgets/cell_text_lines.h"
-#include "app/widgets/row_table_delegate.h"
-#include "app/widgets/row_table_view.h"
+#include "app/widgets/table/cell_text_lines.h"
+#include "app/widgets/table/row_table_delegate.h"
+#include "app/widgets/table/row_table_view.h"
 #include "features/exams/exam_samples.h"
 #include "features/exams/presentation/views/exams_table.h"
 #include "support/checked_models.h"
