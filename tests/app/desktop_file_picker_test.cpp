@@ -20,6 +20,10 @@ struct OpenedDialog {
     Qt::LayoutDirection direction = Qt::LeftToRight;
     bool ownDialog = false;
     QPoint centre;
+    Qt::LayoutDirection pathDirection = Qt::RightToLeft;
+    Qt::LayoutDirection nameDirection = Qt::RightToLeft;
+    QString acceptLabel;
+    Qt::WindowFlags flags;
 };
 
 // Opens the picker from the active window and reads the dialog it shows, then cancels it.
@@ -35,7 +39,11 @@ OpenedDialog openFromActiveWindow(const FilePicker::Request& request)
                   QDir(dialog->directory()).absolutePath(),
                   dialog->layoutDirection(),
                   dialog->testOption(QFileDialog::DontUseNativeDialog),
-                  dialog->frameGeometry().center()};
+                  dialog->frameGeometry().center(),
+                  dialog->findChild<QWidget*>(u"lookInCombo"_s)->layoutDirection(),
+                  dialog->findChild<QWidget*>(u"fileNameEdit"_s)->layoutDirection(),
+                  dialog->labelText(QFileDialog::Accept),
+                  dialog->windowFlags()};
         dialog->reject();
     });
     EXPECT_EQ(DesktopFilePicker().pickFile(request), std::nullopt) << "cancelled";
@@ -78,6 +86,11 @@ TEST(DesktopFilePicker, opensItsOwnArabicDialogInTheUsersFolderCentredOnTheWindo
         EXPECT_EQ(opened.folder, QDir(c.opensIn).absolutePath());
         EXPECT_EQ(opened.direction, Qt::RightToLeft);
         EXPECT_TRUE(opened.ownDialog);
+        // A path reads left to right ("/home/…/Downloads", "C:\Users"), the dialog around it right to left.
+        EXPECT_EQ(opened.pathDirection, Qt::LeftToRight);
+        EXPECT_EQ(opened.nameDirection, Qt::LeftToRight);
+        EXPECT_EQ(opened.acceptLabel, u"فتح"_s);
+        EXPECT_FALSE(opened.flags & Qt::WindowMinMaxButtonsHint);
         EXPECT_LE((opened.centre - window.frameGeometry().center()).manhattanLength(), 4)
             << opened.centre.x() << "," << opened.centre.y();
     }
