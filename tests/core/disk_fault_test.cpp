@@ -12,6 +12,7 @@
 
 #include "core/bidi_text.h"
 #include "core/guarded.h"
+#include "support/system_errors.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,20 +44,20 @@ TEST(DiskFaultKinds, sqliteCodesNameTheirKindAndTheSystemErrorLeadsOnlyForADiskC
     };
     const Case cases[] = {
         {SQLITE_FULL, 0, DiskFaultKind::Full},
-        {SQLITE_IOERR_WRITE, ENOSPC, DiskFaultKind::Full},
-        {SQLITE_IOERR_FSYNC, EIO, DiskFaultKind::InputOutput},
+        {SQLITE_IOERR_WRITE, systemError::noSpace, DiskFaultKind::Full},
+        {SQLITE_IOERR_FSYNC, systemError::inputOutput, DiskFaultKind::InputOutput},
         {SQLITE_IOERR_DIR_FSYNC, 0, DiskFaultKind::InputOutput},
         {SQLITE_READONLY, 0, DiskFaultKind::ReadOnly},
         {SQLITE_READONLY_DIRECTORY, 0, DiskFaultKind::ReadOnly},
-        {SQLITE_IOERR_WRITE, EROFS, DiskFaultKind::ReadOnly},
-        {SQLITE_CANTOPEN, EACCES, DiskFaultKind::NoPermission},
+        {SQLITE_IOERR_WRITE, systemError::readOnly, DiskFaultKind::ReadOnly},
+        {SQLITE_CANTOPEN, systemError::noPermission, DiskFaultKind::NoPermission},
         {SQLITE_PERM, 0, DiskFaultKind::NoPermission},
         {SQLITE_CANTOPEN_ISDIR, 0, DiskFaultKind::InTheWay},
-        {SQLITE_CANTOPEN, EISDIR, DiskFaultKind::InTheWay},
+        {SQLITE_CANTOPEN, systemError::isADirectory, DiskFaultKind::InTheWay},
         {SQLITE_IOERR_NOMEM, 0, std::nullopt},
         // A constraint is no disk fault, whatever errno an earlier call left behind.
-        {SQLITE_CONSTRAINT_UNIQUE, ENOSPC, std::nullopt},
-        {SQLITE_BUSY, EIO, std::nullopt},
+        {SQLITE_CONSTRAINT_UNIQUE, systemError::noSpace, std::nullopt},
+        {SQLITE_BUSY, systemError::inputOutput, std::nullopt},
         {SQLITE_CORRUPT, 0, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -74,13 +75,13 @@ TEST(DiskFaultKinds, aFailedFileOperationIsToldByTheSystemErrorElseByTheFileErro
     };
     const Case cases[] = {
         {QFileDevice::ResourceError, 0, DiskFaultKind::Full},
-        {QFileDevice::WriteError, ENOSPC, DiskFaultKind::Full},
+        {QFileDevice::WriteError, systemError::noSpace, DiskFaultKind::Full},
         {QFileDevice::WriteError, 0, DiskFaultKind::InputOutput},
         {QFileDevice::OpenError, 0, DiskFaultKind::NoPermission},
-        {QFileDevice::OpenError, EROFS, DiskFaultKind::ReadOnly},
-        {QFileDevice::OpenError, ENOTDIR, DiskFaultKind::InTheWay},
-        {QFileDevice::RenameError, EISDIR, DiskFaultKind::InTheWay},
-        {QFileDevice::NoError, ENOSPC, std::nullopt},
+        {QFileDevice::OpenError, systemError::readOnly, DiskFaultKind::ReadOnly},
+        {QFileDevice::OpenError, systemError::notADirectory, DiskFaultKind::InTheWay},
+        {QFileDevice::RenameError, systemError::isADirectory, DiskFaultKind::InTheWay},
+        {QFileDevice::NoError, systemError::noSpace, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.error));

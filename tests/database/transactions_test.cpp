@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include "database_fixture.h"
@@ -461,10 +462,15 @@ TEST(Transactions, aCommitIsToldAsSavedExactlyWhenItsChangeReachedTheDisk)
         }
         EXPECT_TRUE(disk.failed());
         EXPECT_FALSE(f.db->inTransaction());
-        if (c.stored)
-            EXPECT_EQ(told, (DiskFault{DiskFaultKind::InputOutput, f.path, true}));
-        else
+        if (c.stored) {
+            ASSERT_TRUE(told.has_value());
+            EXPECT_EQ(told->kind, DiskFaultKind::InputOutput);
+            EXPECT_TRUE(told->saved);
+            // SQLite names the file in the system's own form (backslashes on Windows).
+            EXPECT_TRUE(QFileInfo(told->path) == QFileInfo(f.path)) << told->path.toStdString();
+        } else {
             EXPECT_EQ(told, std::nullopt);
+        }
         EXPECT_EQ(f.count(QStringLiteral("colleges")), c.stored ? 1 : 0);
         EXPECT_EQ(f.record.events.size(), c.stored ? 1 : 0) << "a stored change is announced like any other";
         f.db->close();

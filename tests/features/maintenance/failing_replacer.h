@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/file_replacer.h"
+#include "support/system_errors.h"
 
 // The system's own flushes and moves, which the replacers below change in one step each.
 class SystemSteps : public FileReplacer {
@@ -30,7 +31,8 @@ enum class DiskStep { Flush, Move, FolderSync };
 class FailingReplacer : public SystemSteps {
 public:
     // The refusal carries the system's error number `code`.
-    explicit FailingReplacer(DiskStep step, QString failsAt = QStringLiteral("tovlira.db"), int code = EIO)
+    explicit FailingReplacer(DiskStep step, QString failsAt = QStringLiteral("tovlira.db"),
+                             int code = systemError::inputOutput)
         : m_step(step), m_failsAt(std::move(failsAt)), m_code(code)
     {
     }

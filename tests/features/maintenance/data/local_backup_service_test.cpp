@@ -28,6 +28,7 @@
 #include "support/file_contents.h"
 #include "support/qt_printers.h"
 #include "support/small_disk.h"
+#include "support/system_errors.h"
 
 using namespace Qt::StringLiterals;
 
@@ -507,7 +508,7 @@ TEST(InterruptedRestore, AMoveBackTheDiskRefusesIsToldByItsKind)
     world.handle->db().close();
     ASSERT_TRUE(QFile::rename(world.liveFile(), world.liveFile() + previousFileSuffix));
 
-    FailingReplacer refusing(DiskStep::Move, u"tovlira.db"_s, EROFS);
+    FailingReplacer refusing(DiskStep::Move, u"tovlira.db"_s, systemError::readOnly);
     try {
         recoverInterruptedRestore(world.liveFile(), refusing);
         ADD_FAILURE() << "the refused move was not told";
@@ -603,13 +604,13 @@ TEST_F(BackupFixture, ADiskFaultIsToldByItsKindAndPlace)
         QString place;
     };
     const std::vector<Case> cases{
-        {"a backup's rename, an I/O error", DiskStep::Move, u"backup_tovlira_"_s, EIO, false,
+        {"a backup's rename, an I/O error", DiskStep::Move, u"backup_tovlira_"_s, systemError::inputOutput, false,
          DiskFaultKind::InputOutput, backupsFolder()},
-        {"a backup's rename, no permission", DiskStep::Move, u"backup_tovlira_"_s, EACCES, false,
+        {"a backup's rename, no permission", DiskStep::Move, u"backup_tovlira_"_s, systemError::noPermission, false,
          DiskFaultKind::NoPermission, backupsFolder()},
-        {"a restore's rename, a read-only disk", DiskStep::Move, u"tovlira.db"_s, EROFS, true, DiskFaultKind::ReadOnly,
-         folder.path()},
-        {"a restore copy's flush, a full disk", DiskStep::Flush, u"tovlira.db.restore"_s, ENOSPC, true,
+        {"a restore's rename, a read-only disk", DiskStep::Move, u"tovlira.db"_s, systemError::readOnly, true,
+         DiskFaultKind::ReadOnly, folder.path()},
+        {"a restore copy's flush, a full disk", DiskStep::Flush, u"tovlira.db.restore"_s, systemError::noSpace, true,
          DiskFaultKind::Full, folder.path()},
     };
     for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 #include "features/maintenance/failing_replacer.h"
 #include "features/maintenance/presentation/state/backup_page_cubit.h"
 #include "support/qt_printers.h"
+#include "support/system_errors.h"
 #include "support/wait_until.h"
 
 using namespace Qt::StringLiterals;
@@ -62,7 +63,8 @@ public:
         if (path.endsWith(u".restore"_s)) {
             std::unique_lock lock(m_mutex);
             if (!m_changed.wait_for(lock, std::chrono::minutes(1), [this] { return m_turns >= 3; }))
-                return SystemRefusal{.reason = u"the window's event loop did not turn"_s, .code = EIO};
+                return SystemRefusal{.reason = u"the window's event loop did not turn"_s,
+                                     .code = systemError::inputOutput};
         }
         return SystemSteps::flush(path);
     }
