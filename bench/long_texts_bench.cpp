@@ -15,10 +15,12 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "app/startup/composition_root.h"
+#include "app/widgets/form_field.h"
 #include "centre_data.h"
 #include "core/export/branding_service.h"
 #include "core/preferences_store.h"
@@ -48,9 +50,11 @@
 #include "features/reports/presentation/views/student_movement_report_page.h"
 #include "interleaved.h"
 #include "main_administrator.h"
+#include "platform/application_exit.h"
 #include "platform/external_launcher.h"
 #include "platform/gui/desktop_file_picker.h"
 #include "platform/gui/image_logo_reader.h"
+#include "platform/process_installer_starter.h"
 #include "program_look.h"
 #include "settled_window.h"
 #include "staying_navigator.h"
@@ -79,6 +83,9 @@ struct Centre {
              {BrandingService::mainOrgNameKey, BrandingService::deptNameKey, BrandingService::deptNameEnKey})
             preferences->setString(key, brandingName);
         configureDependencies(services, preferences, openConnection(file));
+        // What the overview's update check is built with, as at the program's start.
+        services.registerInstance<ProcessExit>(std::make_shared<ApplicationExit>());
+        services.registerInstance<InstallerStarter>(std::make_shared<ProcessInstallerStarter>());
         // The program makes and seeds its file before the centre's rows go in.
         (void)services.get<DatabaseHandle>()->db().customSelect(u"SELECT 1"_s);
         sqlite3* bare = centre_data::openBare(file);
@@ -291,6 +298,16 @@ void reportBenchmark(benchmark::State& state, const ReportCase& report)
     });
 }
 
+// The overview's print asks for the period's name first; it is typed and the dialog accepted.
+void namePeriodIfAsked(const QWidget& page)
+{
+    if (auto* dialog = page.findChild<QDialog*>(u"periodNameDialog"_s)) {
+        dialog->setObjectName({}); // answered: the next print opens its own
+        dialog->findChild<FormField*>(u"periodNameField"_s)->setText(u"امتحانات نهاية العام"_s);
+        dialog->accept();
+    }
+}
+
 // A print: the shown page's button clicked, its page written.
 std::function<void()> print(Centre& centre, const std::shared_ptr<ShownPage>& page, const char* button)
 {
@@ -302,6 +319,7 @@ std::function<void()> print(Centre& centre, const std::shared_ptr<ShownPage>& pa
     return [&centre, page, clicked] {
         centre.printsWithItsBranding();
         clicked->click();
+        namePeriodIfAsked(*page->page);
     };
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 
+#include "core/bidi_text.h"
 #include "core/exceptions.h"
 
 using namespace Qt::StringLiterals;
@@ -62,7 +63,8 @@ QString placed(const QString& atPlace, const QString& withoutPlace, const QStrin
 {
     if (path.isEmpty())
         return withoutPlace;
-    return atPlace.arg(QDir::toNativeSeparators(path));
+    // A path reads left to right as a whole inside the Arabic sentence, its first separator included.
+    return atPlace.arg(leftToRight(QDir::toNativeSeparators(path)));
 }
 
 } // namespace

@@ -41,11 +41,16 @@ SavedWithDiskError::SavedWithDiskError(const SqliteError& commitError)
     m_fault.saved = true;
 }
 
+DatabaseDiskError::DatabaseDiskError(DiskFault fault)
+    : DatabaseOpenError(u"DatabaseDiskError"_s, fault.userText()), m_fault(std::move(fault))
+{
+}
+
 DiskFullError::DiskFullError(const QString& filePath)
     : DatabaseOpenError(
           u"DiskFullError"_s,
           u"لا توجد مساحة كافية على القرص الذي يحمل قاعدة البيانات (%1). أفرغ بعض المساحة ثم أعد المحاولة."_s.arg(
-              filePath))
+              QDir::toNativeSeparators(filePath)))
 {
 }
 

@@ -90,6 +90,18 @@ protected:
     DatabaseOpenError(const QString& kind, const QString& message) : DatabaseError(kind, message) {}
 };
 
+// The database's file or folder cannot be reached for a disk fault (a folder in the file's place,
+// a folder that cannot be made, a read-only or full disk); the message is the fault's sentence.
+class DatabaseDiskError : public DatabaseOpenError, public DiskFaultSource {
+public:
+    explicit DatabaseDiskError(DiskFault fault);
+
+    [[nodiscard]] std::optional<DiskFault> diskFault() const override { return m_fault; }
+
+private:
+    DiskFault m_fault;
+};
+
 // The disk that holds the database file (or SQLite's temporary files) has no room left for the
 // opening's writes; the file is left as it was.
 class DiskFullError : public DatabaseOpenError {

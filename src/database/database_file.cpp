@@ -1,14 +1,19 @@
 #include "database/database_file.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryFile>
 
 #include "database/database_errors.h"
 #include "database/interrupted_restore.h"
 #include "database/sqlite_connection.h"
 #include "database/table_change_hub.h"
+#include "platform/system_error.h"
 #include "platform/user_folders.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -20,6 +25,31 @@ bool ensureFolder(const QString& path)
     if (info.exists())
         return info.isDir();
     return QDir().mkpath(path);
+}
+
+// Why a folder of the program's files could not be made, right after the attempt.
+DatabaseDiskError folderError(const QString& path)
+{
+    const int systemError = lastSystemError();
+    const QFileInfo info(path);
+    const DiskFaultKind kind = info.exists() && !info.isDir()
+                                   ? DiskFaultKind::InTheWay
+                                   : diskFaultKindOfSystemError(systemError).value_or(DiskFaultKind::NoPermission);
+    return DatabaseDiskError(DiskFault{kind, path});
+}
+
+// A folder that takes no new file takes no journal either: every write would fail, so the
+// opening says so at once.
+void refuseUnwritableFolder(const QString& filePath)
+{
+    const QString folder = QFileInfo(filePath).absolutePath();
+    QTemporaryFile probe(folder + u"/.tovlira-write-check-XXXXXX"_s);
+    if (probe.open())
+        return;
+    const int systemError = lastSystemError();
+    qWarning().noquote() << u"[DatabaseConnection] the folder %1 takes no file: %2"_s.arg(folder, probe.errorString());
+    throw DatabaseDiskError(
+        DiskFault{diskFaultKindOfSystemError(systemError).value_or(DiskFaultKind::ReadOnly), folder});
 }
 
 QString tryCandidate(const std::function<QString()>& candidate)
@@ -80,7 +110,7 @@ QString getAppBaseDirectory(const AppFolderSources& sources)
         home = QStringLiteral(".");
     const QString path = QDir::cleanPath(home + QStringLiteral("/.local/share/") + QLatin1String(databaseFolderName));
     if (!ensureFolder(path))
-        throw DatabaseOpenError(QStringLiteral("The folder %1 for the program's files cannot be created").arg(path));
+        throw folderError(path);
     return QDir(path).absolutePath();
 }
 
@@ -88,7 +118,7 @@ QString getDatabaseFile(const AppFolderSources& sources)
 {
     const QString folder = getAppBaseDirectory(sources) + QLatin1Char('/') + QLatin1String(databaseFolderName);
     if (!ensureFolder(folder))
-        throw DatabaseOpenError(QStringLiteral("The database folder %1 cannot be created").arg(folder));
+        throw folderError(folder);
     return folder + QLatin1Char('/') + QLatin1String(databaseFileName);
 }
 
@@ -102,16 +132,21 @@ std::unique_ptr<SqliteConnection> DatabaseConnection::open()
 {
     m_filePath = m_locateFile();
     if (QFileInfo(m_filePath).isDir())
-        throw DatabaseOpenError(
-            QStringLiteral("The database file %1 cannot be opened: a folder stands in its place").arg(m_filePath));
+        throw DatabaseDiskError(DiskFault{DiskFaultKind::InTheWay, m_filePath});
+    if (m_mode != SqliteConnection::Mode::ReadOnly && m_mode != SqliteConnection::Mode::SharedMemory)
+        refuseUnwritableFolder(m_filePath);
     try {
         return std::make_unique<SqliteConnection>(m_filePath, m_mode, m_busyWait);
     } catch (const SqliteError& error) {
         // The opening's first statement waits for a lock another program holds beyond the wait.
         if (error.isInUse())
             throw DatabaseInUseError(m_filePath);
+        qWarning().noquote() << u"[DatabaseConnection] opening %1 failed: %2"_s.arg(m_filePath, error.toString());
+        if (const std::optional<DiskFault> fault = error.diskFault())
+            throw DatabaseDiskError(*fault);
         throw DatabaseOpenError(
-            QStringLiteral("The database file %1 cannot be opened: %2").arg(m_filePath, error.message()));
+            u"تعذر فتح ملف قاعدة البيانات (%1). تأكد أنه ملف قاعدة بيانات هذا البرنامج ثم أعد المحاولة."_s.arg(
+                QDir::toNativeSeparators(m_filePath)));
     }
 }
 

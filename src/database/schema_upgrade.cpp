@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <QDebug>
+#include <QDir>
+
 #include "database/table_access.h"
 
 using namespace Qt::StringLiterals;
@@ -28,7 +31,10 @@ const char* const indexStatements[] = {
         throw DatabaseInUseError(path);
     if (error.code() == SQLITE_FULL)
         throw DiskFullError(path);
-    throw DatabaseOpenError(problem.arg(path, error.message()));
+    qWarning().noquote() << u"[SchemaUpgrade] opening %1 failed: %2"_s.arg(path, error.toString());
+    if (const std::optional<DiskFault> fault = error.diskFault())
+        throw DatabaseDiskError(*fault);
+    throw DatabaseOpenError(problem.arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace
@@ -56,7 +62,7 @@ void SchemaUpgrade::run(SqliteConnection& connection, const QString& path) const
             existing.insert(tables.text(0));
     } catch (const SqliteError& error) {
         rollBack(connection);
-        raiseOpeningError(path, error, u"The file %1 is not a database of this program or is damaged: %2"_s);
+        raiseOpeningError(path, error, u"الملف %1 ليس قاعدة بيانات لهذا البرنامج أو أنه تالف، وقد تُرك كما هو."_s);
     }
     try {
         refuseForeignFile(path, version, existing);
@@ -70,9 +76,7 @@ void SchemaUpgrade::run(SqliteConnection& connection, const QString& path) const
         execute(connection, u"COMMIT TRANSACTION"_s);
     } catch (const SqliteError& error) {
         rollBack(connection);
-        raiseOpeningError(path, error,
-                          u"The database file %1 could not be brought to schema version "_s +
-                              QString::number(latestVersion()) + u": %2"_s);
+        raiseOpeningError(path, error, u"تعذر تحديث قاعدة البيانات %1 إلى إصدار هذا البرنامج، وقد تُركت كما هي."_s);
     } catch (...) {
         rollBack(connection);
         throw;
@@ -116,13 +120,16 @@ void SchemaUpgrade::createIndexes(SqliteConnection& connection) const
 void SchemaUpgrade::refuseForeignFile(const QString& path, qint64 version, const QSet<QString>& existing) const
 {
     if (version > latestVersion()) {
-        throw DatabaseOpenError(u"The database file %1 has schema version %2, newer than version %3 of "
-                                u"this program; it was left unchanged"_s.arg(path)
-                                    .arg(version)
-                                    .arg(latestVersion()));
+        throw DatabaseOpenError(
+            u"قاعدة البيانات %1 من إصدار أحدث من هذا البرنامج (%2، والبرنامج يعرف حتى %3)، "
+            u"وقد تُركت كما هي. ثبّت الإصدار الأحدث من البرنامج."_s.arg(QDir::toNativeSeparators(path))
+                .arg(version)
+                .arg(latestVersion()));
     }
     if (version < 0)
-        throw DatabaseOpenError(u"The database file %1 has the invalid schema version %2"_s.arg(path).arg(version));
+        throw DatabaseOpenError(
+            u"قاعدة البيانات %1 تحمل رقم إصدار غير صالح (%2)، وقد تُركت كما هي."_s.arg(QDir::toNativeSeparators(path))
+                .arg(version));
 
     QSet<QString> userTables;
     for (const QString& name : existing) {
@@ -131,7 +138,8 @@ void SchemaUpgrade::refuseForeignFile(const QString& path, qint64 version, const
     }
     // A file without version that holds tables, none of them ours, belongs to another program.
     if (version == 0 && !userTables.isEmpty() && !userTables.intersects(allTableNames()))
-        throw DatabaseOpenError(u"The file %1 is a database of another program; it was left unchanged"_s.arg(path));
+        throw DatabaseOpenError(
+            u"الملف %1 قاعدة بيانات لبرنامج آخر، وقد تُرك كما هو."_s.arg(QDir::toNativeSeparators(path)));
 }
 
 void SchemaUpgrade::rollBack(SqliteConnection& connection) const

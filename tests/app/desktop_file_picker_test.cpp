@@ -20,6 +20,9 @@ struct OpenedDialog {
     Qt::LayoutDirection direction = Qt::LeftToRight;
     bool ownDialog = false;
     QPoint centre;
+    Qt::LayoutDirection pathDirection = Qt::RightToLeft;
+    Qt::LayoutDirection nameDirection = Qt::RightToLeft;
+    QString acceptLabel;
 };
 
 // Opens the picker over a window and reads the dialog it shows, then cancels it.
@@ -35,7 +38,10 @@ OpenedDialog openOver(QWidget& window, const FilePicker::Request& request)
                   QDir(dialog->directory()).absolutePath(),
                   dialog->layoutDirection(),
                   dialog->testOption(QFileDialog::DontUseNativeDialog),
-                  dialog->frameGeometry().center()};
+                  dialog->frameGeometry().center(),
+                  dialog->findChild<QWidget*>(u"lookInCombo"_s)->layoutDirection(),
+                  dialog->findChild<QWidget*>(u"fileNameEdit"_s)->layoutDirection(),
+                  dialog->labelText(QFileDialog::Accept)};
         dialog->reject();
     });
     EXPECT_EQ(DesktopFilePicker().pickFile(request), std::nullopt) << "cancelled";
@@ -78,6 +84,10 @@ TEST(DesktopFilePicker, opensItsOwnArabicDialogInTheUsersFolderCentredOnTheWindo
         EXPECT_EQ(opened.folder, QDir(c.opensIn).absolutePath());
         EXPECT_EQ(opened.direction, Qt::RightToLeft);
         EXPECT_TRUE(opened.ownDialog);
+        // A path reads left to right ("/home/…/Downloads", "C:\Users"), the dialog around it right to left.
+        EXPECT_EQ(opened.pathDirection, Qt::LeftToRight);
+        EXPECT_EQ(opened.nameDirection, Qt::LeftToRight);
+        EXPECT_EQ(opened.acceptLabel, u"فتح"_s);
         EXPECT_LE((opened.centre - window.frameGeometry().center()).manhattanLength(), 4)
             << opened.centre.x() << "," << opened.centre.y();
     }

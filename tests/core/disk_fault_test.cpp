@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/bidi_text.h"
 #include "core/guarded.h"
 
 using namespace Qt::StringLiterals;
@@ -93,7 +94,7 @@ TEST(DiskFaultText, eachKindHasItsOwnArabicSentenceWithTheNativePath)
     for (const DiskFaultKind kind : {DiskFaultKind::Full, DiskFaultKind::ReadOnly, DiskFaultKind::NoPermission,
                                      DiskFaultKind::InputOutput, DiskFaultKind::InTheWay}) {
         const QString text = DiskFault{kind, databasePath}.userText();
-        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(databasePath))) << text.toStdString();
+        EXPECT_TRUE(text.contains(leftToRight(QDir::toNativeSeparators(databasePath)))) << text.toStdString();
         EXPECT_FALSE(DiskFault{kind}.userText().contains(u"%1"_s));
         sentences << text;
     }

@@ -215,7 +215,7 @@ TEST(Opening, aNewerFileIsRefusedAndLeftUnchanged)
         db.customSelect(QStringLiteral("SELECT 1"));
         FAIL() << "opened";
     } catch (const DatabaseOpenError& error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("schema version 5")));
+        EXPECT_TRUE(error.message().contains(u"من إصدار أحدث من هذا البرنامج (5،"_s)) << error.message().toStdString();
     }
     EXPECT_THROW(db.select(db.colleges()).get(), DatabaseOpenError) << "every later statement fails too";
     EXPECT_EQ(digest(path), before);
@@ -277,7 +277,7 @@ TEST(Opening, aFolderInPlaceOfTheFileFailsWithAClearError)
         db.customSelect(QStringLiteral("SELECT 1"));
         FAIL() << "opened";
     } catch (const DatabaseOpenError& error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("folder")));
+        EXPECT_EQ(error.message(), (DiskFault{DiskFaultKind::InTheWay, path}.userText()));
     }
     EXPECT_TRUE(QFileInfo(path).isDir());
 }

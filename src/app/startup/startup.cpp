@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 #include "core/exceptions.h"
 #include "core/monitoring_service.h"
 #include "core/service_locator.h"
+#include "database/database_errors.h"
 #include "features/maintenance/data/update_leftovers.h"
 #include "platform/application_exit.h"
 #include "platform/gui/desktop_file_picker.h"
@@ -66,6 +68,21 @@ void tellOfAFailedUpdate(QMainWindow& window)
         box.button(QMessageBox::Ok)->setIcon(QIcon());
         box.exec();
     });
+}
+
+QString unexpectedStartupText()
+{
+    return u"حدث خطأ غير متوقع أثناء بدء البرنامج."_s;
+}
+
+// What the start-up error page says of an error: a database that cannot be opened by its own
+// Arabic reason (the fault of a disk by its kind, with the native path), anything else by what a
+// user may read of it.
+QString startupErrorText(const std::exception& error)
+{
+    if (const auto* opening = dynamic_cast<const DatabaseOpenError*>(&error))
+        return opening->message();
+    return userErrorText(error);
 }
 
 void recordInitializationError(const QString& text)
@@ -114,13 +131,14 @@ QWidget* initializeApp(const std::function<void()>& configure, const std::functi
         }
         return buildRoot();
     } catch (const std::exception& error) {
+        // The page says it in Arabic; the engine's or the library's own text goes to the log.
         const QString text = errorText(error);
+        qWarning().noquote() << u"[startup] "_s + text;
         recordInitializationError(text);
-        return new StartupErrorApp(text);
+        return new StartupErrorApp(startupErrorText(error));
     } catch (...) {
-        const QString text = QStringLiteral("Unknown error");
-        recordInitializationError(text);
-        return new StartupErrorApp(text);
+        recordInitializationError(QStringLiteral("Unknown error"));
+        return new StartupErrorApp(unexpectedStartupText());
     }
 }
 

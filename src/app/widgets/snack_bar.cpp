@@ -52,12 +52,22 @@ SnackBar* SnackBar::show(QWidget* anchor, const QString& text, Kind kind, std::c
     return bar;
 }
 
-void SnackBar::showExportOutcome(QWidget* anchor, const Result<QString>& written)
+void SnackBar::showExportOutcome(QWidget* anchor, const Result<SavedFile>& written)
 {
-    if (written)
+    if (written && written->opened)
         show(anchor, CommonTexts::exportDone, Kind::Success);
     else
+        showPrintOutcome(anchor, written);
+}
+
+void SnackBar::showPrintOutcome(QWidget* anchor, const Result<SavedFile>& written)
+{
+    // A path takes longer to read than a message.
+    constexpr std::chrono::milliseconds pathDuration{10'000};
+    if (!written)
         show(anchor, written.error().userMessage(), Kind::Error);
+    else if (!written->opened)
+        show(anchor, written->unopenedText(), Kind::Info, pathDuration);
 }
 
 SnackBar* SnackBar::shownIn(const QWidget* anchor)

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 
+#include "core/export/saved_file.h"
 #include "core/result.h"
 
 class QLabel;
@@ -21,8 +22,12 @@ public:
     // Shows the text in the window of the anchor, replacing a message shown there.
     static SnackBar* show(QWidget* anchor, const QString& text, Kind kind,
                           std::chrono::milliseconds duration = defaultDuration);
-    // A written export's outcome: the shared export text in green, or the failure's message in red.
-    static void showExportOutcome(QWidget* anchor, const Result<QString>& written);
+    // A written export's outcome: the shared export text in green, where the file was saved when no
+    // program opened it, or the failure's message in red.
+    static void showExportOutcome(QWidget* anchor, const Result<SavedFile>& written);
+    // A printable page's outcome: nothing once a program opened it, where it was saved when none
+    // did, or the failure's message in red.
+    static void showPrintOutcome(QWidget* anchor, const Result<SavedFile>& written);
     // The message shown in the anchor's window, or none.
     [[nodiscard]] static SnackBar* shownIn(const QWidget* anchor);
 

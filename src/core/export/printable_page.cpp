@@ -9,6 +9,7 @@
 #include "core/export/save_csv_file.h"
 #include "core/service_locator.h"
 #include "platform/external_launcher.h"
+#include "platform/user_temp_folder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,17 +77,16 @@ QString PrintablePage::html() const
                printStyleSheet(u"paged_table"), styleSheet, heading, body, printScript(print));
 }
 
-Result<QString> openPrintablePage(const PrintablePage& page, ExternalLauncher& launcher)
+Result<SavedFile> openPrintablePage(const PrintablePage& page, ExternalLauncher& launcher)
 {
-    const QString path = QDir(QDir::tempPath()).filePath(page.fileName);
-    if (!writeFileAtomically(path, page.html().toUtf8()))
+    const QString folder = userTempFolder();
+    const QString path = QDir(folder).filePath(page.fileName);
+    if (folder.isEmpty() || !writeOwnFile(path, page.html().toUtf8()))
         return fail(ServerFailure(u"تعذر حفظ الملف "_s + page.fileName, u"file_write_failed"_s));
-    if (!launcher.open(QUrl::fromLocalFile(path)))
-        return fail(ServerFailure(u"تعذر فتح الملف "_s + page.fileName, u"file_open_failed"_s));
-    return path;
+    return SavedFile{.path = path, .opened = launcher.open(QUrl::fromLocalFile(path))};
 }
 
-Result<QString> openPrintablePage(const PrintablePage& page)
+Result<SavedFile> openPrintablePage(const PrintablePage& page)
 {
     return openPrintablePage(page, *locator().get<ExternalLauncher>());
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/export/saved_file.h"
 #include "core/result.h"
 
 class ExternalLauncher;
@@ -18,7 +19,7 @@ class ExternalLauncher;
 //                      .styleSheet = printStyleSheet(u"courses"),
 //                      .heading = buildBrandingHeader(title),
 //                      .body = htmlTable(headers, htmlRows(rows))};
-//   const Result<QString> written = openPrintablePage(page);
+//   const Result<SavedFile> written = openPrintablePage(page);
 struct PrintablePage {
     enum class Print {
         None,
@@ -28,7 +29,7 @@ struct PrintablePage {
     };
     static constexpr int printDelayMilliseconds = 500;
 
-    // The file's name in the temporary folder; an earlier file of that name is replaced.
+    // The file's name in the user's own temporary folder; an earlier file of that name is replaced.
     QString fileName = {};
     // The document title; escaped when placed.
     QString title = {};
@@ -44,11 +45,12 @@ struct PrintablePage {
     [[nodiscard]] QString html() const;
 };
 
-// Writes the page as UTF-8 into the temporary folder and opens it with the launcher. Gives the
-// written path; a failure when it could not be written or opened (nothing is written twice).
-[[nodiscard]] Result<QString> openPrintablePage(const PrintablePage& page, ExternalLauncher& launcher);
+// Writes the page as UTF-8 into the user's own temporary folder (userTempFolder()), readable by
+// its user alone, and opens it with the launcher. Gives the written file and whether a program
+// opened it; a failure when it could not be written.
+[[nodiscard]] Result<SavedFile> openPrintablePage(const PrintablePage& page, ExternalLauncher& launcher);
 // The same with the registered launcher.
-[[nodiscard]] Result<QString> openPrintablePage(const PrintablePage& page);
+[[nodiscard]] Result<SavedFile> openPrintablePage(const PrintablePage& page);
 
 // "<th>" cells of the texts, escaped, their Latin names isolated, joined with nothing between them.
 [[nodiscard]] QString htmlHeaderCells(const QStringList& headers);

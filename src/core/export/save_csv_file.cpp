@@ -1,5 +1,7 @@
 #include "core/export/save_csv_file.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QSaveFile>
 #include <QUrl>
@@ -8,6 +10,7 @@
 #include "core/service_locator.h"
 #include "platform/external_launcher.h"
 #include "platform/user_folders.h"
+#include "platform/user_temp_folder.h"
 
 namespace {
 
@@ -19,9 +22,13 @@ QString exportFolder()
     return folder;
 }
 
-bool writeInto(const QString& folder, const QString& path, const QByteArray& bytes)
+// The user's own folders keep the file as written; the temporary one, shared by the programs
+// the file is for, is made the user's alone.
+bool writeInto(const QString& folder, const QString& path, const QByteArray& bytes, bool ownFile)
 {
-    return !folder.isEmpty() && QDir().mkpath(folder) && writeFileAtomically(path, bytes);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return false;
+    return ownFile ? writeOwnFile(path, bytes) : writeFileAtomically(path, bytes);
 }
 
 } // namespace
@@ -38,21 +45,26 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
-Result<QString> saveCsvFile(const QString& fileName, const QList<QStringList>& rows, ExternalLauncher& launcher)
+bool writeOwnFile(const QString& path, const QByteArray& bytes)
+{
+    return writeFileAtomically(path, bytes) && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+Result<SavedFile> saveCsvFile(const QString& fileName, const QList<QStringList>& rows, ExternalLauncher& launcher)
 {
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + CsvWriter::encode(rows).toUtf8();
     const QString name = fileName + QStringLiteral(".csv");
-    for (const QString& folder : {exportFolder(), QDir::tempPath()}) {
+    const std::pair<QString, bool> places[] = {{exportFolder(), false}, {userTempFolder(), true}};
+    for (const auto& [folder, ownFile] : places) {
         const QString path = QDir(folder).filePath(name);
-        if (!writeInto(folder, path, bytes))
+        if (!writeInto(folder, path, bytes, ownFile))
             continue;
-        launcher.open(QUrl::fromLocalFile(path));
-        return path;
+        return SavedFile{.path = path, .opened = launcher.open(QUrl::fromLocalFile(path))};
     }
     return fail(ServerFailure(QStringLiteral("تعذر حفظ الملف ") + name, QStringLiteral("file_write_failed")));
 }
 
-Result<QString> saveCsvFile(const QString& fileName, const QList<QStringList>& rows)
+Result<SavedFile> saveCsvFile(const QString& fileName, const QList<QStringList>& rows)
 {
     return saveCsvFile(fileName, rows, *locator().get<ExternalLauncher>());
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "platform/user_folders.h"
 
@@ -35,6 +37,25 @@ QString startFolderOf(FilePicker::StartFolder startIn)
     return UserFolders::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+// Qt's own dialog in the program's words and directions: its labels in Arabic whether or not the
+// toolkit's Arabic texts are at hand; the folder's path and the file's name left to right, as
+// paths are written, inside the right-to-left dialog; the detailed list's columns as wide as what
+// they hold. The dialog's parts are found by the names Qt gives them.
+void arrange(QFileDialog& dialog)
+{
+    dialog.setLabelText(QFileDialog::LookIn, u"البحث في:"_s);
+    dialog.setLabelText(QFileDialog::FileName, u"اسم الملف:"_s);
+    dialog.setLabelText(QFileDialog::FileType, u"نوع الملف:"_s);
+    dialog.setLabelText(QFileDialog::Accept, u"فتح"_s);
+    dialog.setLabelText(QFileDialog::Reject, u"إلغاء"_s);
+    for (const QString& path : {u"lookInCombo"_s, u"fileNameEdit"_s}) {
+        if (auto* field = dialog.findChild<QWidget*>(path))
+            field->setLayoutDirection(Qt::LeftToRight);
+    }
+    if (auto* details = dialog.findChild<QTreeView*>(u"treeView"_s))
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
 } // namespace
 
 std::optional<QString> DesktopFilePicker::pickFile(const Request& request)
@@ -45,6 +66,7 @@ std::optional<QString> DesktopFilePicker::pickFile(const Request& request)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setLayoutDirection(Qt::RightToLeft);
+    arrange(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

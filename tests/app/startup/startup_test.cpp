@@ -24,6 +24,7 @@
 #include "app/widgets/friendly_error_view.h"
 #include "app/widgets/screen_part_error.h"
 #include "core/app_config.h"
+#include "core/disk_fault.h"
 #include "core/monitoring_service.h"
 #include "core/service_locator.h"
 #include "database/database_file.h"
@@ -31,6 +32,7 @@
 #include "features/maintenance/data/update_leftovers.h"
 #include "support/scoped_home.h"
 #include "support/single_instance_holder.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 
@@ -116,7 +118,8 @@ TEST_F(StartupTest, failingRegistrationShowsTheStartupErrorApp)
     ASSERT_TRUE(errorApp);
     EXPECT_EQ(errorApp->windowTitle(), QString::fromUtf8("خطأ في التطبيق"));
     EXPECT_EQ(errorApp->findChild<QLabel*>(u"details"_s)->text(),
-              QString::fromUtf8("تفاصيل الخطأ: unable to open database file"));
+              u"تفاصيل الخطأ: تعذر إتمام العملية بسبب خطأ غير متوقع في البيانات المحلية"_s)
+        << "the engine's English goes to the log only";
     const QVariantList errors = MonitoringService::instance().stats().value(u"recentErrors"_s).toList();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].toMap().value(u"context"_s).toMap().value(u"phase"_s).toString(), u"initialization"_s);
@@ -201,8 +204,31 @@ TEST_F(ProgramStartTest, aFailedBootstrapShowsTheThemedErrorPageUnderItsOwnTitle
     EXPECT_EQ(window->windowTitle(), u"خطأ في التطبيق"_s);
     EXPECT_EQ(errorApp->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(qApp->styleSheet(), AppTheme::styleSheet());
-    EXPECT_TRUE(errorApp->findChild<QLabel*>(u"details"_s)->text().contains(getDatabaseFile()));
+    EXPECT_EQ(errorApp->findChild<QLabel*>(u"details"_s)->text(),
+              u"تفاصيل الخطأ: "_s + (DiskFault{DiskFaultKind::InTheWay, getDatabaseFile()}.userText()));
 }
+
+#ifdef Q_OS_LINUX
+// A database whose disk takes no write is said at start, in Arabic with its folder, rather than
+// opened to refuse every change later.
+TEST_F(ProgramStartTest, aDatabaseOnAReadOnlyDiskIsSaidAtStart)
+{
+    const QString database = getDatabaseFile();
+    const QString folder = QFileInfo(database).absolutePath();
+    SmallDisk disk(folder);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no right to mount a small disk";
+    LocalDatabase(openConnection(database)).customSelect(u"SELECT 1"_s);
+    ASSERT_TRUE(disk.makeReadOnly());
+
+    start();
+
+    auto* errorApp = qobject_cast<StartupErrorApp*>(window->centralWidget());
+    ASSERT_NE(errorApp, nullptr);
+    EXPECT_EQ(errorApp->findChild<QLabel*>(u"details"_s)->text(),
+              u"تفاصيل الخطأ: "_s + (DiskFault{DiskFaultKind::ReadOnly, folder}.userText()));
+}
+#endif
 
 TEST_F(ProgramStartTest, theWholeSheetIsSetOnceBeforeTheFirstPage)
 {

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "core/export/printable_page.h"
+#include "platform/user_temp_folder.h"
 #include "support/file_contents.h"
 #include "support/recording_launcher.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// What Qt adds for the user running the test, beside the owner's own bits.
+constexpr QFile::Permissions userPermissions = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
 
 PrintablePage coursesPage()
 {
@@ -127,15 +132,38 @@ TEST(PrintablePageTest, writesTheFileByNameReplacingAnEarlierOneAndOpensIt)
     PrintablePage page = coursesPage();
     ASSERT_TRUE(openPrintablePage(page, launcher).has_value());
     page.body = QStringLiteral("<p>second</p>");
-    const Result<QString> written = openPrintablePage(page, launcher);
+    const Result<SavedFile> written = openPrintablePage(page, launcher);
     ASSERT_TRUE(written.has_value());
-    EXPECT_EQ(*written, QDir(QDir::tempPath()).filePath(u"courses.html"_s));
-    EXPECT_EQ(fileText(*written), page.html());
+    EXPECT_EQ(written->path, QDir(userTempFolder()).filePath(u"courses.html"_s));
+    EXPECT_TRUE(written->opened);
+    EXPECT_EQ(fileText(written->path), page.html());
     ASSERT_EQ(launcher.opened.size(), 2);
-    EXPECT_EQ(launcher.opened.last(), QUrl::fromLocalFile(*written));
+    EXPECT_EQ(launcher.opened.last(), QUrl::fromLocalFile(written->path));
 }
 
-TEST(PrintablePageTest, reportsAFileThatCouldNotBeWrittenOrOpened)
+// Another account's page of the same name in the shared temporary folder, which this user cannot
+// replace (a folder stands for it here, as even an administrator cannot put a file over one),
+// does not stop a print; the page written is its user's alone.
+TEST(PrintablePageTest, aPrintGoesToTheUsersOwnFolderReadableByItsUserAlone)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows' temporary folder is the user's own";
+#endif
+    const QString leftover = QDir(QDir::tempPath()).filePath(u"courses.html"_s);
+    ASSERT_TRUE(QDir().mkpath(leftover + u"/page"_s));
+    RecordingLauncher launcher;
+    const Result<SavedFile> written = openPrintablePage(coursesPage(), launcher);
+    QDir(leftover).removeRecursively();
+    ASSERT_TRUE(written.has_value()) << written.error().userMessage().toStdString();
+    const QFileInfo page(written->path);
+    EXPECT_EQ(page.fileName(), u"courses.html"_s);
+    EXPECT_EQ(page.permissions() & ~userPermissions, QFile::ReadOwner | QFile::WriteOwner) << "mode 0600";
+    EXPECT_EQ(QFileInfo(page.path()).permissions() & ~userPermissions,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+        << "in a folder of mode 0700";
+}
+
+TEST(PrintablePageTest, reportsAFileThatCouldNotBeWrittenOrWhereOneNoProgramOpenedLies)
 {
     RecordingLauncher launcher;
     PrintablePage unwritable = coursesPage();
@@ -144,9 +172,13 @@ TEST(PrintablePageTest, reportsAFileThatCouldNotBeWrittenOrOpened)
     EXPECT_TRUE(launcher.opened.isEmpty()) << "nothing is opened that was not written";
 
     launcher.openResult = false;
-    const Result<QString> unopened = openPrintablePage(coursesPage(), launcher);
-    ASSERT_FALSE(unopened.has_value());
-    EXPECT_EQ(unopened.error().code(), u"file_open_failed"_s);
+    const Result<SavedFile> unopened = openPrintablePage(coursesPage(), launcher);
+    ASSERT_TRUE(unopened.has_value()) << "the page was written";
+    EXPECT_FALSE(unopened->opened);
+    EXPECT_TRUE(QFile::exists(unopened->path));
+    EXPECT_EQ(unopened->unopenedText(),
+              u"لم يفتح أي برنامج الملف، وقد حُفظ في: \u2066"_s + QDir::toNativeSeparators(unopened->path) + u"\u2069"_s)
+        << "the user is told where to find it";
     EXPECT_EQ(launcher.opened.size(), 1) << "no second copy is made";
 }
 

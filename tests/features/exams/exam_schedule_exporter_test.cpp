@@ -311,18 +311,20 @@ TEST_F(ExamSchedulePageTest, withoutBrandingOrListTheHeadingAndHeaderRowStand)
 
 TEST_F(ExamSchedulePageTest, printingWritesThePageAndOpensItOrSaysWhyNot)
 {
-    const Result<QString> written =
+    const Result<SavedFile> written =
         ExamScheduleExporter::printSchedule(fixture(), u"إدارة الاختبارات"_s, {}, branding, launcher);
     ASSERT_TRUE(written.has_value());
-    EXPECT_TRUE(written->endsWith(u"/exam_schedule.html"_s));
+    EXPECT_TRUE(written->path.endsWith(u"/exam_schedule.html"_s));
+    EXPECT_TRUE(written->opened);
     ASSERT_EQ(launcher.opened.size(), 1);
-    EXPECT_EQ(launcher.opened.front().toLocalFile(), *written);
-    EXPECT_TRUE(fileText(*written).contains(u"<h3>إدارة الاختبارات</h3>"_s));
+    EXPECT_EQ(launcher.opened.front().toLocalFile(), written->path);
+    EXPECT_TRUE(fileText(written->path).contains(u"<h3>إدارة الاختبارات</h3>"_s));
 
     launcher.openResult = false;
-    const Result<QString> unopened = ExamScheduleExporter::printSchedule(fixture(), u"ثانية"_s, {}, branding, launcher);
-    ASSERT_FALSE(unopened.has_value());
-    EXPECT_EQ(unopened.error().code(), u"file_open_failed"_s);
+    const Result<SavedFile> unopened =
+        ExamScheduleExporter::printSchedule(fixture(), u"ثانية"_s, {}, branding, launcher);
+    ASSERT_TRUE(unopened.has_value());
+    EXPECT_EQ(*unopened, (SavedFile{.path = written->path, .opened = false})) << "the page says where it lies";
     // The page was still replaced, so a second attempt shows the latest list.
-    EXPECT_TRUE(fileText(*written).contains(u"<h3>ثانية</h3>"_s));
+    EXPECT_TRUE(fileText(written->path).contains(u"<h3>ثانية</h3>"_s));
 }

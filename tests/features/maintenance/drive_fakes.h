@@ -68,7 +68,7 @@ struct DriveFakes {
     [[nodiscard]] std::optional<bool> link(GoogleDriveBackupService& drive, const QList<QUrl>& opened)
     {
         std::optional<bool> linked;
-        drive.linkAccount([&linked](bool result) { linked = result; });
+        drive.linkAccount([&linked](const DriveLinkOutcome& outcome) { linked = outcome.linked; });
         if (opened.isEmpty())
             return std::nullopt;
         lastAnswer = redirect(opened.back());

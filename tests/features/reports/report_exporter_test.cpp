@@ -46,14 +46,14 @@ TEST_F(ReportExporterTest, thePrintedPageEscapesStoredTextAndKeepsItsParts)
 {
     branding.save(u"جامعة <النيل> & \"الشرق\""_s, {}, {});
     const QString rows = u"<tr><td>1</td><td>قاعة &lt;أ&gt;</td></tr>"_s;
-    const Result<QString> written =
+    const Result<SavedFile> written =
         ReportExporter::printHtml(u"تقرير الإشغال"_s, {u"#"_s, u"القاعة"_s}, rows, {}, branding, launcher);
     ASSERT_TRUE(written.has_value());
-    EXPECT_TRUE(written->endsWith(u"/report.html"_s));
+    EXPECT_TRUE(written->path.endsWith(u"/report.html"_s));
     ASSERT_EQ(launcher.opened.size(), 1);
-    EXPECT_EQ(launcher.opened.front().toLocalFile(), *written);
+    EXPECT_EQ(launcher.opened.front().toLocalFile(), written->path);
 
-    const QString html = fileText(*written);
+    const QString html = fileText(written->path);
     EXPECT_TRUE(html.startsWith(u"<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">"_s));
     EXPECT_TRUE(html.contains(u"<title>تقرير الإشغال</title>"_s));
     EXPECT_TRUE(html.contains(u"<thead><tr><th>#</th><th>القاعة</th></tr></thead>\n<tbody>\n</tbody>\n"
@@ -201,12 +201,13 @@ TEST_F(ReportExporterTest, anEmptyReportStillPrintsItsHeadingHeadersAndFooter)
     EXPECT_TRUE(html.contains(u"طُبع بواسطة نظام <bdi>Tovlira</bdi>"_s));
 }
 
-TEST_F(ReportExporterTest, aFailedOpeningIsReportedAsAFailure)
+TEST_F(ReportExporterTest, aPageNoProgramOpenedIsReportedWrittenButUnopened)
 {
     launcher.openResult = false;
-    const Result<QString> printed = ReportExporter::printHtml(u"تقرير"_s, {u"#"_s}, {}, {}, branding, launcher);
-    ASSERT_FALSE(printed.has_value());
-    EXPECT_EQ(printed.error().code(), u"file_open_failed"_s);
+    const Result<SavedFile> printed = ReportExporter::printHtml(u"تقرير"_s, {u"#"_s}, {}, {}, branding, launcher);
+    ASSERT_TRUE(printed.has_value());
+    EXPECT_FALSE(printed->opened);
+    EXPECT_TRUE(fileText(printed->path).contains(u"<title>تقرير</title>"_s));
 }
 
 TEST_F(ReportExporterTest, theCsvFileHoldsTheRowsAndReplacesTheLastExport)
@@ -214,16 +215,16 @@ TEST_F(ReportExporterTest, theCsvFileHoldsTheRowsAndReplacesTheLastExport)
     const QList<QStringList> first{{u"#"_s, u"الكلية"_s}, {u"1"_s, u"قديم"_s}};
     const QList<QStringList> second{{u"#"_s, u"الكلية"_s, u"عدد الطلاب"_s},
                                     {u"1"_s, u"كلية \"العلوم\", فرع\nالشمال"_s, u"=SUM(A1)"_s}};
-    const Result<QString> once = ReportExporter::exportCsv(first, u"e_exam_statistics"_s, launcher);
-    const Result<QString> twice = ReportExporter::exportCsv(second, u"e_exam_statistics"_s, launcher);
+    const Result<SavedFile> once = ReportExporter::exportCsv(first, u"e_exam_statistics"_s, launcher);
+    const Result<SavedFile> twice = ReportExporter::exportCsv(second, u"e_exam_statistics"_s, launcher);
     ASSERT_TRUE(once.has_value());
     ASSERT_TRUE(twice.has_value());
     EXPECT_EQ(*once, *twice);
-    EXPECT_TRUE(twice->endsWith(u"/e_exam_statistics.csv"_s));
+    EXPECT_TRUE(twice->path.endsWith(u"/e_exam_statistics.csv"_s));
     const QByteArray expected = "\xEF\xBB\xBF"
                                 "\"#\",\"الكلية\",\"عدد الطلاب\"\r\n"
                                 "\"1\",\"كلية \"\"العلوم\"\", فرع\nالشمال\",\"'=SUM(A1)\"";
-    EXPECT_EQ(fileBytes(*twice), expected);
+    EXPECT_EQ(fileBytes(twice->path), expected);
 }
 
 } // namespace

@@ -65,9 +65,9 @@ TEST(StudentMovementHtml, everyDayIsAPageWithItsPartsAndEscapedNames)
     branding.save(u"جامعة \"النيل\""_s, u"مركز & الاختبارات"_s, {});
     const StudentMovementReport report{{sampleDay(), {QDate(2026, 3, 3), {}, {}}}, {2, 3, 62, 2, 3}};
     RecordingLauncher launcher;
-    const Result<QString> written = print(report, branding, launcher);
+    const Result<SavedFile> written = print(report, branding, launcher);
     ASSERT_TRUE(written.has_value());
-    EXPECT_TRUE(written->endsWith(u"/student_movement_report.html"_s));
+    EXPECT_TRUE(written->path.endsWith(u"/student_movement_report.html"_s));
     EXPECT_EQ(launcher.opened.size(), 1);
 
     const QString html = page(report, branding).html();

@@ -212,15 +212,15 @@ PrintablePage ExamScheduleExporter::page(const QList<Exam>& exams, const QString
             .print = PrintablePage::Print::AfterDelay};
 }
 
-Result<QString> ExamScheduleExporter::printSchedule(const QList<Exam>& exams, const QString& title,
-                                                    const QString& subtitle, const BrandingService& branding,
-                                                    ExternalLauncher& launcher)
+Result<SavedFile> ExamScheduleExporter::printSchedule(const QList<Exam>& exams, const QString& title,
+                                                      const QString& subtitle, const BrandingService& branding,
+                                                      ExternalLauncher& launcher)
 {
     return openPrintablePage(page(exams, title, subtitle, branding), launcher);
 }
 
-Result<QString> ExamScheduleExporter::printSchedule(const QList<Exam>& exams, const QString& title,
-                                                    const QString& subtitle)
+Result<SavedFile> ExamScheduleExporter::printSchedule(const QList<Exam>& exams, const QString& title,
+                                                      const QString& subtitle)
 {
     return printSchedule(exams, title, subtitle, *locator().get<BrandingService>(), *locator().get<ExternalLauncher>());
 }

@@ -38,11 +38,12 @@ public:
     // is escaped.
     [[nodiscard]] static PrintablePage page(const QList<Exam>& exams, const QString& title, const QString& subtitle,
                                             const BrandingService& branding);
-    // Writes the page to the temporary folder and opens it; the written path, or why it could not.
-    [[nodiscard]] static Result<QString> printSchedule(const QList<Exam>& exams, const QString& title,
-                                                       const QString& subtitle, const BrandingService& branding,
-                                                       ExternalLauncher& launcher);
+    // Writes the page to the user's temporary folder and opens it: the written file and whether a
+    // program opened it, or why it could not be written.
+    [[nodiscard]] static Result<SavedFile> printSchedule(const QList<Exam>& exams, const QString& title,
+                                                         const QString& subtitle, const BrandingService& branding,
+                                                         ExternalLauncher& launcher);
     // The same with the registered branding values and launcher.
-    [[nodiscard]] static Result<QString> printSchedule(const QList<Exam>& exams, const QString& title,
-                                                       const QString& subtitle = {});
+    [[nodiscard]] static Result<SavedFile> printSchedule(const QList<Exam>& exams, const QString& title,
+                                                         const QString& subtitle = {});
 };

@@ -93,7 +93,7 @@ void GoogleDriveBackupService::saveCredentials(const DriveCredentials& credentia
     m_credentials = credentials;
 }
 
-void GoogleDriveBackupService::linkAccount(std::function<void(bool)> done)
+void GoogleDriveBackupService::linkAccount(std::function<void(const DriveLinkOutcome&)> done)
 {
     if (m_settings.clientId.isEmpty())
         throw MaintenanceError(u"يرجى تهيئة GOOGLE_CLIENT_ID في ملف .env لاستخدام هذه الميزة"_s);
@@ -103,12 +103,12 @@ void GoogleDriveBackupService::linkAccount(std::function<void(bool)> done)
                                                                         .timeout = m_settings.signInTimeout});
     LoopbackSignIn* signIn = m_signIn.get();
     const std::optional<QUrl> consent = signIn->start([this, signIn, done](std::optional<LoopbackSignIn::Grant> grant) {
-        const auto finish = [this, signIn, done](bool linked) {
-            endSignIn(signIn, linked);
-            done(linked);
+        const auto finish = [this, signIn, done](const DriveLinkOutcome& outcome) {
+            endSignIn(signIn, outcome.linked);
+            done(outcome);
         };
         if (!grant) {
-            finish(false);
+            finish({});
             return;
         }
         QUrlQuery form;
@@ -120,7 +120,7 @@ void GoogleDriveBackupService::linkAccount(std::function<void(bool)> done)
     });
     if (!consent) {
         m_signIn.reset();
-        done(false);
+        done({});
         return;
     }
     m_launcher->open(*consent);
@@ -135,24 +135,25 @@ void GoogleDriveBackupService::endSignIn(const LoopbackSignIn* signIn, bool link
     }
 }
 
-void GoogleDriveBackupService::exchangeCode(const QUrlQuery& form, std::function<void(bool)> done)
+void GoogleDriveBackupService::exchangeCode(const QUrlQuery& form, std::function<void(const DriveLinkOutcome&)> done)
 {
     postToken(form, [this, done](const std::expected<QJsonObject, QString>& answer) {
         if (!answer) {
-            done(false);
+            done({.linked = false, .fault = answer.error()});
             return;
         }
         try {
             const DriveCredentials credentials = DriveCredentials::fromTokenAnswer(*answer, std::nullopt);
             // Without a refresh token the link would end with the first token.
             if (!credentials.isUsable()) {
-                done(false);
+                done({});
                 return;
             }
             saveCredentials(credentials);
-            done(true);
-        } catch (const std::exception&) {
-            done(false);
+            done({.linked = true});
+        } catch (const std::exception& error) {
+            qWarning().noquote() << u"The token answer is refused:"_s << error.what();
+            done({.linked = false, .fault = badAnswer()});
         }
     });
 }

@@ -33,6 +33,15 @@ struct DriveSettings {
     [[nodiscard]] static DriveSettings fromConfig();
 };
 
+// How a link ended: linked, or not, with the Arabic words of the network fault that ended it when
+// one did (a refused consent or the sign-in's time-out has none).
+struct DriveLinkOutcome {
+    bool linked = false;
+    std::optional<QString> fault;
+
+    bool operator==(const DriveLinkOutcome&) const = default;
+};
+
 // The uploaded file's description as Drive gives it (it has the file's id), or the reason in Arabic.
 using DriveUploadResult = std::expected<QVariantMap, QString>;
 
@@ -52,16 +61,16 @@ public:
     ~GoogleDriveBackupService() override;
 
     [[nodiscard]] bool isLinked() const { return m_credentials.has_value(); }
-    // Opens the consent address in the browser and waits for its redirect; done(false) for any
+    // Opens the consent address in the browser and waits for its redirect; not linked for any
     // failure of the flow, nothing stored then. MaintenanceError without a client id.
-    void linkAccount(std::function<void(bool)> done);
+    void linkAccount(std::function<void(const DriveLinkOutcome&)> done);
     void unlinkAccount();
     void uploadBackup(const QString& path, std::function<void(const DriveUploadResult&)> done);
 
 private:
     void restoreCredentials();
     void saveCredentials(const DriveCredentials& credentials);
-    void exchangeCode(const QUrlQuery& form, std::function<void(bool)> done);
+    void exchangeCode(const QUrlQuery& form, std::function<void(const DriveLinkOutcome&)> done);
     // Tells the browser whether the account was linked and lets the sign-in go, unless a newer
     // link has replaced it.
     void endSignIn(const LoopbackSignIn* signIn, bool linked);

@@ -17,13 +17,13 @@ const BrandingService& registeredBranding()
 
 } // namespace
 
-Result<QString> ReportExporter::exportCsv(const QList<QStringList>& rows, const QString& fileName,
-                                          ExternalLauncher& launcher)
+Result<SavedFile> ReportExporter::exportCsv(const QList<QStringList>& rows, const QString& fileName,
+                                            ExternalLauncher& launcher)
 {
     return saveCsvFile(fileName, rows, launcher);
 }
 
-Result<QString> ReportExporter::exportCsv(const QList<QStringList>& rows, const QString& fileName)
+Result<SavedFile> ReportExporter::exportCsv(const QList<QStringList>& rows, const QString& fileName)
 {
     return saveCsvFile(fileName, rows);
 }
@@ -39,15 +39,15 @@ PrintablePage ReportExporter::reportPage(const QString& title, const QStringList
             .body = htmlTableWithFooter(headers, rowsHtml, columnClasses, buildReportFooterText(branding))};
 }
 
-Result<QString> ReportExporter::printHtml(const QString& title, const QStringList& headers, const QString& rowsHtml,
-                                          const QStringList& columnClasses, const BrandingService& branding,
-                                          ExternalLauncher& launcher)
+Result<SavedFile> ReportExporter::printHtml(const QString& title, const QStringList& headers, const QString& rowsHtml,
+                                            const QStringList& columnClasses, const BrandingService& branding,
+                                            ExternalLauncher& launcher)
 {
     return openPrintablePage(reportPage(title, headers, rowsHtml, columnClasses, branding), launcher);
 }
 
-Result<QString> ReportExporter::printHtml(const QString& title, const QStringList& headers, const QString& rowsHtml,
-                                          const QStringList& columnClasses)
+Result<SavedFile> ReportExporter::printHtml(const QString& title, const QStringList& headers, const QString& rowsHtml,
+                                            const QStringList& columnClasses)
 {
     return printHtml(title, headers, rowsHtml, columnClasses, registeredBranding(), *locator().get<ExternalLauncher>());
 }

@@ -19,17 +19,17 @@ public:
 
     // The shorter forms use the registered launcher and branding values.
     // The rows with the header row first; written as "<fileName>.csv".
-    [[nodiscard]] static Result<QString> exportCsv(const QList<QStringList>& rows, const QString& fileName,
-                                                   ExternalLauncher& launcher);
-    [[nodiscard]] static Result<QString> exportCsv(const QList<QStringList>& rows, const QString& fileName);
+    [[nodiscard]] static Result<SavedFile> exportCsv(const QList<QStringList>& rows, const QString& fileName,
+                                                     ExternalLauncher& launcher);
+    [[nodiscard]] static Result<SavedFile> exportCsv(const QList<QStringList>& rows, const QString& fileName);
 
     // The headers ("#" first), the ready body rows, whose cells the caller has escaped, and the
     // columns' width classes (ReportTable::columnClasses).
-    [[nodiscard]] static Result<QString> printHtml(const QString& title, const QStringList& headers,
-                                                   const QString& rowsHtml, const QStringList& columnClasses,
-                                                   const BrandingService& branding, ExternalLauncher& launcher);
-    [[nodiscard]] static Result<QString> printHtml(const QString& title, const QStringList& headers,
-                                                   const QString& rowsHtml, const QStringList& columnClasses);
+    [[nodiscard]] static Result<SavedFile> printHtml(const QString& title, const QStringList& headers,
+                                                     const QString& rowsHtml, const QStringList& columnClasses,
+                                                     const BrandingService& branding, ExternalLauncher& launcher);
+    [[nodiscard]] static Result<SavedFile> printHtml(const QString& title, const QStringList& headers,
+                                                     const QString& rowsHtml, const QStringList& columnClasses);
 
     // The page printHtml writes, headed and footed by the branding values.
     [[nodiscard]] static PrintablePage reportPage(const QString& title, const QStringList& headers,

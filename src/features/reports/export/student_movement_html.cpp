@@ -296,12 +296,13 @@ PrintablePage page(const StudentMovementReport& report, const BrandingService& b
             .print = PrintablePage::Print::AfterDelay};
 }
 
-Result<QString> print(const StudentMovementReport& report, const BrandingService& branding, ExternalLauncher& launcher)
+Result<SavedFile> print(const StudentMovementReport& report, const BrandingService& branding,
+                        ExternalLauncher& launcher)
 {
     return openPrintablePage(page(report, branding), launcher);
 }
 
-Result<QString> print(const StudentMovementReport& report)
+Result<SavedFile> print(const StudentMovementReport& report)
 {
     return print(report, *locator().get<BrandingService>(), *locator().get<ExternalLauncher>());
 }

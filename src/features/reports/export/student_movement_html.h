@@ -17,10 +17,11 @@ inline const QString fileName = QStringLiteral("student_movement_report.html");
 
 // The whole page; every stored text is escaped.
 [[nodiscard]] PrintablePage page(const StudentMovementReport& report, const BrandingService& branding);
-// Writes the page to the temporary folder and opens it; a failure when it could not.
-[[nodiscard]] Result<QString> print(const StudentMovementReport& report, const BrandingService& branding,
-                                    ExternalLauncher& launcher);
-[[nodiscard]] Result<QString> print(const StudentMovementReport& report);
+// Writes the page to the user's temporary folder and opens it; a failure when it could not be
+// written.
+[[nodiscard]] Result<SavedFile> print(const StudentMovementReport& report, const BrandingService& branding,
+                                      ExternalLauncher& launcher);
+[[nodiscard]] Result<SavedFile> print(const StudentMovementReport& report);
 
 // "EEEE، d MMMM yyyy" in Arabic, with western digits.
 [[nodiscard]] QString longDate(const QDate& date);

@@ -86,6 +86,7 @@ TEST_F(DriveFixture, FailedSignInsLinkNothingAndTellTheBrowserSo)
         std::function<QByteArray(DriveFakes&, const QUrl&)> browser;
         QByteArray tokenAnswer;
         int tokenStatus;
+        std::optional<QString> fault; // the words of a network fault that ended it
     };
     const QByteArray good = R"({"access_token":"a","expires_in":3600,"refresh_token":"r","token_type":"Bearer"})";
     const std::vector<Case> cases{
@@ -96,7 +97,10 @@ TEST_F(DriveFixture, FailedSignInsLinkNothingAndTellTheBrowserSo)
         {"no code", [](DriveFakes& f, const QUrl& consent) { return f.redirect(consent, std::nullopt, u"scope=x"_s); },
          good, 200},
         {"exchange refused", [](DriveFakes& f, const QUrl& consent) { return f.redirect(consent); },
-         R"({"error":"invalid_grant"})", 400},
+         R"({"error":"invalid_grant"})", 400,
+         NetworkFailure{.kind = NetworkFailure::Kind::Status, .status = 400}.text()},
+        {"exchange answered with a page", [](DriveFakes& f, const QUrl& consent) { return f.redirect(consent); },
+         "<html>sign in</html>", 200, NetworkFailure{.kind = NetworkFailure::Kind::BadAnswer}.text()},
         {"no refresh token", [](DriveFakes& f, const QUrl& consent) { return f.redirect(consent); },
          R"({"access_token":"a","expires_in":3600,"token_type":"Bearer"})", 200},
         {"never answered", [](DriveFakes&, const QUrl&) { return QByteArray(); }, good, 200},
@@ -105,11 +109,12 @@ TEST_F(DriveFixture, FailedSignInsLinkNothingAndTellTheBrowserSo)
         SCOPED_TRACE(c.name);
         answerTokens(c.tokenAnswer, c.tokenStatus);
         auto service = drive(std::chrono::milliseconds(300));
-        std::optional<bool> linked;
-        service->linkAccount([&](bool result) { linked = result; });
+        std::optional<DriveLinkOutcome> outcome;
+        service->linkAccount([&](const DriveLinkOutcome& result) { outcome = result; });
         const QByteArray page = c.browser(*this, launcher->opened.back());
-        ASSERT_TRUE(waitUntil([&] { return linked.has_value(); }));
-        EXPECT_FALSE(*linked);
+        ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+        EXPECT_FALSE(outcome->linked);
+        EXPECT_EQ(outcome->fault, c.fault);
         EXPECT_FALSE(service->isLinked());
         EXPECT_FALSE(stored().has_value());
         if (c.name != std::string_view("never answered")) {
@@ -127,7 +132,7 @@ TEST_F(DriveFixture, StrayRequestsLeaveTheSignInWaitingForItsRedirect)
 {
     auto service = drive();
     std::optional<bool> linked;
-    service->linkAccount([&](bool result) { linked = result; });
+    service->linkAccount([&](const DriveLinkOutcome& result) { linked = result.linked; });
     ASSERT_EQ(launcher->opened.size(), 1);
     const QUrl consent = launcher->opened.front();
     struct Case {
@@ -163,7 +168,7 @@ TEST_F(DriveFixture, LinkingWithoutAClientIdOpensNoBrowser)
     noClient.clientId.clear();
     auto service = driveService(noClient);
     try {
-        service->linkAccount([](bool) {});
+        service->linkAccount([](const DriveLinkOutcome&) {});
         FAIL() << "no error";
     } catch (const MaintenanceError& error) {
         EXPECT_EQ(error.message(), u"يرجى تهيئة GOOGLE_CLIENT_ID في ملف .env لاستخدام هذه الميزة"_s);
@@ -289,7 +294,12 @@ TEST_F(DriveFixture, DriveRequestsEndByTheirDeadlineOrTheirSizeBound)
     DriveSettings slowTokens = settings();
     slowTokens.tokenUrl = drip.url(u"/token"_s);
     slowTokens.limits = reachableLimits();
-    EXPECT_EQ(link(*driveService(slowTokens), launcher->opened), false) << "a token exchange that never ends";
+    auto linking = driveService(slowTokens);
+    std::optional<DriveLinkOutcome> outcome;
+    linking->linkAccount([&](const DriveLinkOutcome& result) { outcome = result; });
+    (void)redirect(launcher->opened.back());
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); })) << "a token exchange that never ends";
+    EXPECT_EQ(*outcome, (DriveLinkOutcome{.linked = false, .fault = NetworkFailure{.kind = Kind::TimedOut}.text()}));
 }
 
 TEST(DriveCredentialsForm, MembersAreWrittenInTheirStoredOrderAndReadBack)

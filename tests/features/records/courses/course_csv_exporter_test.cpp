@@ -52,21 +52,21 @@ TEST(CourseCsvExporterTest, theExportIsNamedAfterItsDay)
 
 TEST_F(CourseFilesTest, theTemplateHoldsTheHeaderAndOneEmptyRow)
 {
-    const Result<QString> saved = CourseCsvExporter::saveTemplate();
+    const Result<SavedFile> saved = CourseCsvExporter::saveTemplate();
     ASSERT_TRUE(saved.has_value());
-    EXPECT_TRUE(saved->endsWith(u"/course_import_template.csv"_s));
-    EXPECT_EQ(fileBytes(*saved),
+    EXPECT_TRUE(saved->path.endsWith(u"/course_import_template.csv"_s));
+    EXPECT_EQ(fileBytes(saved->path),
               QByteArray("\xEF\xBB\xBF") + u"\"كود المقرر\",\"اسم المقرر\",\"المستوى\",\"البرنامج\",\"الكلية\"\r\n"
                                            u"\"\",\"\",\"\",\"\",\"\""_s.toUtf8());
-    EXPECT_EQ(launcher->opened, QList<QUrl>{QUrl::fromLocalFile(*saved)});
+    EXPECT_EQ(launcher->opened, QList<QUrl>{QUrl::fromLocalFile(saved->path)});
 }
 
 TEST_F(CourseFilesTest, theExportWritesTheRowsWithFormulasNeutralised)
 {
-    const Result<QString> saved = CourseCsvExporter::exportCsv(courses, colleges);
+    const Result<SavedFile> saved = CourseCsvExporter::exportCsv(courses, colleges);
     ASSERT_TRUE(saved.has_value());
-    EXPECT_TRUE(saved->endsWith(CourseCsvExporter::exportFileName(QDate::currentDate()) + u".csv"_s));
-    const QString text = fileText(*saved);
+    EXPECT_TRUE(saved->path.endsWith(CourseCsvExporter::exportFileName(QDate::currentDate()) + u".csv"_s));
+    const QString text = fileText(saved->path);
     EXPECT_TRUE(text.contains(u"\"1\",\"الهندسة\",\"فارم دى\",\"الأول\",\"MS 101\",\"رياضيات\"\r\n"_s));
     EXPECT_TRUE(text.contains(u"\"2\",\"c-gone\",\"P\",\"L\",\"'=cmd\",\"a\tb\"\r\n"_s));
     EXPECT_TRUE(text.endsWith(u"\"3\",\"\",\"P\",\"L\",\"X\",\"n\""_s));

@@ -7,6 +7,7 @@
 #include "core/preferences_store.h"
 #include "core/service_locator.h"
 #include "features/records/courses/domain/courses_report_exporter.h"
+#include "platform/user_temp_folder.h"
 #include "support/printed_pages.h"
 #include "support/recording_launcher.h"
 #include "support/temp_folder.h"
@@ -83,9 +84,9 @@ TEST_F(CoursesReportExporterTest, theBrandedHeadingEscapesTheStoredNames)
     EXPECT_TRUE(html.contains(u"<h2 class=\"report-title\">قائمة المقررات الدراسية</h2>"_s));
 }
 
-TEST_F(CoursesReportExporterTest, printingWritesCoursesHtmlInTheTemporaryFolderAndOpensIt)
+TEST_F(CoursesReportExporterTest, printingWritesCoursesHtmlInTheUsersTemporaryFolderAndOpensIt)
 {
-    const QString path = QDir(QDir::tempPath()).filePath(u"courses.html"_s);
+    const QString path = QDir(userTempFolder()).filePath(u"courses.html"_s);
     ASSERT_TRUE(CoursesReportExporter::printCourses(reportCourses, reportColleges).has_value());
     ASSERT_TRUE(CoursesReportExporter::printCourses({reportCourses[1]}, reportColleges).has_value());
     EXPECT_EQ(launcher->opened, (QList<QUrl>{QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}));

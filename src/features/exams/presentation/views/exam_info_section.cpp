@@ -28,9 +28,11 @@ namespace {
 constexpr int narrowList = 320;
 constexpr int subjectList = 350;
 
+// A line without an icon: it stands in the college field's room and no taller, so the form's rows
+// stay evenly spaced.
 StatusContent loadingColleges()
 {
-    return {u"hourglass_empty"_s, u"primary"_s, {}, u"جاري تحميل الكليات..."_s};
+    return {.line = u"جاري تحميل الكليات..."_s};
 }
 
 // The drop-down is made in its row, where it stays.
@@ -136,8 +138,8 @@ ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
 }
 
 // The status stands in the college field's place while there is no college to choose. The place
-// keeps the room of the larger of the two, the status as it reads while the colleges load, so the
-// card does not move when they come.
+// keeps the room of the larger of the two, the field, which the status reading while the colleges
+// load fits in, so the card does not move when they come.
 void ExamInfoSection::buildCollegeStatus()
 {
     m_collegeStatus->setObjectName(u"collegeStatus"_s);

@@ -227,9 +227,8 @@ const QList<Exam>& ExamManagementPage::shownExams() const
 void ExamManagementPage::printList()
 {
     const QString title = pageTitle + u" ("_s + ExamListPeriod::titleText({m_start.date(), m_end.date()}) + u')';
-    const Result<QString> printed = ExamScheduleExporter::printSchedule(shownExams(), title);
-    if (!printed)
-        SnackBar::show(this, printed.error().userMessage(), SnackBar::Kind::Error);
+    const Result<SavedFile> printed = ExamScheduleExporter::printSchedule(shownExams(), title);
+    SnackBar::showPrintOutcome(this, printed);
 }
 
 void ExamManagementPage::copyList()
@@ -240,6 +239,6 @@ void ExamManagementPage::copyList()
 void ExamManagementPage::exportCsv()
 {
     const QString name = ExamListPeriod::csvFileName(u"exams_"_s, {m_start.date(), m_end.date()});
-    const Result<QString> saved = saveCsvFile(name, ExamScheduleExporter::buildCsvRows(shownExams(), true));
+    const Result<SavedFile> saved = saveCsvFile(name, ExamScheduleExporter::buildCsvRows(shownExams(), true));
     SnackBar::showExportOutcome(this, saved);
 }

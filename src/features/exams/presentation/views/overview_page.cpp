@@ -218,16 +218,15 @@ void OverviewPage::printSchedule()
     askPeriodName(this, [page = QPointer<OverviewPage>(this)](std::optional<QString> periodName) {
         if (!page || !periodName)
             return;
-        const Result<QString> printed =
+        const Result<SavedFile> printed =
             ExamScheduleExporter::printSchedule(page->shownExams(), printTitle, *periodName);
-        if (!printed)
-            SnackBar::show(page, printed.error().userMessage(), SnackBar::Kind::Error);
+        SnackBar::showPrintOutcome(page, printed);
     });
 }
 
 void OverviewPage::exportCsv()
 {
-    const Result<QString> saved = saveCsvFile(ExamListPeriod::csvFileName(u"overview_exams_"_s, m_range),
-                                              ExamScheduleExporter::buildCsvRows(shownExams()));
+    const Result<SavedFile> saved = saveCsvFile(ExamListPeriod::csvFileName(u"overview_exams_"_s, m_range),
+                                                ExamScheduleExporter::buildCsvRows(shownExams()));
     SnackBar::showExportOutcome(this, saved);
 }

@@ -93,11 +93,15 @@ void BackupPageCubit::toggleDriveLink()
     }
     try {
         // The page may be gone when the browser answers; then nothing is shown.
-        m_drive->linkAccount([self = QPointer<BackupPageCubit>(this)](bool linked) {
+        m_drive->linkAccount([self = QPointer<BackupPageCubit>(this)](const DriveLinkOutcome& outcome) {
             if (!self)
                 return;
-            emit self->snackRequested(
-                linked ? u"تم ربط حساب Google Drive بنجاح!"_s : u"فشل ربط الحساب، يرجى المحاولة لاحقاً"_s, !linked);
+            if (outcome.linked)
+                emit self->snackRequested(u"تم ربط حساب Google Drive بنجاح!"_s, false);
+            else if (outcome.fault)
+                emit self->snackRequested(u"فشل ربط الحساب: "_s + *outcome.fault, true);
+            else
+                emit self->snackRequested(u"فشل ربط الحساب، يرجى المحاولة لاحقاً"_s, true);
             self->setDriveBusy(false);
         });
     } catch (const std::exception& error) {

@@ -60,12 +60,12 @@ QList<QStringList> CourseCsvExporter::templateRows()
     return {{u"كود المقرر"_s, u"اسم المقرر"_s, u"المستوى"_s, u"البرنامج"_s, u"الكلية"_s}, QStringList(5, QString())};
 }
 
-Result<QString> CourseCsvExporter::exportCsv(const std::vector<Course>& courses, const std::vector<College>& colleges)
+Result<SavedFile> CourseCsvExporter::exportCsv(const std::vector<Course>& courses, const std::vector<College>& colleges)
 {
     return saveCsvFile(exportFileName(QDate::currentDate()), buildRows(courses, colleges));
 }
 
-Result<QString> CourseCsvExporter::saveTemplate()
+Result<SavedFile> CourseCsvExporter::saveTemplate()
 {
     return saveCsvFile(templateFileName(), templateRows());
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/export/saved_file.h"
 #include "core/result.h"
 #include "features/records/colleges/domain/college.h"
 #include "features/records/courses/domain/course.h"
@@ -33,8 +34,8 @@ public:
     // The import file's header and one row of five empty fields.
     [[nodiscard]] static QList<QStringList> templateRows();
 
-    // Save the file with saveCsvFile and open it: the written path, or why nothing was written.
-    [[nodiscard]] static Result<QString> exportCsv(const std::vector<Course>& courses,
-                                                   const std::vector<College>& colleges);
-    [[nodiscard]] static Result<QString> saveTemplate();
+    // Save the file with saveCsvFile and open it: the written file, or why nothing was written.
+    [[nodiscard]] static Result<SavedFile> exportCsv(const std::vector<Course>& courses,
+                                                     const std::vector<College>& colleges);
+    [[nodiscard]] static Result<SavedFile> saveTemplate();
 };

@@ -31,8 +31,8 @@ PrintablePage CoursesReportExporter::page(const std::vector<Course>& courses, co
             .body = htmlTable(header, htmlRows(rows, {codeColumn}), columnClasses)};
 }
 
-Result<QString> CoursesReportExporter::printCourses(const std::vector<Course>& courses,
-                                                    const std::vector<College>& colleges)
+Result<SavedFile> CoursesReportExporter::printCourses(const std::vector<Course>& courses,
+                                                      const std::vector<College>& colleges)
 {
     return openPrintablePage(page(courses, colleges));
 }

@@ -15,7 +15,7 @@ class CoursesReportExporter {
 public:
     [[nodiscard]] static QString title();
     [[nodiscard]] static PrintablePage page(const std::vector<Course>& courses, const std::vector<College>& colleges);
-    // The written path, or why the page could not be written or opened.
-    [[nodiscard]] static Result<QString> printCourses(const std::vector<Course>& courses,
-                                                      const std::vector<College>& colleges);
+    // The written page and whether a program opened it, or why it could not be written.
+    [[nodiscard]] static Result<SavedFile> printCourses(const std::vector<Course>& courses,
+                                                        const std::vector<College>& colleges);
 };

@@ -237,14 +237,13 @@ void ReportPageFrame::copyReport()
 
 void ReportPageFrame::printReport()
 {
-    const Result<QString> printed = ReportExporter::printHtml(
+    const Result<SavedFile> printed = ReportExporter::printHtml(
         m_printTitle, m_table.headers, m_table.htmlRows() + m_closingRow, m_table.columnClasses());
-    if (!printed)
-        SnackBar::show(this, printed.error().userMessage(), SnackBar::Kind::Error);
+    SnackBar::showPrintOutcome(this, printed);
 }
 
 void ReportPageFrame::exportCsv()
 {
-    const Result<QString> saved = ReportExporter::exportCsv(m_table.csvRows(), m_fileName);
+    const Result<SavedFile> saved = ReportExporter::exportCsv(m_table.csvRows(), m_fileName);
     SnackBar::showExportOutcome(this, saved);
 }

@@ -170,7 +170,6 @@ void StudentMovementReportPage::printReport()
     const auto* loaded = std::get_if<StudentMovementLoaded>(&m_reports.state());
     if (!loaded)
         return;
-    const Result<QString> printed = student_movement_html::print(loaded->report);
-    if (!printed)
-        SnackBar::show(this, printed.error().userMessage(), SnackBar::Kind::Error);
+    const Result<SavedFile> printed = student_movement_html::print(loaded->report);
+    SnackBar::showPrintOutcome(this, printed);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -297,14 +298,14 @@ TEST_F(OverviewPageTest, printingAsksForThePeriodNameAndSaysWhenItFails)
     EXPECT_TRUE(lastOpenedFile().contains(u"<h3 class=\"subtitle\">امتحانات &lt;الفصل&gt; الأول</h3>"_s));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // An empty name prints without a subtitle; a page that cannot be opened says so in red.
+    // An empty name prints without a subtitle; a page no program opens is said where it was saved.
     launcher->openResult = false;
     click(u"printButton"_s);
     QTest::mouseClick(periodNameDialog()->submitButton(), Qt::LeftButton);
     EXPECT_FALSE(lastOpenedFile().contains(u"class=\"subtitle\""_s));
     ASSERT_NE(SnackBar::shownIn(m_page.get()), nullptr);
-    EXPECT_EQ(SnackBar::shownIn(m_page.get())->kind(), SnackBar::Kind::Error);
-    EXPECT_EQ(snackText(), u"تعذر فتح الملف exam_schedule.html"_s);
+    EXPECT_EQ(SnackBar::shownIn(m_page.get())->kind(), SnackBar::Kind::Info);
+    EXPECT_TRUE(snackText().contains(QDir::toNativeSeparators(launcher->opened.last().toLocalFile())));
 }
 
 TEST_F(OverviewPageTest, afterTheFirstFrameTheDefaultPasswordWarningComesFirstThenTheUpdateOffer)

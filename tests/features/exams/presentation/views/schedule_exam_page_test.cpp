@@ -423,6 +423,21 @@ TEST_F(ScheduleExamPageTest, theSeatingWaysAreOneChoiceOfTwoByKeys)
     EXPECT_TRUE(awaitGone(u"manualAllocationEditor"_s));
 }
 
+// The exam card's three rows of fields stand as far apart as each other.
+TEST_F(ScheduleExamPageTest, theExamCardsRowsAreEvenlySpaced)
+{
+    openPage();
+    QCoreApplication::processEvents();
+    const auto rowOf = [this](const QString& name) {
+        const QWidget* field = find<QWidget>(name);
+        return QRect(field->mapTo(m_page.get(), QPoint(0, 0)), field->size());
+    };
+    const QRect first = rowOf(u"collegeField"_s);
+    const QRect second = rowOf(u"subjectField"_s);
+    const QRect third = rowOf(u"studentCountField"_s);
+    EXPECT_NEAR(second.top() - first.top(), third.top() - second.top(), 1);
+}
+
 TEST_F(ScheduleExamPageTest, aRepresentativeBooksForTheOwnCollegeOnly)
 {
     statement(u"INSERT INTO colleges (id, name) VALUES ('college-2', 'كلية الطب')"_s);

@@ -205,6 +205,28 @@ TEST_F(BackupPageTest, LinkingShowsTheUploadButtonsAndUnlinkingTakesThemAway)
     EXPECT_EQ(actionCount(0), 1);
 }
 
+// What Drive answers is checked before the page believes it: a page of HTML is no upload, and a
+// token endpoint that fails is told by its fault.
+TEST_F(BackupPageTest, DrivesFaultsAreToldByTheirKindAndNeverAsSuccess)
+{
+    createBackup();
+    QTest::mouseClick(find<QPushButton>(u"driveButton"_s), Qt::LeftButton);
+    redirect(launcher->opened.back());
+    ASSERT_TRUE(waitUntil([&] { return snackText() == u"تم ربط حساب Google Drive بنجاح!"_s; }));
+    google.route(u"/upload/drive/v3/files"_s, {.contentType = "text/html", .body = "<html>Sign in</html>"});
+
+    clickAction(0, false);
+    ASSERT_TRUE(waitUntil([&] { return !find<BusyOverlay>(u"busyOverlay"_s)->isVisible(); }));
+    EXPECT_EQ(snackText(), u"فشل الرفع السحابي: وصل من الخادم رد غير صالح"_s);
+
+    QTest::mouseClick(find<QPushButton>(u"driveButton"_s), Qt::LeftButton);
+    answerTokens("Internal Server Error", 500);
+    QTest::mouseClick(find<QPushButton>(u"driveButton"_s), Qt::LeftButton);
+    redirect(launcher->opened.back());
+    ASSERT_TRUE(waitUntil([&] { return snackText().startsWith(u"فشل ربط الحساب"_s); }));
+    EXPECT_EQ(snackText(), u"فشل ربط الحساب: لم يقبل الخادم الطلب (رمز الحالة 500)"_s);
+}
+
 // By keys: "استيراد ملف خارجي", then "استعادة واستبدال" in the question, which opens on "إلغاء".
 // The import button waits while the restore runs and has the focus again at its end, rather than
 // the window's next control.

@@ -172,11 +172,11 @@ void CoursesPage::confirmDelete(const Course& course)
 
 void CoursesPage::downloadTemplate()
 {
-    const Result<QString> saved = CourseCsvExporter::saveTemplate();
-    if (saved)
+    const Result<SavedFile> saved = CourseCsvExporter::saveTemplate();
+    if (saved && saved->opened)
         SnackBar::show(this, u"تم تنزيل قالب الإدراج بنجاح"_s, SnackBar::Kind::Success);
     else
-        SnackBar::show(this, saved.error().userMessage(), SnackBar::Kind::Error);
+        SnackBar::showPrintOutcome(this, saved);
 }
 
 void CoursesPage::importCsv()
@@ -235,15 +235,14 @@ void CoursesPage::exportCsv()
     const std::vector<Course> courses = shownCourses();
     if (courses.empty())
         return;
-    const Result<QString> saved = CourseCsvExporter::exportCsv(courses, m_colleges);
+    const Result<SavedFile> saved = CourseCsvExporter::exportCsv(courses, m_colleges);
     SnackBar::showExportOutcome(this, saved);
 }
 
 void CoursesPage::printCourses()
 {
-    const Result<QString> printed = CoursesReportExporter::printCourses(shownCourses(), m_colleges);
-    if (!printed)
-        SnackBar::show(this, printed.error().userMessage(), SnackBar::Kind::Error);
+    const Result<SavedFile> printed = CoursesReportExporter::printCourses(shownCourses(), m_colleges);
+    SnackBar::showPrintOutcome(this, printed);
 }
 
 void CoursesPage::showState()

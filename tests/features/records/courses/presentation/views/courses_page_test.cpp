@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -435,13 +436,21 @@ TEST_F(CoursesPageTest, theShownCoursesAreCopiedExportedAndPrinted)
     EXPECT_EQ(html.count(u"<tr><td>"_s), 2);
 }
 
-TEST_F(CoursesPageTest, aPrintedListThatCannotBeOpenedSaysSo)
+// A printed list or an exported file that no program opens is saved all the same, and the page
+// says where.
+TEST_F(CoursesPageTest, aFileNoProgramOpensSaysWhereItWasSaved)
 {
     choose(u"collegeFilter"_s, u"الهندسة"_s);
     launcher->openResult = false;
-    click(u"printButton"_s);
-    EXPECT_EQ(snackKind(), SnackBar::Kind::Error);
-    EXPECT_EQ(snackText(), u"تعذر فتح الملف courses.html"_s);
+    for (const QString& button : {u"printButton"_s, u"exportButton"_s}) {
+        SCOPED_TRACE(button.toStdString());
+        click(button);
+        const QString saved = launcher->opened.last().toLocalFile();
+        EXPECT_TRUE(QFile::exists(saved));
+        EXPECT_EQ(snackKind(), SnackBar::Kind::Info);
+        EXPECT_EQ(snackText(),
+                  u"لم يفتح أي برنامج الملف، وقد حُفظ في: \u2066"_s + QDir::toNativeSeparators(saved) + u"\u2069"_s);
+    }
 }
 
 TEST_F(CoursesPageTest, theTemplateIsSavedAndReported)
