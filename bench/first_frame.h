@@ -49,6 +49,14 @@ public:
         awaitXServer();
     }
 
+    // Runs what is posted, due or has come from the window system until the window has settled,
+    // painted or not: for work whose outcome may leave the screen as it was.
+    static void settleWithoutAFrame()
+    {
+        settle();
+        awaitXServer();
+    }
+
     // For a whole process that ends at its first frame, or with --settled once its window has
     // settled: runs the application until then and ends the process there, once the frame has
     // reached the window system. The teardown comes after what the user waits for, so the

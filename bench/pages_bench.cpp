@@ -104,10 +104,19 @@ sqlite3* programConnection()
 
 // The holder's load alone, the load of the page's own holder with the page filled and painted, and
 // the read statements of one such load run bare.
+// A refresh may bring the list already shown, which leaves the screen as it was: it is then timed
+// to the idle event loop rather than to a frame.
+enum class Load { Repaints, MayLeaveTheScreen };
+
 void holderBesidePage(benchmark::State& state, const std::string& name, const std::function<void()>& holderAlone,
-                      const std::function<void()>& pageLoad, QWidget& page)
+                      const std::function<void()>& pageLoad, QWidget& page, Load kind = Load::Repaints)
 {
-    const auto paintedLoad = [&] { runToSettledWindow(page, pageLoad, QString::fromStdString(name)); };
+    const auto paintedLoad = [&] {
+        if (kind == Load::Repaints)
+            runToSettledWindow(page, pageLoad, QString::fromStdString(name));
+        else
+            runToIdleWindow(pageLoad);
+    };
     const TracedFloor floor(programConnection(), Fixture::instance().bare, paintedLoad);
     interleaved(state, {{name + " holder", holderAlone}, {name + " page", paintedLoad}, {name + " floor", [&] {
                                                                                              floor.read();
@@ -255,7 +264,8 @@ void recordsPage(benchmark::State& state, const std::string& name, QWidget& page
 {
     const std::shared_ptr<Holder> alone = locator().get<Holder>();
     holderBesidePage(
-        state, name, [alone, load] { ((*alone).*load)(); }, [&pageHolder, load] { (pageHolder.*load)(); }, page);
+        state, name, [alone, load] { ((*alone).*load)(); }, [&pageHolder, load] { (pageHolder.*load)(); }, page,
+        Load::MayLeaveTheScreen);
 }
 
 void BM_HallsPage(benchmark::State& state)

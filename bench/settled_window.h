@@ -32,6 +32,14 @@ inline void runToSettledWindow(std::function<const QWidget*()> painted, const st
     frame.awaitSettled();
 }
 
+// The same for work that may leave the screen as it was, a refresh of a list that did not change:
+// what it posts, its paint included, runs until the event loop is idle.
+inline void runToIdleWindow(const std::function<void()>& work)
+{
+    work();
+    FirstFrame::settleWithoutAFrame();
+}
+
 // The same for work that repaints a widget already shown.
 inline void runToSettledWindow(const QWidget& painted, const std::function<void()>& work, const QString& what)
 {

@@ -23,6 +23,7 @@ struct OpenedDialog {
     Qt::LayoutDirection pathDirection = Qt::RightToLeft;
     Qt::LayoutDirection nameDirection = Qt::RightToLeft;
     QString acceptLabel;
+    Qt::WindowFlags flags;
 };
 
 // Opens the picker over a window and reads the dialog it shows, then cancels it.
@@ -41,7 +42,8 @@ OpenedDialog openOver(QWidget& window, const FilePicker::Request& request)
                   dialog->frameGeometry().center(),
                   dialog->findChild<QWidget*>(u"lookInCombo"_s)->layoutDirection(),
                   dialog->findChild<QWidget*>(u"fileNameEdit"_s)->layoutDirection(),
-                  dialog->labelText(QFileDialog::Accept)};
+                  dialog->labelText(QFileDialog::Accept),
+                  dialog->windowFlags()};
         dialog->reject();
     });
     EXPECT_EQ(DesktopFilePicker().pickFile(request), std::nullopt) << "cancelled";
@@ -88,6 +90,7 @@ TEST(DesktopFilePicker, opensItsOwnArabicDialogInTheUsersFolderCentredOnTheWindo
         EXPECT_EQ(opened.pathDirection, Qt::LeftToRight);
         EXPECT_EQ(opened.nameDirection, Qt::LeftToRight);
         EXPECT_EQ(opened.acceptLabel, u"فتح"_s);
+        EXPECT_FALSE(opened.flags & Qt::WindowMinMaxButtonsHint);
         EXPECT_LE((opened.centre - window.frameGeometry().center()).manhattanLength(), 4)
             << opened.centre.x() << "," << opened.centre.y();
     }

@@ -43,6 +43,9 @@ QString startFolderOf(FilePicker::StartFolder startIn)
 // they hold. The dialog's parts are found by the names Qt gives them.
 void arrange(QFileDialog& dialog)
 {
+    // Like the program's own dialogs, it belongs to its window: no minimising or maximising.
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint);
     dialog.setLabelText(QFileDialog::LookIn, u"البحث في:"_s);
     dialog.setLabelText(QFileDialog::FileName, u"اسم الملف:"_s);
     dialog.setLabelText(QFileDialog::FileType, u"نوع الملف:"_s);

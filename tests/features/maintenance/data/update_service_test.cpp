@@ -23,6 +23,7 @@
 #include "support/temp_folder.h"
 #include "support/unruly_http_server.h"
 #include "support/wait_until.h"
+#include "support/wine.h"
 
 using namespace Qt::StringLiterals;
 
@@ -401,9 +402,12 @@ TEST_F(UpdateFixture, AFailedCheckIsToldByTheFaultsKind)
         QUrl manifest;
         NetworkFailure failure;
     };
+    // Wine's TLS layer never fails a handshake that is answered in plain text: it waits for the
+    // rest of a record until the deadline ends the check.
+    const Kind plainAnswerToAHandshake = runsUnderWine() ? Kind::TimedOut : Kind::Certificate;
     const std::vector<Case> cases{
         {"nothing listens", addressWhereNothingListens(u"/tovlira/update.json"_s), {.kind = Kind::Refused}},
-        {"no secure connection", plain.secureUrl(u"/tovlira/update.json"_s), {.kind = Kind::Certificate}},
+        {"no secure connection", plain.secureUrl(u"/tovlira/update.json"_s), {.kind = plainAnswerToAHandshake}},
         {"a byte at a time", drip.url(u"/tovlira/update.json"_s), {.kind = Kind::TimedOut}},
         {"an answer without end", flood.url(u"/tovlira/update.json"_s), {.kind = Kind::TooLarge}},
         {"400 MB announced", announcesTooMuch.url(u"/tovlira/update.json"_s), {.kind = Kind::TooLarge}},
