@@ -20,7 +20,7 @@
 #include <QTemporaryDir>
 
 #include "app/startup/composition_root.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "centre_data.h"
 #include "core/export/branding_service.h"
 #include "core/preferences_store.h"

@@ -29,7 +29,7 @@
 #include "app/router/app_router.h"
 #include "app/startup/composition_root.h"
 #include "app/startup/startup.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "centre_data.h"
 #include "core/service_locator.h"
 #include "features/accounts/presentation/state/auth_cubit.h"

@@ -45,7 +45,7 @@ def unit_of(path: str) -> str:
     for whole in ("core", "database", "platform"):
         if folder == whole or folder.startswith(whole + "/"):
             return whole
-    if folder in ("app/widgets", "app/dialogs"):
+    if folder in ("app/widgets", "app/dialogs") or folder.startswith("app/widgets/"):
         return "app/widgets+dialogs"
     return folder
 

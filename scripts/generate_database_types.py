@@ -247,7 +247,9 @@ QJsonValue jsonOf(const QVariant& value) { return value.isNull() ? QJsonValue(QJ
             out.append(f"        + {p}{sep}\n")
         out.append('        + QStringLiteral(")");\n}\n\n')
         # toCompanion
-        out.append(f"{t['comp']} {row}::toCompanion(bool nullsAsAbsent) const\n{{\n    {t['comp']} c;\n")
+        # A table without nullable columns has nothing to leave out.
+        flag = "bool nullsAsAbsent" if any(c[2] for c in cols) else "bool /*nullsAsAbsent*/"
+        out.append(f"{t['comp']} {row}::toCompanion({flag}) const\n{{\n    {t['comp']} c;\n")
         for c in cols:
             f = camel(c[0])
             if c[2]:

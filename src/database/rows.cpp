@@ -60,7 +60,7 @@ QString LocalCollege::toString() const
            dbtext::fieldText(createdAt) + QStringLiteral(")");
 }
 
-LocalCollegesCompanion LocalCollege::toCompanion(bool nullsAsAbsent) const
+LocalCollegesCompanion LocalCollege::toCompanion(bool /*nullsAsAbsent*/) const
 {
     LocalCollegesCompanion c;
     c.id = id;
@@ -447,7 +447,7 @@ QString LocalHall::toString() const
            dbtext::fieldText(priority) + QStringLiteral(")");
 }
 
-LocalHallsCompanion LocalHall::toCompanion(bool nullsAsAbsent) const
+LocalHallsCompanion LocalHall::toCompanion(bool /*nullsAsAbsent*/) const
 {
     LocalHallsCompanion c;
     c.id = id;
@@ -584,7 +584,7 @@ QString LocalSeatAllocation::toString() const
            QStringLiteral("pattern: ") + dbtext::fieldText(pattern) + QStringLiteral(")");
 }
 
-LocalSeatAllocationsCompanion LocalSeatAllocation::toCompanion(bool nullsAsAbsent) const
+LocalSeatAllocationsCompanion LocalSeatAllocation::toCompanion(bool /*nullsAsAbsent*/) const
 {
     LocalSeatAllocationsCompanion c;
     c.id = id;

@@ -9,7 +9,7 @@
 #include "app/shell/app_shell.h"
 #include "app/startup/composition_root.h"
 #include "app/theme/app_theme.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "core/account_settings.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
 #include "features/accounts/presentation/views/login_page.h"

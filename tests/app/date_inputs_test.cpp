@@ -21,7 +21,7 @@
 #include "app/date_time/time_input_field.h"
 #include "app/date_time/time_picker_dialog.h"
 #include "app/theme/app_theme.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "support/date_dialog_access.h"
 #include "support/drawn_order.h"
 #include "support/scoped_time_zone.h"

@@ -26,8 +26,8 @@ struct OpenedDialog {
     Qt::WindowFlags flags;
 };
 
-// Opens the picker over a window and reads the dialog it shows, then cancels it.
-OpenedDialog openOver(QWidget& window, const FilePicker::Request& request)
+// Opens the picker from the active window and reads the dialog it shows, then cancels it.
+OpenedDialog openFromActiveWindow(const FilePicker::Request& request)
 {
     OpenedDialog opened;
     QTimer::singleShot(0, [&] {
@@ -79,7 +79,7 @@ TEST(DesktopFilePicker, opensItsOwnArabicDialogInTheUsersFolderCentredOnTheWindo
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
         const OpenedDialog opened =
-            openOver(window, {.title = u"اختر ملف المقررات"_s, .extensions = {u"csv"_s}, .startIn = c.startIn});
+            openFromActiveWindow({.title = u"اختر ملف المقررات"_s, .extensions = {u"csv"_s}, .startIn = c.startIn});
 
         ASSERT_TRUE(opened.found) << "a dialog of Qt's own, modal over the window";
         EXPECT_EQ(opened.title, u"اختر ملف المقررات"_s);

@@ -4,8 +4,8 @@
 #include <QAbstractItemModelTester>
 #include <QList>
 
-#include "app/widgets/row_filter_proxy.h"
-#include "app/widgets/row_table_model_base.h"
+#include "app/widgets/table/row_filter_proxy.h"
+#include "app/widgets/table/row_table_model_base.h"
 
 // Puts `root`, when it is a model, and every table model and filter proxy under it under
 // QAbstractItemModelTester for as long as each lives: the first promise a model breaks, in any

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 
 // What a test presses and types in a date dialog: the frame's buttons and a period's two ends.
 inline void clickDateMode(const QWidget* dialog)

@@ -6,11 +6,11 @@
 #include <QStringList>
 #include <QTest>
 
-#include "app/widgets/list_area.h"
-#include "app/widgets/list_page_frame.h"
-#include "app/widgets/row_table_delegate.h"
-#include "app/widgets/row_table_view.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/table/list_area.h"
+#include "app/widgets/table/list_page_frame.h"
+#include "app/widgets/table/row_table_delegate.h"
+#include "app/widgets/table/row_table_view.h"
 #include "support/checked_models.h"
 #include "support/typing.h"
 

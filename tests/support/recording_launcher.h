@@ -8,7 +8,7 @@
 // Records what the program asked to open instead of opening it.
 class RecordingLauncher : public ExternalLauncher {
 public:
-    [[nodiscard]] bool canOpen(const QUrl& url) const override { return canOpenResult; }
+    [[nodiscard]] bool canOpen(const QUrl& /*url*/) const override { return canOpenResult; }
     bool open(const QUrl& url) override
     {
         opened << url;

@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QFont>
 
-#include "app/widgets/program_behaviour.h"
+#include "app/widgets/behaviour/program_behaviour.h"
 #include "support/application_look_reset.h"
 using TestApplication = QApplication;
 #else

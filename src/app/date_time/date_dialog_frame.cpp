@@ -11,7 +11,7 @@
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/fit_to_current_page.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "app/widgets/tab_stops.h"
 #include "core/date_time_texts.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/date_time/date_texts_view.h"
 #include "app/date_time/month_calendar.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "core/date_time_texts.h"
 
 DateEntryDialog::DateEntryDialog(const QDate& initialDate, const QDateTime& firstDate, const QDateTime& lastDate,

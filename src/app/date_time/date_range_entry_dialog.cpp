@@ -11,7 +11,7 @@
 #include "app/dialogs/open_modal.h"
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "core/date_time_texts.h"
 
 namespace {

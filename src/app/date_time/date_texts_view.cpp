@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 
 QString dateExample()
 {

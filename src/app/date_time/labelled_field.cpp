@@ -9,7 +9,7 @@
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
-#include "app/widgets/field_line_edit.h"
+#include "app/widgets/form/field_line_edit.h"
 
 namespace {
 

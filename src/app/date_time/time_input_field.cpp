@@ -12,10 +12,8 @@
 TimeInputField::TimeInputField(const QString& label, const QString& hint, QWidget* parent)
     : LabelledField(label, hint, appIcon(AppIcon::Clock, AppTheme::grey), parent)
 {
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_current = parseTime(text);
-        emit timeChanged(m_current);
-    });
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { emit timeChanged(parseTime(text)); });
     // A typed time that reads as one is shown as the hints and the exam lists write it ("9 ص").
     connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (const std::optional<QTime> typed = parseTime(lineEdit()->text()))
@@ -39,8 +37,7 @@ void TimeInputField::pickTime()
               std::function<void(std::optional<QTime>)>([this](std::optional<QTime> chosen) {
                   if (!chosen)
                       return;
-                  m_current = chosen;
                   showTime(*chosen);
-                  emit timeChanged(m_current);
+                  emit timeChanged(chosen);
               }));
 }

@@ -15,8 +15,6 @@ class TimeInputField : public LabelledField {
 public:
     TimeInputField(const QString& label, const QString& hint, QWidget* parent = nullptr);
 
-    [[nodiscard]] std::optional<QTime> currentTime() const { return m_current; }
-
 public slots:
     void pickTime();
 
@@ -25,6 +23,4 @@ signals:
 
 private:
     void showTime(const QTime& time);
-
-    std::optional<QTime> m_current;
 };

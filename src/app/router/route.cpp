@@ -14,5 +14,5 @@ const Route* findRoute(const std::vector<Route>& routes, const QString& location
 
 Route shellRoute(const QString& path, const QString& name, RouteGuard guard, PageFactory page)
 {
-    return {path, name, true, {guard}, std::move(page)};
+    return {.path = path, .name = name, .inShell = true, .guards = {guard}, .page = std::move(page)};
 }

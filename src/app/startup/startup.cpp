@@ -18,7 +18,7 @@
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/after_first_paint.h"
-#include "app/widgets/program_behaviour.h"
+#include "app/widgets/behaviour/program_behaviour.h"
 #include "core/app_config.h"
 #include "core/exceptions.h"
 #include "core/monitoring_service.h"

@@ -8,7 +8,7 @@
 #include "app/app_fixture.h"
 #include "app/shell/app_shell.h"
 #include "app/widgets/busy_button.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "app/widgets/snack_bar.h"
 #include "core/account_settings.h"
 #include "features/accounts/presentation/views/user_form_dialog.h"

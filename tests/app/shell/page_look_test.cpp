@@ -23,7 +23,7 @@
 #include "app/navigation/route_paths.h"
 #include "app/shell/app_shell.h"
 #include "app/theme/app_theme.h"
-#include "app/widgets/row_table_view.h"
+#include "app/widgets/table/row_table_view.h"
 #include "core/account_settings.h"
 #include "features/reports/presentation/state/report_catalog.h"
 #include "support/accessible_name_walk.h"

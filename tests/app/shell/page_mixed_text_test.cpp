@@ -14,8 +14,8 @@
 
 #include "app/app_fixture.h"
 #include "app/navigation/route_paths.h"
-#include "app/widgets/field_line_edit.h"
-#include "app/widgets/row_table_view.h"
+#include "app/widgets/form/field_line_edit.h"
+#include "app/widgets/table/row_table_view.h"
 #include "core/account_settings.h"
 #include "core/bidi_text.h"
 #include "core/export/branding_service.h"
@@ -276,8 +276,9 @@ TEST_F(PageMixedTextTest, everyPageAndDialogDrawsMixedTextInItsReadingOrder)
         const Qt::LayoutDirection direction = line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
         EXPECT_TRUE(drawnInWrittenOrder(line, latin, direction))
             << place.label.toStdString() << ": " << withoutIsolates(line).toStdString();
-        if (place.quoted)
+        if (place.quoted) {
             EXPECT_TRUE(drawnBetweenQuotes(line, latin, direction))
                 << place.label.toStdString() << ": " << withoutIsolates(line).toStdString();
+        }
     }
 }

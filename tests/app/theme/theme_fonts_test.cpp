@@ -13,9 +13,9 @@
 #include <QToolTip>
 
 #include "app/theme/app_theme.h"
-#include "app/widgets/form_combo.h"
-#include "app/widgets/row_table_model.h"
-#include "app/widgets/row_table_view.h"
+#include "app/widgets/form/form_combo.h"
+#include "app/widgets/table/row_table_model.h"
+#include "app/widgets/table/row_table_view.h"
 #include "support/qt_printers.h"
 
 using namespace Qt::StringLiterals;

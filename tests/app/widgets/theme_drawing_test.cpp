@@ -23,7 +23,7 @@
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/busy_button.h"
-#include "app/widgets/form_combo.h"
+#include "app/widgets/form/form_combo.h"
 #include "app/widgets/snack_bar.h"
 
 using namespace Qt::StringLiterals;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/widgets/form_dialog_frame.h"
+#include "app/widgets/form/form_dialog_frame.h"
 
 class AuthCubit;
 

@@ -20,7 +20,7 @@
 #include "app/theme/app_theme.h"
 #include "app/widgets/after_first_paint.h"
 #include "app/widgets/fit_to_current_page.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "app/widgets/snack_bar.h"
 #include "app/widgets/stored_text_label.h"
 #include "app/widgets/tab_stops.h"

@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 
-#include "app/widgets/form_combo.h"
-#include "app/widgets/labelled_combo.h"
+#include "app/widgets/form/form_combo.h"
+#include "app/widgets/form/labelled_combo.h"
 #include "features/accounts/presentation/state/users_filter.h"
 
 using namespace Qt::StringLiterals;

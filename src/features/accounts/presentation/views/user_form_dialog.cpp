@@ -5,9 +5,9 @@
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
-#include "app/widgets/form_combo.h"
-#include "app/widgets/form_field.h"
-#include "app/widgets/form_row.h"
+#include "app/widgets/form/form_combo.h"
+#include "app/widgets/form/form_field.h"
+#include "app/widgets/form/form_row.h"
 #include "app/widgets/info_box.h"
 #include "features/accounts/domain/user_form_rules.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/row_table_model.h"
+#include "app/widgets/table/row_table_model.h"
 #include "features/accounts/domain/user_management.h"
 
 // The accounts of the users page: full name (with the last sign-in under it when there is one),

@@ -10,7 +10,7 @@
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/progress_ring.h"
-#include "app/widgets/row_table_view.h"
+#include "app/widgets/table/row_table_view.h"
 #include "core/failure_message_of.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
 #include "features/exams/presentation/state/can_delete_exam.h"

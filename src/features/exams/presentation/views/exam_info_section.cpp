@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/busy_button.h"
-#include "app/widgets/choice_field.h"
 #include "app/widgets/focus_keeper.h"
-#include "app/widgets/form_combo.h"
-#include "app/widgets/form_field.h"
-#include "app/widgets/form_row.h"
+#include "app/widgets/form/choice_field.h"
+#include "app/widgets/form/form_combo.h"
+#include "app/widgets/form/form_field.h"
+#include "app/widgets/form/form_row.h"
 #include "app/widgets/shown_with_parent.h"
 #include "app/widgets/status_view.h"
 #include "features/exams/presentation/state/exam_cubit.h"

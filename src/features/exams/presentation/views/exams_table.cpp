@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/widgets/row_table_view.h"
+#include "app/widgets/table/row_table_view.h"
 #include "core/date_time_texts.h"
 #include "features/exams/domain/exam_texts.h"
 

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QStackedWidget>
 
-#include "app/widgets/row_table_model.h"
+#include "app/widgets/table/row_table_model.h"
 #include "features/exams/domain/exam.h"
 
 class QLabel;

@@ -13,9 +13,9 @@
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
-#include "app/widgets/form_combo.h"
-#include "app/widgets/form_field.h"
-#include "app/widgets/form_row.h"
+#include "app/widgets/form/form_combo.h"
+#include "app/widgets/form/form_field.h"
+#include "app/widgets/form/form_row.h"
 #include "app/widgets/labelled_button.h"
 #include "features/exams/presentation/state/manual_allocation_rows.h"
 #include "features/exams/presentation/state/schedule_exam_form_state.h"

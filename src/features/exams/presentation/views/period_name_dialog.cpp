@@ -1,7 +1,7 @@
 #include "features/exams/presentation/views/period_name_dialog.h"
 
 #include "app/dialogs/open_modal.h"
-#include "app/widgets/form_dialog_frame.h"
+#include "app/widgets/form/form_dialog_frame.h"
 
 using namespace Qt::StringLiterals;
 

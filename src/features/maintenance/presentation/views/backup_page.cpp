@@ -13,10 +13,10 @@
 #include "app/widgets/action_card.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/info_box.h"
-#include "app/widgets/list_page_frame.h"
 #include "app/widgets/progress_ring.h"
-#include "app/widgets/row_table_model.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/table/list_page_frame.h"
+#include "app/widgets/table/row_table_model.h"
 #include "features/maintenance/presentation/state/backup_page_cubit.h"
 #include "platform/file_picker.h"
 

@@ -12,7 +12,7 @@
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/common_texts.h"
 #include "app/widgets/divider_line.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/labelled_button.h"
 #include "app/widgets/page_bar.h"

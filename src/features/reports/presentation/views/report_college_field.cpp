@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/common_texts.h"
-#include "app/widgets/form_combo.h"
+#include "app/widgets/form/form_combo.h"
 #include "features/reports/presentation/state/reports_cubit.h"
 #include "features/reports/presentation/views/report_texts.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/form_dialog_frame.h"
+#include "app/widgets/form/form_dialog_frame.h"
 #include "features/reports/presentation/state/report_catalog.h"
 
 // "شرح التقرير": what a report measures, when it is needed and how it is computed, on the kit's

@@ -15,9 +15,9 @@
 #include "app/widgets/labelled_button.h"
 #include "app/widgets/progress_ring.h"
 #include "app/widgets/role_label.h"
-#include "app/widgets/row_table_view.h"
 #include "app/widgets/snack_bar.h"
 #include "app/widgets/tab_stops.h"
+#include "app/widgets/table/row_table_view.h"
 #include "features/reports/export/report_exporter.h"
 #include "features/reports/presentation/views/report_export_bar.h"
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "app/widgets/row_table_model.h"
+#include "app/widgets/table/row_table_model.h"
 #include "features/reports/export/report_table.h"
 #include "features/reports/presentation/state/report_body.h"
 #include "features/reports/presentation/state/reports_cubit.h"

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "app/app_fixture.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/snack_bar.h"
 #include "core/account_settings.h"

@@ -15,7 +15,7 @@
 #include "app/app_fixture.h"
 #include "app/shell/app_shell.h"
 #include "app/theme/app_theme.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "app/widgets/snack_bar.h"
 #include "core/account_settings.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"

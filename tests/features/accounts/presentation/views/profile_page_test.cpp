@@ -5,7 +5,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "app/widgets/progress_ring.h"
 #include "app/widgets/user_avatar.h"
 #include "features/accounts/auth_fixture.h"

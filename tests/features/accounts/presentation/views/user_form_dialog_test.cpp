@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "app/widgets/busy_button.h"
-#include "app/widgets/form_field.h"
-#include "app/widgets/form_row.h"
+#include "app/widgets/form/form_field.h"
+#include "app/widgets/form/form_row.h"
 #include "app/widgets/info_box.h"
 #include "features/accounts/presentation/views/user_form_dialog.h"
 #include "support/dialog_title.h"

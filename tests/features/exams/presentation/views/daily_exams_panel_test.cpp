@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/widgets/row_table_delegate.h"
-#include "app/widgets/row_table_view.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/table/row_table_delegate.h"
+#include "app/widgets/table/row_table_view.h"
 #include "features/exams/presentation/state/daily_exams_cubit.h"
 #include "features/exams/presentation/views/daily_exams_panel.h"
 #include "features/exams/presentation/views/exam_page_fixture.h"

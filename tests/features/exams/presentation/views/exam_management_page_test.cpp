@@ -12,10 +12,10 @@
 
 #include "app/date_time/date_range_entry_dialog.h"
 #include "app/dialogs/college_multi_select_dialog.h"
-#include "app/widgets/form_field.h"
-#include "app/widgets/row_table_delegate.h"
-#include "app/widgets/row_table_view.h"
+#include "app/widgets/form/form_field.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/table/row_table_delegate.h"
+#include "app/widgets/table/row_table_view.h"
 #include "features/exams/presentation/state/exam_list_period.h"
 #include "features/exams/presentation/state/exam_management_cubit.h"
 #include "features/exams/presentation/views/exam_management_page.h"

@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "app/theme/app_theme.h"
-#include "app/widgets/cell_text_lines.h"
-#include "app/widgets/row_table_delegate.h"
-#include "app/widgets/row_table_view.h"
+#include "app/widgets/table/cell_text_lines.h"
+#include "app/widgets/table/row_table_delegate.h"
+#include "app/widgets/table/row_table_view.h"
 #include "features/exams/exam_samples.h"
 #include "features/exams/presentation/views/exams_table.h"
 #include "support/checked_models.h"
@@ -315,9 +315,7 @@ TEST(ExamsTable, atTheWindowsWiderSizeEveryColumnShowsWithoutScrollingSideways)
     int widths = 0;
     for (int column = 0; column < table.model()->columnCount(); ++column) {
         widths += view.columnWidth(column);
-        QStyleOptionViewItem option;
-        option.font = view.font();
-        EXPECT_GE(view.columnWidth(column), RowTableDelegate::leastWidth(option, view.model()->index(0, column)))
+        EXPECT_GE(view.columnWidth(column), RowTableDelegate::leastWidth(view.model()->index(0, column)))
             << "column " << column << " cuts a word";
     }
     EXPECT_LE(widths, view.viewport()->width());

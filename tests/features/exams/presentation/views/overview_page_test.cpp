@@ -11,7 +11,7 @@
 #include "app/date_time/date_range_entry_dialog.h"
 #include "app/startup/composition_root.h"
 #include "app/widgets/busy_button.h"
-#include "app/widgets/form_dialog_frame.h"
+#include "app/widgets/form/form_dialog_frame.h"
 #include "app/widgets/snack_bar.h"
 #include "core/account_settings.h"
 #include "core/date_time_texts.h"

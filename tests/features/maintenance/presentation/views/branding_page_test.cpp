@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "app/dialogs/confirmation_dialog.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "app/widgets/snack_bar.h"
 #include "features/maintenance/branding_fixture.h"
 #include "features/maintenance/presentation/views/branding_page.h"

@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "app/app_fixture.h"
-#include "app/widgets/row_table_view.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/table/row_table_view.h"
 #include "features/reports/presentation/state/reports_cubit.h"
 #include "features/reports/presentation/views/movement_day_view.h"
 #include "features/reports/presentation/views/report_page_frame.h"

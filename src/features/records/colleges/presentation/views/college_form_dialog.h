@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/widgets/form_dialog_frame.h"
+#include "app/widgets/form/form_dialog_frame.h"
 
 class FormField;
 

@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/common_texts.h"
-#include "app/widgets/form_combo.h"
-#include "app/widgets/labelled_combo.h"
+#include "app/widgets/form/form_combo.h"
+#include "app/widgets/form/labelled_combo.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,9 +5,9 @@
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/busy_button.h"
-#include "app/widgets/form_combo.h"
-#include "app/widgets/form_field.h"
-#include "app/widgets/form_row.h"
+#include "app/widgets/form/form_combo.h"
+#include "app/widgets/form/form_field.h"
+#include "app/widgets/form/form_row.h"
 #include "features/records/courses/domain/course_csv_exporter.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/widgets/form_dialog_frame.h"
+#include "app/widgets/form/form_dialog_frame.h"
 #include "features/records/colleges/domain/college.h"
 #include "features/records/courses/domain/course.h"
 

@@ -1,7 +1,7 @@
 #include "features/records/courses/presentation/views/course_list_view.h"
 
-#include "app/widgets/list_page_frame.h"
-#include "app/widgets/row_filter_proxy.h"
+#include "app/widgets/table/list_page_frame.h"
+#include "app/widgets/table/row_filter_proxy.h"
 #include "features/records/courses/presentation/views/course_table.h"
 
 using namespace Qt::StringLiterals;

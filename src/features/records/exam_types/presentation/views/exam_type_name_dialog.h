@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/widgets/form_dialog_frame.h"
+#include "app/widgets/form/form_dialog_frame.h"
 
 // The add and rename form of an exam type: one name field. A blank name keeps the dialog open;
 // otherwise the trimmed name is handed over and the dialog closes.

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "app/widgets/row_table_model.h"
+#include "app/widgets/table/row_table_model.h"
 #include "features/records/exam_types/domain/exam_type.h"
 
 class ExamTypeCubit;

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "app/widgets/form_dialog_frame.h"
+#include "app/widgets/form/form_dialog_frame.h"
 
 class QCheckBox;
 class QLabel;

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "app/widgets/row_table_model.h"
+#include "app/widgets/table/row_table_model.h"
 #include "features/records/halls/domain/hall_management.h"
 #include "features/records/halls/presentation/state/hall_list_order.h"
 

@@ -16,7 +16,7 @@
 #include "app/theme/app_theme.h"
 #include "app/widgets/busy_button.h"
 #include "app/widgets/common_texts.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "app/widgets/progress_ring.h"
 #include "app/widgets/snack_bar.h"
 #include "app/widgets/status_view.h"

@@ -8,7 +8,7 @@
 
 #include "app/widgets/busy_button.h"
 #include "app/widgets/delete_confirmation_dialog.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "features/records/exam_types/exam_types_module.h"
 #include "features/records/exam_types/presentation/state/exam_type_cubit.h"
 #include "features/records/exam_types/presentation/views/exam_type_name_dialog.h"

@@ -11,7 +11,7 @@
 
 #include "app/widgets/busy_button.h"
 #include "app/widgets/delete_confirmation_dialog.h"
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "app/widgets/info_box.h"
 #include "app/widgets/status_view.h"
 #include "features/accounts/accounts_module.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/widgets/form_field.h"
+#include "app/widgets/form/form_field.h"
 #include "app/widgets/snack_bar.h"
 #include "features/accounts/accounts_module.h"
 #include "features/admin/admin_module.h"
