@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/disk_fault.h"
 #include "database/database_errors.h"
 #include "database/database_file.h"
 
@@ -20,9 +21,13 @@ void recoverInterruptedRestore(const QString& databaseFile, FileReplacer& replac
     const QString previous = databaseFile + previousFileSuffix;
     if (!QFileInfo::exists(databaseFile) && QFileInfo(previous).isFile()) {
         const Replacement back = replacer.replace(previous, databaseFile);
-        if (!back.moved)
-            throw DatabaseOpenError(QStringLiteral("The database file %1 cannot be brought back from %2: %3")
-                                        .arg(databaseFile, previous, back.failure->reason));
+        if (!back.moved) {
+            qWarning().noquote() << "The database file" << databaseFile << "cannot be brought back from" << previous
+                                 << ":" << back.failure->reason;
+            const DiskFaultKind kind =
+                diskFaultKindOfSystemError(back.failure->code).value_or(DiskFaultKind::InputOutput);
+            throw DatabaseDiskError(DiskFault{.kind = kind, .path = databaseFile});
+        }
         // Back in place: the start goes on, though its folder's sync failed.
         if (back.failure)
             qWarning().noquote() << "The database file" << databaseFile

@@ -16,6 +16,7 @@
 #include "core/disk_fault.h"
 #include "core/service_locator.h"
 #include "database/database.h"
+#include "database/database_errors.h"
 #include "database/interrupted_restore.h"
 #include "features/accounts/accounts_module.h"
 #include "features/accounts/data/local_auth_service.h"
@@ -495,6 +496,28 @@ TEST(InterruptedRestore, NextStartFindsTheOldOrTheNewDatabase)
         EXPECT_EQ(sideFilesOf(world.liveFile() + restoreCopySuffix), QStringList{});
         db.close();
     }
+}
+
+// A start that cannot put the kept database back says why in the user's words, by the fault's
+// kind and place, and leaves the kept file for the next try.
+TEST(InterruptedRestore, AMoveBackTheDiskRefusesIsToldByItsKind)
+{
+    BackupServices world;
+    world.addCollege(u"old"_s);
+    world.handle->db().close();
+    ASSERT_TRUE(QFile::rename(world.liveFile(), world.liveFile() + previousFileSuffix));
+
+    FailingReplacer refusing(DiskStep::Move, u"tovlira.db"_s, EROFS);
+    try {
+        recoverInterruptedRestore(world.liveFile(), refusing);
+        ADD_FAILURE() << "the refused move was not told";
+    } catch (const std::exception& error) {
+        const std::optional<DiskFault> fault = diskFaultOf(error);
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_EQ(fault->kind, DiskFaultKind::ReadOnly);
+        EXPECT_EQ(dynamic_cast<const DatabaseOpenError&>(error).message(), fault->userText());
+    }
+    EXPECT_TRUE(QFile::exists(world.liveFile() + previousFileSuffix));
 }
 
 TEST_F(BackupFixture, ACopyThatFailsOnceInPlaceGivesThePlaceBack)

@@ -417,8 +417,13 @@ TEST_F(UpdateFixture, AFailedCheckIsToldByTheFaultsKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CapturedLog log;
+        // Only the cases that must end by the deadline get the short one, so a busy machine cannot
+        // turn a refusal or a size bound into a timeout.
+        NetworkLimits limits = testLimits;
+        if (c.failure.kind != Kind::TimedOut)
+            limits.deadline = std::chrono::seconds(20);
         const UpdateCheck result = check(std::make_shared<UpdateService>(
-            UpdateSettings{.manifestUrl = c.manifest, .httpsOnly = false, .limits = testLimits}, u"1.0.0"_s, starter,
+            UpdateSettings{.manifestUrl = c.manifest, .httpsOnly = false, .limits = limits}, u"1.0.0"_s, starter,
             exit));
         EXPECT_EQ(result.outcome, UpdateCheck::Outcome::Failed);
         EXPECT_EQ(result.error, c.failure.text());
