@@ -1,5 +1,8 @@
 #include "features/accounts/presentation/views/login_page.h"
 
+#include <utility>
+
+#include <QApplication>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
@@ -20,6 +23,7 @@
 #include "app/widgets/form/form_field.h"
 #include "app/widgets/snack_bar.h"
 #include "app/widgets/stored_text_label.h"
+#include "app/widgets/tab_stops.h"
 #include "core/account_settings.h"
 #include "features/accounts/domain/password_rules.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
@@ -310,15 +314,28 @@ void LoginPage::quickLogin()
     openModal(dialog, std::function<void(bool)>());
 }
 
-// Busy while the AuthCubit signs in.
+// Busy while the AuthCubit signs in or out. Disabling the form hands the focus on, out of the
+// card (a page built during a sign-out finds no usable field to start in); once the form is usable
+// again, the control the user worked in has the focus back (a refused password is retyped where it
+// was typed), else the face's first control.
 void LoginPage::followBusyState()
 {
     const bool busy = std::holds_alternative<AuthLoading>(m_authCubit.state());
+    if (busy && !m_busy)
+        m_focusBeforeBusy = isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
     for (QWidget* control : {static_cast<QWidget*>(m_email), static_cast<QWidget*>(m_password),
                              static_cast<QWidget*>(m_signIn), static_cast<QWidget*>(m_quickLogin)}) {
         if (control)
             control->setEnabled(!busy);
     }
+    const bool wasBusy = std::exchange(m_busy, busy);
+    // A page the sign-in replaced keeps its hands off the focus.
+    if (!wasBusy || busy || !isVisible())
+        return;
+    if (m_focusBeforeBusy)
+        m_focusBeforeBusy->setFocus(Qt::OtherFocusReason);
+    else
+        focusFirstControlIn(*m_faces->currentWidget());
 }
 
 // Each refusal the AuthCubit emits shows its message.

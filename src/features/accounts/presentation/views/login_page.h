@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "features/accounts/presentation/state/auth_cubit.h"
@@ -52,5 +53,8 @@ private:
     FormField* m_email = nullptr;
     FormField* m_password = nullptr;
     QPushButton* m_signIn = nullptr;
+    bool m_busy = false;
+    // The control the user worked in when the form turned busy.
+    QPointer<QWidget> m_focusBeforeBusy;
     QPushButton* m_userGuide = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/app_fixture.h"
 #include "app/shell/app_shell.h"
@@ -253,6 +255,43 @@ TEST_F(LoginPageTest, theGuideLinkStaysWholeOnTheSmallestWindowWithEveryLineShow
     ASSERT_TRUE(page.findChild<FormField*>(u"passwordField"_s)->error().has_value());
     const QPushButton* guide = page.findChild<QPushButton*>(u"userGuideLink"_s);
     EXPECT_EQ(guide->visibleRegion().boundingRect(), guide->rect());
+}
+
+// The form is disabled while a sign-in or a sign-out runs, and Qt hands the focus on meanwhile;
+// the user goes on typing in the form, not on the guide's link below the card.
+TEST_F(LoginPageTest, theFocusIsInTheFormAfterARefusedSignInAndAfterSigningOut)
+{
+    ASSERT_TRUE(m_services.auth->setInitialAdminPassword(adminPassword));
+    openWindow();
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    const auto lineOf = [this](const QString& field) { return loginPage().findChild<FormField*>(field)->lineEdit(); };
+    ASSERT_EQ(QApplication::focusWidget(), lineOf(u"emailField"_s));
+    typeText(QApplication::focusWidget(), u"chief@depot"_s);
+    press(Qt::Key_Tab);
+    typeText(QApplication::focusWidget(), u"Wrong#2024"_s);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(std::holds_alternative<AuthError>(m_view->authCubit().state()));
+    EXPECT_EQ(QApplication::focusWidget(), lineOf(u"passwordField"_s)) << "the refused password is mended";
+
+    lineOf(u"passwordField"_s)->clear();
+    typeText(QApplication::focusWidget(), adminPassword);
+    press(Qt::Key_Return);
+    flushDeletions();
+    ASSERT_EQ(router().currentLocation(), u"/overview"_s);
+    router().shell()->findChild<QToolButton*>(u"topBarLogout"_s)->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    flushDeletions();
+    auto* confirmation = m_view->findChild<ConfirmationDialog*>();
+    ASSERT_NE(confirmation, nullptr);
+    QApplication::setActiveWindow(confirmation);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), u"confirmButton"_s);
+    press(Qt::Key_Return);
+    flushDeletions();
+    // As the window manager gives the window back its activation.
+    QApplication::setActiveWindow(m_view.get());
+    ASSERT_EQ(router().currentLocation(), u"/login"_s);
+    EXPECT_EQ(QApplication::focusWidget(), lineOf(u"emailField"_s));
 }
 
 // A widget drawn through a graphics effect loses its right-to-left placement: the card's shadow
