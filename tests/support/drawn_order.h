@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include <QFont>
 #include <QGlyphRun>
 #include <QString>
 #include <QTextLayout>
@@ -9,16 +12,24 @@
 
 // The middle of the glyph drawn for the character at `index`. Taken from the glyphs themselves:
 // the cursor positions of a character beside a change of direction are those of the run beside it.
-inline qreal drawnMiddle(const QString& text, qsizetype index, Qt::LayoutDirection direction)
+// A one-line text laid out in a paragraph of `direction`, its line the layout's first.
+inline std::unique_ptr<QTextLayout> laidOutLine(const QString& text, Qt::LayoutDirection direction,
+                                                const QFont& font = QFont())
 {
-    QTextLayout layout(text);
+    auto layout = std::make_unique<QTextLayout>(text, font);
     QTextOption option;
     option.setTextDirection(direction);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = line.glyphRuns(static_cast<int>(index), 1);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return layout;
+}
+
+inline qreal drawnMiddle(const QString& text, qsizetype index, Qt::LayoutDirection direction)
+{
+    const auto layout = laidOutLine(text, direction);
+    const QList<QGlyphRun> runs = layout->lineAt(0).glyphRuns(static_cast<int>(index), 1);
     return runs.isEmpty() ? -1 : runs.first().boundingRect().center().x();
 }
 

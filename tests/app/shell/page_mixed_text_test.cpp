@@ -38,13 +38,8 @@ const QStringList mixedSubjects{u"مقدمة في C#"_s, u"البرمجة بلغ
 // The marks that draw nothing and the spaces are left out.
 QString drawnCharacters(const QString& text, Qt::LayoutDirection direction, const QFont& font)
 {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setTextDirection(direction);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
+    const auto layout = laidOutLine(text, direction, font);
+    const QTextLine line = layout->lineAt(0);
     QList<std::pair<qreal, QChar>> placed;
     for (qsizetype index = 0; index < text.size(); ++index) {
         const QChar character = text[index];
