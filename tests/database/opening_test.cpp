@@ -6,6 +6,8 @@
 
 #include "database_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The version-1 exams table: everything but extra_seats.

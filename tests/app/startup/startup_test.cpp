@@ -29,6 +29,7 @@
 #include "core/service_locator.h"
 #include "database/database_file.h"
 #include "database/interrupted_restore.h"
+#include "database/local_database.h"
 #include "features/maintenance/data/update_leftovers.h"
 #include "support/scoped_home.h"
 #include "support/single_instance_holder.h"
