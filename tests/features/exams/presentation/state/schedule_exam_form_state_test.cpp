@@ -312,19 +312,63 @@ TEST_F(ScheduleExamFormStateTest, aRefusedBookingAddsNoExamType)
     EXPECT_FALSE(form.fields().examTypeChoices().contains(u"نهائي"_s));
 }
 
-TEST_F(ScheduleExamFormStateTest, aBookingReadsTheDayOnce)
+TEST_F(ScheduleExamFormStateTest, aBookingReadsTheDayOnceAndTellsItsNewListAlone)
 {
     fillForm();
     daily.settle();
+    // The statement that reads the day's exams, as a load of the day sends it.
+    QString dayRead;
+    database.db().setStatementObserver([&](const QString& sql) {
+        if (sql.contains(u"FROM \"exams\""_s))
+            dayRead = sql;
+    });
+    daily.holder().loadDay(form.seats().examDate()->startOfDay());
+    ASSERT_FALSE(dayRead.isEmpty());
+    int dayReads = 0;
+    database.db().setStatementObserver([&](const QString& sql) { dayReads += sql == dayRead ? 1 : 0; });
     daily.clear();
 
     form.submit();
     daily.settle();
+    database.db().setStatementObserver({});
 
-    const auto reads = std::ranges::count_if(
-        daily.states(), [](const DailyExamsState& state) { return std::holds_alternative<DailyExamsLoading>(state); });
-    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(dayReads, 1);
+    ASSERT_EQ(daily.states().size(), 1u) << "the listed day stays listed while it is read again";
     EXPECT_EQ(std::get<DailyExamsLoaded>(daily.last()).exams.size(), 1);
+}
+
+TEST_F(ScheduleExamFormStateTest, aBookingIsOneChangeWithItsSlotCheckedAgainWithinIt)
+{
+    fillForm();
+    exams.settle();
+    exams.clear();
+    int changes = 0;
+    QObject::connect(&form, &ScheduleExamFormState::changed, [&] { ++changes; });
+
+    form.submit();
+
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(form.isBusy());
+    EXPECT_EQ(checksRun(), 1);
+    EXPECT_EQ(std::get<SeatCountChecked>(exams.last()), (SeatCountChecked{10, 40})) << "the booking's seats are taken";
+
+    exams.settle();
+    EXPECT_EQ(checksRun(), 1) << "the booking's commit is not checked again";
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ScheduleExamFormStateTest, aRefusedSubmitIsOneChange)
+{
+    fillForm(u"60"_s); // the halls seat 50
+    int changes = 0;
+    QObject::connect(&form, &ScheduleExamFormState::changed, [&] { ++changes; });
+
+    form.submit();
+
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].isError);
+    EXPECT_FALSE(form.isBusy());
 }
 
 TEST_F(ScheduleExamFormStateTest, refusedSubmitsSendNothing)
