@@ -24,14 +24,10 @@ DailyExamsCubit::~DailyExamsCubit()
 
 void DailyExamsCubit::loadDay(const QDateTime& day)
 {
-    // The day listed, read again, keeps its list until the new one comes, which is told only when
-    // it differs: a booking's reload or a commit that left the day as it was redraws nothing more.
-    const bool reload = m_selectedDay == day && std::holds_alternative<DailyExamsLoaded>(state());
     m_selectedDay = day;
     // What this read sees needs no reload: a booking's own reload and its commit's event read once.
     m_realtime->markSeen();
-    if (!reload)
-        emitState(DailyExamsLoading{});
+    emitState(DailyExamsLoading{});
     Result<QList<Exam>> exams = m_repository->getExamsByDateRange(day, day);
     if (exams)
         emitState(DailyExamsLoaded{std::move(*exams)});

@@ -25,8 +25,6 @@ public:
 
     [[nodiscard]] const std::optional<QDateTime>& selectedDay() const { return m_selectedDay; }
 
-    // The day listed, read again, stays listed until its new list comes, and that is told only when
-    // it differs.
     void loadDay(const QDateTime& day);
     // The repository checks again that the exam has not started and that the user may act on its
     // college; on success the exam's day is loaded.

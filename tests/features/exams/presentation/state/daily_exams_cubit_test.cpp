@@ -71,26 +71,6 @@ TEST_F(DailyExamsCubitTest, aBookingElsewhereReloadsTheSelectedDay)
     EXPECT_EQ(shownStarts(), QStringList{u"09:00"_s});
 }
 
-TEST_F(DailyExamsCubitTest, theListedDayReadAgainStaysListedAndIsToldOnlyWhenItDiffers)
-{
-    (void)book(u"09:00"_s, u"10:00"_s);
-    cubit().loadDay(ExamTestDatabase::day());
-    recorder.clear();
-
-    cubit().loadDay(ExamTestDatabase::day());
-    EXPECT_TRUE(recorder.states().empty()) << "the same list";
-
-    (void)book(u"11:00"_s, u"12:00"_s);
-    recorder.settle();
-    ASSERT_EQ(recorder.states().size(), 1u);
-    EXPECT_EQ(shownStarts(), (QStringList{u"09:00"_s, u"11:00"_s}));
-
-    recorder.clear();
-    cubit().loadDay(ExamTestDatabase::day(2));
-    ASSERT_EQ(recorder.states().size(), 2u);
-    EXPECT_TRUE(std::holds_alternative<DailyExamsLoading>(recorder.states()[0])) << "another day";
-}
-
 TEST_F(DailyExamsCubitTest, deletingReloadsTheExamsDayAndARefusedDeleteShowsTheFailure)
 {
     const QString kept = book(u"09:00"_s, u"10:00"_s);
