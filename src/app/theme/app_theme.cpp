@@ -11,6 +11,8 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "app/theme/toolkit_arabic_texts.h"
+
 namespace {
 
 struct TextMetrics {
@@ -92,7 +94,7 @@ void loadToolkitArabicTexts(QApplication& app)
     const QString name = QStringLiteral("toolkitArabicTexts");
     if (app.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly))
         return;
-    auto* translator = new QTranslator(&app);
+    auto* translator = new ToolkitArabicTexts(&app);
     translator->setObjectName(name);
     if (translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -95,6 +95,17 @@ void logRequestFailure(const QNetworkReply* reply, const ReplyWatch& watch, cons
     qWarning().noquote() << u"The request to"_s << addressOf(reply) << u"failed:"_s << detail;
 }
 
+// Qt hands a reply's buffer size to its HTTP thread only once the request has started, and one
+// with a body starts from the event loop: a size given before then is lost, that thread reads the
+// answer as fast as it comes and queues it all here, and once this thread is behind no readyRead
+// comes at all. The size is given now, for a request without a body, and again after the start.
+void limitReadBuffer(QNetworkReply* reply, qint64 bytes)
+{
+    reply->setReadBufferSize(bytes);
+    QMetaObject::invokeMethod(
+        reply, [reply, bytes] { reply->setReadBufferSize(bytes); }, Qt::QueuedConnection);
+}
+
 } // namespace
 
 RequestBounds NetworkLimits::answer() const
@@ -138,7 +149,7 @@ void BoundedHttpClient::post(const QNetworkRequest& request, QHttpMultiPart* par
 void BoundedHttpClient::watch(QNetworkReply* reply, RequestBounds bounds, HttpDone done, ChunkSink sink)
 {
     auto watch = std::make_shared<ReplyWatch>(ReplyWatch{.bounds = bounds, .sink = std::move(sink)});
-    reply->setReadBufferSize(qMin(bounds.maxBytes + 1, readChunkBytes));
+    limitReadBuffer(reply, qMin(bounds.maxBytes + 1, readChunkBytes));
     const auto stop = [reply, watch](NetworkFailure failure) {
         if (watch->stopped)
             return;

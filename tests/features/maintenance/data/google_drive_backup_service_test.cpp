@@ -285,6 +285,10 @@ TEST_F(DriveFixture, DriveRequestsEndByTheirDeadlineOrTheirSizeBound)
         DriveSettings bounded = settings();
         bounded.uploadUrl = c.upload;
         bounded.limits = reachableLimits();
+        // Only the case that must end by the deadline gets the short one: sending the backup takes
+        // longer under Wine or on a busy machine, and must not turn a size bound into a timeout.
+        if (c.failure.kind != Kind::TimedOut)
+            bounded.limits.deadline = std::chrono::seconds(20);
         const DriveUploadResult result = upload(*driveService(bounded), backup);
         ASSERT_FALSE(result.has_value());
         EXPECT_EQ(result.error(), c.failure.text());
