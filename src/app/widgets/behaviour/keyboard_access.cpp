@@ -1,9 +1,12 @@
 #include "app/widgets/behaviour/keyboard_access.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
+
+#include "app/widgets/tab_stops.h"
 
 namespace {
 
@@ -20,6 +23,14 @@ bool takesReturnItself(const QAbstractButton& button)
     return push && (push->autoDefault() || push->isDefault());
 }
 
+// The focus the keyboard or the program moved; a click shows what it reached, and a window or a
+// popup gives back a focus that was in view.
+bool movedOnPurpose(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason ||
+           reason == Qt::OtherFocusReason;
+}
+
 } // namespace
 
 bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event)
@@ -27,6 +38,10 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Polish) {
         if (auto* area = qobject_cast<QScrollArea*>(watched))
             area->setFocusPolicy(Qt::NoFocus);
+    } else if (event->type() == QEvent::FocusIn) {
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && movedOnPurpose(static_cast<QFocusEvent*>(event)->reason()))
+            bringIntoView(*widget);
     } else if (event->type() == QEvent::KeyPress) {
         auto* button = qobject_cast<QAbstractButton*>(watched);
         const bool pressable = qobject_cast<QPushButton*>(watched) || qobject_cast<QToolButton*>(watched);

@@ -331,6 +331,7 @@ TEST_F(DriveFixture, DriveRequestsEndByTheirDeadlineOrTheirSizeBound)
     const UnrulyHttpServer drip(UnrulyHttpServer::Pace::Drip);
     const UnrulyHttpServer flood(UnrulyHttpServer::Pace::Flood);
     google.route(u"/refused"_s, {.status = 403, .body = R"({"error":{"message":"The user has not granted access"}})"});
+    google.route(u"/moved"_s, {.status = 302, .location = flood.url(u"/upload"_s).toEncoded()});
     struct Case {
         const char* name;
         QUrl upload;
@@ -339,6 +340,7 @@ TEST_F(DriveFixture, DriveRequestsEndByTheirDeadlineOrTheirSizeBound)
     const std::vector<Case> cases{
         {"a byte at a time", drip.url(u"/upload"_s), {.kind = Kind::TimedOut}},
         {"an answer without end", flood.url(u"/upload"_s), {.kind = Kind::TooLarge}},
+        {"an answer without end behind a redirect", google.url(u"/moved"_s), {.kind = Kind::TooLarge}},
         {"nothing listens", addressWhereNothingListens(u"/upload"_s), {.kind = Kind::Refused}},
         {"refused", google.url(u"/refused"_s), {.kind = Kind::Status, .status = 403}},
     };
