@@ -10,6 +10,7 @@
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/progress_ring.h"
+#include "app/widgets/snack_bar.h"
 #include "app/widgets/table/row_table_view.h"
 #include "core/failure_message_of.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
@@ -137,6 +138,9 @@ void DailyExamsPanel::showState()
         // A listed day read again keeps its rows until the new ones come: hiding the table and
         // showing it again within the read would lay it out and show it anew for nothing.
         shown = m_table && m_table->isVisibleTo(this) ? static_cast<QWidget*>(m_table) : loadingView();
+    } else if (const auto* saved = std::get_if<ChangeSavedWithDiskError>(&state)) {
+        SnackBar::show(this, saved->message, SnackBar::Kind::Info);
+        return;
     }
     // Hidden views take no room: the panel is as tall as what it shows.
     for (QWidget* view : views())
