@@ -18,10 +18,12 @@
 #include "app/date_time/date_input_field.h"
 #include "app/date_time/date_range_calendar_dialog.h"
 #include "app/date_time/date_range_entry_dialog.h"
+#include "app/date_time/labelled_field.h"
 #include "app/date_time/time_input_field.h"
 #include "app/date_time/time_picker_dialog.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/form/form_field.h"
+#include "core/date_time_texts.h"
 #include "support/date_dialog_access.h"
 #include "support/drawn_order.h"
 #include "support/scoped_time_zone.h"
@@ -473,3 +475,113 @@ TEST(DateRangeCalendarDialog, takesTheProgramsLook)
 }
 
 } // namespace
+
+namespace {
+
+// A window with the field and a line edit after it, active, the focus in the field.
+struct FieldWindow {
+    explicit FieldWindow(LabelledField* shown) : field(shown)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        field->setParent(&window);
+        layout->addWidget(field);
+        layout->addWidget(next);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        field->lineEdit()->setFocus(Qt::TabFocusReason);
+    }
+    // The list the key opens, once its window has the keys.
+    template <class Picker> Picker* open(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QTest::keyClick(field->lineEdit(), key, modifiers);
+        auto* picker = window.findChild<Picker*>();
+        if (picker && !QTest::qWaitForWindowActive(picker))
+            return nullptr;
+        return picker;
+    }
+    // The key goes to the list; once it has closed, the window the system gives the focus back to
+    // shows it where it was.
+    void closeWith(Qt::Key key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::setActiveWindow(&window);
+    }
+
+    QWidget window;
+    LabelledField* field;
+    QLineEdit* next = new QLineEdit(&window);
+};
+
+struct DropDownKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+const DropDownKey dropDownKeys[] = {{Qt::Key_Down, Qt::AltModifier}, {Qt::Key_F4, Qt::NoModifier}};
+
+} // namespace
+
+// As a drop-down is, the field is one Tab stop whose list opens from it by Alt+Down or F4, at the
+// field's value; Escape closes it leaving the value, Return takes the one it shows, and the focus
+// is back in the field either way.
+TEST(TimeInputField, itsPickerOpensAndClosesByTheKeysOfADropDown)
+{
+    FieldWindow shown(new TimeInputField(u"وقت البداية"_s, u"9 ص"_s));
+    std::optional<QTime> reported;
+    QObject::connect(static_cast<TimeInputField*>(shown.field), &TimeInputField::timeChanged,
+                     [&reported](std::optional<QTime> t) { reported = t; });
+    typeText(shown.field->lineEdit(), u"9:30 م"_s);
+    for (const DropDownKey& opening : dropDownKeys) {
+        auto* picker = shown.open<TimePickerDialog>(opening.key, opening.modifiers);
+        ASSERT_NE(picker, nullptr) << opening.key;
+        EXPECT_EQ(QApplication::focusWidget(), picker->findChild<QTimeEdit*>(u"timeEdit"_s));
+        EXPECT_EQ(picker->findChild<QTimeEdit*>(u"timeEdit"_s)->time(), QTime(21, 30));
+        shown.closeWith(Qt::Key_Escape);
+        EXPECT_EQ(shown.window.findChild<TimePickerDialog*>(), nullptr);
+        EXPECT_EQ(shown.field->lineEdit()->text(), u"9:30 م"_s);
+        EXPECT_TRUE(shown.field->lineEdit()->hasFocus());
+    }
+
+    ASSERT_NE(shown.open<TimePickerDialog>(Qt::Key_F4, Qt::NoModifier), nullptr);
+    // The day's half is the section the picker opens on.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    shown.closeWith(Qt::Key_Return);
+    EXPECT_EQ(shown.field->lineEdit()->text(), u"9:30 ص"_s);
+    EXPECT_EQ(reported, QTime(9, 30));
+    EXPECT_TRUE(shown.field->lineEdit()->hasFocus());
+
+    QTest::keyClick(shown.field->lineEdit(), Qt::Key_Tab);
+    EXPECT_TRUE(shown.next->hasFocus()) << "the arrow is no Tab stop of its own";
+}
+
+TEST(DateInputField, itsCalendarOpensAndClosesByTheKeysOfADropDown)
+{
+    const QDate today = QDate::currentDate();
+    FieldWindow shown(new DateInputField(u"تاريخ الامتحان"_s, u"h"_s, today));
+    std::optional<QDate> reported;
+    QObject::connect(static_cast<DateInputField*>(shown.field), &DateInputField::dateChanged,
+                     [&reported](std::optional<QDate> d) { reported = d; });
+    for (const DropDownKey& opening : dropDownKeys) {
+        auto* picker = shown.open<DateEntryDialog>(opening.key, opening.modifiers);
+        ASSERT_NE(picker, nullptr) << opening.key;
+        auto* calendar = picker->findChild<QCalendarWidget*>(u"dateCalendar"_s);
+        EXPECT_TRUE(calendar->isAncestorOf(QApplication::focusWidget())) << "the days take the keys";
+        EXPECT_EQ(calendar->selectedDate(), today);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        shown.closeWith(Qt::Key_Escape);
+        EXPECT_EQ(shown.window.findChild<DateEntryDialog*>(), nullptr);
+        EXPECT_EQ(reported, std::nullopt);
+        EXPECT_EQ(shown.field->lineEdit()->text(), formatDateText(today));
+        EXPECT_TRUE(shown.field->lineEdit()->hasFocus());
+    }
+
+    ASSERT_NE(shown.open<DateEntryDialog>(Qt::Key_Down, Qt::AltModifier), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    shown.closeWith(Qt::Key_Return);
+    EXPECT_EQ(reported, today.addDays(7));
+    EXPECT_EQ(shown.field->lineEdit()->text(), formatDateText(today.addDays(7)));
+    EXPECT_TRUE(shown.field->lineEdit()->hasFocus());
+
+    QTest::keyClick(shown.field->lineEdit(), Qt::Key_Tab);
+    EXPECT_TRUE(shown.next->hasFocus()) << "the arrow is no Tab stop of its own";
+}

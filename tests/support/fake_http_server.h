@@ -18,6 +18,7 @@ public:
         int status = 200;
         QByteArray contentType = "application/json";
         QByteArray body;
+        QByteArray location; // where a redirect sends the client
     };
     struct Request {
         QByteArray method;
@@ -77,6 +78,8 @@ private:
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\nConnection: close\r\n";
         if (!response.contentType.isEmpty())
             head += "Content-Type: " + response.contentType + "\r\n";
+        if (!response.location.isEmpty())
+            head += "Location: " + response.location + "\r\n";
         head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
         socket->write(head + "\r\n" + response.body);
         socket->disconnectFromHost();

@@ -63,10 +63,13 @@ DateDialogFrame::DateDialogFrame(const QString& title, int width, QDateTime firs
             enterTyping();
     });
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_okButton, &QPushButton::clicked, this, [this] {
-        if (confirm())
-            accept();
-    });
+    connect(m_okButton, &QPushButton::clicked, this, &DateDialogFrame::confirmAndClose);
+}
+
+void DateDialogFrame::confirmAndClose()
+{
+    if (confirm())
+        accept();
 }
 
 bool DateDialogFrame::isTyping() const

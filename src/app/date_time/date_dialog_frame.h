@@ -34,6 +34,8 @@ protected:
     virtual void enterTyping() = 0;
     // Runs on "موافق"; the dialog closes only when it gives true.
     virtual bool confirm() = 0;
+    // As "موافق" does.
+    void confirmAndClose();
     virtual void updateModeButton() = 0;
     void setModeButton(bool typing, const QString& overviewTip, const QString& typingTip);
 

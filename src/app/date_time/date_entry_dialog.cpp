@@ -21,6 +21,8 @@ DateEntryDialog::DateEntryDialog(const QDate& initialDate, const QDateTime& firs
     m_calendar->setObjectName(QStringLiteral("dateCalendar"));
     m_field->setObjectName(QStringLiteral("dateTypingField"));
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] { m_selected = m_calendar->selectedDate(); });
+    // The calendar keeps Return from the dialog's buttons.
+    connect(m_calendar, &QCalendarWidget::activated, this, &DateEntryDialog::confirmAndClose);
 
     auto* typing = new QWidget;
     auto* layout = new QVBoxLayout(typing);
@@ -34,6 +36,11 @@ DateEntryDialog::DateEntryDialog(const QDate& initialDate, const QDateTime& firs
     connect(m_field, &FormField::submitted, this, &DateEntryDialog::checkTypedDate);
     setBodies(m_calendar, typing);
     updateModeButton();
+}
+
+void DateEntryDialog::focusFirstControl()
+{
+    m_calendar->setFocus(Qt::TabFocusReason);
 }
 
 bool DateEntryDialog::checkTypedDate()

@@ -7,8 +7,9 @@
 class QCalendarWidget;
 class FormField;
 
-// Picks one date on a calendar or by typing it; gives the date on "موافق", none otherwise.
-// Widgets: "dateCalendar", "dateTypingField".
+// Picks one date on a calendar or by typing it; gives the date on "موافق", none otherwise. It is the
+// list of a date field, and opens as one: the focus on the calendar's day, which Return or a
+// double click chooses. Widgets: "dateCalendar", "dateTypingField".
 class DateEntryDialog : public DateDialogFrame {
     Q_OBJECT
 public:
@@ -22,6 +23,7 @@ public:
     bool checkTypedDate();
 
 protected:
+    void focusFirstControl() override;
     void enterTyping() override;
     bool confirm() override;
     void updateModeButton() override;

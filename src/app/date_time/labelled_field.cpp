@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -9,6 +10,7 @@
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/form/drop_down_keys.h"
 #include "app/widgets/form/field_line_edit.h"
 
 namespace {
@@ -36,6 +38,7 @@ LabelledField::LabelledField(const QString& label, const QString& hint, const QI
     // The picker's arrow stands inside the field, at its end.
     m_pick = buttonOf(*m_edit,
                       m_edit->addAction(appIcon(AppIcon::DropDown, AppTheme::primary), QLineEdit::TrailingPosition));
+    m_edit->installEventFilter(this);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->addWidget(m_edit, 1);
     auto* layout = new QVBoxLayout(this);
@@ -43,4 +46,14 @@ LabelledField::LabelledField(const QString& label, const QString& hint, const QI
     layout->setSpacing(4);
     layout->addWidget(caption);
     layout->addLayout(m_row);
+}
+
+bool LabelledField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit && event->type() == QEvent::KeyPress && m_edit->isEnabled() &&
+        opensDropDown(*static_cast<QKeyEvent*>(event))) {
+        m_pick->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

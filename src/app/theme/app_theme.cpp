@@ -11,6 +11,8 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "app/theme/toolkit_arabic_texts.h"
+
 namespace {
 
 struct TextMetrics {
@@ -92,7 +94,7 @@ void loadToolkitArabicTexts(QApplication& app)
     const QString name = QStringLiteral("toolkitArabicTexts");
     if (app.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly))
         return;
-    auto* translator = new QTranslator(&app);
+    auto* translator = new ToolkitArabicTexts(&app);
     translator->setObjectName(name);
     if (translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -265,6 +267,7 @@ QTableView[surfaceRole="card"] QHeaderView::section {
     background: #F1F5FB; color: #1C1B1F; font-weight: bold; border: none; border-bottom: 1px solid #E0E0E0;
     padding: 6px;
 }
+QTableView[surfaceRole="card"] QHeaderView[density="tight"]::section { padding: 6px 3px; }
 QPushButton[buttonKind="outlined"] { background: transparent; color: #2196F3; border: 1px solid #2196F3; padding: 8px 16px; }
 QPushButton[buttonKind="outlined"]:hover { background: rgba(33, 150, 243, 25); }
 QPushButton[buttonKind="outlined"]:disabled { color: #9E9E9E; border-color: #E0E0E0; background: transparent; }

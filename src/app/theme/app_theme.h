@@ -67,6 +67,10 @@ public:
     struct TableMetrics {
         int cellPaddingX = 6;
         int cellPaddingY = 6;
+        // Where a table's words do not fit its width otherwise: less room beside the text (the
+        // titles' too), then a smaller text.
+        int tightCellPaddingX = 3;
+        int smallCellTextSize = 12;
         int iconSize = 20;
         int iconGap = 8;
         int chipPaddingX = 10;

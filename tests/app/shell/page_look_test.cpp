@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -25,6 +26,9 @@
 #include "app/shell/app_shell.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/table/row_table_delegate.h"
+#include "app/widgets/table/row_table_header.h"
+#include "app/widgets/table/row_table_model_base.h"
 #include "app/widgets/table/row_table_view.h"
 #include "core/account_settings.h"
 #include "features/reports/presentation/state/report_catalog.h"
@@ -120,6 +124,37 @@ int wholeRowsInView(const QTableView& view)
         ++rows;
     }
     return rows;
+}
+
+// "row, column: line" for each line a text cell of the table's first rows is drawn on that holds
+// part of a word of its text, and "title" for each title shown short of its longest word.
+QStringList wordsCutShort(const RowTableView& table)
+{
+    static const QRegularExpression spaces(u"\\s+"_s);
+    const auto* delegate = static_cast<const RowTableDelegate*>(table.itemDelegate());
+    const auto* header = static_cast<const RowTableHeader*>(table.horizontalHeader());
+    const QAbstractItemModel& model = *table.model();
+    QStringList cut;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        if (header->sectionSize(column) < header->leastWidth(column))
+            cut << model.headerData(column, Qt::Horizontal).toString();
+        for (int row = 0; row < qMin(model.rowCount(), 30); ++row) {
+            const QModelIndex index = model.index(row, column);
+            if (index.data(RowTableModelBase::CellKindRole).toInt() != int(CellKind::Text))
+                continue;
+            QStyleOptionViewItem option;
+            option.rect = table.visualRect(index);
+            option.direction = table.layoutDirection();
+            const QStringList words = index.data().toString().split(spaces, Qt::SkipEmptyParts);
+            for (const QString& line : delegate->shownLines(option, index).lines) {
+                for (const QString& word : QString(line).remove(u'…').split(spaces, Qt::SkipEmptyParts)) {
+                    if (!words.contains(word))
+                        cut << u"%1, %2: %3"_s.arg(row).arg(column).arg(line);
+                }
+            }
+        }
+    }
+    return cut;
 }
 
 // The dialog a test's click left open, if any.
@@ -288,6 +323,50 @@ TEST_F(PageLookTest, examListsShowWholeRowsWithoutScrollingSideways)
         const QString where = u"%1 at %2x%3"_s.arg(c.path).arg(c.size.width()).arg(c.size.height());
         EXPECT_GE(wholeRowsInView(*table), c.leastRows) << qPrintable(where);
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << qPrintable(where);
+    }
+}
+
+// At the smallest window a table of exams sets its cells closer rather than cut a word: a column
+// too narrow for a text takes a second line, and a hall's name before its seats keeps its last
+// words. At the common screen it keeps the theme's look.
+TEST_F(PageLookTest, examTablesShowWholeWordsAtTheSmallestWindow)
+{
+    signInAsAdministrator();
+    const CellDensity& theme = CellDensity::steps().front();
+    for (const QSize size : {QSize(1024, 600), QSize(1366, 768)}) {
+        for (const QString& path : {RoutePaths::overview, u"/exam-management"_s, RoutePaths::scheduleExam}) {
+            show(path, size);
+            if (path == RoutePaths::scheduleExam) {
+                QLineEdit* date = shell().findChild<QWidget*>(u"examDateField"_s)->findChild<QLineEdit*>();
+                QTest::keyClicks(date, QDate::currentDate().addDays(1).toString(u"d/M/yyyy"_s));
+                QCoreApplication::processEvents();
+                (void)m_view->grab();
+            }
+            const RowTableView* table = shownTable();
+            const QString where = u"%1 at %2x%3"_s.arg(path).arg(size.width()).arg(size.height());
+            ASSERT_NE(table, nullptr) << qPrintable(where);
+            const QStringList cut = wordsCutShort(*table);
+            EXPECT_TRUE(cut.isEmpty()) << qPrintable(where) << ":\n" << qPrintable(cut.join(u'\n'));
+            EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << qPrintable(where);
+            const CellDensity& density = static_cast<const RowTableDelegate*>(table->itemDelegate())->density();
+            if (size.width() >= 1366)
+                EXPECT_EQ(density, theme) << qPrintable(where);
+            else
+                EXPECT_NE(density, theme) << qPrintable(where) << " needs more room than the theme's look leaves";
+            // The hall's name keeps the words that end it, which tell it from the other halls.
+            int ranges = 0;
+            while (table->model()->headerData(ranges, Qt::Horizontal).toString() != u"نطاق المقاعد"_s)
+                ++ranges;
+            QStyleOptionViewItem option;
+            option.rect = table->visualRect(table->model()->index(0, ranges));
+            option.direction = table->layoutDirection();
+            const QStringList seats = static_cast<const RowTableDelegate*>(table->itemDelegate())
+                                          ->shownLines(option, table->model()->index(0, ranges))
+                                          .lines;
+            ASSERT_FALSE(seats.isEmpty()) << qPrintable(where);
+            EXPECT_TRUE(seats.front().endsWith(u"الجديد: 62 - 161"_s))
+                << qPrintable(where) << qPrintable(seats.front());
+        }
     }
 }
 

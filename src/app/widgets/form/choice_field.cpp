@@ -13,6 +13,7 @@
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/form/drop_down_keys.h"
 #include "app/widgets/form/mixed_text_delegate.h"
 #include "core/elided_text.h"
 
@@ -71,14 +72,6 @@ bool opensList(QEvent::Type type)
 {
     return type == QEvent::FocusIn || type == QEvent::KeyPress || type == QEvent::InputMethod ||
            type == QEvent::ContextMenu || type == QEvent::Drop;
-}
-
-// The keys that open a drop-down's whole list on Windows.
-bool opensWholeList(const QKeyEvent& key)
-{
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    return (key.key() == Qt::Key_Down && modifiers == Qt::AltModifier) ||
-           (key.key() == Qt::Key_F4 && modifiers == Qt::NoModifier);
 }
 
 } // namespace
@@ -178,7 +171,7 @@ void ChoiceField::openWholeList()
 bool ChoiceField::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_field->lineEdit()) {
-        if (event->type() == QEvent::KeyPress && opensWholeList(*static_cast<QKeyEvent*>(event)) && isEnabled()) {
+        if (event->type() == QEvent::KeyPress && opensDropDown(*static_cast<QKeyEvent*>(event)) && isEnabled()) {
             openWholeList();
             return true;
         }

@@ -19,12 +19,6 @@ const AppTheme::TableMetrics& metrics()
     return AppTheme::tableMetrics();
 }
 
-QRect contentRect(const QStyleOptionViewItem& option)
-{
-    return option.rect.adjusted(metrics().cellPaddingX, metrics().cellPaddingY, -metrics().cellPaddingX,
-                                -metrics().cellPaddingY);
-}
-
 CellKind kindOf(const QModelIndex& index)
 {
     return static_cast<CellKind>(index.data(RowTableModelBase::CellKindRole).toInt());
@@ -42,10 +36,18 @@ Qt::Alignment alignmentOf(const QStyleOptionViewItem& option, const QModelIndex&
     return QStyle::visualAlignment(option.direction, alignment);
 }
 
-// The theme's, whatever font the platform gives the view: the cell is measured and drawn with it.
-QFont cellFont(const QModelIndex& index)
+// The theme's, whatever font the platform gives the view, at the density's size: the cell is
+// measured and drawn with it.
+QFont textFontAt(const CellDensity& density)
 {
     QFont font = AppTheme::textFont();
+    font.setPixelSize(density.textSize);
+    return font;
+}
+
+QFont cellFont(const QModelIndex& index, const CellDensity& density)
+{
+    QFont font = textFontAt(density);
     font.setWeight(static_cast<QFont::Weight>(index.data(RowTableModelBase::WeightRole).toInt()));
     return font;
 }
@@ -76,12 +78,51 @@ CellTextLines linesOf(const QModelIndex& index, const QFont& font, int width)
     return cellTextLines(index.data(Qt::DisplayRole).toString(), font, width, lineRuleOf(index));
 }
 
+bool hasIcon(const QModelIndex& index)
+{
+    return !index.data(RowTableModelBase::IconNameRole).toString().isEmpty();
+}
+
+int iconRoom(const QModelIndex& index)
+{
+    return hasIcon(index) ? metrics().iconSize + metrics().iconGap : 0;
+}
+
 int linesHeight(const QFontMetrics& metrics, int lines)
 {
     return metrics.height() + (qMax(1, lines) - 1) * metrics.lineSpacing();
 }
 
 } // namespace
+
+const std::array<CellDensity, CellDensity::stepCount>& CellDensity::steps()
+{
+    static const std::array<CellDensity, stepCount> densities{{
+        {metrics().cellPaddingX, AppTheme::textFont().pixelSize()},
+        {metrics().tightCellPaddingX, AppTheme::textFont().pixelSize()},
+        {metrics().tightCellPaddingX, metrics().smallCellTextSize},
+    }};
+    return densities;
+}
+
+QRect RowTableDelegate::contentRect(const QStyleOptionViewItem& option) const
+{
+    return option.rect.adjusted(m_density.paddingX, metrics().cellPaddingY, -m_density.paddingX,
+                                -metrics().cellPaddingY);
+}
+
+// The content less the icon before the text, at the leading edge.
+QRect RowTableDelegate::textRect(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QRect content = contentRect(option);
+    const int used = iconRoom(index);
+    return option.direction == Qt::RightToLeft ? content.adjusted(0, 0, -used, 0) : content.adjusted(used, 0, 0, 0);
+}
+
+CellTextLines RowTableDelegate::shownLines(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return linesOf(index, cellFont(index, m_density), textRect(option, index).width());
+}
 
 void RowTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -114,17 +155,15 @@ void RowTableDelegate::paintText(QPainter* painter, const QStyleOptionViewItem& 
     const QString icon = index.data(RowTableModelBase::IconNameRole).toString();
     const QColor color = roleColorOf(index, u"text");
     const Qt::Alignment alignment = alignmentOf(option, index);
-    QRect textArea = content;
     if (!icon.isEmpty()) {
         const int size = metrics().iconSize;
         const bool rightToLeft = option.direction == Qt::RightToLeft;
         const QRect iconRect(rightToLeft ? content.right() - size + 1 : content.left(), content.center().y() - size / 2,
                              size, size);
         painter->drawPixmap(iconRect, materialPixmap(icon, color, size, painter->device()->devicePixelRatio()));
-        const int used = size + metrics().iconGap;
-        textArea = rightToLeft ? content.adjusted(0, 0, -used, 0) : content.adjusted(used, 0, 0, 0);
     }
-    const QFont font = cellFont(index);
+    const QRect textArea = textRect(option, index);
+    const QFont font = cellFont(index, m_density);
     const QFontMetrics textMetrics(font);
     const QStringList lines = linesOf(index, font, textArea.width()).lines;
     const int textHeight = linesHeight(textMetrics, int(lines.size()));
@@ -251,41 +290,38 @@ QSize RowTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     switch (kindOf(index)) {
     case CellKind::Actions: {
         const auto count = index.data(RowTableModelBase::ActionsRole).value<QList<CellAction>>().size();
-        return {metrics().actionBox * static_cast<int>(count) + 2 * metrics().cellPaddingX,
-                metrics().actionBox + paddingY};
+        return {metrics().actionBox * static_cast<int>(count) + 2 * m_density.paddingX, metrics().actionBox + paddingY};
     }
     case CellKind::Chip: {
         const QFontMetrics chipMetrics(AppTheme::font(AppTheme::TextStyle::LabelMedium));
         const QString text = index.data(Qt::DisplayRole).toString();
-        return {chipMetrics.horizontalAdvance(text) + 2 * (metrics().chipPaddingX + metrics().cellPaddingX),
+        return {chipMetrics.horizontalAdvance(text) + 2 * (metrics().chipPaddingX + m_density.paddingX),
                 chipMetrics.height() + 2 * metrics().chipPaddingY + paddingY};
     }
     case CellKind::Progress: {
         const QFontMetrics textMetrics(AppTheme::textFont());
         const QString text = index.data(Qt::DisplayRole).toString();
-        return {textMetrics.horizontalAdvance(text) + 2 * metrics().cellPaddingX,
+        return {textMetrics.horizontalAdvance(text) + 2 * m_density.paddingX,
                 textMetrics.height() + metrics().barGap + metrics().barHeight + paddingY};
     }
     case CellKind::Text:
         break;
     }
-    const bool hasIcon = !index.data(RowTableModelBase::IconNameRole).toString().isEmpty();
-    const int iconWidth = hasIcon ? metrics().iconSize + metrics().iconGap : 0;
-    const int width = qMax(option.rect.width() - 2 * metrics().cellPaddingX - iconWidth, 1);
+    const int width = qMax(option.rect.width() - 2 * m_density.paddingX - iconRoom(index), 1);
     const QString text = index.data(Qt::DisplayRole).toString();
     const QString detail = detailOf(index);
-    const QFont font = cellFont(index);
+    const QFont font = cellFont(index, m_density);
     const QFontMetrics textMetrics(font);
     int height = linesHeight(textMetrics, int(linesOf(index, font, width).lines.size()));
     if (!detail.isEmpty())
         height += wrappedTextHeight(detail, detailFont(), width);
-    return {textMetrics.horizontalAdvance(text) + iconWidth + 2 * metrics().cellPaddingX,
-            qMax(height, hasIcon ? metrics().iconSize : 0) + paddingY};
+    return {textMetrics.horizontalAdvance(text) + iconRoom(index) + 2 * m_density.paddingX,
+            qMax(height, hasIcon(index) ? metrics().iconSize : 0) + paddingY};
 }
 
-int RowTableDelegate::leastWidth(const QModelIndex& index)
+int RowTableDelegate::leastWidth(const QModelIndex& index, const CellDensity& density)
 {
-    const int padding = 2 * metrics().cellPaddingX;
+    const int padding = 2 * density.paddingX;
     const QString text = index.data(Qt::DisplayRole).toString();
     switch (kindOf(index)) {
     case CellKind::Actions: {
@@ -300,14 +336,12 @@ int RowTableDelegate::leastWidth(const QModelIndex& index)
     case CellKind::Text:
         break;
     }
-    const int widest = leastTextWidth(text, cellFont(index), lineRuleOf(index));
-    const bool hasIcon = !index.data(RowTableModelBase::IconNameRole).toString().isEmpty();
-    return widest + (hasIcon ? metrics().iconSize + metrics().iconGap : 0) + padding;
+    return leastTextWidth(text, cellFont(index, density), lineRuleOf(index)) + iconRoom(index) + padding;
 }
 
-int RowTableDelegate::estimatedRowHeight(const RowTableModelBase& model, int lines)
+int RowTableDelegate::estimatedRowHeight(const RowTableModelBase& model, int lines) const
 {
-    const QFontMetrics textMetrics(AppTheme::textFont());
+    const QFontMetrics textMetrics(textFontAt(m_density));
     int least = textMetrics.height();
     for (int column = 0; column < model.columnCount(); ++column) {
         switch (model.columnKind(column)) {
@@ -353,7 +387,7 @@ bool RowTableDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, con
     if (event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     if (kindOf(index) == CellKind::Text && !index.data(Qt::ToolTipRole).isValid()) {
-        if (!isCut(option, index))
+        if (!shownLines(option, index).cut)
             return QStyledItemDelegate::helpEvent(event, view, option, index);
         QToolTip::showText(event->globalPos(), shownToolTip(index.data(Qt::DisplayRole).toString(), lineRuleOf(index)),
                            view);
@@ -369,11 +403,4 @@ bool RowTableDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, con
     }
     QToolTip::showText(event->globalPos(), action->toolTip, view);
     return true;
-}
-
-bool RowTableDelegate::isCut(const QStyleOptionViewItem& option, const QModelIndex& index)
-{
-    const bool hasIcon = !index.data(RowTableModelBase::IconNameRole).toString().isEmpty();
-    const int width = contentRect(option).width() - (hasIcon ? metrics().iconSize + metrics().iconGap : 0);
-    return linesOf(index, cellFont(index), width).cut;
 }

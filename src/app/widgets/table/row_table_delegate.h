@@ -1,9 +1,27 @@
 #pragma once
 
+#include <array>
+
 #include <QStyledItemDelegate>
+
+#include "app/widgets/table/cell_text_lines.h"
 
 class RowTableModelBase;
 struct CellAction;
+
+// How closely cells are set: the room beside a text, its titles' included, and the text's pixel
+// size.
+struct CellDensity {
+    int paddingX = 0;
+    int textSize = 0;
+
+    bool operator==(const CellDensity&) const = default;
+
+    // The order a table tries them in until its columns' words fit its width: the theme's, less
+    // room beside the text, and that with a smaller text.
+    static constexpr size_t stepCount = 3;
+    [[nodiscard]] static const std::array<CellDensity, stepCount>& steps();
+};
 
 // Draws the cells of a RowTableModel: text with its role colour, weight, icon and detail lines;
 // chips; progress bars; and the icon buttons of actions cells, which it reports when clicked.
@@ -20,16 +38,21 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
+    // The theme's density until the table sets another.
+    [[nodiscard]] const CellDensity& density() const { return m_density; }
+    void setDensity(const CellDensity& density) { m_density = density; }
+
     // The height of a row whose cells hold at most `lines` lines of text, none of them wrapped,
     // from the fonts alone; never less than the tallest one-line cell the model's columns draw.
-    [[nodiscard]] static int estimatedRowHeight(const RowTableModelBase& model, int lines);
+    [[nodiscard]] int estimatedRowHeight(const RowTableModelBase& model, int lines) const;
 
-    // The narrowest a cell can be without cutting its text: its longest word (text wraps between
-    // words), its whole chip or bar label, or its action buttons, with the padding.
-    [[nodiscard]] static int leastWidth(const QModelIndex& index);
+    // The narrowest a cell can be at a density without cutting its text: its longest word (text
+    // wraps between words), its whole chip or bar label, or its action buttons, with the padding.
+    [[nodiscard]] static int leastWidth(const QModelIndex& index, const CellDensity& density);
 
-    // Whether a text cell leaves out part of its text at its width; its tooltip then shows it whole.
-    [[nodiscard]] static bool isCut(const QStyleOptionViewItem& option, const QModelIndex& index);
+    // The lines a text cell is drawn on at its width, and whether part of its text is left out
+    // (its tooltip then shows it whole).
+    [[nodiscard]] CellTextLines shownLines(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     // The action button under a point of an actions cell, or none.
     [[nodiscard]] static const CellAction* actionAt(const QList<CellAction>& actions,
@@ -48,4 +71,8 @@ private:
     void paintProgress(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                        const QRect& content) const;
     void paintActions(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    [[nodiscard]] QRect contentRect(const QStyleOptionViewItem& option) const;
+    [[nodiscard]] QRect textRect(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+    CellDensity m_density = CellDensity::steps().front();
 };

@@ -1,8 +1,10 @@
 #include "app/widgets/table/row_table_header.h"
 
 #include <QEvent>
-#include <QRegularExpression>
+#include <QStyle>
 #include <QStyleOptionHeader>
+
+#include "app/widgets/table/cell_text_lines.h"
 
 namespace {
 
@@ -24,9 +26,16 @@ QString RowTableHeader::titleOf(int logicalIndex) const
 // The titles are drawn bold by the theme.
 QFontMetrics RowTableHeader::titleMetrics() const
 {
+    return QFontMetrics(titleFont(m_density));
+}
+
+QFont RowTableHeader::titleFont(const CellDensity& density) const
+{
     QFont bold = font();
+    if (density.textSize != m_density.textSize)
+        bold.setPixelSize(density.textSize);
     bold.setBold(true);
-    return QFontMetrics(bold);
+    return bold;
 }
 
 // A copy, never a reference into the measures: Qt can call back into the header while a title is
@@ -49,17 +58,39 @@ int RowTableHeader::margins(int logicalIndex, const QString& title) const
 
 int RowTableHeader::leastWidth(int logicalIndex) const
 {
+    return leastWidth(logicalIndex, m_density);
+}
+
+int RowTableHeader::leastWidth(int logicalIndex, const CellDensity& density) const
+{
     Measure measure = measureOf(logicalIndex);
-    if (measure.leastWidth >= 0)
-        return measure.leastWidth;
-    const QFontMetrics metrics = titleMetrics();
-    int widestWord = 0;
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    for (const QString& word : measure.title.split(spaces, Qt::SkipEmptyParts))
-        widestWord = qMax(widestWord, metrics.horizontalAdvance(word));
-    measure.leastWidth = widestWord + margins(logicalIndex, measure.title);
-    m_measures.insert(logicalIndex, measure);
-    return measure.leastWidth;
+    if (measure.margins < 0) {
+        measure.margins = margins(logicalIndex, measure.title);
+        m_measures.insert(logicalIndex, measure);
+    }
+    // The sheet sets a title's room beside it as the cells have theirs.
+    const int room = measure.margins + 2 * (density.paddingX - m_density.paddingX);
+    return leastTextWidth(measure.title, titleFont(density), {}) + room;
+}
+
+void RowTableHeader::setDensity(const CellDensity& density)
+{
+    if (density == m_density)
+        return;
+    const CellDensity& theme = CellDensity::steps().front();
+    QFont titles;
+    if (density.textSize != theme.textSize) {
+        titles = font();
+        titles.setPixelSize(density.textSize);
+    }
+    m_density = density;
+    setProperty("density", density.paddingX != theme.paddingX ? QVariant(QStringLiteral("tight")) : QVariant());
+    style()->unpolish(this);
+    style()->polish(this);
+    // Set after the sheet, which gives the header its font again. An unset font takes the table's.
+    setFont(titles);
+    m_measures.clear();
+    updateGeometry();
 }
 
 QSize RowTableHeader::sizeHint() const

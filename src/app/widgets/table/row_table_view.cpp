@@ -169,34 +169,78 @@ void RowTableView::findLeastWidths()
     m_leastWidthsDue = !isVisible();
     if (m_leastWidthsDue)
         return;
+    for (std::vector<int>& widths : m_leastWidths)
+        widths.clear();
+    const std::vector<int>& least = leastWidthsAt(0);
     QAbstractItemModel* shown = QTableView::model();
-    const int rows = qMin(shown->rowCount(), sampledRows);
-    m_leastWidths.assign(size_t(m_rowModel->columnCount()), 0);
     m_givesWay.assign(size_t(m_rowModel->columnCount()), false);
     for (int column = 0; column < m_rowModel->columnCount(); ++column) {
-        int least = m_header->leastWidth(column);
-        for (int row = 0; row < rows; ++row)
-            least = qMax(least, RowTableDelegate::leastWidth(shown->index(row, column)));
-        m_leastWidths[size_t(column)] = least;
-        const QVariant rule = rows > 0 ? shown->index(0, column).data(RowTableModelBase::LineRuleRole) : QVariant();
-        m_givesWay[size_t(column)] = m_rowModel->columnKind(column) == CellKind::Text && least >= leastGivingWidth &&
+        const QVariant rule =
+            shown->rowCount() > 0 ? shown->index(0, column).data(RowTableModelBase::LineRuleRole) : QVariant();
+        m_givesWay[size_t(column)] = m_rowModel->columnKind(column) == CellKind::Text &&
+                                     least[size_t(column)] >= leastGivingWidth &&
                                      !(rule.isValid() && rule.value<CellLines>().unbroken);
     }
     shareWidth();
 }
 
+const std::vector<int>& RowTableView::leastWidthsAt(size_t step)
+{
+    std::vector<int>& least = m_leastWidths.at(step);
+    if (!least.empty() || !m_rowModel)
+        return least;
+    const CellDensity& density = CellDensity::steps().at(step);
+    QAbstractItemModel* shown = QTableView::model();
+    const int rows = qMin(shown->rowCount(), sampledRows);
+    least.assign(size_t(m_rowModel->columnCount()), 0);
+    for (int column = 0; column < m_rowModel->columnCount(); ++column) {
+        int widest = m_header->leastWidth(column, density);
+        for (int row = 0; row < rows; ++row)
+            widest = qMax(widest, RowTableDelegate::leastWidth(shown->index(row, column), density));
+        least[size_t(column)] = widest;
+    }
+    return least;
+}
+
+// A change of density measures every row again: its text has another size and room.
+bool RowTableView::setDensity(const CellDensity& density)
+{
+    if (density == m_delegate->density())
+        return false;
+    m_delegate->setDensity(density);
+    m_header->setDensity(density);
+    m_measured.assign(m_measured.size(), false);
+    estimateRows(0, QTableView::model()->rowCount() - 1);
+    return true;
+}
+
 // Each column gets its weight's share of the width; a column whose share is below its least
 // width takes that, and the others share what is left. When even the least widths do not fit,
-// the wrapped text columns give way (squeezeIntoRoom), and only then does the table scroll sideways. No least width
-// passes half the table's: one word of thousands of letters does not push the other columns out of view.
+// the cells are set closer, a density at a time; when they do not fit at the closest either, the
+// wrapped text columns give way (squeezeIntoRoom), and only then does the table scroll sideways.
+// No least width passes half the table's: one word of thousands of letters does not push the
+// other columns out of view.
 void RowTableView::shareWidth()
 {
-    if (!m_rowModel || m_leastWidths.size() != size_t(m_rowModel->columnCount()))
+    if (!m_rowModel || m_givesWay.size() != size_t(m_rowModel->columnCount()))
         return;
     const int columns = m_rowModel->columnCount();
-    std::vector<int> least(m_leastWidths);
-    for (int& width : least)
-        width = qMin(width, viewport()->width() / 2);
+    const auto neededAt = [this](size_t step) {
+        std::vector<int> least(leastWidthsAt(step));
+        for (int& width : least)
+            width = qMin(width, viewport()->width() / 2);
+        return least;
+    };
+    size_t step = 0;
+    std::vector<int> least = neededAt(step);
+    while (step + 1 < CellDensity::stepCount && std::accumulate(least.begin(), least.end(), 0) > viewport()->width())
+        least = neededAt(++step);
+    if (setDensity(CellDensity::steps().at(step))) {
+        // The titles are measured again in their new room and size, to the pixel.
+        for (std::vector<int>& widths : m_leastWidths)
+            widths.clear();
+        least = neededAt(step);
+    }
     std::vector<int> weights(static_cast<size_t>(columns), 0);
     for (int column = 0; column < columns; ++column)
         weights[size_t(column)] = m_rowModel->columnWidth(column);
@@ -249,7 +293,7 @@ void RowTableView::estimateRows(int first, int last)
         const int lines = shown->index(row, 0).data(RowTableModelBase::LinesRole).toInt();
         auto [known, isNew] = heights.try_emplace(lines, 0);
         if (isNew)
-            known->second = RowTableDelegate::estimatedRowHeight(*m_rowModel, lines);
+            known->second = m_delegate->estimatedRowHeight(*m_rowModel, lines);
         if (rowHeight(row) != known->second)
             setRowHeight(row, known->second);
     }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <QKeySequence>
 #include <QTableView>
 
+#include "app/widgets/table/row_table_delegate.h"
 #include "app/widgets/table/table_column.h"
 
-class RowTableDelegate;
 class RowTableHeader;
 class RowTableModelBase;
 struct CellAction;
@@ -23,6 +24,9 @@ struct CellAction;
 // before they are painted. A hidden table measures nothing. The columns share the width by their
 // weights, each at least as wide as its title's longest word and the longest word of the first
 // rows of each new list, so that text wraps between words and a date or a weekday stays whole.
+// Where those words do not fit the table's width, the cells and titles are set closer (less room
+// beside the text, then a smaller text) before any column gives way; where they fit, the table
+// keeps the theme's.
 //
 // From the keyboard the table is one Tab stop whose rows move with the arrows, the current one
 // ringed in the focus colour. F2 and Return press the row's Edit action, Delete its Delete action
@@ -60,6 +64,9 @@ private:
     void startOver();
     void shareWidth();
     void findLeastWidths();
+    [[nodiscard]] const std::vector<int>& leastWidthsAt(size_t step);
+    // Whether the density changed.
+    bool setDensity(const CellDensity& density);
     void estimateRows(int first, int last);
     void fitRowsInView();
     [[nodiscard]] int measuredHeight(int row) const;
@@ -69,8 +76,9 @@ private:
     RowTableHeader* m_header;
     // Whether each shown row has been measured at the present column widths.
     std::vector<bool> m_measured;
-    // Each column's least width, from its title and the first rows' longest words.
-    std::vector<int> m_leastWidths;
+    // Each column's least width at each density, from its title and the first rows' longest
+    // words, found for a density when it is first tried.
+    std::array<std::vector<int>, CellDensity::stepCount> m_leastWidths;
     // The columns whose words may be elided when even the least widths do not fit (wrapped text).
     std::vector<bool> m_givesWay;
     // A list came while the table was hidden: its least widths wait until it shows.

@@ -95,6 +95,22 @@ void logRequestFailure(const QNetworkReply* reply, const ReplyWatch& watch, cons
     qWarning().noquote() << u"The request to"_s << addressOf(reply) << u"failed:"_s << detail;
 }
 
+// Qt hands a reply's buffer size to its HTTP thread only for a request that has started, and a
+// request with a body, like the next request of a redirect, starts from the event loop. A size
+// given before that is lost: the thread then reads the answer as fast as it comes and queues it all
+// here, and once this thread is behind no readyRead comes at all. So the size is given now, for a
+// request without a body, and again after each start, which was queued first.
+void limitReadBuffer(QNetworkReply* reply, qint64 bytes)
+{
+    reply->setReadBufferSize(bytes);
+    const auto afterStart = [reply, bytes] {
+        QMetaObject::invokeMethod(
+            reply, [reply, bytes] { reply->setReadBufferSize(bytes); }, Qt::QueuedConnection);
+    };
+    afterStart();
+    QObject::connect(reply, &QNetworkReply::redirected, reply, afterStart);
+}
+
 } // namespace
 
 RequestBounds NetworkLimits::answer() const
@@ -138,7 +154,7 @@ void BoundedHttpClient::post(const QNetworkRequest& request, QHttpMultiPart* par
 void BoundedHttpClient::watch(QNetworkReply* reply, RequestBounds bounds, HttpDone done, ChunkSink sink)
 {
     auto watch = std::make_shared<ReplyWatch>(ReplyWatch{.bounds = bounds, .sink = std::move(sink)});
-    reply->setReadBufferSize(qMin(bounds.maxBytes + 1, readChunkBytes));
+    limitReadBuffer(reply, qMin(bounds.maxBytes + 1, readChunkBytes));
     const auto stop = [reply, watch](NetworkFailure failure) {
         if (watch->stopped)
             return;

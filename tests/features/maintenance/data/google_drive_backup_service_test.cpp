@@ -269,6 +269,7 @@ TEST_F(DriveFixture, DriveRequestsEndByTheirDeadlineOrTheirSizeBound)
     const UnrulyHttpServer drip(UnrulyHttpServer::Pace::Drip);
     const UnrulyHttpServer flood(UnrulyHttpServer::Pace::Flood);
     google.route(u"/refused"_s, {.status = 403, .body = R"({"error":{"message":"The user has not granted access"}})"});
+    google.route(u"/moved"_s, {.status = 302, .location = flood.url(u"/upload"_s).toEncoded()});
     struct Case {
         const char* name;
         QUrl upload;
@@ -277,6 +278,7 @@ TEST_F(DriveFixture, DriveRequestsEndByTheirDeadlineOrTheirSizeBound)
     const std::vector<Case> cases{
         {"a byte at a time", drip.url(u"/upload"_s), {.kind = Kind::TimedOut}},
         {"an answer without end", flood.url(u"/upload"_s), {.kind = Kind::TooLarge}},
+        {"an answer without end behind a redirect", google.url(u"/moved"_s), {.kind = Kind::TooLarge}},
         {"nothing listens", addressWhereNothingListens(u"/upload"_s), {.kind = Kind::Refused}},
         {"refused", google.url(u"/refused"_s), {.kind = Kind::Status, .status = 403}},
     };
@@ -285,6 +287,10 @@ TEST_F(DriveFixture, DriveRequestsEndByTheirDeadlineOrTheirSizeBound)
         DriveSettings bounded = settings();
         bounded.uploadUrl = c.upload;
         bounded.limits = reachableLimits();
+        // Only the case that must end by the deadline gets the short one: sending the backup takes
+        // longer under Wine or on a busy machine, and must not turn a size bound into a timeout.
+        if (c.failure.kind != Kind::TimedOut)
+            bounded.limits.deadline = std::chrono::seconds(20);
         const DriveUploadResult result = upload(*driveService(bounded), backup);
         ASSERT_FALSE(result.has_value());
         EXPECT_EQ(result.error(), c.failure.text());

@@ -137,6 +137,11 @@ ExamInfoSection::ExamInfoSection(ScheduleExamFormState& form, QWidget* parent)
     connectFields();
 }
 
+QWidget* ExamInfoSection::bookButton() const
+{
+    return m_bookButton;
+}
+
 // The status stands in the college field's place while there is no college to choose. The place
 // keeps the room of the larger of the two, the field, which the status reading while the colleges
 // load fits in, so the card does not move when they come.

@@ -22,6 +22,8 @@ public:
 
     // Shows the form's values, choices, field messages and the button's state.
     void sync();
+    // The form's last control, after every field.
+    [[nodiscard]] QWidget* bookButton() const;
 
 signals:
     // The booking button was pressed.

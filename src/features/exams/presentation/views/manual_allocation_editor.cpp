@@ -17,6 +17,7 @@
 #include "app/widgets/form/form_field.h"
 #include "app/widgets/form/form_row.h"
 #include "app/widgets/labelled_button.h"
+#include "app/widgets/tab_stops.h"
 #include "features/exams/presentation/state/manual_allocation_rows.h"
 #include "features/exams/presentation/state/schedule_exam_form_state.h"
 
@@ -131,6 +132,12 @@ void ManualAllocationEditor::restoreFocus(const FocusPlace& place)
     (control ? control : line.hall)->setFocus(Qt::OtherFocusReason);
 }
 
+void ManualAllocationEditor::setNextTabStop(QWidget* next)
+{
+    m_nextTabStop = next;
+    placeTabStopsBefore(*this, next);
+}
+
 void ManualAllocationEditor::rebuildLines(const std::optional<FocusPlace>& focus)
 {
     // The old lines may hold the control whose signal runs this: they are only taken out once the
@@ -149,6 +156,8 @@ void ManualAllocationEditor::rebuildLines(const std::optional<FocusPlace>& focus
         line.widget->setParent(nullptr);
         line.widget->deleteLater();
     }
+    if (m_nextTabStop)
+        placeTabStopsBefore(*this, m_nextTabStop);
 }
 
 ManualAllocationEditor::Line ManualAllocationEditor::buildLine(qsizetype index)

@@ -35,6 +35,9 @@ public:
     [[nodiscard]] std::optional<FocusPlace> focusPlace() const;
     // Gives the focus to that control of that line, or of the last line when there are fewer.
     void restoreFocus(const FocusPlace& place);
+    // The control Tab reaches after the editor's, however often its lines are built anew: the lines
+    // are made after the form around them, and Qt would put them last.
+    void setNextTabStop(QWidget* next);
 
 private:
     struct Line {
@@ -56,4 +59,5 @@ private:
     QList<ManualAllocation> m_rows;
     QVBoxLayout* m_lines;
     QList<Line> m_shown;
+    QWidget* m_nextTabStop = nullptr;
 };

@@ -204,6 +204,9 @@ void ScheduleExamPage::showAvailability()
         }
         m_editor = new ManualAllocationEditor(*m_form, *halls, this);
         m_editorSlot->addWidget(m_editor);
+        // The lines stand under the form's fields and are booked by its button: Tab reaches them
+        // between the two.
+        m_editor->setNextTabStop(m_info->bookButton());
     } else if (std::holds_alternative<SeatCheckInProgress>(state)) {
         m_manualView = centredCard(new ProgressRing(32), this);
     } else if (const auto* failed = std::get_if<ExamFailure>(&state)) {

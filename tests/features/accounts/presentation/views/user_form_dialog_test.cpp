@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -242,4 +243,55 @@ TEST_F(UserFormDialogTest, aLongCollegeNameKeepsTheDialogWithinItsWindowAndItsBu
         EXPECT_FALSE(area->isAncestorOf(add));
         EXPECT_TRUE(dialog.rect().contains(QRect(add->mapTo(&dialog, QPoint(0, 0)), add->size()))) << size.width();
     }
+}
+
+// At a netbook's size the form is taller than its scrolled part. Tab and Shift+Tab bring each
+// control into view with what reads after it: the role with the note in the college's place and
+// the notes that close the form, and so the college once a representative is chosen by keys.
+TEST_F(UserFormDialogTest, atTheNetbooksSizeTheKeysBringEachControlIntoViewWithItsNote)
+{
+    QWidget host;
+    host.resize(1024, 600);
+    host.show();
+    UserFormDialog dialog(
+        colleges, std::nullopt, [](const UserFormDialog::Values&) {}, &host);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QCoreApplication::processEvents();
+    const auto* area = dialog.findChild<QScrollArea*>(u"dialogContentArea"_s);
+    ASSERT_GT(area->widget()->height(), area->viewport()->height()) << "the form scrolls at this size";
+    const auto inView = [area](const QWidget* widget) {
+        return area->viewport()->rect().contains(QRect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size()));
+    };
+    const QList<InfoBox*> notes = area->widget()->findChildren<InfoBox*>();
+    ASSERT_EQ(notes.size(), 2);
+    const InfoBox* lastNote = notes.last();
+    QComboBox* role = combo(dialog, u"roleField"_s);
+
+    QStringList reached;
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (QWidget* focused = QApplication::focusWidget(); area->isAncestorOf(focused);
+             focused = QApplication::focusWidget()) {
+            reached << focused->objectName();
+            EXPECT_TRUE(inView(focused)) << qPrintable(focused->objectName()) << " " << key;
+            if (focused == role) {
+                EXPECT_TRUE(inView(dialog.findChild<QWidget*>(u"noCollegeNote"_s))) << key;
+                EXPECT_TRUE(inView(lastNote)) << key;
+            }
+            QTest::keyClick(focused, key);
+        }
+        ASSERT_TRUE(reached.contains(u"roleField"_s));
+        // Shift+Tab from the buttons goes back into the form.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    }
+
+    role->setFocus(Qt::TabFocusReason);
+    const QString representative = UserRole(UserRole::CollegeRep).adminLabel();
+    for (int step = 0; step < role->count() && role->currentText() != representative; ++step)
+        QTest::keyClick(role, Qt::Key_Down);
+    ASSERT_EQ(role->currentText(), representative);
+    QTest::keyClick(role, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), combo(dialog, u"collegeField"_s));
+    EXPECT_TRUE(inView(combo(dialog, u"collegeField"_s)));
+    EXPECT_TRUE(inView(lastNote));
 }

@@ -252,7 +252,8 @@ TEST(ExamsTable, rowsAreAsTallAsTheirSeatRangesAndANameTakesAtMostTwoLines)
     QStyleOptionViewItem nameOption;
     nameOption.font = view.font();
     nameOption.rect = view.visualRect(view.model()->index(1, college));
-    EXPECT_TRUE(RowTableDelegate::isCut(nameOption, view.model()->index(1, college)))
+    const auto* delegate = static_cast<const RowTableDelegate*>(view.itemDelegate());
+    EXPECT_TRUE(delegate->shownLines(nameOption, view.model()->index(1, college)).cut)
         << "the rest of the name is elided and shown whole as the tooltip";
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < table.model()->columnCount(); ++column) {
@@ -312,10 +313,13 @@ TEST(ExamsTable, atTheWindowsWiderSizeEveryColumnShowsWithoutScrollingSideways)
 
     const RowTableView& view = *table.table();
     EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    const CellDensity& theme = CellDensity::steps().front();
+    EXPECT_EQ(static_cast<const RowTableDelegate*>(view.itemDelegate())->density(), theme)
+        << "where the words fit, the cells keep the theme's padding and text";
     int widths = 0;
     for (int column = 0; column < table.model()->columnCount(); ++column) {
         widths += view.columnWidth(column);
-        EXPECT_GE(view.columnWidth(column), RowTableDelegate::leastWidth(view.model()->index(0, column)))
+        EXPECT_GE(view.columnWidth(column), RowTableDelegate::leastWidth(view.model()->index(0, column), theme))
             << "column " << column << " cuts a word";
     }
     EXPECT_LE(widths, view.viewport()->width());

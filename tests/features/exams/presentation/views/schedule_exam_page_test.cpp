@@ -376,6 +376,66 @@ TEST_F(ScheduleExamPageTest, theManualEditorKeepsTheFocusInTheLineBeingEdited)
     EXPECT_EQ(find<QScrollArea>(u"scheduleExamScroll"_s)->verticalScrollBar()->value(), scrolled);
 }
 
+// The hall lines are made after the form, and again at every change of their halls; Tab still reads
+// the form from the seating way through every field and each line to "حجز الامتحان".
+TEST_F(ScheduleExamPageTest, tabReachesTheManualLinesAfterTheFieldsAndBeforeTheBookingButton)
+{
+    openPage();
+    fillExam(u"10"_s);
+    m_page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_page.get()));
+    auto* automatic = find<QPushButton>(u"autoModeButton"_s);
+    auto* manual = find<QPushButton>(u"manualModeButton"_s);
+    automatic->setFocus(Qt::TabFocusReason);
+    const bool manualOnTheLeft = manual->mapToGlobal(QPoint()).x() < automatic->mapToGlobal(QPoint()).x();
+    QTest::keyClick(automatic, manualOnTheLeft ? Qt::Key_Left : Qt::Key_Right);
+    ASSERT_TRUE(awaitChild(u"manualAllocationEditor"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<BusyButton>(u"bookButton"_s)->isEnabled(); }, 3000));
+    // The named control a focused widget belongs to, with its line.
+    const auto placeOf = [](const QWidget* widget) {
+        QStringList names;
+        for (; widget; widget = widget->parentWidget()) {
+            if (widget->objectName().startsWith(u"allocationLine"_s) ||
+                (names.isEmpty() && !widget->objectName().isEmpty()))
+                names.prepend(widget->objectName());
+        }
+        return names.join(u'/');
+    };
+    // Tab from the seating way to the booking button.
+    const auto walk = [&] {
+        manual->setFocus(Qt::TabFocusReason);
+        QStringList order{placeOf(QApplication::focusWidget())};
+        for (int step = 0; step < 30 && order.last() != u"bookButton"_s; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << placeOf(QApplication::focusWidget());
+        }
+        return order;
+    };
+    const QStringList form{u"manualModeButton"_s,  u"examDateField"_s,      u"startTimeField"_s,
+                           u"endTimeField"_s,      u"collegeField"_s,       u"programField"_s,
+                           u"studyGroupField"_s,   u"subjectField"_s,       u"seatingField"_s,
+                           u"examTypeField"_s,     u"studentCountField"_s,  u"extraSeatsField"_s,
+                           u"academicYearField"_s, u"addAllocationButton"_s};
+    const auto line = [](int index) {
+        QStringList controls;
+        for (const QString& control :
+             {u"hallField"_s, u"startSeatField"_s, u"endSeatField"_s, u"removeAllocationButton"_s})
+            controls << u"allocationLine%1/%2"_s.arg(index).arg(control);
+        return controls;
+    };
+    EXPECT_EQ(walk(), form + line(0) + QStringList{u"bookButton"_s});
+
+    // A hall chosen by its arrow key and a line added by its button build the lines anew.
+    auto* hall = find<QWidget>(u"allocationLine0"_s)->findChild<QComboBox*>(u"hallField"_s);
+    hall->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(hall, Qt::Key_Down);
+    auto* add = find<QPushButton>(u"addAllocationButton"_s);
+    add->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(add, Qt::Key_Space);
+    ASSERT_TRUE(awaitChild(u"allocationLine1"_s));
+    EXPECT_EQ(walk(), form + line(0) + line(1) + QStringList{u"bookButton"_s});
+}
+
 TEST_F(ScheduleExamPageTest, aModeSwitchAloneBringsTheOtherModesSeatsAndBack)
 {
     openPage();
