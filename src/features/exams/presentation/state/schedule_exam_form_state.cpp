@@ -203,7 +203,7 @@ void ScheduleExamFormState::submit(bool extraValid)
     if (m_fields.validate().any() || !extraValid)
         return;
     if (const std::optional<QString> refusal = m_submission.refusal()) {
-        emit notice({*refusal});
+        tell({*refusal});
         return;
     }
     const ScheduleExamParams booking = m_submission.booking();
@@ -223,16 +223,16 @@ void ScheduleExamFormState::onExamStateChanged()
         if (m_fields.chooseOnlyCollege())
             requestSeatCheck();
     } else if (std::holds_alternative<ExamScheduled>(state)) {
-        emit notice({u"تم حجز الامتحان بنجاح"_s, false});
+        tell({u"تم حجز الامتحان بنجاح"_s, false});
         showBooked();
     } else if (const auto* saved = std::get_if<ExamSavedWithDiskError>(&state)) {
         // Stored: the form moves on as after any booking, so a second press cannot book it again.
-        emit notice({saved->failure.userMessage()});
+        tell({saved->failure.userMessage()});
         showBooked();
     } else if (const auto* failed = std::get_if<ExamFailure>(&state)) {
-        emit notice({failed->failure.userMessage()});
+        tell({failed->failure.userMessage()});
     } else if (const auto* failed = std::get_if<ExamInitialDataFailure>(&state)) {
-        emit notice({u"فشل في تحميل البيانات الأولية: "_s + failed->failure.userMessage(), true, true});
+        tell({u"فشل في تحميل البيانات الأولية: "_s + failed->failure.userMessage(), true, true});
     }
     notifyChanged();
 }
@@ -264,11 +264,24 @@ void ScheduleExamFormState::notifyChanged()
         emit changed();
 }
 
+void ScheduleExamFormState::tell(const ScheduleExamNotice& message)
+{
+    if (m_batchDepth > 0)
+        m_pendingNotices.append(message);
+    else
+        emit notice(message);
+}
+
+// The messages follow the change: a snack bar is placed beside the form as it is drawn after it.
 ScheduleExamFormState::ChangeBatch ScheduleExamFormState::batchChanges()
 {
     ++m_batchDepth;
     return ChangeBatch([this] {
-        if (--m_batchDepth == 0 && std::exchange(m_changePending, false))
+        if (--m_batchDepth > 0)
+            return;
+        if (std::exchange(m_changePending, false))
             emit changed();
+        for (const ScheduleExamNotice& message : std::exchange(m_pendingNotices, {}))
+            emit notice(message);
     });
 }

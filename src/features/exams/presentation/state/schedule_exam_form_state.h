@@ -113,8 +113,10 @@ signals:
 private:
     using ChangeBatch = QScopeGuard<std::function<void()>>;
 
-    // changed() once the outermost batch ends, when anything changed within it.
+    // changed() once the outermost batch ends, when anything changed within it, and then the
+    // messages told within it.
     void notifyChanged();
+    void tell(const ScheduleExamNotice& message);
     [[nodiscard]] ChangeBatch batchChanges();
     void onExamStateChanged();
     // After a stored booking: the exam types and the day's list read again, the form cleared.
@@ -131,4 +133,5 @@ private:
     bool m_showErrors = false;
     int m_batchDepth = 0;
     bool m_changePending = false;
+    QList<ScheduleExamNotice> m_pendingNotices;
 };

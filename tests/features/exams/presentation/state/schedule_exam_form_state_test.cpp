@@ -333,11 +333,18 @@ TEST_F(ScheduleExamFormStateTest, aBookingIsOneChangeWithItsSlotCheckedAgainWith
     exams.settle();
     exams.clear();
     int changes = 0;
-    QObject::connect(&form, &ScheduleExamFormState::changed, [&] { ++changes; });
+    QStringList told;
+    QObject::connect(&form, &ScheduleExamFormState::changed, [&] {
+        ++changes;
+        told.append(u"changed"_s);
+    });
+    QObject::connect(&form, &ScheduleExamFormState::notice,
+                     [&](const ScheduleExamNotice& notice) { told.append(notice.text); });
 
     form.submit();
 
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(told, (QStringList{u"changed"_s, u"تم حجز الامتحان بنجاح"_s}))
+        << "the message follows the form it is placed by";
     EXPECT_FALSE(form.isBusy());
     EXPECT_EQ(checksRun(), 1);
     EXPECT_EQ(std::get<SeatCountChecked>(exams.last()), (SeatCountChecked{10, 40})) << "the booking's seats are taken";
