@@ -132,13 +132,15 @@ void DatabaseSession::customStatement(const QString& sql, const QVariantList& ar
 qint64 DatabaseSession::customUpdate(const QString& sql, const QVariantList& arguments,
                                      const QSet<QString>& updatedTables)
 {
-    customStatement(sql, arguments);
-    const qint64 count = m_sqlite->changes();
-    if (count > 0) {
-        for (const QString& table : updatedTables)
-            noteWrite(table);
-    }
-    return count;
+    return singleWrite([&] {
+        customStatement(sql, arguments);
+        const qint64 count = m_sqlite->changes();
+        if (count > 0) {
+            for (const QString& table : updatedTables)
+                noteWrite(table);
+        }
+        return count;
+    });
 }
 
 DatabaseSession::TransactionScope::TransactionScope(DatabaseSession& session) : m_session(session)

@@ -68,6 +68,15 @@ public:
         }
     }
     [[nodiscard]] bool inTransaction() const { return !m_transactionTables.empty(); }
+    // Runs one write in a transaction of its own when none is open. In the engine's implicit
+    // transaction a commit that failed after its change reached the disk would be told as a failed
+    // write; here it is checked as any commit (SavedWithDiskError).
+    template <class F> auto singleWrite(F&& body) -> std::invoke_result_t<F&>
+    {
+        if (inTransaction())
+            return body();
+        return transaction(std::forward<F>(body));
+    }
 
     // The hub commits are announced to; a DatabaseHandle puts its own in place.
     [[nodiscard]] const std::shared_ptr<TableChangeHub>& changeHub() const { return m_hub; }

@@ -147,25 +147,29 @@ const QString& TableAccess::insertSql(const TableDescriptor& table, const Column
 qint64 TableAccess::insertColumns(const TableDescriptor& table, const ColumnSet& columns)
 {
     const QString sql = insertSql(table, columns);
-    StatementLease statement = m_session.prepared(sql);
-    int position = 1;
-    for (const ColumnSet::Entry& entry : columns.entries())
-        statement->bind(position++, entry.value);
-    statement->run();
-    const qint64 rowId = m_session.connection().lastInsertRowId();
-    m_session.noteWrite(table.tableName());
-    return rowId;
+    return m_session.singleWrite([&] {
+        StatementLease statement = m_session.prepared(sql);
+        int position = 1;
+        for (const ColumnSet::Entry& entry : columns.entries())
+            statement->bind(position++, entry.value);
+        statement->run();
+        const qint64 rowId = m_session.connection().lastInsertRowId();
+        m_session.noteWrite(table.tableName());
+        return rowId;
+    });
 }
 
 qint64 TableAccess::runCountingWrites(const TableDescriptor& table, const QString& sql, const QVariantList& values)
 {
-    StatementLease statement = m_session.prepared(sql);
-    statement->bindAll(values);
-    statement->run();
-    const qint64 count = m_session.connection().changes();
-    if (count > 0)
-        m_session.noteWrite(table.tableName());
-    return count;
+    return m_session.singleWrite([&] {
+        StatementLease statement = m_session.prepared(sql);
+        statement->bindAll(values);
+        statement->run();
+        const qint64 count = m_session.connection().changes();
+        if (count > 0)
+            m_session.noteWrite(table.tableName());
+        return count;
+    });
 }
 
 bool TableAccess::replaceColumns(const TableDescriptor& table, const ColumnSet& columns)

@@ -110,6 +110,7 @@ private:
 
 // Typed access to the eight tables over one session: their descriptors (made on first use, one
 // per table for the owner's life) and the checked selects, inserts, replaces, updates and deletes.
+// A write outside a transaction runs in one of its own, so its commit is checked as any other.
 class TableAccess {
 public:
     // `owner` is the database the descriptors say they belong to.

@@ -483,3 +483,66 @@ TEST(Transactions, aCommitIsToldAsSavedExactlyWhenItsChangeReachedTheDisk)
             << "what a new start finds";
     }
 }
+
+// Outside a transaction a write is its own transaction: a failed folder sync after its commit is
+// told as saved, as for any commit.
+TEST(Transactions, aSingleWriteOutsideATransactionIsToldAsSavedWhenItReachedTheDisk)
+{
+    struct Case {
+        const char* what;
+        std::function<void(DatabaseFixture&)> write;
+        qint64 collegesAfter;
+        QString nameAfter;
+    };
+    const auto seeded = [](DatabaseFixture& f) { f.db->insert(f.db->colleges(), college(QStringLiteral("a"))); };
+    const Case cases[] = {
+        {"an insert", [](DatabaseFixture& f) { f.db->insert(f.db->colleges(), college(QStringLiteral("b"))); }, 2,
+         QStringLiteral("C")},
+        {"a replace",
+         [](DatabaseFixture& f) {
+             LocalCollege row = f.db->select(f.db->colleges()).get().front();
+             row.name = QStringLiteral("N");
+             f.db->replace(f.db->colleges(), row);
+         },
+         1, QStringLiteral("N")},
+        {"an update",
+         [](DatabaseFixture& f) {
+             LocalCollegesCompanion changes;
+             changes.name = QStringLiteral("N");
+             f.db->update(f.db->colleges(), changes, equals(f.db->colleges().id(), QStringLiteral("a")));
+         },
+         1, QStringLiteral("N")},
+        {"a delete",
+         [](DatabaseFixture& f) {
+             f.db->deleteWhere(f.db->colleges(), equals(f.db->colleges().id(), QStringLiteral("a")));
+         },
+         0, QString()},
+        {"a raw write",
+         [](DatabaseFixture& f) {
+             f.db->customUpdate(QStringLiteral("UPDATE colleges SET name = ?"), {QStringLiteral("N")},
+                                {QStringLiteral("colleges")});
+         },
+         1, QStringLiteral("N")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FailingFolderSync disk;
+        RecordingFixture f;
+        seeded(f);
+        f.record = {};
+        disk.failNext();
+
+        EXPECT_THROW(c.write(f), SavedWithDiskError);
+
+        EXPECT_TRUE(disk.failed());
+        EXPECT_FALSE(f.db->inTransaction());
+        EXPECT_EQ(f.control(), (QStringList{QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("COMMIT TRANSACTION")}));
+        EXPECT_EQ(f.record.events, (QList<QSet<QString>>{{QStringLiteral("colleges")}}));
+        f.db->close();
+        LocalDatabase reopened(openConnection(f.path));
+        const std::vector<LocalCollege> stored = reopened.select(reopened.colleges()).get();
+        EXPECT_EQ(static_cast<qint64>(stored.size()), c.collegesAfter) << "what a new start finds";
+        if (!stored.empty())
+            EXPECT_EQ(stored.front().name, c.nameAfter);
+    }
+}

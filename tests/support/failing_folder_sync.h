@@ -64,3 +64,9 @@ private:
 
     sqlite3_vfs m_shim{};
 };
+
+// A first base of a fixture whose database is opened by a later base: its connections use the
+// failing file layer.
+struct FolderSyncFirst {
+    FailingFolderSync folderSync;
+};

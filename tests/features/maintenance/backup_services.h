@@ -87,10 +87,12 @@ struct BackupServices {
         return path;
     }
 
-    [[nodiscard]] std::shared_ptr<GoogleDriveBackupService> driveService(DriveSettings settings = {}) const
+    // Over the locator's preferences unless others are given.
+    [[nodiscard]] std::shared_ptr<GoogleDriveBackupService>
+    driveService(DriveSettings settings = {}, std::shared_ptr<PreferencesStore> preferences = {}) const
     {
         return std::make_shared<GoogleDriveBackupService>(
-            std::move(settings), services.get<PreferencesStore>(),
+            std::move(settings), preferences ? std::move(preferences) : services.get<PreferencesStore>(),
             std::make_shared<KeyFileDataProtector>(folder.file(QStringLiteral("drive.key"))), launcher);
     }
 

@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include "app/widgets/form/drop_down_keys.h"
 #include "app/widgets/tab_stops.h"
 
 namespace {
@@ -21,6 +22,13 @@ bool takesReturnItself(const QAbstractButton& button)
 {
     const auto* push = qobject_cast<const QPushButton*>(&button);
     return push && (push->autoDefault() || push->isDefault());
+}
+
+// A button drawn as a field opens a picker, as a drop-down opens its list.
+bool opensPicker(const QAbstractButton& button)
+{
+    const QString kind = button.property("buttonKind").toString();
+    return kind == u"field" || kind == u"periodPicker";
 }
 
 // The focus the keyboard or the program moved; a click shows what it reached, and a window or a
@@ -45,8 +53,9 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::KeyPress) {
         auto* button = qobject_cast<QAbstractButton*>(watched);
         const bool pressable = qobject_cast<QPushButton*>(watched) || qobject_cast<QToolButton*>(watched);
-        if (pressable && button->isEnabled() && isReturn(*static_cast<QKeyEvent*>(event)) &&
-            !takesReturnItself(*button)) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (pressable && button->isEnabled() &&
+            ((isReturn(key) && !takesReturnItself(*button)) || (opensDropDown(key) && opensPicker(*button)))) {
             button->click();
             return true;
         }

@@ -17,8 +17,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Runs the body; the program's exceptions of the passing kinds go on unchanged, anything else
-// becomes a ServerException of the prefix (serverExceptionOf).
+[[noreturn]] void throwWrapped(const QString& prefix, const std::exception& error)
+{
+    if (const std::optional<DiskFault> fault = diskFaultOf(error))
+        throw diskFaultExceptionOf(prefix, *fault, error);
+    throw serverExceptionOf(prefix, error);
+}
+
+// Runs the body; the program's exceptions of the passing kinds go on unchanged, a disk fault
+// becomes a DiskFaultException (a change stored despite it stays told as stored), anything else a
+// ServerException of the prefix (serverExceptionOf).
 template <ExceptionKind... passing, class Body> auto withServerErrors(const QString& prefix, Body&& body)
 {
     try {
@@ -26,9 +34,9 @@ template <ExceptionKind... passing, class Body> auto withServerErrors(const QStr
     } catch (const AppException& error) {
         if (((error.kind() == passing) || ...))
             throw;
-        throw serverExceptionOf(prefix, error);
+        throwWrapped(prefix, error);
     } catch (const std::exception& error) {
-        throw serverExceptionOf(prefix, error);
+        throwWrapped(prefix, error);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 
 #include "core/app_config.h"
+#include "core/disk_fault.h"
+#include "core/exceptions.h"
 #include "core/preferences_store.h"
 #include "features/maintenance/data/loopback_sign_in.h"
 #include "features/maintenance/data/maintenance_error.h"
@@ -27,6 +29,16 @@ const QString unusableCredentialsMessage =
 QString badAnswer()
 {
     return NetworkFailure{.kind = NetworkFailure::Kind::BadAnswer}.text();
+}
+
+// A token answer whose credentials could not be kept: the disk's fault by its kind when the disk
+// refused them, else an answer that was refused.
+QString keepingFailureText(const std::exception& error)
+{
+    qWarning().noquote() << u"The token answer's credentials are not kept:"_s << errorText(error);
+    if (const std::optional<DiskFault> fault = diskFaultOf(error))
+        return fault->userText();
+    return badAnswer();
 }
 
 // Drive's description of a file it has stored: an object that names the file's id. Any other
@@ -87,6 +99,7 @@ void GoogleDriveBackupService::restoreCredentials()
     }
 }
 
+// The file first: credentials the disk refused are not held either.
 void GoogleDriveBackupService::saveCredentials(const DriveCredentials& credentials)
 {
     m_preferences->setString(preferenceKey, QString::fromLatin1(m_protector->protect(credentials.toJson()).toBase64()));
@@ -152,16 +165,16 @@ void GoogleDriveBackupService::exchangeCode(const QUrlQuery& form, std::function
             saveCredentials(credentials);
             done({.linked = true});
         } catch (const std::exception& error) {
-            qWarning().noquote() << u"The token answer is refused:"_s << error.what();
-            done({.linked = false, .fault = badAnswer()});
+            done({.linked = false, .fault = keepingFailureText(error)});
         }
     });
 }
 
+// The file first: a removal the disk refuses leaves the account linked, here as at the next start.
 void GoogleDriveBackupService::unlinkAccount()
 {
-    m_credentials.reset();
     m_preferences->remove(preferenceKey);
+    m_credentials.reset();
 }
 
 void GoogleDriveBackupService::uploadBackup(const QString& path, std::function<void(const DriveUploadResult&)> done)
@@ -199,8 +212,7 @@ void GoogleDriveBackupService::withAccessToken(std::function<void(const std::exp
             saveCredentials(DriveCredentials::fromTokenAnswer(*answer, m_credentials->refreshToken));
             next(m_credentials->accessToken);
         } catch (const std::exception& error) {
-            qWarning().noquote() << u"The refreshed token is refused:"_s << error.what();
-            next(std::unexpected(badAnswer()));
+            next(std::unexpected(keepingFailureText(error)));
         }
     });
 }

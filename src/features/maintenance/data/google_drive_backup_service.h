@@ -33,8 +33,8 @@ struct DriveSettings {
     [[nodiscard]] static DriveSettings fromConfig();
 };
 
-// How a link ended: linked, or not, with the Arabic words of the network fault that ended it when
-// one did (a refused consent or the sign-in's time-out has none).
+// How a link ended: linked, or not, with the Arabic words of the network or disk fault that ended
+// it when one did (a refused consent or the sign-in's time-out has none).
 struct DriveLinkOutcome {
     bool linked = false;
     std::optional<QString> fault;
@@ -62,8 +62,11 @@ public:
 
     [[nodiscard]] bool isLinked() const { return m_credentials.has_value(); }
     // Opens the consent address in the browser and waits for its redirect; not linked for any
-    // failure of the flow, nothing stored then. MaintenanceError without a client id.
+    // failure of the flow, nothing stored then (a disk that refuses the credentials is the
+    // outcome's fault, by its kind). MaintenanceError without a client id.
     void linkAccount(std::function<void(const DriveLinkOutcome&)> done);
+    // Forgets the stored credentials; a disk that refuses throws DiskFaultException and leaves the
+    // account linked.
     void unlinkAccount();
     void uploadBackup(const QString& path, std::function<void(const DriveUploadResult&)> done);
 

@@ -12,6 +12,7 @@
 #include "database/read_times.h"
 #include "database/selected_columns.h"
 #include "features/reports/data/matched_exams.h"
+#include "features/reports/data/movement_source_rows.h"
 
 using namespace Qt::StringLiterals;
 
@@ -125,6 +126,22 @@ std::vector<LocalSeatAllocation> readAllocations(LocalDatabase& db, const ExamQu
     return rows;
 }
 
+// The seat patterns of one read, each stored text decoded once.
+class StoredPatterns {
+public:
+    SeatPattern of(const SqliteStatement& row, int column)
+    {
+        const size_t number = m_texts.numberOf(row, column);
+        if (number == m_patterns.size())
+            m_patterns.push_back(SeatPattern::fromStored(m_texts.text(number)));
+        return m_patterns[number];
+    }
+
+private:
+    ReadTexts m_texts;
+    std::vector<SeatPattern> m_patterns;
+};
+
 // The matched seat ranges added up by hall id as the rows come, each with its exam's row id, so
 // that no range row is kept; each hall id and pattern is decoded once. A hall's exams are
 // gathered as a list and made distinct once at the end, which costs far less than a set kept up to
@@ -142,7 +159,8 @@ public:
         Hall& hall = hallOf(row);
         if (hall.exams.empty() || hall.exams.back() != exam)
             hall.exams.push_back(exam);
-        hall.seats += patternSeatCount(patternOf(row), int(row.integer(m_startSeat)), int(row.integer(m_endSeat)));
+        hall.seats +=
+            patternSeatCount(m_patterns.of(row, m_pattern), int(row.integer(m_startSeat)), int(row.integer(m_endSeat)));
     }
     [[nodiscard]] std::vector<HallSeatFigures> take()
     {
@@ -172,13 +190,6 @@ private:
             m_halls.emplace_back();
         return m_halls[number];
     }
-    SeatPattern patternOf(const SqliteStatement& row)
-    {
-        const size_t number = m_patternTexts.numberOf(row, m_pattern);
-        if (number == m_patterns.size())
-            m_patterns.push_back(SeatPattern::fromStored(m_patternTexts.text(number)));
-        return m_patterns[number];
-    }
 
     int m_hallId;
     int m_startSeat;
@@ -186,8 +197,7 @@ private:
     int m_pattern;
     ReadTexts m_ids;
     std::vector<Hall> m_halls;
-    ReadTexts m_patternTexts;
-    std::vector<SeatPattern> m_patterns;
+    StoredPatterns m_patterns;
 };
 
 // What the read of every range selects: its exam, and what HallSeatCounter adds up.
@@ -251,6 +261,109 @@ QHash<QString, QString> readCollegeNames(LocalDatabase& db)
     return names;
 }
 
+// The movement report's exams as the rows of one read come: a matched exam's columns, then one of
+// its seat ranges' (NULL for an exam without any), an exam's rows one after another.
+class MovementExamReader {
+public:
+    MovementExamReader(const SelectedColumns& columns, const LocalExamsTable& exams,
+                       const LocalSeatAllocationsTable& ranges)
+        : m_rowId(columns.at(storageOrder(exams))), m_id(columns.at(exams.id())),
+          m_examDate(columns.at(exams.examDate())), m_startTime(columns.at(exams.startTime())),
+          m_endTime(columns.at(exams.endTime())), m_collegeId(columns.at(exams.collegeId())),
+          m_subjectName(columns.at(exams.subjectName())), m_studentCount(columns.at(exams.studentCount())),
+          m_hallId(columns.at(ranges.hallId())), m_startSeat(columns.at(ranges.startSeat())),
+          m_endSeat(columns.at(ranges.endSeat())), m_pattern(columns.at(ranges.pattern()))
+    {
+    }
+    void add(const SqliteStatement& row)
+    {
+        const qint64 rowId = row.integer(m_rowId);
+        if (m_exams.empty() || rowId != m_lastRowId) {
+            m_lastRowId = rowId;
+            m_exams.push_back(examOf(row));
+        }
+        if (!row.isNull(m_hallId))
+            m_exams.back().ranges.push_back({m_texts.of(row, m_hallId), int(row.integer(m_startSeat)),
+                                             int(row.integer(m_endSeat)), m_patterns.of(row, m_pattern)});
+    }
+    [[nodiscard]] std::vector<MovementSourceExam> take() { return std::move(m_exams); }
+
+private:
+    MovementSourceExam examOf(const SqliteStatement& row)
+    {
+        return {m_texts.ownOf(row, m_id),         dayOf(row.integer(m_examDate)),
+                m_texts.of(row, m_startTime),     m_texts.of(row, m_endTime),
+                m_texts.of(row, m_collegeId),     m_texts.of(row, m_subjectName),
+                int(row.integer(m_studentCount)), {}};
+    }
+    // The exams of a day mostly share its stored moment.
+    QDate dayOf(qint64 stored)
+    {
+        if (m_lastDay.isNull() || stored != m_lastStored) {
+            m_lastStored = stored;
+            m_lastDay = examDayOf(stored);
+        }
+        return m_lastDay;
+    }
+
+    int m_rowId;
+    int m_id;
+    int m_examDate;
+    int m_startTime;
+    int m_endTime;
+    int m_collegeId;
+    int m_subjectName;
+    int m_studentCount;
+    int m_hallId;
+    int m_startSeat;
+    int m_endSeat;
+    int m_pattern;
+    ReadTexts m_texts;
+    StoredPatterns m_patterns;
+    std::vector<MovementSourceExam> m_exams;
+    qint64 m_lastRowId = 0;
+    qint64 m_lastStored = 0;
+    QDate m_lastDay;
+};
+
+// The matched exams each with its seat ranges, joined by SQLite in one read. By stored moment,
+// then storage order, then the ranges' storage order: the order both indexes give, so nothing is
+// sorted; the exams of a day that share a start time come in the same order as by start time.
+std::vector<MovementSourceExam> readMovementExams(LocalDatabase& db, const Filter& filter)
+{
+    const LocalExamsTable& exams = db.exams();
+    const LocalSeatAllocationsTable& ranges = db.seatAllocations();
+    const SelectedColumns columns(
+        {storageOrder(exams), exams.id().qualifiedName(), exams.examDate().qualifiedName(),
+         exams.startTime().qualifiedName(), exams.endTime().qualifiedName(), exams.collegeId().qualifiedName(),
+         exams.subjectName().qualifiedName(), exams.studentCount().qualifiedName(), ranges.hallId().qualifiedName(),
+         ranges.startSeat().qualifiedName(), ranges.endSeat().qualifiedName(), ranges.pattern().qualifiedName()});
+    const ExamQuery query{filter, exams.examDate().qualifiedName() + u", "_s + storageOrder(exams) + u", "_s +
+                                      storageOrder(ranges)};
+    MovementExamReader reader(columns, exams, ranges);
+    db.forEachRow(u"SELECT "_s + columns.list() + u" FROM "_s + exams.quotedName() + u" LEFT JOIN "_s +
+                      ranges.quotedName() + u" ON "_s + ranges.examId().qualifiedName() + u" = "_s +
+                      exams.id().qualifiedName() + query.whereClause() + u" ORDER BY "_s + query.order,
+                  query.arguments(), [&](const SqliteStatement& row) { reader.add(row); });
+    return reader.take();
+}
+
+QHash<QString, MovementSourceHall> readMovementHalls(LocalDatabase& db)
+{
+    const LocalHallsTable& halls = db.halls();
+    const SelectedColumns columns(
+        {halls.id().qualifiedName(), halls.name().qualifiedName(), halls.totalSeats().qualifiedName()});
+    const int id = columns.at(halls.id());
+    const int name = columns.at(halls.name());
+    const int totalSeats = columns.at(halls.totalSeats());
+    QHash<QString, MovementSourceHall> read;
+    db.forEachRow(u"SELECT "_s + columns.list() + u" FROM "_s + halls.quotedName(), {},
+                  [&](const SqliteStatement& row) {
+                      read.insert(row.text(id), {row.text(name), int(row.integer(totalSeats))});
+                  });
+    return read;
+}
+
 ReportSourceRows readRows(LocalDatabase& db, const ExamQuery& query, const ReportReads& reads)
 {
     ReportSourceRows rows;
@@ -284,14 +397,14 @@ ReportSourceRows ReportsDataSourceImpl::getUsageStatistics(const UsageStatistics
     });
 }
 
-ReportSourceRows ReportsDataSourceImpl::getStudentMovementData(const QDate& startDate, const QDate& endDate)
+MovementSourceRows ReportsDataSourceImpl::getStudentMovementData(const QDate& startDate, const QDate& endDate)
 {
     return wrapServerErrors(u"حدث خطأ أثناء جلب بيانات حركة الطلاب محلياً: "_s, [&] {
         LocalDatabase& db = m_handle->db();
-        const LocalExamsTable& exams = db.exams();
-        const ExamQuery query{examFilterOf(exams, {.startDate = startDate, .endDate = endDate}),
-                              exams.examDate().qualifiedName() + u", "_s + exams.startTime().qualifiedName() + u", "_s +
-                                  storageOrder(exams)};
-        return readRows(db, query, {.exams = true, .allocations = true, .halls = true, .colleges = true});
+        MovementSourceRows rows;
+        rows.exams = readMovementExams(db, examFilterOf(db.exams(), {.startDate = startDate, .endDate = endDate}));
+        rows.halls = readMovementHalls(db);
+        rows.collegeNames = readCollegeNames(db);
+        return rows;
     });
 }

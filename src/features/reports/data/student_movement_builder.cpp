@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QSet>
 
-#include "core/exam_day.h"
 #include "features/reports/data/usage_statistics.h"
 
 namespace {
@@ -29,82 +28,77 @@ private:
     std::vector<std::pair<Key, std::vector<Member>>> m_groups;
 };
 
-struct Lookups {
-    QHash<QString, const LocalHall*> halls;
-    const QHash<QString, QString>* collegeNames;
-    AllocationsByExam allocations;
-};
-
-using SeatedExam = std::pair<const LocalExam*, const LocalSeatAllocation*>;
+using SeatedExam = std::pair<const MovementSourceExam*, const MovementSourceRange*>;
 
 QString orUnknown(const QString& text, const QString& unknown)
 {
     return text.isEmpty() ? unknown : text;
 }
 
-MovementHall movementHallOf(const QString& hallId, const std::vector<SeatedExam>& seated, const Lookups& lookups)
+MovementHall movementHallOf(const QString& hallId, const std::vector<SeatedExam>& seated,
+                            const MovementSourceRows& rows)
 {
-    const LocalHall* stored = lookups.halls.value(hallId);
+    const auto stored = rows.halls.constFind(hallId);
+    const bool known = stored != rows.halls.constEnd();
     MovementHall hall{hallId,
-                      stored ? orUnknown(stored->name, unknownHallName) : unknownHallName,
-                      stored ? int(stored->totalSeats) : 0,
+                      known ? orUnknown(stored->name, unknownHallName) : unknownHallName,
+                      known ? stored->totalSeats : 0,
                       {},
                       0};
-    for (const auto& [exam, allocation] : seated) {
-        hall.exams.push_back({exam->id, lookups.collegeNames->value(exam->collegeId, notSpecifiedText),
-                              orUnknown(exam->subjectName, notSpecifiedText), int(exam->studentCount),
-                              int(allocation->startSeat), int(allocation->endSeat), exam->endTime,
-                              SeatPattern::fromStored(allocation->pattern)});
+    hall.exams.reserve(seated.size());
+    for (const auto& [exam, range] : seated) {
+        hall.exams.push_back({exam->id, rows.collegeNames.value(exam->collegeId, notSpecifiedText),
+                              orUnknown(exam->subjectName, notSpecifiedText), exam->studentCount, range->startSeat,
+                              range->endSeat, exam->endTime, range->pattern});
         hall.occupiedSeats += hall.exams.back().seats();
     }
     return hall;
 }
 
-MovementPeriod periodOf(const std::vector<const LocalExam*>& exams, const Lookups& lookups)
+MovementPeriod periodOf(const std::vector<const MovementSourceExam*>& exams, const MovementSourceRows& rows)
 {
     MovementPeriod period{exams.front()->startTime, exams.front()->endTime, {}, 0};
     FirstSeenGroups<QString, SeatedExam> byHall;
-    for (const LocalExam* exam : exams)
-        for (const LocalSeatAllocation* allocation : lookups.allocations.of(exam->id))
-            byHall.add(allocation->hallId, {exam, allocation});
+    for (const MovementSourceExam* exam : exams)
+        for (const MovementSourceRange& range : exam->ranges)
+            byHall.add(range.hallId, {exam, &range});
     for (const auto& [hallId, seated] : byHall.groups()) {
-        period.halls.push_back(movementHallOf(hallId, seated, lookups));
+        period.halls.push_back(movementHallOf(hallId, seated, rows));
         period.totalStudents += period.halls.back().occupiedSeats;
     }
     std::ranges::stable_sort(period.halls, {}, &MovementHall::hallName);
     return period;
 }
 
-// The distinct exams and halls seated in the periods.
-struct SeatedIds {
-    QSet<QString> exams;
-    QSet<QString> halls;
+// The distinct halls seated in the exams.
+void addSeatedHalls(const std::vector<const MovementSourceExam*>& exams, QSet<QString>& halls)
+{
+    for (const MovementSourceExam* exam : exams)
+        for (const MovementSourceRange& range : exam->ranges)
+            halls.insert(range.hallId);
+}
 
-    void add(const std::vector<MovementPeriod>& periods)
-    {
-        for (const MovementPeriod& period : periods)
-            for (const MovementHall& hall : period.halls) {
-                halls.insert(hall.hallId);
-                for (const MovementExam& exam : hall.exams)
-                    exams.insert(exam.examId);
-            }
-    }
-};
+// The exams with a seat range; each exam is read once, so each counts once.
+int seatedExamCount(const std::vector<const MovementSourceExam*>& exams)
+{
+    return int(std::ranges::count_if(exams, [](const MovementSourceExam* exam) { return !exam->ranges.empty(); }));
+}
 
-MovementDay dayOf(const QDate& date, const std::vector<const LocalExam*>& exams, const Lookups& lookups)
+MovementDay dayOf(const QDate& date, const std::vector<const MovementSourceExam*>& exams,
+                  const MovementSourceRows& rows)
 {
     MovementDay day{date, {}, {}};
-    FirstSeenGroups<QString, const LocalExam*> byStart;
-    for (const LocalExam* exam : exams)
+    FirstSeenGroups<QString, const MovementSourceExam*> byStart;
+    for (const MovementSourceExam* exam : exams)
         byStart.add(exam->startTime, exam);
     for (const auto& group : byStart.groups())
-        day.periods.push_back(periodOf(group.second, lookups));
+        day.periods.push_back(periodOf(group.second, rows));
     std::ranges::stable_sort(day.periods, {}, &MovementPeriod::startTime);
 
-    SeatedIds seated;
-    seated.add(day.periods);
-    day.summary.totalExams = int(seated.exams.size());
-    day.summary.hallsCount = int(seated.halls.size());
+    QSet<QString> halls;
+    addSeatedHalls(exams, halls);
+    day.summary.totalExams = seatedExamCount(exams);
+    day.summary.hallsCount = int(halls.size());
     day.summary.periodsCount = int(day.periods.size());
     for (const MovementPeriod& period : day.periods)
         day.summary.totalStudents += period.totalStudents;
@@ -113,27 +107,23 @@ MovementDay dayOf(const QDate& date, const std::vector<const LocalExam*>& exams,
 
 } // namespace
 
-StudentMovementReport buildStudentMovementReport(const ReportSourceRows& rows)
+StudentMovementReport buildStudentMovementReport(const MovementSourceRows& rows)
 {
-    Lookups lookups{{}, &rows.collegeNames, AllocationsByExam(rows.allocations)};
-    for (const LocalHall& hall : rows.halls)
-        lookups.halls.insert(hall.id, &hall);
-
-    FirstSeenGroups<QDate, const LocalExam*> byDay;
-    for (const LocalExam& exam : rows.exams)
-        byDay.add(examDayOf(exam.examDate), &exam);
+    FirstSeenGroups<QDate, const MovementSourceExam*> byDay;
+    for (const MovementSourceExam& exam : rows.exams)
+        byDay.add(exam.day, &exam);
 
     StudentMovementReport report;
-    SeatedIds seated;
+    QSet<QString> halls;
     for (const auto& [date, exams] : byDay.groups()) {
-        report.days.push_back(dayOf(date, exams, lookups));
+        report.days.push_back(dayOf(date, exams, rows));
+        addSeatedHalls(exams, halls);
         const MovementDay& day = report.days.back();
-        seated.add(day.periods);
         report.summary.totalExams += day.summary.totalExams;
         report.summary.totalStudents += day.summary.totalStudents;
         report.summary.periodsCount += day.summary.periodsCount;
     }
     report.summary.daysCount = int(report.days.size());
-    report.summary.hallsCount = int(seated.halls.size());
+    report.summary.hallsCount = int(halls.size());
     return report;
 }

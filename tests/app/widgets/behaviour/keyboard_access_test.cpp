@@ -62,6 +62,35 @@ TEST_F(KeyboardAccessTest, returnAndEnterPressTheFocusedButtonOfAPageAndOfADialo
     EXPECT_EQ(clicked.count(), 0) << "a Return with a modifier is not a press";
 }
 
+// A button drawn as a field opens its picker by the keys that open a drop-down; another button
+// takes none of them.
+TEST_F(KeyboardAccessTest, theKeysOfADropDownPressAButtonDrawnAsAField)
+{
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    struct Case {
+        QString kind;
+        int presses;
+    };
+    const Case cases[] = {{u"field"_s, 2}, {u"periodPicker"_s, 2}, {u"outlined"_s, 0}};
+    for (const Case& c : cases) {
+        auto* button = new QPushButton(u"الفترة"_s, &page);
+        button->setProperty("buttonKind", c.kind);
+        layout->addWidget(button);
+    }
+    showActive(page);
+    const QList<QPushButton*> buttons = page.findChildren<QPushButton*>();
+    for (qsizetype index = 0; index < buttons.size(); ++index) {
+        QPushButton* button = buttons[index];
+        button->setFocus();
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keyClick(button, Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(button, Qt::Key_F4);
+        QTest::keyClick(button, Qt::Key_F4, Qt::ShiftModifier);
+        EXPECT_EQ(clicked.count(), cases[index].presses) << qPrintable(cases[index].kind);
+    }
+}
+
 TEST_F(KeyboardAccessTest, tabPassesFromAFieldStraightIntoTheScrolledContent)
 {
     QWidget page;

@@ -4,11 +4,14 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 
+#include "core/exceptions.h"
 #include "core/preferences_store.h"
 #include "features/maintenance/backup_services.h"
 #include "features/maintenance/data/maintenance_error.h"
 #include "features/maintenance/drive_fakes.h"
+#include "features/maintenance/refusing_preferences.h"
 #include "support/qt_printers.h"
 #include "support/unruly_http_server.h"
 
@@ -231,6 +234,65 @@ TEST_F(DriveFixture, UnlinkForgetsTheAccountAndUploadsThenRefuse)
     EXPECT_FALSE(drive()->isLinked());
     EXPECT_THROW(service->uploadBackup(liveFile(), [](const DriveUploadResult&) {}), MaintenanceError);
 }
+
+#ifdef Q_OS_LINUX
+// Credentials the disk refuses to keep link nothing: the outcome tells the disk's fault by its
+// kind, and a new start finds no link either.
+TEST_F(DriveFixture, CredentialsTheDiskRefusesLinkNothingAndTellTheDisksFault)
+{
+    for (const DiskFaultKind kind : {DiskFaultKind::Full, DiskFaultKind::ReadOnly}) {
+        SCOPED_TRACE(int(kind));
+        const RefusingPreferences preferences(folder.file(u"settings-%1"_s.arg(int(kind))));
+        if (!preferences.disk.mounted())
+            GTEST_SKIP() << "no right to mount a small disk";
+        auto service = driveService(settings(), preferences.store);
+        preferences.refuse(kind);
+
+        std::optional<DriveLinkOutcome> outcome;
+        service->linkAccount([&](const DriveLinkOutcome& result) { outcome = result; });
+        const QByteArray page = redirect(launcher->opened.back());
+        ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+
+        EXPECT_EQ(*outcome, (DriveLinkOutcome{.linked = false, .fault = preferences.faultOf(kind).userText()}));
+        EXPECT_FALSE(service->isLinked());
+        EXPECT_FALSE(preferences.store->contains(GoogleDriveBackupService::preferenceKey));
+        EXPECT_FALSE(
+            QSettings(preferences.path, QSettings::IniFormat).contains(GoogleDriveBackupService::preferenceKey))
+            << "a new start finds no link";
+        EXPECT_TRUE(QString::fromUtf8(page).contains(u"لم يتم ربط حساب Google Drive"_s));
+    }
+}
+
+// The file is changed before what the service holds: an unlink the disk refuses leaves the
+// account linked, as the next start will find it, and says why.
+TEST_F(DriveFixture, AnUnlinkTheDiskRefusesKeepsTheAccountLinkedAndTellsTheDisksFault)
+{
+    for (const DiskFaultKind kind : {DiskFaultKind::Full, DiskFaultKind::ReadOnly}) {
+        SCOPED_TRACE(int(kind));
+        const RefusingPreferences preferences(folder.file(u"settings-%1"_s.arg(int(kind))));
+        if (!preferences.disk.mounted())
+            GTEST_SKIP() << "no right to mount a small disk";
+        auto service = driveService(settings(), preferences.store);
+        ASSERT_EQ(link(*service, launcher->opened), true);
+        const std::optional<QString> credentials =
+            preferences.store->getString(GoogleDriveBackupService::preferenceKey);
+        preferences.refuse(kind);
+
+        try {
+            service->unlinkAccount();
+            ADD_FAILURE() << "the unlink said nothing";
+        } catch (const DiskFaultException& error) {
+            EXPECT_EQ(error.fault(), preferences.faultOf(kind));
+        }
+
+        EXPECT_TRUE(service->isLinked());
+        EXPECT_EQ(preferences.store->getString(GoogleDriveBackupService::preferenceKey), credentials);
+        EXPECT_EQ(QSettings(preferences.path, QSettings::IniFormat).value(GoogleDriveBackupService::preferenceKey),
+                  credentials)
+            << "as a new start finds it";
+    }
+}
+#endif
 
 // A success status alone stores nothing: the upload is done only when Drive describes the file it
 // stored, by its id.

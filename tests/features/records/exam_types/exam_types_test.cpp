@@ -1,9 +1,12 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "features/records/exam_types/data/exam_type_local_data_source.h"
 #include "features/records/exam_types/exam_types_module.h"
 #include "features/records/exam_types/presentation/state/exam_type_cubit.h"
 #include "features/records/records_test_database.h"
+#include "support/failing_folder_sync.h"
 
 using namespace Qt::StringLiterals;
 
@@ -270,6 +273,46 @@ TEST_F(ExamTypeCubitTest, aFailedReloadAfterAWriteNamesTheWriteAndTheError)
         ASSERT_EQ(states.size(), 2u);
         EXPECT_TRUE(errorAt(1).startsWith(c.prefix)) << errorAt(1).toStdString();
         EXPECT_GT(errorAt(1).size(), c.prefix.size());
+    }
+}
+
+// Over a database whose folder sync after a journal's deletion can be made to fail.
+class ExamTypeCubitFolderSyncTest : public FolderSyncFirst, public ExamTypeCubitTest {};
+
+// A write stored though the disk reported an error after it is no failed write: the list is read
+// back and the disk's sentence says it is saved.
+TEST_F(ExamTypeCubitFolderSyncTest, aWriteStoredDespiteTheDisksErrorIsReadBackAndToldAsSaved)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ExamTypeCubit&)> write;
+        QStringList stored;
+    };
+    const Case cases[] = {
+        {"an add", [](ExamTypeCubit& holder) { holder.addExamType(u"Quiz"_s); }, {u"Final"_s, u"Quiz"_s}},
+        {"a rename",
+         [](ExamTypeCubit& holder) {
+             holder.updateExamType({u"t1"_s, u"Finals"_s, {}});
+         },
+         {u"Finals"_s}},
+        {"a delete", [](ExamTypeCubit& holder) { holder.deleteExamType(u"t1"_s); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        database.db().customStatement(u"DELETE FROM exam_types"_s);
+        addType(u"t1"_s, u"Final"_s);
+        states.clear();
+        folderSync.failNext();
+
+        c.write(*cubit);
+
+        EXPECT_TRUE(folderSync.failed());
+        EXPECT_EQ(storedNames(), c.stored);
+        ASSERT_EQ(states.size(), 3u);
+        EXPECT_EQ(loadedNames(1), c.stored);
+        const auto* saved = std::get_if<ChangeSavedWithDiskError>(&states.back());
+        ASSERT_NE(saved, nullptr);
+        EXPECT_TRUE(saved->message.startsWith(u"تم الحفظ، لكن القرص"_s)) << saved->message.toStdString();
     }
 }
 

@@ -65,11 +65,15 @@ void UsersCubit::resetPassword(const QString& email)
 
 void UsersCubit::finish(const Result<void>& outcome, const QString& successMessage, AfterSuccess after)
 {
-    if (!outcome) {
+    if (!outcome && !isSavedWithDiskError(outcome.error())) {
         emitState(UsersRefused{outcome.error().message()});
         return;
     }
-    emitState(UsersMessage{successMessage});
+    // A change stored with a disk error goes on as a success, with the failure's sentence.
+    if (outcome)
+        emitState(UsersMessage{successMessage});
+    else
+        emitState(ChangeSavedWithDiskError{outcome.error().message()});
     if (after == AfterSuccess::Reload)
         loadUsers();
 }

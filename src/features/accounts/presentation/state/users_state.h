@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "core/saved_with_disk_error.h"
 #include "features/accounts/domain/user_management.h"
 
 struct UsersInitial {
@@ -41,4 +42,5 @@ struct UsersRefused {
     bool operator==(const UsersRefused&) const = default;
 };
 
-using UsersState = std::variant<UsersInitial, UsersLoading, UsersLoaded, UsersMessage, UsersError, UsersRefused>;
+using UsersState = std::variant<UsersInitial, UsersLoading, UsersLoaded, UsersMessage, ChangeSavedWithDiskError,
+                                UsersError, UsersRefused>;

@@ -70,6 +70,9 @@ void UsersPage::connectParts()
         std::visit(
             Overloaded{
                 [this](const UsersMessage& done) { SnackBar::show(this, done.message, SnackBar::Kind::Success); },
+                [this](const ChangeSavedWithDiskError& saved) {
+                    SnackBar::show(this, saved.message, SnackBar::Kind::Info);
+                },
                 [this](const UsersError& failed) { SnackBar::show(this, failed.message, SnackBar::Kind::Error); },
                 [this](const UsersRefused& refused) { SnackBar::show(this, refused.message, SnackBar::Kind::Error); },
                 [](const auto&) {},
@@ -203,7 +206,9 @@ void UsersPage::showUsers()
         m_model->setRows(loaded->users);
     // A success message keeps the last list in view until the reload that follows it, and a refusal
     // keeps it too: only a failed read shows the error view.
-    m_frame->showStatus(loadStatusOf<UsersLoading, AnyOf<UsersLoaded, UsersMessage, UsersRefused>, UsersError>(state));
+    m_frame->showStatus(
+        loadStatusOf<UsersLoading, AnyOf<UsersLoaded, UsersMessage, ChangeSavedWithDiskError, UsersRefused>,
+                     UsersError>(state));
 }
 
 void UsersPage::showColleges()

@@ -40,11 +40,14 @@ void DailyExamsCubit::deleteExam(const QString& examId, const QDateTime& day, co
     qDebug().noquote() << u"🗑️ [DailyExamsCubit] deleteExam called: examId="_s + examId;
     emitState(DailyExamsLoading{});
     const Result<void> deleted = m_repository->deleteExam(examId, user);
-    if (!deleted) {
+    if (!deleted && !isSavedWithDiskError(deleted.error())) {
         qDebug().noquote() << u"🗑️ [DailyExamsCubit] ❌ deleteExam FAILED: "_s + deleted.error().message();
         emitState(DailyExamsError{deleted.error()});
         return;
     }
+    // Deleted though the disk reported an error after it: told so, and the day read back.
+    if (!deleted)
+        emitState(ChangeSavedWithDiskError{deleted.error().message()});
     qDebug().noquote() << u"🗑️ [DailyExamsCubit] ✅ deleteExam SUCCESS, reloading..."_s;
     loadDay(day);
 }

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include "core/failure.h"
+#include "core/saved_with_disk_error.h"
 #include "features/exams/domain/exam.h"
 
 struct DailyExamsInitial {
@@ -23,4 +24,5 @@ struct DailyExamsError {
     bool operator==(const DailyExamsError&) const = default;
 };
 
-using DailyExamsState = std::variant<DailyExamsInitial, DailyExamsLoading, DailyExamsLoaded, DailyExamsError>;
+using DailyExamsState =
+    std::variant<DailyExamsInitial, DailyExamsLoading, DailyExamsLoaded, ChangeSavedWithDiskError, DailyExamsError>;

@@ -98,10 +98,14 @@ void ExamManagementCubit::deleteExam(const QString& examId, const User& user)
         return;
     const ExamManagementLoaded before = *loaded;
     emitState(ExamManagementDeleting{});
-    if (const Result<void> deleted = m_repository->deleteExam(examId, user); !deleted) {
+    const Result<void> deleted = m_repository->deleteExam(examId, user);
+    if (!deleted && !isSavedWithDiskError(deleted.error())) {
         emitState(ExamManagementError{deleted.error()});
         return;
     }
+    // Deleted though the disk reported an error after it: told so, and the list read back.
+    if (!deleted)
+        emitState(ChangeSavedWithDiskError{deleted.error().message()});
     load(before.startDate, before.endDate);
     if (before.selectedCollegeIds)
         setCollegeFilter(before.selectedCollegeIds);

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "core/failure.h"
+#include "core/saved_with_disk_error.h"
 #include "features/exams/domain/exam.h"
 
 struct ExamManagementInitial {
@@ -50,4 +51,4 @@ struct ExamManagementError {
 };
 
 using ExamManagementState = std::variant<ExamManagementInitial, ExamManagementLoading, ExamManagementDeleting,
-                                         ExamManagementLoaded, ExamManagementError>;
+                                         ExamManagementLoaded, ChangeSavedWithDiskError, ExamManagementError>;

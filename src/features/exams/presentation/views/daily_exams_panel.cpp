@@ -10,6 +10,7 @@
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
 #include "app/widgets/progress_ring.h"
+#include "app/widgets/snack_bar.h"
 #include "app/widgets/table/row_table_view.h"
 #include "core/failure_message_of.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
@@ -135,6 +136,9 @@ void DailyExamsPanel::showState()
         shown = errorView(u"خطأ في تحميل الجدول: "_s + failureMessageOf(*failed));
     } else if (std::holds_alternative<DailyExamsLoading>(state)) {
         shown = loadingView();
+    } else if (const auto* saved = std::get_if<ChangeSavedWithDiskError>(&state)) {
+        SnackBar::show(this, saved->message, SnackBar::Kind::Info);
+        return;
     }
     // Hidden views take no room: the panel is as tall as what it shows.
     for (QWidget* view : views())

@@ -196,6 +196,8 @@ void ExamManagementPage::showState()
                                 .title = u"خطأ: "_s + failureMessageOf(*failed),
                                 .buttonText = CommonTexts::retry,
                                 .buttonIcon = u"refresh"_s});
+    } else if (const auto* saved = std::get_if<ChangeSavedWithDiskError>(&state)) {
+        SnackBar::show(this, saved->message, SnackBar::Kind::Info);
     } else if (std::holds_alternative<ExamManagementInitial>(state)) {
         m_body->showMessage(idleText);
     } else {

@@ -86,8 +86,12 @@ void BackupPageCubit::toggleDriveLink()
     const QString failurePrefix = u"خطأ في عملية المصادقة: "_s;
     setDriveBusy(true);
     if (m_drive->isLinked()) {
-        m_drive->unlinkAccount();
-        emit snackRequested(u"تم فصل حساب Google Drive بنجاح"_s, false);
+        try {
+            m_drive->unlinkAccount();
+            emit snackRequested(u"تم فصل حساب Google Drive بنجاح"_s, false);
+        } catch (const std::exception& error) {
+            emit snackRequested(u"فشل فصل الحساب: "_s + userErrorText(error), true);
+        }
         setDriveBusy(false);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "core/disk_fault.h"
 #include "core/exceptions.h"
 #include "core/identifiers.h"
 #include "database/database_handle.h"
@@ -16,8 +17,12 @@ ExamType examTypeFromRow(LocalExamType row)
     return {std::move(row.id), std::move(row.name), std::move(row.createdAt).value_or(QDateTime())};
 }
 
-void logFailure(const QString& action, const QString& subject, const std::exception& error)
+// Logs a failed write; one whose change was stored though the disk reported an error after it is
+// no failed write, and goes on to the caller.
+void logOrPassStored(const QString& action, const QString& subject, const std::exception& error)
 {
+    if (const std::optional<DiskFault> fault = diskFaultOf(error); fault && fault->saved)
+        throw;
     qDebug().noquote() << u"⚠️ Failed to %1 exam type \"%2\": %3"_s.arg(action, subject, errorText(error));
 }
 
@@ -48,7 +53,7 @@ std::optional<ExamType> ExamTypeLocalDataSource::addExamTypeIfMissing(const QStr
     try {
         return examTypeFromRow(m_database->db().examTypesDao().namedOrAdded(trimmed, m_uuids->v4()));
     } catch (const std::exception& error) {
-        logFailure(u"add"_s, trimmed, error);
+        logOrPassStored(u"add"_s, trimmed, error);
         return std::nullopt;
     }
 }
@@ -67,7 +72,7 @@ ExamTypeUpdate ExamTypeLocalDataSource::updateExamType(const ExamType& examType)
             return replaced ? ExamTypeUpdate::Updated : ExamTypeUpdate::Failed;
         });
     } catch (const std::exception& error) {
-        logFailure(u"update"_s, examType.name, error);
+        logOrPassStored(u"update"_s, examType.name, error);
         return ExamTypeUpdate::Failed;
     }
 }
@@ -77,7 +82,7 @@ bool ExamTypeLocalDataSource::deleteExamType(const QString& id)
     try {
         return m_database->db().examTypesDao().deleteById(id) > 0;
     } catch (const std::exception& error) {
-        logFailure(u"delete"_s, id, error);
+        logOrPassStored(u"delete"_s, id, error);
         return false;
     }
 }

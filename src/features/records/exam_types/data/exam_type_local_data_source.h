@@ -15,7 +15,8 @@ class UuidGenerator;
 enum class ExamTypeUpdate { Updated, Failed, NameTaken };
 
 // Reads and writes the exam_types table. Reading lets its errors pass; the writes log theirs and
-// answer none, false or Failed.
+// answer none, false or Failed, but for a change stored though the disk reported an error after
+// it, which goes on as thrown.
 class ExamTypeLocalDataSource {
 public:
     ExamTypeLocalDataSource(std::shared_ptr<DatabaseHandle> database, std::shared_ptr<UuidGenerator> uuids);

@@ -140,22 +140,9 @@ void ReportPageFrame::addFilter(const QString& caption, QWidget* field, int stre
     column->addWidget(field);
     // The fields stand before the search button, which closes the row.
     m_filters->insertLayout(m_filters->count() - 1, column, stretch);
-    placeBeforeSearchButton(field);
-}
-
-// A page makes its fields before the frame, and Tab reached them before the page's title; they
-// take their place in the order they read, the search button after them.
-void ReportPageFrame::placeBeforeSearchButton(QWidget* field)
-{
-    const auto inField = [field](const QWidget* widget) { return widget == field || field->isAncestorOf(widget); };
-    QWidget* previous = m_action->previousInFocusChain();
-    while (previous != m_action && (previous->focusPolicy() == Qt::NoFocus || inField(previous)))
-        previous = previous->previousInFocusChain();
-    for (QWidget* stop : tabStopsIn(*field)) {
-        QWidget::setTabOrder(previous, stop);
-        previous = stop;
-    }
-    QWidget::setTabOrder(previous, m_action);
+    // A page makes its fields before the frame, and Tab reached them before the page's title; they
+    // take their place in the order they read, the search button after them.
+    placeTabStopsBefore(*field, m_action);
 }
 
 void ReportPageFrame::addCardNote(QWidget* note)

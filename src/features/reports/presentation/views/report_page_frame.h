@@ -110,7 +110,6 @@ signals:
     void searchRequested();
 
 private:
-    void placeBeforeSearchButton(QWidget* field);
     void setModel(RowTableModelBase* model);
     void showBody(const ReportBody& body);
     // The page's own view when given, else the progress ring while loading, else the idle text.

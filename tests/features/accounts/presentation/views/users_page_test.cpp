@@ -27,6 +27,7 @@
 #include "support/checked_models.h"
 #include "support/deferred_deletions.h"
 #include "support/dialog_title.h"
+#include "support/failing_folder_sync.h"
 #include "support/recording_navigator.h"
 #include "support/scoped_time_zone.h"
 #include "support/typing.h"
@@ -394,6 +395,33 @@ TEST_F(UsersPageTest, deletingAsksFirstAndTheMainAdministratorIsRefused)
     dialog<ConfirmationDialog>()->findChild<QPushButton*>(u"confirmButton"_s)->click();
     EXPECT_EQ(snackText(), u"تم حذف المستخدم بنجاح"_s);
     EXPECT_EQ(shownRowOf(u"monitor@depot.edu"_s), -1);
+}
+
+// The page over a database whose folder sync after a journal's deletion can be made to fail.
+class UsersPageFolderSyncTest : public FolderSyncFirst, public UsersPageTest {};
+
+// An account stored though the disk reported an error after it is listed as stored, the form
+// closes as after a success, and the same account added again is refused, not stored twice.
+TEST_F(UsersPageFolderSyncTest, anAccountStoredDespiteTheDisksErrorIsListedAndNotAddedTwice)
+{
+    openPage();
+    const qint64 before = profileCount();
+    enterNewAccount(u"khaled@depot.edu"_s, u"مسئول امتحانات"_s);
+    folderSync.failNext();
+
+    QTest::mouseClick(dialog<UserFormDialog>()->submitButton(), Qt::LeftButton);
+
+    EXPECT_TRUE(folderSync.failed());
+    EXPECT_EQ(dialog<UserFormDialog>(), nullptr);
+    EXPECT_TRUE(snackText().startsWith(u"تم الحفظ، لكن القرص"_s)) << snackText().toStdString();
+    EXPECT_EQ(snackKind(), SnackBar::Kind::Info);
+    EXPECT_GE(shownRowOf(u"khaled@depot.edu"_s), 0);
+    EXPECT_EQ(profileCount(), before + 1);
+
+    enterNewAccount(u"khaled@depot.edu"_s, u"مسئول امتحانات"_s);
+    QTest::mouseClick(dialog<UserFormDialog>()->submitButton(), Qt::LeftButton);
+    EXPECT_EQ(snackText(), u"البريد الإلكتروني مستخدم بالفعل لنظام آخر"_s);
+    EXPECT_EQ(profileCount(), before + 1);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "features/exams/exam_test_database.h"
 #include "features/exams/exam_test_helpers.h"
 #include "features/exams/presentation/state/exam_management_cubit.h"
 #include "features/exams/state_recorder.h"
+#include "support/failing_folder_sync.h"
 
 using namespace Qt::StringLiterals;
 
@@ -121,4 +124,38 @@ TEST_F(ExamManagementCubitTest, aFailedLoadShowsTheErrorAndTheSettersThenDoNothi
 
     EXPECT_TRUE(std::holds_alternative<ExamManagementError>(recorder.last()));
     EXPECT_TRUE(recorder.states().empty());
+}
+
+namespace {
+
+// Over a database whose folder sync after a journal's deletion can be made to fail.
+class ExamManagementCubitFolderSyncTest : public FolderSyncFirst, public ExamManagementCubitTest {};
+
+} // namespace
+
+// A delete stored though the disk reported an error after it is told as saved and the period read
+// back without the exam, so nothing invites deleting it again.
+TEST_F(ExamManagementCubitFolderSyncTest, aDeleteStoredDespiteTheDisksErrorIsToldAsSavedAndReadBack)
+{
+    (void)book(u"Physics"_s, u"09:00"_s, 1);
+    const QString removed = book(u"Chemistry"_s, u"10:00"_s, 1);
+    loadWeek();
+    recorder.clear();
+    folderSync.failNext();
+
+    cubit().deleteExam(removed, userOf(UserRole::Admin));
+
+    EXPECT_TRUE(folderSync.failed());
+    const auto saved = std::ranges::find_if(recorder.states(), [](const ExamManagementState& state) {
+        return std::holds_alternative<ChangeSavedWithDiskError>(state);
+    });
+    ASSERT_NE(saved, recorder.states().end());
+    EXPECT_TRUE(std::get<ChangeSavedWithDiskError>(*saved).message.startsWith(u"تم الحفظ، لكن القرص"_s));
+    EXPECT_EQ(shownSubjects(), QStringList{u"Physics"_s});
+    EXPECT_EQ(database.db()
+                  .customSelect(u"SELECT COUNT(*) FROM seat_allocations WHERE exam_id = ?"_s, {removed})
+                  .front()
+                  .value(0)
+                  .toLongLong(),
+              0);
 }

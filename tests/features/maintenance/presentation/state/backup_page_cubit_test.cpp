@@ -9,8 +9,10 @@
 
 #include "core/disk_fault.h"
 #include "features/maintenance/backup_services.h"
+#include "features/maintenance/drive_fakes.h"
 #include "features/maintenance/failing_replacer.h"
 #include "features/maintenance/presentation/state/backup_page_cubit.h"
+#include "features/maintenance/refusing_preferences.h"
 #include "support/qt_printers.h"
 #include "support/system_errors.h"
 #include "support/wait_until.h"
@@ -269,3 +271,42 @@ TEST_F(BackupPageCubitTest, DetailsShowTheTimeAndTheSizeInKilobytes)
             << "the date-time keeps its written order inside the right-to-left line";
     }
 }
+
+#ifdef Q_OS_LINUX
+// A disk that refuses the Drive credentials is told by its kind, and the card shows the link as
+// it is on disk: not linked after a refused link, still linked after a refused unlink.
+TEST_F(BackupPageCubitTest, ADiskThatRefusesTheDriveLinksChangeIsToldAndTheLinkShownAsStored)
+{
+    DriveFakes google;
+    for (const DiskFaultKind kind : {DiskFaultKind::Full, DiskFaultKind::ReadOnly}) {
+        SCOPED_TRACE(int(kind));
+        const RefusingPreferences linking(folder.file(u"linking-%1"_s.arg(int(kind))));
+        const RefusingPreferences unlinking(folder.file(u"unlinking-%1"_s.arg(int(kind))));
+        if (!linking.disk.mounted() || !unlinking.disk.mounted())
+            GTEST_SKIP() << "no right to mount a small disk";
+
+        BackupPageCubit unlinked(backups, driveService(google.settings(), linking.store));
+        QObject::connect(&unlinked, &BackupPageCubit::snackRequested, [this](const QString& text, bool isError) {
+            snacks.push_back({text, isError});
+        });
+        linking.refuse(kind);
+        unlinked.toggleDriveLink();
+        (void)google.redirect(launcher->opened.back());
+        ASSERT_TRUE(waitUntil([&] { return !unlinked.state().isDriveBusy; }));
+        EXPECT_EQ(snacks.back(), (Snack{u"فشل ربط الحساب: "_s + linking.faultOf(kind).userText(), true}));
+        EXPECT_FALSE(unlinked.state().isDriveLinked);
+
+        const std::shared_ptr<GoogleDriveBackupService> drive = driveService(google.settings(), unlinking.store);
+        ASSERT_EQ(google.link(*drive, launcher->opened), true);
+        BackupPageCubit linked(backups, drive);
+        QObject::connect(&linked, &BackupPageCubit::snackRequested, [this](const QString& text, bool isError) {
+            snacks.push_back({text, isError});
+        });
+        unlinking.refuse(kind);
+        linked.toggleDriveLink();
+        EXPECT_EQ(snacks.back(), (Snack{u"فشل فصل الحساب: "_s + unlinking.faultOf(kind).userText(), true}));
+        EXPECT_TRUE(linked.state().isDriveLinked);
+        EXPECT_FALSE(linked.state().isDriveBusy);
+    }
+}
+#endif

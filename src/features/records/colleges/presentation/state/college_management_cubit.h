@@ -44,14 +44,18 @@ public:
 
 private:
     void onLiveList(const Result<std::vector<CollegeManagement>>& colleges);
-    // A refusal gives its own message; a success gives its text and reloads the list.
+    // A refusal gives its own message; a success gives its text and reloads the list, and so does
+    // a change stored with a disk error, with the failure's sentence.
     template <class T> void emitOutcome(const Result<T>& outcome, const QString& successMessage)
     {
-        if (!outcome) {
+        if (!outcome && !isSavedWithDiskError(outcome.error())) {
             emitState(CollegeManagementRefused{outcome.error().message()});
             return;
         }
-        emitState(CollegeManagementSuccess{successMessage});
+        if (outcome)
+            emitState(CollegeManagementSuccess{successMessage});
+        else
+            emitState(ChangeSavedWithDiskError{outcome.error().message()});
         loadColleges();
     }
 

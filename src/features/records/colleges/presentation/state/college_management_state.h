@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "core/saved_with_disk_error.h"
 #include "features/records/colleges/domain/college_management.h"
 
 // Nothing loaded yet.
@@ -43,5 +44,6 @@ struct CollegeManagementRefused {
     bool operator==(const CollegeManagementRefused&) const = default;
 };
 
-using CollegeManagementState = std::variant<CollegeManagementInitial, CollegeManagementLoading, CollegeManagementLoaded,
-                                            CollegeManagementSuccess, CollegeManagementError, CollegeManagementRefused>;
+using CollegeManagementState =
+    std::variant<CollegeManagementInitial, CollegeManagementLoading, CollegeManagementLoaded, CollegeManagementSuccess,
+                 ChangeSavedWithDiskError, CollegeManagementError, CollegeManagementRefused>;

@@ -170,6 +170,9 @@ void CollegeManagementPage::showMessage()
             [this](const CollegeManagementSuccess& success) {
                 SnackBar::show(this, success.message, SnackBar::Kind::Success);
             },
+            [this](const ChangeSavedWithDiskError& saved) {
+                SnackBar::show(this, saved.message, SnackBar::Kind::Info);
+            },
             [this](const CollegeManagementError& error) { SnackBar::show(this, error.message, SnackBar::Kind::Error); },
             [this](const CollegeManagementRefused& refused) {
                 SnackBar::show(this, refused.message, SnackBar::Kind::Error);

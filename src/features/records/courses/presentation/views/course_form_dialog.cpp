@@ -101,7 +101,9 @@ void CourseFormDialog::save()
 void CourseFormDialog::followState()
 {
     const CourseState& state = m_cubit->state();
-    if (std::holds_alternative<CourseAdded>(state) || std::holds_alternative<CourseUpdated>(state)) {
+    // A change stored with a disk error closes the form too: pressing again would store it twice.
+    if (std::holds_alternative<CourseAdded>(state) || std::holds_alternative<CourseUpdated>(state) ||
+        std::holds_alternative<CourseSavedWithDiskError>(state)) {
         accept();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "core/disk_fault.h"
 #include "core/exceptions.h"
 #include "features/records/exam_types/data/exam_type_local_data_source.h"
 
@@ -60,7 +61,10 @@ void ExamTypeCubit::addExamType(const QString& name)
     if (trimmed.isEmpty())
         return;
     emitState(ExamTypeLoading{});
-    if (!m_dataSource->addExamTypeIfMissing(trimmed)) {
+    const auto added = written([&] { return m_dataSource->addExamTypeIfMissing(trimmed); });
+    if (!added)
+        return;
+    if (!*added) {
         emitState(ExamTypeError{u"فشل في إضافة نوع الامتحان"_s});
         return;
     }
@@ -70,7 +74,10 @@ void ExamTypeCubit::addExamType(const QString& name)
 void ExamTypeCubit::updateExamType(const ExamType& examType)
 {
     emitState(ExamTypeLoading{});
-    switch (m_dataSource->updateExamType(examType)) {
+    const std::optional<ExamTypeUpdate> updated = written([&] { return m_dataSource->updateExamType(examType); });
+    if (!updated)
+        return;
+    switch (*updated) {
     case ExamTypeUpdate::Updated:
         reloadAfterWrite(u"فشل في تحديث القائمة بعد التعديل: "_s);
         return;
@@ -86,11 +93,27 @@ void ExamTypeCubit::updateExamType(const ExamType& examType)
 void ExamTypeCubit::deleteExamType(const QString& id)
 {
     emitState(ExamTypeLoading{});
-    if (!m_dataSource->deleteExamType(id)) {
+    const std::optional<bool> deleted = written([&] { return m_dataSource->deleteExamType(id); });
+    if (!deleted)
+        return;
+    if (!*deleted) {
         emitState(ExamTypeError{u"فشل في حذف نوع الامتحان"_s});
         return;
     }
     reloadAfterWrite(u"فشل في تحديث القائمة بعد الحذف: "_s);
+}
+
+template <class Write> auto ExamTypeCubit::written(Write&& write) -> std::optional<std::invoke_result_t<Write&>>
+{
+    try {
+        return write();
+    } catch (const std::exception& error) {
+        qDebug().noquote() << u"⚠️ [ExamTypeCubit] Stored, the disk reported an error after it: "_s +
+                                  errorText(error);
+        refreshQuietly();
+        emitState(ChangeSavedWithDiskError{diskFaultOf(error).value_or(DiskFault{.saved = true}).userText()});
+        return std::nullopt;
+    }
 }
 
 void ExamTypeCubit::readList()

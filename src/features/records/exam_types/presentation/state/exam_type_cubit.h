@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include <QString>
@@ -34,6 +35,9 @@ public:
 
 private:
     void readList();
+    // Runs a write and gives its answer; when its change was stored though the disk reported an
+    // error after it, reads the list back, tells the fault's sentence and gives none.
+    template <class Write> auto written(Write&& write) -> std::optional<std::invoke_result_t<Write&>>;
     // Reads the list after a write; a failure is shown after the text of the write.
     void reloadAfterWrite(const QString& failurePrefix);
 

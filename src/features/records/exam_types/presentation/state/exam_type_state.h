@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "core/saved_with_disk_error.h"
 #include "features/records/exam_types/domain/exam_type.h"
 
 struct ExamTypeInitial {};
@@ -17,4 +18,5 @@ struct ExamTypeError {
 };
 
 // Compared by identity: every state emitted reaches the listeners, also one equal to the last.
-using ExamTypeState = std::variant<ExamTypeInitial, ExamTypeLoading, ExamTypesLoaded, ExamTypeError>;
+using ExamTypeState =
+    std::variant<ExamTypeInitial, ExamTypeLoading, ExamTypesLoaded, ChangeSavedWithDiskError, ExamTypeError>;

@@ -85,6 +85,8 @@ void ExamTypesPage::reactToState()
     showState();
     if (const auto* error = std::get_if<ExamTypeError>(&m_cubit->state()))
         SnackBar::show(this, error->message, SnackBar::Kind::Error);
+    else if (const auto* saved = std::get_if<ChangeSavedWithDiskError>(&m_cubit->state()))
+        SnackBar::show(this, saved->message, SnackBar::Kind::Info);
 }
 
 void ExamTypesPage::onAction(int row, const QString& action)

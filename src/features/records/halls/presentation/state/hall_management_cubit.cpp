@@ -47,10 +47,14 @@ void HallManagementCubit::deleteHall(const QString& id)
 
 template <class R> void HallManagementCubit::finishChange(const R& result, const QString& successMessage)
 {
-    if (!result) {
+    if (!result && !isSavedWithDiskError(result.error())) {
         emitState(HallManagementRefused{result.error().message()});
         return;
     }
-    emitState(HallManagementSuccess{successMessage});
+    // A change stored with a disk error is shown as stored: read back, with the failure's sentence.
+    if (result)
+        emitState(HallManagementSuccess{successMessage});
+    else
+        emitState(ChangeSavedWithDiskError{result.error().message()});
     loadHalls();
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "core/saved_with_disk_error.h"
 #include "features/records/halls/domain/hall_management.h"
 
 struct HallManagementInitial {
@@ -35,5 +36,6 @@ struct HallManagementRefused {
     bool operator==(const HallManagementRefused&) const = default;
 };
 
-using HallManagementState = std::variant<HallManagementInitial, HallManagementLoading, HallManagementLoaded,
-                                         HallManagementSuccess, HallManagementError, HallManagementRefused>;
+using HallManagementState =
+    std::variant<HallManagementInitial, HallManagementLoading, HallManagementLoaded, HallManagementSuccess,
+                 ChangeSavedWithDiskError, HallManagementError, HallManagementRefused>;

@@ -130,6 +130,8 @@ SectionsSaveOutcome HallSectionsCubit::save()
         (void)m_dataSource->saveSections(m_hallId, sections);
         return {true, u"تم حفظ الأقسام بنجاح"_s};
     } catch (const std::exception& error) {
+        if (const std::optional<DiskFault> fault = diskFaultOf(error); fault && fault->saved)
+            return {.saved = true, .message = fault->userText(), .withDiskError = true};
         HallSectionsState failed = state();
         failed.saving = false;
         emitState(std::move(failed));

@@ -29,10 +29,12 @@ struct HallSectionsState {
     bool operator==(const HallSectionsState&) const = default;
 };
 
-// What a press of the save button ended in: saved, or the message of the refusal or failure.
+// What a press of the save button ended in: saved, or the message of the refusal or failure. A
+// set stored though the disk reported an error after it is saved, with the disk's sentence.
 struct SectionsSaveOutcome {
     bool saved = false;
     QString message;
+    bool withDiskError = false;
 
     bool operator==(const SectionsSaveOutcome&) const = default;
 };

@@ -211,6 +211,8 @@ void HallManagementPage::reactToState()
         openPendingSections(loaded->halls);
     else if (const auto* success = std::get_if<HallManagementSuccess>(&state))
         SnackBar::show(this, success->message, SnackBar::Kind::Success);
+    else if (const auto* saved = std::get_if<ChangeSavedWithDiskError>(&state))
+        SnackBar::show(this, saved->message, SnackBar::Kind::Info);
     else if (const auto* error = std::get_if<HallManagementError>(&state))
         SnackBar::show(this, error->message, SnackBar::Kind::Error);
     else if (const auto* refused = std::get_if<HallManagementRefused>(&state))

@@ -265,5 +265,5 @@ void HallSectionsDialog::save()
         m_onSaved();
     accept();
     if (page)
-        SnackBar::show(page, outcome.message, SnackBar::Kind::Success);
+        SnackBar::show(page, outcome.message, outcome.withDiskError ? SnackBar::Kind::Info : SnackBar::Kind::Success);
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "features/records/colleges/presentation/views/college_form_dialog.h"
 #include "features/records/colleges/presentation/views/college_management_page.h"
 #include "support/dialog_title.h"
+#include "support/failing_folder_sync.h"
 #include "support/form_field_access.h"
 #include "support/list_page_driver.h"
 #include "support/recording_navigator.h"
@@ -329,4 +331,65 @@ TEST(CollegeFormDialogTest, aThrowingSaveSaysSoAndLeavesTheDialogUsable)
     EXPECT_EQ(bar->kind(), SnackBar::Kind::Error);
 }
 
+// The page over a database whose folder sync after a journal's deletion can be made to fail.
+class CollegeManagementPageFolderSyncTest : public FolderSyncFirst, public CollegeManagementPageTest {};
+
 } // namespace
+
+// The change is stored though the disk reported an error after it: it is shown as stored, the
+// dialog closes as after a success, and doing it again stores nothing twice.
+TEST_F(CollegeManagementPageFolderSyncTest, aChangeStoredDespiteTheDiskIsShownAsStoredAndNotMadeTwice)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QStringList shown;
+    };
+    const auto renameScience = [this] {
+        clickAction(u"Science"_s, editPosition);
+        typeName(u"Sciences"_s);
+        QTest::keyClick(nameEdit(), Qt::Key_Return);
+        settleAll();
+    };
+    const auto deleteScience = [this] {
+        clickAction(u"Science"_s, deletePosition);
+        QTest::mouseClick(deleteDialog()->findChild<QPushButton*>(u"deleteButton"_s), Qt::LeftButton);
+        settleAll();
+    };
+    const Case cases[] = {
+        {"an edit", renameScience, {u"Sciences"_s}},
+        {"a delete", deleteScience, {}},
+        {"an add", [this] { addThroughDialog(u"Arts"_s); }, {u"Arts"_s, u"Science"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The page before goes first: leaving, it stops the shared holder's live list.
+        driver.reset();
+        page.reset();
+        db().customStatement(u"DELETE FROM colleges"_s);
+        addCollege(u"Science"_s);
+        openPage();
+        settleAll();
+        folderSync.failNext();
+
+        c.change();
+
+        EXPECT_TRUE(folderSync.failed());
+        EXPECT_EQ(formDialog(), nullptr) << "the dialog closes as after a success";
+        EXPECT_TRUE(driver->snack().startsWith(u"تم الحفظ، لكن القرص"_s)) << driver->snack().toStdString();
+        EXPECT_EQ(driver->snackKind(), SnackBar::Kind::Info);
+        EXPECT_EQ(driver->view(), c.shown.isEmpty() ? ListArea::View::Empty : ListArea::View::Table);
+        QStringList stored;
+        for (const CollegeManagement& college : *repository->getColleges())
+            stored << college.name;
+        stored.sort();
+        EXPECT_EQ(stored, c.shown);
+        QStringList shown = driver->column();
+        shown.sort();
+        EXPECT_EQ(shown, c.shown) << "what is shown is what is stored";
+    }
+
+    addThroughDialog(u"Arts"_s);
+    EXPECT_EQ(driver->snack(), u"اسم الكلية موجود بالفعل"_s) << "the stored add is not made twice";
+    EXPECT_EQ(repository->getColleges()->size(), 2);
+}

@@ -160,9 +160,6 @@ protected:
 };
 
 // The page over a database whose folder sync after a journal's deletion can be made to fail.
-struct FolderSyncFirst {
-    FailingFolderSync folderSync;
-};
 class CoursesPageFolderSyncTest : public FolderSyncFirst, public CoursesPageTest {};
 
 TEST_F(CoursesPageTest, beforeACollegeIsChosenTheListAsksForOneAndTheFiltersWait)
@@ -603,4 +600,28 @@ TEST_F(CoursesPageFolderSyncTest, anImportStoredDespiteTheDisksErrorIsToldAsSave
     EXPECT_EQ(snackKind(), SnackBar::Kind::Info);
     EXPECT_EQ(shownColumn(CourseTable::codeColumn).size(), 5);
     EXPECT_TRUE(shownColumn(CourseTable::codeColumn).contains(u"N 2"_s));
+}
+
+// An add stored though the disk reported an error after it closes the dialog as a success does
+// (a course may be added twice on purpose, so a dialog left open would store it again) and lists
+// the stored course.
+TEST_F(CoursesPageFolderSyncTest, anAddStoredDespiteTheDisksErrorClosesTheDialogAndListsTheCourse)
+{
+    choose(u"collegeFilter"_s, u"الهندسة"_s);
+    choose(u"programFilter"_s, u"فارم دى"_s);
+    click(u"addButton"_s);
+    fillField(u"levelField"_s, u"الثالث"_s);
+    fillField(u"codeField"_s, u"AI 9"_s);
+    fillField(u"nameField"_s, u"ذكاء"_s);
+    folderSync.failNext();
+
+    QTest::mouseClick(formDialog()->submitButton(), Qt::LeftButton);
+    flushDeletions();
+
+    EXPECT_TRUE(folderSync.failed());
+    EXPECT_EQ(formDialog(), nullptr) << "no save button is left to press again";
+    EXPECT_TRUE(snackText().startsWith(u"تم الحفظ، لكن القرص"_s)) << snackText().toStdString();
+    EXPECT_EQ(snackKind(), SnackBar::Kind::Info);
+    EXPECT_EQ(fixture.count(u"courses"_s), 5);
+    EXPECT_EQ(shownColumn(CourseTable::codeColumn).count(u"AI 9"_s), 1);
 }

@@ -23,6 +23,7 @@
 #include "features/records/halls/presentation/views/hall_sections_dialog.h"
 #include "features/records/records_test_database.h"
 #include "support/dialog_title.h"
+#include "support/failing_folder_sync.h"
 #include "support/list_page_driver.h"
 #include "support/recording_navigator.h"
 
@@ -276,6 +277,9 @@ TEST_F(HallManagementPageTest, deleteIsOfferedOnlyForHallsWithoutAllocations)
     EXPECT_EQ(database.count(u"hall_sections"_s), 0);
 }
 
+// The page over a database whose folder sync after a journal's deletion can be made to fail.
+class HallManagementPageFolderSyncTest : public FolderSyncFirst, public HallManagementPageTest {};
+
 } // namespace
 
 TEST_F(HallManagementPageTest, theSizeLineAndErrorsNeverPushTheAddButtonOutOfView)
@@ -301,4 +305,32 @@ TEST_F(HallManagementPageTest, theSizeLineAndErrorsNeverPushTheAddButtonOutOfVie
         dialog->reject();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Stored though the disk reported an error after it: shown as stored, the dialog closed as after
+// a success; adding it again is refused, not stored twice.
+TEST_F(HallManagementPageFolderSyncTest, anAddStoredDespiteTheDiskIsShownAsStoredAndNotMadeTwice)
+{
+    open();
+    const auto add = [this] {
+        QTest::mouseClick(page->findChild<QPushButton*>(u"addHallButton"_s), Qt::LeftButton);
+        fill(u"hallNameField"_s, u"قاعة A1"_s);
+        fill(u"hallCapacityField"_s, u"100"_s);
+        submitForm();
+        driver->settle();
+    };
+    folderSync.failNext();
+
+    add();
+
+    EXPECT_TRUE(folderSync.failed());
+    EXPECT_EQ(formDialog(), nullptr);
+    EXPECT_TRUE(driver->snack().startsWith(u"تم الحفظ، لكن القرص"_s)) << driver->snack().toStdString();
+    EXPECT_EQ(driver->snackKind(), SnackBar::Kind::Info);
+    EXPECT_EQ(driver->column(), QStringList{u"قاعة A1"_s});
+    EXPECT_EQ(database.count(u"halls"_s), 1);
+
+    add();
+    EXPECT_NE(formDialog(), nullptr) << "the name is taken now";
+    EXPECT_EQ(database.count(u"halls"_s), 1);
 }

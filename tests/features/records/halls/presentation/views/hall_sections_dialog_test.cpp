@@ -11,12 +11,14 @@
 
 #include "app/widgets/form/form_field.h"
 #include "app/widgets/snack_bar.h"
+#include "app/widgets/status_view.h"
 #include "features/accounts/accounts_module.h"
 #include "features/admin/admin_module.h"
 #include "features/records/halls/presentation/state/hall_sections_cubit.h"
 #include "features/records/halls/presentation/views/hall_sections_dialog.h"
 #include "features/records/records_test_database.h"
 #include "support/accessible_name_walk.h"
+#include "support/failing_folder_sync.h"
 #include "support/typing.h"
 
 using namespace Qt::StringLiterals;
@@ -63,6 +65,9 @@ protected:
     HallSectionsDialog* dialog = nullptr;
     int savedCalls = 0;
 };
+
+// Over a database whose folder sync after a journal's deletion can be made to fail.
+class HallSectionsDialogFolderSyncTest : public FolderSyncFirst, public HallSectionsDialogTest {};
 
 TEST_F(HallSectionsDialogTest, rowsAreNumberedAndARefusedSaveKeepsTheDialogOpen)
 {
@@ -182,4 +187,24 @@ TEST_F(HallSectionsDialogTest, eachRowsFieldsAndButtonsAreNamedAfterTheirRow)
     EXPECT_EQ(nameOf(field(1, u"sectionFirstSeat"_s)), u"من مقعد في القسم 2"_s);
     EXPECT_EQ(nameOf(dialog->findChild<QWidget*>(u"sectionRow1"_s)->findChild<QToolButton*>(u"removeSectionButton"_s)),
               u"حذف القسم 2"_s);
+}
+
+// Sections stored though the disk reported an error after them close the dialog as a save does,
+// with the disk's sentence in place of the success.
+TEST_F(HallSectionsDialogFolderSyncTest, sectionsStoredDespiteTheDisksErrorCloseTheDialogAndSaySo)
+{
+    open();
+    QTest::mouseClick(dialog->findChild<StatusView*>(u"sectionsEmptyView"_s)->findChild<QPushButton*>(),
+                      Qt::LeftButton);
+    typeRow(0, u"A"_s, u"1"_s, u"40"_s);
+    folderSync.failNext();
+
+    QTest::mouseClick(button(u"saveSectionsButton"_s), Qt::LeftButton);
+
+    EXPECT_TRUE(folderSync.failed());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(savedCalls, 1) << "the halls are read back";
+    EXPECT_TRUE(snackIn(&window).startsWith(u"تم الحفظ، لكن القرص"_s)) << snackIn(&window).toStdString();
+    EXPECT_EQ(SnackBar::shownIn(&window)->kind(), SnackBar::Kind::Info);
+    EXPECT_EQ(database.count(u"hall_sections"_s, u"name = 'A' AND end_seat = 40"_s), 1);
 }
