@@ -158,7 +158,9 @@ void ResetPasswordDialog::confirm()
 
 void ResetPasswordDialog::followState()
 {
-    if (std::holds_alternative<UsersMessage>(m_cubit->state())) {
+    // A reset stored though the disk reported an error after it is sent: the page tells the rest.
+    const UsersState& state = m_cubit->state();
+    if (std::holds_alternative<UsersMessage>(state) || std::holds_alternative<ChangeSavedWithDiskError>(state)) {
         setLoading(false);
         m_sent = true;
         setTitle(u"تم الإرسال بنجاح"_s);
@@ -167,7 +169,7 @@ void ResetPasswordDialog::followState()
         m_cancel->hide();
         m_send->hide();
         m_close->show();
-    } else if (const auto* failed = std::get_if<UsersRefused>(&m_cubit->state())) {
+    } else if (const auto* failed = std::get_if<UsersRefused>(&state)) {
         setLoading(false);
         m_error->setLines({failed->message});
         m_error->show();

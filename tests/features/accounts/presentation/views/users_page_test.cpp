@@ -424,4 +424,24 @@ TEST_F(UsersPageFolderSyncTest, anAccountStoredDespiteTheDisksErrorIsListedAndNo
     EXPECT_EQ(profileCount(), before + 1);
 }
 
+// A reset stored though the disk reported an error after it turns the dialog to its sent view as
+// a reset does (a send left open would reset again); the page says the disk's sentence.
+TEST_F(UsersPageFolderSyncTest, aResetStoredDespiteTheDisksErrorTurnsTheDialogToItsSentView)
+{
+    openPage();
+    clickAction(u"officer@depot.edu"_s, RowAction::ResetPassword);
+    auto* reset = dialog<ResetPasswordDialog>();
+    ASSERT_NE(reset, nullptr);
+    folderSync.failNext();
+
+    reset->findChild<QPushButton*>(u"sendButton"_s)->click();
+
+    EXPECT_TRUE(folderSync.failed());
+    EXPECT_TRUE(reset->outcome());
+    EXPECT_EQ(shownTitle(reset), u"تم الإرسال بنجاح"_s);
+    EXPECT_FALSE(reset->findChild<QPushButton*>(u"sendButton"_s)->isVisibleTo(reset));
+    EXPECT_TRUE(snackText().startsWith(u"تم الحفظ، لكن القرص"_s)) << snackText().toStdString();
+    signInAs(u"officer@depot.edu"_s, AccountSettings::resetPassword());
+}
+
 } // namespace
