@@ -12,7 +12,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "core/bidi_text.h"
 #include "features/maintenance/data/update_leftovers.h"
 #include "features/maintenance/data/update_service.h"
 #include "features/maintenance/presentation/state/update_dialog_cubit.h"
@@ -521,8 +520,8 @@ TEST_F(UpdateFixture, ADownloadOntoAFullDiskSaysTheDiskIsFull)
 
     ASSERT_TRUE(state.errorText.has_value());
     EXPECT_TRUE(state.errorText->startsWith(
-        u"Exception: فشل تنزيل ملف التحديث: لا توجد مساحة كافية على القرص في المجلد المؤقت "_s +
-        isolatedPath(disk.path())))
+        u"Exception: فشل تنزيل ملف التحديث: لا توجد مساحة كافية على القرص في المجلد المؤقت \u2066"_s +
+        QDir::toNativeSeparators(disk.path())))
         << state.errorText->toStdString();
     EXPECT_FALSE(state.errorText->contains(UpdateDialogCubit::checksumMismatch));
     EXPECT_TRUE(starter->started.isEmpty());
