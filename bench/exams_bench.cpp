@@ -96,6 +96,9 @@ struct FloorReads {
     Bare hallsByName;
     Bare heldSeats;
     Bare sections;
+    Bare collegesByName;
+    Bare profileById;
+    Bare examTypeById;
     Bare examsInRange;
     Bare allocationsInRange;
     Bare overviewColumnsInRange;
@@ -112,22 +115,17 @@ struct FloorReads {
                         "ON seat_allocations.exam_id = exams.id WHERE exams.exam_date >= ? AND exams.exam_date < ? "
                         "AND exams.start_time < ? AND exams.end_time > ?"),
           sections(db, "SELECT * FROM hall_sections ORDER BY display_order"),
-          examsInRange(db, "SELECT exams.*, colleges.*, profiles.*, exam_types.*, exams.rowid FROM exams "
-                           "LEFT OUTER JOIN colleges ON colleges.id = exams.college_id "
-                           "LEFT OUTER JOIN profiles ON profiles.id = exams.created_by "
-                           "LEFT OUTER JOIN exam_types ON exam_types.id = exams.exam_type_id "
-                           "WHERE exams.exam_date >= ? AND exams.exam_date < ? "
-                           "ORDER BY exams.exam_date, exams.start_time"),
+          collegesByName(db, "SELECT id, substr(name, 1, 1001) AS name, created_at FROM colleges ORDER BY 2 ASC"),
+          profileById(db, "SELECT * FROM profiles WHERE id = ?"),
+          examTypeById(db, "SELECT * FROM exam_types WHERE id = ?"),
+          examsInRange(db, "SELECT exams.*, exams.rowid FROM exams WHERE exams.exam_date >= ? AND exams.exam_date < ? "
+                           "ORDER BY exams.exam_date"),
           allocationsInRange(db, "SELECT exams.rowid, seat_allocations.* FROM exams JOIN seat_allocations "
                                  "ON seat_allocations.exam_id = exams.id "
                                  "WHERE exams.exam_date >= ? AND exams.exam_date < ?"),
           overviewColumnsInRange(db, listedColumnsInRange("").c_str()),
           managementColumnsInRange(db, listedColumnsInRange(", profiles.full_name").c_str()),
-          examById(db, "SELECT exams.*, colleges.*, profiles.*, exam_types.*, exams.rowid FROM exams "
-                       "LEFT OUTER JOIN colleges ON colleges.id = exams.college_id "
-                       "LEFT OUTER JOIN profiles ON profiles.id = exams.created_by "
-                       "LEFT OUTER JOIN exam_types ON exam_types.id = exams.exam_type_id "
-                       "WHERE exams.id = ? ORDER BY exams.exam_date, exams.start_time"),
+          examById(db, "SELECT exams.*, exams.rowid FROM exams WHERE exams.id = ? ORDER BY exams.exam_date"),
           allocationsById(db, "SELECT exams.rowid, seat_allocations.* FROM exams JOIN seat_allocations "
                               "ON seat_allocations.exam_id = exams.id WHERE exams.id = ?"),
           insertExam(db, "INSERT INTO exams (id, subject_name, student_count, extra_seats, exam_date, start_time, "
@@ -149,10 +147,26 @@ struct FloorReads {
         heldSeats.bind(4, slotStart);
         heldSeats.drain();
     }
-    // An exam list: the period's exams with their allocations, and the hall names they are shown with.
+    // The colleges, and each creator and exam type of the centre by its id: what a list reads apart
+    // of the exams it names, each once.
+    void readNames()
+    {
+        collegesByName.drain();
+        for (int i = 0; i < creatorCount; ++i) {
+            profileById.bind(1, "user-" + std::to_string(i));
+            profileById.drain();
+        }
+        for (int i = 0; i < examTypeCount; ++i) {
+            examTypeById.bind(1, "type-" + std::to_string(i));
+            examTypeById.drain();
+        }
+    }
+    // An exam list: the period's exams with their allocations, their names and the hall names they
+    // are shown with.
     void readExamList(const QDate& firstDay, const QDate& lastDay)
     {
         const StoredDaySeconds days = storedSecondsOfDays(firstDay, lastDay);
+        readNames();
         for (Bare* statement : {&examsInRange, &allocationsInRange}) {
             statement->bind(1, days.from);
             statement->bind(2, days.until);
@@ -169,8 +183,12 @@ struct FloorReads {
         statement.bind(2, days.until);
         statement.drain();
     }
+    // One exam: the colleges, its creator (the booking's, of no exam type) and the exam.
     void readExam(const std::string& id)
     {
+        collegesByName.drain();
+        profileById.bind(1, std::string("user-0"));
+        profileById.drain();
         for (Bare* statement : {&examById, &allocationsById}) {
             statement->bind(1, id);
             statement->drain();

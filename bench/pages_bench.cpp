@@ -159,6 +159,16 @@ void BM_MonthOverview(benchmark::State& state)
     examListBenchmark(state, "month overview", {first, first.addMonths(1).addDays(-1)}, *page, *holder);
 }
 
+// The overview's longest period in use: this calendar year, about 20,000 exams, then the next one.
+void BM_YearOverview(benchmark::State& state)
+{
+    Fixture& fixture = Fixture::instance();
+    const auto holder = locator().get<ExamManagementCubit>();
+    auto page = shown(std::make_unique<OverviewPage>(*fixture.auth, holder, locator().get<SilentUpdateCheckCubit>()));
+    const int year = QDate::currentDate().year();
+    examListBenchmark(state, "year overview", {QDate(year, 1, 1), QDate(year, 12, 31)}, *page, *holder);
+}
+
 // The users page as the menu opens it: made with fresh holders, which load the accounts and the
 // colleges, then painted; beside the same two holders' loads alone.
 void BM_UsersPage(benchmark::State& state)
@@ -301,6 +311,7 @@ BENCHMARK(BM_CollegesPage)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExamTypesPage)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManagementList)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthOverview)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearOverview)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UsersPage)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -308,9 +319,9 @@ BENCHMARK(BM_UsersPage)->Iterations(50)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     return runPageBenchmarks<Fixture>(argc, argv, [] {
-        const char* const names[] = {"90-day list",  "month overview", "500 users",
-                                     "day schedule", "600 courses",    "5M-character name",
-                                     "40 halls",     "12 colleges",    "10 exam types"};
+        const char* const names[] = {"90-day list",  "month overview", "year overview",     "500 users",
+                                     "day schedule", "600 courses",    "5M-character name", "40 halls",
+                                     "12 colleges",  "10 exam types"};
         std::vector<std::string> texts;
         for (const char* name : names) {
             for (const char* side : {" page", " holder", " floor"})

@@ -21,41 +21,33 @@ int columnCount(const TableDescriptor& table)
     return int(table.columns().size());
 }
 
-// The rows of a left-joined table within one read, by id: many exams share a college, a creator
-// and a type, so each such row is read from the statement once. A null id had no matching row.
-template <class T> class JoinedRows {
+// The rows of a looked-up table within one read, by id: many exams share a creator and a type, so
+// each such row is read once, where a join would seek it again for every exam. An id with no row
+// reads as none, as a left join finds none.
+template <class T> class LookedUpRows {
 public:
-    JoinedRows(const T& table, int firstColumn) : m_table(table), m_first(firstColumn) {}
+    LookedUpRows(LocalDatabase& database, const T& table) : m_database(database), m_table(table) {}
 
-    // `id` is the exam's own reference to the row, so the statement's copy need not be read.
-    [[nodiscard]] std::optional<typename T::Row> at(const SqliteStatement& statement, const QString& id,
-                                                    ReadTimes& times)
+    [[nodiscard]] std::optional<typename T::Row> at(const std::optional<QString>& id)
     {
-        if (statement.isNull(m_first))
+        if (!id)
             return std::nullopt;
-        auto found = m_rows.constFind(id);
+        auto found = m_rows.constFind(*id);
         if (found == m_rows.constEnd())
-            found = m_rows.insert(id, m_table.readRow(statement, m_first, times));
+            found = m_rows.insert(*id, m_database.select(m_table).where(equals(m_table.id(), *id)).getSingleOrNull());
         return found.value();
     }
 
 private:
+    LocalDatabase& m_database;
     const T& m_table;
-    int m_first;
-    QHash<QString, typename T::Row> m_rows;
+    QHash<QString, std::optional<typename T::Row>> m_rows;
 };
 
 QString allocationsJoin(const LocalExamsTable& exams, const LocalSeatAllocationsTable& allocations)
 {
     return u" FROM "_s + exams.quotedName() + u" JOIN "_s + allocations.quotedName() + u" ON "_s +
            allocations.examId().qualifiedName() + u" = "_s + exams.id().qualifiedName();
-}
-
-// A looked-up table of an exam, found by its id.
-template <class T> QString leftJoin(const T& table, const ColumnDescriptor& examColumn)
-{
-    return u" LEFT OUTER JOIN "_s + table.quotedName() + u" ON "_s + table.id().qualifiedName() + u" = "_s +
-           examColumn.qualifiedName();
 }
 
 } // namespace
@@ -83,12 +75,12 @@ const ExamsDao::Statements& ExamsDao::statements() const
     const LocalExamsTable& e = exams();
     const LocalSeatAllocationsTable& a = seatAllocations();
     const LocalHallsTable& h = halls();
-    // The colleges are read apart, once a list (shownColleges).
-    const QString exams = u"SELECT "_s + e.selectColumnList() + u", "_s + profiles().selectColumnList() + u", "_s +
-                          examTypes().selectColumnList() + u", "_s + e.quotedName() + u".\"rowid\" FROM "_s +
-                          e.quotedName() + leftJoin(profiles(), e.createdBy()) + leftJoin(examTypes(), e.examTypeId()) +
-                          u" WHERE "_s;
-    const QString order = u" ORDER BY "_s + ascending(e.examDate()).sql() + u", "_s + ascending(e.startTime()).sql();
+    // The colleges, creators and types are read apart, each once a list (shownColleges, LookedUpRows).
+    const QString exams = u"SELECT "_s + e.selectColumnList() + u", "_s + e.quotedName() + u".\"rowid\" FROM "_s +
+                          e.quotedName() + u" WHERE "_s;
+    // By day, as the day index gives them, so that SQLite sorts nothing: a list orders each day's
+    // exams by their start itself, far cheaper than SQLite's sorter copying every row.
+    const QString order = u" ORDER BY "_s + ascending(e.examDate()).sql();
     // The exam is found again by its rowid, so its id text need not be read for every allocation.
     const QString examRowid = e.quotedName() + u".\"rowid\""_s;
     const QString allocations =
@@ -165,11 +157,9 @@ size_t ExamsDao::readExamsWhere(const QString& examsSql, const QString& allocati
                                 size_t expected, const ExamRowsReader& reader)
 {
     const QHash<QString, LocalCollege> collegesById = shownColleges();
-    const int profileAt = columnCount(exams());
-    const int examTypeAt = profileAt + columnCount(profiles());
-    const int rowidAt = examTypeAt + columnCount(examTypes());
-    JoinedRows profileRows(profiles(), profileAt);
-    JoinedRows examTypeRows(examTypes(), examTypeAt);
+    const int rowidAt = columnCount(exams());
+    LookedUpRows profileRows(database(), profiles());
+    LookedUpRows examTypeRows(database(), examTypes());
 
     reader.reserve(expected);
     // An exam's place among those handed over, and its id, which its allocations share.
@@ -184,8 +174,8 @@ size_t ExamsDao::readExamsWhere(const QString& examsSql, const QString& allocati
     database().forEachRow(examsSql, arguments, [&](const SqliteStatement& row) {
         LocalExam exam = exams().readRow(row, 0, times, texts);
         const auto college = collegesById.constFind(exam.collegeId);
-        std::optional<LocalProfile> creator = profileRows.at(row, exam.createdBy.value_or(QString()), times);
-        std::optional<LocalExamType> examType = examTypeRows.at(row, exam.examTypeId.value_or(QString()), times);
+        std::optional<LocalProfile> creator = profileRows.at(exam.createdBy);
+        std::optional<LocalExamType> examType = examTypeRows.at(exam.examTypeId);
         Listed listed{size_t(listedByRowid.size()), exam.id};
         reader.exam({std::move(exam),
                      college != collegesById.constEnd() ? std::optional(college.value()) : std::nullopt,

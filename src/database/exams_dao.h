@@ -61,8 +61,8 @@ public:
     void deleteExamWithAllocations(const QString& examId);
 
     // The exams of the days from start's to end's, both included (an exam's day as examDayOf
-    // tells it; the time of day of start and end is not read), by day then start time, each with
-    // its own allocations.
+    // tells it; the time of day of start and end is not read), by day (each day's in storage
+    // order), each with its own allocations.
     [[nodiscard]] std::vector<ExamWithDetails> examsInRange(const QDateTime& start, const QDateTime& end);
     // The same exams handed over as they are read, so that a caller that makes its own rows of
     // them never holds a whole period twice: `reserve` first with about how many there will be,

@@ -543,11 +543,11 @@ TEST(TimeInputField, itsPickerOpensAndClosesByTheKeysOfADropDown)
     }
 
     ASSERT_NE(shown.open<TimePickerDialog>(Qt::Key_F4, Qt::NoModifier), nullptr);
-    // The day's half is the section the picker opens on.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    // The picker takes the keys on its hours.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     shown.closeWith(Qt::Key_Return);
-    EXPECT_EQ(shown.field->lineEdit()->text(), u"9:30 ص"_s);
-    EXPECT_EQ(reported, QTime(9, 30));
+    EXPECT_EQ(shown.field->lineEdit()->text(), u"10:30 م"_s);
+    EXPECT_EQ(reported, QTime(22, 30));
     EXPECT_TRUE(shown.field->lineEdit()->hasFocus());
 
     QTest::keyClick(shown.field->lineEdit(), Qt::Key_Tab);

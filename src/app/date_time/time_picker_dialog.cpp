@@ -1,6 +1,7 @@
 #include "app/date_time/time_picker_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -9,8 +10,27 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Takes the keys on its hours, where a time is typed from, whichever end of the mirrored format
+// Qt would start at; a click keeps the section clicked.
+class HoursFirstTimeEdit : public QTimeEdit {
+public:
+    using QTimeEdit::QTimeEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTimeEdit::focusInEvent(event);
+        if (event->reason() != Qt::MouseFocusReason)
+            setCurrentSection(QDateTimeEdit::HourSection);
+    }
+};
+
+} // namespace
+
 TimePickerDialog::TimePickerDialog(const QTime& initialTime, QWidget* parent)
-    : CentredDialog(parent), m_edit(new QTimeEdit(initialTime, this))
+    : CentredDialog(parent), m_edit(new HoursFirstTimeEdit(initialTime, this))
 {
     setWindowTitle(u"اختر الوقت"_s);
     m_edit->setObjectName(QStringLiteral("timeEdit"));

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QTimer>
 
@@ -25,6 +26,59 @@ QString kindName(SnackBar::Kind kind)
 }
 
 constexpr int margin = 16;
+
+QRect inWindow(const QWidget& widget, const QWidget& window)
+{
+    return {widget.mapTo(&window, QPoint(0, 0)), widget.size()};
+}
+
+// A control of the window (not of a dialog over it) a user works with on a line of a form: shown,
+// reached by the focus, and not as tall as a good part of the window, as a table is.
+bool isLineControl(const QWidget& widget, const QWidget& window)
+{
+    return widget.window() == &window && widget.isVisible() && widget.focusPolicy() != Qt::NoFocus &&
+           widget.height() <= window.height() / 4;
+}
+
+bool sharesRows(const QRect& one, const QRect& other)
+{
+    return one.top() <= other.bottom() && other.top() <= one.bottom();
+}
+
+// Where each control of the window stands, with the caption that names it.
+QList<QRect> placesOfControls(const QWidget& window)
+{
+    QHash<const QWidget*, QRect> places;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (isLineControl(*widget, window))
+            places[widget] = inWindow(*widget, window);
+    }
+    for (const QLabel* caption : window.findChildren<QLabel*>()) {
+        if (caption->isVisible() && places.contains(caption->buddy()))
+            places[caption->buddy()] |= inWindow(*caption, window);
+    }
+    return places.values();
+}
+
+// The line the used control stands on, in the window: the controls beside it and those beside
+// them, with their captions, so that a field taller than the button next to it ("العام الدراسي"
+// beside "حجز الامتحان") stays in view too. The unseen stand-in that holds the focus while a button
+// works is a point in the button's place.
+QRect lineOfControls(const QWidget& used, const QWidget& window)
+{
+    QRect line(used.mapTo(&window, QPoint(0, 0)), used.size().expandedTo(QSize(1, 1)));
+    const QList<QRect> places = placesOfControls(window);
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const QRect& place : places) {
+            if (sharesRows(place, line) && (line | place) != line) {
+                line |= place;
+                grown = true;
+            }
+        }
+    }
+    return line;
+}
 
 } // namespace
 
@@ -100,8 +154,8 @@ void SnackBar::present(const QString& text, Kind kind, std::chrono::milliseconds
 }
 
 // Floating: the full width of the window less the margins, just above its bottom edge, or just
-// above the control the user has just used ("حجز الامتحان" at a form's foot) where it would
-// cover it. A control as tall as a good part of the window (a table) is covered rather than
+// above the line of controls the user has just used ("حجز الامتحان" at a form's foot) where it
+// would cover it. A control as tall as a good part of the window (a table) is covered rather than
 // sending the message to the top.
 void SnackBar::place()
 {
@@ -110,11 +164,10 @@ void SnackBar::place()
     const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
     QRect placed(margin, window->height() - height - margin, width, height);
     const QWidget* used = window->focusWidget();
-    if (used && used != this && used->isVisible() && window->isAncestorOf(used) &&
-        used->height() <= window->height() / 4) {
-        const QRect control(used->mapTo(window, QPoint(0, 0)), used->size());
-        if (control.intersects(placed) && control.top() - margin - height >= 0)
-            placed.moveBottom(control.top() - margin - 1);
+    if (used && isLineControl(*used, *window)) {
+        const QRect line = lineOfControls(*used, *window);
+        if (line.intersects(placed) && line.top() - margin - height >= 0)
+            placed.moveBottom(line.top() - margin - 1);
     }
     setGeometry(placed);
 }

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include "app/navigation/route_paths.h"
 #include "app/shell/app_shell.h"
 #include "app/theme/app_theme.h"
+#include "app/widgets/snack_bar.h"
 #include "app/widgets/table/row_table_delegate.h"
 #include "app/widgets/table/row_table_header.h"
 #include "app/widgets/table/row_table_model_base.h"
@@ -33,6 +35,7 @@
 #include "support/accessible_name_walk.h"
 #include "support/cut_texts.h"
 #include "support/side_menu_access.h"
+#include "support/typing.h"
 
 using namespace Qt::StringLiterals;
 
@@ -495,4 +498,58 @@ TEST_F(PageLookTest, picturesOfTheMainPages)
     save(u"6-report"_s);
     show(RoutePaths::adminBackup, size);
     save(u"7-backups"_s);
+}
+
+// At 1366x768 the booking form's last row stands at the window's foot: the success message leaves
+// "حجز الامتحان" and the year beside it in view, while the button waits for the next seat check
+// with its focus held in its place, and once the focus is back on it.
+TEST_F(PageLookTest, theBookingsSuccessMessageLeavesTheFormsLastRowInView)
+{
+    statement(u"INSERT INTO courses (id, course_code, name, level_name, college_id, program_name) "
+              u"VALUES ('c1', 'CS 101', 'Programming in C++', 'الأولى', 'long', 'عام')"_s);
+    signInAsAdministrator();
+    show(RoutePaths::scheduleExam, QSize(1366, 768));
+    const auto find = [&](const QString& name) { return shell().findChild<QWidget*>(name); };
+    const auto choose = [&](const QString& field, const QString& text) {
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(find(field)->findChild<QLineEdit*>(), &focusIn);
+        emit find(field)->findChild<QCompleter*>()->activated(text);
+    };
+    const auto pick = [&](const QString& name, const QString& text) {
+        auto* box = qobject_cast<QComboBox*>(find(name));
+        box->setCurrentIndex(box->findText(text));
+        emit box->activated(box->currentIndex());
+    };
+    const auto typeIn = [&](const QString& field, const QString& text) {
+        auto* edit = find(field)->findChild<QLineEdit*>();
+        edit->clear();
+        typeText(edit, text);
+    };
+    typeIn(u"examDateField"_s, QDate::currentDate().addDays(40).toString(u"d/M/yyyy"_s));
+    typeIn(u"startTimeField"_s, u"09:00"_s);
+    typeIn(u"endTimeField"_s, u"11:00"_s);
+    choose(u"collegeField"_s, lookCollege);
+    choose(u"programField"_s, u"عام"_s);
+    pick(u"studyGroupField"_s, u"الأولى"_s);
+    choose(u"subjectField"_s, u"Programming in C++"_s);
+    choose(u"examTypeField"_s, u"نهاية الفصل الدراسي الأول"_s);
+    pick(u"academicYearField"_s, u"2025-2026"_s);
+    typeIn(u"studentCountField"_s, u"40"_s);
+    QWidget* book = find(u"bookButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return book->isEnabled(); }, 3000));
+    const auto inWindow = [](const QWidget* widget) {
+        return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    };
+    ASSERT_GT(inWindow(book).bottom(), m_view->height() - 100) << "the button stands at the window's foot";
+
+    QTest::mouseClick(book, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const SnackBar* bar = SnackBar::shownIn(m_view.get());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->text(), u"تم حجز الامتحان بنجاح"_s);
+    for (const QWidget* used : {book, find(u"academicYearField"_s)})
+        EXPECT_FALSE(inWindow(bar).intersects(inWindow(used))) << qPrintable(used->objectName());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return book->isEnabled(); }, 3000));
+    EXPECT_EQ(m_view->focusWidget(), book);
+    EXPECT_FALSE(inWindow(bar).intersects(inWindow(book))) << "the button back in use";
 }

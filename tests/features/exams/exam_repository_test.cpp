@@ -69,6 +69,44 @@ TEST_F(ExamRepositoryTest, missingCreatorTypeAndHallStillList)
     EXPECT_EQ(seatRangesText(orphan), u"قاعة ؟: 1 - 10"_s);
 }
 
+// The names are looked up once for each creator and type a list meets; every exam still gets its
+// own, the ones met again and the missing ones alike.
+TEST_F(ExamRepositoryTest, examsSharingCreatorsAndTypesEachListTheirOwnNames)
+{
+    database.addProfile(u"u2"_s, u"سارة"_s);
+    database.db().customStatement(u"INSERT INTO exam_types (id, name) VALUES ('t1', 'نهائي'), ('t2', 'فصلي')"_s);
+    struct Case {
+        QString start;
+        std::optional<QString> creator;
+        std::optional<QString> type;
+        QString creatorName;
+        std::optional<QString> typeName;
+    };
+    const Case cases[] = {
+        {u"08:00"_s, u"u1"_s, u"t1"_s, u"أحمد"_s, u"نهائي"_s},
+        {u"09:00"_s, u"u2"_s, u"t2"_s, u"سارة"_s, u"فصلي"_s},
+        {u"10:00"_s, u"u1"_s, u"t2"_s, u"أحمد"_s, u"فصلي"_s},
+        {u"11:00"_s, u"gone"_s, u"gone"_s, u"غير معروف"_s, std::nullopt},
+        {u"12:00"_s, u"u2"_s, std::nullopt, u"سارة"_s, std::nullopt},
+        {u"13:00"_s, u"gone"_s, u"t1"_s, u"غير معروف"_s, u"نهائي"_s},
+    };
+    database.db().customStatement(u"PRAGMA foreign_keys = OFF"_s);
+    for (const Case& c : cases) {
+        const Exam exam = book(request(c.start, c.start.left(2) + u":30"_s, 5));
+        database.db().customStatement(
+            u"UPDATE exams SET created_by = ?, exam_type_id = ? WHERE id = ?"_s,
+            {c.creator ? QVariant(*c.creator) : QVariant(), c.type ? QVariant(*c.type) : QVariant(), exam.id});
+    }
+    const QList<Exam> exams = listTomorrow();
+    ASSERT_EQ(exams.size(), std::size(cases));
+    for (qsizetype i = 0; i < exams.size(); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(exams[i].startTime.toString(), c.start);
+        EXPECT_EQ(exams[i].creatorName, c.creatorName) << c.start.toStdString();
+        EXPECT_EQ(exams[i].examTypeName, c.typeName) << c.start.toStdString();
+    }
+}
+
 TEST_F(ExamRepositoryTest, listsOrderByStartThenFirstAllocation)
 {
     const Exam late = book(request(u"11:00"_s, u"12:00"_s, 5));

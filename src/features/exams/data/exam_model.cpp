@@ -232,70 +232,61 @@ bool ExamModel::operator==(const ExamModel& other) const
 
 namespace {
 
-std::pair<QDate, int> slotOf(const Exam& exam)
-{
-    return {exam.examDate.day(), exam.startTime.minutesOfDay()};
-}
-
-bool slotComesBefore(const Exam& a, const Exam& b)
-{
-    return slotOf(a) < slotOf(b);
-}
-
-bool sharesSlot(const Exam& a, const Exam& b)
-{
-    return slotOf(a) == slotOf(b);
-}
-
-// An exam without allocations comes after one with.
-bool firstAllocationComesBefore(const std::optional<FirstAllocationKey>& a, const std::optional<FirstAllocationKey>& b)
-{
-    if (!a || !b)
-        return a.has_value() && !b.has_value();
-    return *a < *b;
-}
-
-// An exam with its first allocation worked out once, for sorting.
-struct AllocationSortKey {
+// An exam's place in a period's list, worked out once: its slot, then its first allocation (an
+// exam without allocations comes after one with), then where it was read.
+struct ListSortKey {
+    QDate day;
+    int startMinutes = 0;
     std::optional<FirstAllocationKey> first;
     qsizetype position = 0;
+
+    bool operator<(const ListSortKey& other) const
+    {
+        if (day != other.day || startMinutes != other.startMinutes)
+            return std::pair(day, startMinutes) < std::pair(other.day, other.startMinutes);
+        if (first.has_value() != other.first.has_value())
+            return first.has_value();
+        if (first && *first < *other.first)
+            return true;
+        if (first && *other.first < *first)
+            return false;
+        return position < other.position;
+    }
 };
 
-// Orders the exams of one slot, exams[begin] to exams[end - 1], by their first allocations,
-// keeping the order of equal ones.
-void orderSlotByFirstAllocation(QList<Exam>& exams, qsizetype begin, qsizetype end)
+// Puts the exam read at keys[i].position at place i, each moved once along its cycle.
+void permute(QList<Exam>& exams, const std::vector<ListSortKey>& keys)
 {
-    std::vector<AllocationSortKey> keys;
-    keys.reserve(size_t(end - begin));
-    for (qsizetype i = begin; i < end; ++i)
-        keys.push_back({firstAllocationKey(std::as_const(exams)[i]), i});
-    const auto comesBefore = [](const AllocationSortKey& a, const AllocationSortKey& b) {
-        return firstAllocationComesBefore(a.first, b.first);
-    };
-    if (std::ranges::is_sorted(keys, comesBefore))
-        return;
-    std::ranges::stable_sort(keys, comesBefore);
-    std::vector<Exam> sorted;
-    sorted.reserve(keys.size());
-    for (const AllocationSortKey& key : keys)
-        sorted.push_back(std::move(exams[key.position]));
-    std::ranges::move(sorted, exams.begin() + begin);
+    std::vector<bool> placed(keys.size(), false);
+    for (size_t start = 0; start < keys.size(); ++start) {
+        if (placed[start] || size_t(keys[start].position) == start)
+            continue;
+        Exam held = std::move(exams[qsizetype(start)]);
+        size_t place = start;
+        while (size_t(keys[place].position) != start) {
+            const size_t from = size_t(keys[place].position);
+            exams[qsizetype(place)] = std::move(exams[qsizetype(from)]);
+            placed[place] = true;
+            place = from;
+        }
+        exams[qsizetype(place)] = std::move(held);
+        placed[place] = true;
+    }
 }
 
 } // namespace
 
 void sortExams(QList<Exam>& exams)
 {
-    // The read delivers them by day and start time already: then only the exams that share a slot
-    // are ordered among themselves, which gives the same order as sorting the whole list.
-    if (!std::ranges::is_sorted(exams, slotComesBefore))
-        std::ranges::stable_sort(exams, slotComesBefore);
-    for (qsizetype begin = 0; begin < exams.size();) {
-        qsizetype end = begin + 1;
-        while (end < exams.size() && sharesSlot(std::as_const(exams)[begin], std::as_const(exams)[end]))
-            ++end;
-        if (end - begin > 1)
-            orderSlotByFirstAllocation(exams, begin, end);
-        begin = end;
+    // The keys are sorted, not the exams: each exam is moved at most once, to its place.
+    std::vector<ListSortKey> keys;
+    keys.reserve(size_t(exams.size()));
+    for (qsizetype i = 0; i < exams.size(); ++i) {
+        const Exam& exam = std::as_const(exams)[i];
+        keys.push_back({exam.examDate.day(), exam.startTime.minutesOfDay(), firstAllocationKey(exam), i});
     }
+    if (std::is_sorted(keys.begin(), keys.end()))
+        return;
+    std::sort(keys.begin(), keys.end());
+    permute(exams, keys);
 }
