@@ -44,6 +44,14 @@ private:
     QHash<QString, std::optional<typename T::Row>> m_rows;
 };
 
+// Where an exam comes in a read by day: its stored day, then its rowid.
+struct ExamOrder {
+    qint64 day;
+    qint64 rowid;
+
+    auto operator<=>(const ExamOrder&) const = default;
+};
+
 QString allocationsJoin(const LocalExamsTable& exams, const LocalSeatAllocationsTable& allocations)
 {
     return u" FROM "_s + exams.quotedName() + u" JOIN "_s + allocations.quotedName() + u" ON "_s +
@@ -78,17 +86,18 @@ const ExamsDao::Statements& ExamsDao::statements() const
     // The colleges, creators and types are read apart, each once a list (shownColleges, LookedUpRows).
     const QString exams = u"SELECT "_s + e.selectColumnList() + u", "_s + e.quotedName() + u".\"rowid\" FROM "_s +
                           e.quotedName() + u" WHERE "_s;
-    // By day, as the day index gives them, so that SQLite sorts nothing: a list orders each day's
-    // exams by their start itself, far cheaper than SQLite's sorter copying every row.
-    const QString order = u" ORDER BY "_s + ascending(e.examDate()).sql();
-    // The exam is found again by its rowid, so its id text need not be read for every allocation.
+    // By day and rowid, as the day index gives them, so that SQLite sorts nothing: a list orders
+    // each day's exams by their start itself, far cheaper than SQLite's sorter copying every row.
     const QString examRowid = e.quotedName() + u".\"rowid\""_s;
-    const QString allocations =
-        u"SELECT "_s + examRowid + u", "_s + a.selectColumnList() + allocationsJoin(e, a) + u" WHERE "_s;
-    // Exam by exam, each exam's by id: the order the day index and the exam index give, so
-    // SQLite sorts nothing.
-    const QString allocationsOrder =
-        u" ORDER BY "_s + ascending(e.examDate()).sql() + u", "_s + examRowid + u" ASC, "_s + ascending(a.id()).sql();
+    const QString examOrder = ascending(e.examDate()).sql() + u", "_s + examRowid + u" ASC"_s;
+    const QString order = u" ORDER BY "_s + examOrder;
+    // The exam is found again by its day and rowid, so its id text need not be read for every
+    // allocation.
+    const QString allocations = u"SELECT "_s + examRowid + u", "_s + e.examDate().qualifiedName() + u", "_s +
+                                a.selectColumnList() + allocationsJoin(e, a) + u" WHERE "_s;
+    // Exam by exam in the exams' own order, each exam's by id: the order the day index and the
+    // exam index give, so SQLite sorts nothing.
+    const QString allocationsOrder = order + u", "_s + ascending(a.id()).sql();
     const QString inRange = e.examDate().qualifiedName() + u" >= ? AND "_s + e.examDate().qualifiedName() + u" < ?"_s;
     const QString byId = e.id().qualifiedName() + u" = ?"_s;
     const QString overlapping =
@@ -162,29 +171,29 @@ size_t ExamsDao::readExamsWhere(const QString& examsSql, const QString& allocati
     LookedUpRows examTypeRows(database(), examTypes());
 
     reader.reserve(expected);
-    // An exam's place among those handed over, and its id, which its allocations share.
+    // The exams handed over, in the order both reads give them, and the id their allocations share.
     struct Listed {
-        size_t place;
+        ExamOrder order;
         QString id;
     };
-    QHash<qint64, Listed> listedByRowid;
-    listedByRowid.reserve(qsizetype(expected));
+    std::vector<Listed> listed;
+    listed.reserve(expected);
     ReadTimes times;
     ReadTexts texts;
+    const int dayAt = exams().examDate().index;
     database().forEachRow(examsSql, arguments, [&](const SqliteStatement& row) {
         LocalExam exam = exams().readRow(row, 0, times, texts);
         const auto college = collegesById.constFind(exam.collegeId);
         std::optional<LocalProfile> creator = profileRows.at(exam.createdBy);
         std::optional<LocalExamType> examType = examTypeRows.at(exam.examTypeId);
-        Listed listed{size_t(listedByRowid.size()), exam.id};
+        listed.push_back({{row.integer(dayAt), row.integer(rowidAt)}, exam.id});
         reader.exam({std::move(exam),
                      college != collegesById.constEnd() ? std::optional(college.value()) : std::nullopt,
                      std::move(creator),
                      std::move(examType),
                      {}});
-        listedByRowid.insert(row.integer(rowidAt), std::move(listed));
     });
-    const size_t count = size_t(listedByRowid.size());
+    const size_t count = listed.size();
     if (count == 0)
         return 0;
 
@@ -197,17 +206,21 @@ size_t ExamsDao::readExamsWhere(const QString& examsSql, const QString& allocati
         if (!allocations.empty())
             reader.allocations(*place, std::exchange(allocations, {}));
     };
+    // Both reads come in the same order, so each allocation's exam is met walking forward.
+    size_t next = 0;
     database().forEachRow(allocationsSql, arguments, [&](const SqliteStatement& row) {
+        const ExamOrder order{row.integer(1), row.integer(0)};
+        while (next < count && listed[next].order < order)
+            ++next;
         // The two reads are separate statements: an exam another connection books between them
         // is not listed, so its allocations are left out too.
-        const auto listed = listedByRowid.constFind(row.integer(0));
-        if (listed == listedByRowid.constEnd())
+        if (next == count || listed[next].order != order)
             return;
-        if (place != listed->place) {
+        if (place != next) {
             handOver();
-            place = listed->place;
+            place = next;
         }
-        allocations.push_back(seatAllocations().readRow(row, 1, times, texts, listed->id));
+        allocations.push_back(seatAllocations().readRow(row, 2, times, texts, listed[next].id));
     });
     handOver();
     return count;

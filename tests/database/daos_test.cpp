@@ -327,6 +327,43 @@ TEST(ExamsDao, eachListedAllocationNamesItsOwnExam)
     EXPECT_EQ(one->allocations.back().startSeat, 41);
 }
 
+// Over several days, with exams stored out of their days' order and one without seats, each exam
+// still gets exactly its own allocations, in their stored order.
+TEST(ExamsDao, aListOfSeveralDaysGivesEachExamItsOwnAllocations)
+{
+    DatabaseFixture f;
+    f.addCollege(QStringLiteral("c1"));
+    f.addHall(QStringLiteral("h1"), 200);
+    const QDate first = DatabaseFixture::examDay;
+    const QDate second = first.addDays(1);
+    f.addExam(QStringLiteral("later"), QStringLiteral("c1"), second);
+    f.addExam(QStringLiteral("earlier"), QStringLiteral("c1"), first);
+    f.addExam(QStringLiteral("unseated"), QStringLiteral("c1"), first);
+    f.addExam(QStringLiteral("last"), QStringLiteral("c1"), second);
+    f.addAllocation(QStringLiteral("last"), QStringLiteral("h1"), 1, 10);
+    f.addAllocation(QStringLiteral("earlier"), QStringLiteral("h1"), 11, 20);
+    f.addAllocation(QStringLiteral("later"), QStringLiteral("h1"), 21, 30);
+    f.addAllocation(QStringLiteral("earlier"), QStringLiteral("h1"), 31, 40);
+    f.addAllocation(QStringLiteral("last"), QStringLiteral("h1"), 41, 50);
+
+    std::vector<std::pair<QString, std::vector<qint64>>> seen;
+    for (const ExamWithDetails& details : f.db->examsDao().examsInRange(first.startOfDay(), second.startOfDay())) {
+        std::vector<qint64> starts;
+        for (const LocalSeatAllocation& allocation : details.allocations) {
+            EXPECT_EQ(allocation.examId, details.exam.id);
+            starts.push_back(allocation.startSeat);
+        }
+        seen.emplace_back(details.exam.id, std::move(starts));
+    }
+    const std::vector<std::pair<QString, std::vector<qint64>>> expected{
+        {QStringLiteral("earlier"), {11, 31}},
+        {QStringLiteral("unseated"), {}},
+        {QStringLiteral("later"), {21}},
+        {QStringLiteral("last"), {1, 41}},
+    };
+    EXPECT_EQ(seen, expected);
+}
+
 TEST(TypedSelect, filtersOrdersAndLimits)
 {
     DatabaseFixture f;

@@ -47,13 +47,13 @@ struct DatabaseFixture {
         a.endSeat = endSeat;
         return db->insert(db->seatAllocations(), a);
     }
-    void addExam(const QString& id, const QString& collegeId)
+    void addExam(const QString& id, const QString& collegeId, const QDate& day = examDay)
     {
         LocalExamsCompanion e;
         e.id = id;
         e.subjectName = QStringLiteral("Maths");
         e.studentCount = 30;
-        e.examDate = examDay.startOfDay();
+        e.examDate = day.startOfDay();
         e.startTime = QStringLiteral("09:00");
         e.endTime = QStringLiteral("10:30");
         e.collegeId = collegeId;

@@ -24,10 +24,11 @@ QString SeatPattern::storedText() const
 
 SeatPattern SeatPattern::fromStored(const QString& text)
 {
-    const QString lower = text.toLower();
-    if (lower == QLatin1String("odd"))
+    // Compared in place: a list reads one for every seat range, and a lowered copy costs a scan and
+    // often an allocation.
+    if (text.compare(QLatin1String("odd"), Qt::CaseInsensitive) == 0)
         return SeatPattern::Odd;
-    if (lower == QLatin1String("even"))
+    if (text.compare(QLatin1String("even"), Qt::CaseInsensitive) == 0)
         return SeatPattern::Even;
     return SeatPattern::All;
 }

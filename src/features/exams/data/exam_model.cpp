@@ -242,8 +242,10 @@ struct ListSortKey {
 
     bool operator<(const ListSortKey& other) const
     {
-        if (day != other.day || startMinutes != other.startMinutes)
-            return std::pair(day, startMinutes) < std::pair(other.day, other.startMinutes);
+        if (day != other.day)
+            return day < other.day;
+        if (startMinutes != other.startMinutes)
+            return startMinutes < other.startMinutes;
         if (first.has_value() != other.first.has_value())
             return first.has_value();
         if (first && *first < *other.first)

@@ -2,7 +2,7 @@
 
 SeatingMode SeatingMode::fromStored(const QString& text)
 {
-    return text.toLower() == QLatin1String("odd_even") ? OddEven : Sequential;
+    return text.compare(QLatin1String("odd_even"), Qt::CaseInsensitive) == 0 ? OddEven : Sequential;
 }
 
 QString SeatingMode::storedText() const
