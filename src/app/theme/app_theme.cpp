@@ -267,7 +267,10 @@ QTableView[surfaceRole="card"] QHeaderView::section {
     background: #F1F5FB; color: #1C1B1F; font-weight: bold; border: none; border-bottom: 1px solid #E0E0E0;
     padding: 6px;
 }
-QTableView[surfaceRole="card"] QHeaderView[density="tight"]::section { padding: 6px 3px; }
+/* Set close, two titles side by side would read as one phrase: a thin line parts them, within the room. */
+QTableView[surfaceRole="card"] QHeaderView[density="tight"]::section {
+    padding: 6px 3px 6px 2px; border-left: 1px solid #BDBDBD;
+}
 QPushButton[buttonKind="outlined"] { background: transparent; color: #2196F3; border: 1px solid #2196F3; padding: 8px 16px; }
 QPushButton[buttonKind="outlined"]:hover { background: rgba(33, 150, 243, 25); }
 QPushButton[buttonKind="outlined"]:disabled { color: #9E9E9E; border-color: #E0E0E0; background: transparent; }

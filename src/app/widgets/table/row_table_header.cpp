@@ -68,8 +68,12 @@ int RowTableHeader::leastWidth(int logicalIndex, const CellDensity& density) con
         measure.margins = margins(logicalIndex, measure.title);
         m_measures.insert(logicalIndex, measure);
     }
-    // The sheet sets a title's room beside it as the cells have theirs.
-    const int room = measure.margins + 2 * (density.paddingX - m_density.paddingX);
+    if (density == m_density)
+        return leastTextWidth(measure.title, titleFont(density), {}) + measure.margins;
+    // The sheet sets a title's room beside it as the cells have theirs; the style may round the
+    // title's width in another size a pixel the other way.
+    constexpr int rounding = 1;
+    const int room = measure.margins + 2 * (density.paddingX - m_density.paddingX) + rounding;
     return leastTextWidth(measure.title, titleFont(density), {}) + room;
 }
 

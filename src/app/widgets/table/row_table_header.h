@@ -15,7 +15,7 @@ public:
     explicit RowTableHeader(QWidget* parent = nullptr);
 
     // The least width of a column: the longest word of its title and the section's margins, at
-    // the present density or at another.
+    // the present density or, foreseen to within a pixel over, at another.
     [[nodiscard]] int leastWidth(int logicalIndex) const;
     [[nodiscard]] int leastWidth(int logicalIndex, const CellDensity& density) const;
     void setDensity(const CellDensity& density);
