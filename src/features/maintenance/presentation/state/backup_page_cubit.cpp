@@ -1,6 +1,7 @@
 #include "features/maintenance/presentation/state/backup_page_cubit.h"
 
 #include "core/exceptions.h"
+#include <QDebug>
 #include <QPointer>
 
 #include "core/bidi_text.h"
@@ -90,7 +91,7 @@ void BackupPageCubit::toggleDriveLink()
             m_drive->unlinkAccount();
             emit snackRequested(u"تم فصل حساب Google Drive بنجاح"_s, false);
         } catch (const std::exception& error) {
-            emit snackRequested(u"فشل فصل الحساب: "_s + userErrorText(error), true);
+            emit snackRequested(u"فشل فصل الحساب: "_s + shownText(error), true);
         }
         setDriveBusy(false);
         return;
@@ -109,7 +110,8 @@ void BackupPageCubit::toggleDriveLink()
             self->setDriveBusy(false);
         });
     } catch (const std::exception& error) {
-        emit snackRequested(failurePrefix + errorText(error), true);
+        qWarning().noquote() << u"[BackupPageCubit] the sign-in could not start: "_s + errorText(error);
+        emit snackRequested(failurePrefix + shownText(error), true);
         setDriveBusy(false);
     }
 }
@@ -132,7 +134,8 @@ void BackupPageCubit::uploadToDrive(const QString& path)
             self->setBusy({});
         });
     } catch (const std::exception& error) {
-        emit snackRequested(failurePrefix + errorText(error), true);
+        qWarning().noquote() << u"[BackupPageCubit] the upload could not start: "_s + errorText(error);
+        emit snackRequested(failurePrefix + shownText(error), true);
         setBusy({});
     }
 }

@@ -310,3 +310,20 @@ TEST_F(BackupPageCubitTest, ADiskThatRefusesTheDriveLinksChangeIsToldAndTheLinkS
     }
 }
 #endif
+
+// A sign-in that cannot start says why in the program's own words, never the error's class name.
+TEST_F(BackupPageCubitTest, ASignInThatCannotStartSaysWhyInPlainWords)
+{
+    DriveFakes google;
+    DriveSettings withoutClient = google.settings();
+    withoutClient.clientId.clear();
+    BackupPageCubit page(backups, driveService(withoutClient));
+    QObject::connect(&page, &BackupPageCubit::snackRequested, [this](const QString& text, bool isError) {
+        snacks.push_back({text, isError});
+    });
+    page.toggleDriveLink();
+    EXPECT_EQ(snacks,
+              (std::vector<Snack>{
+                  {u"خطأ في عملية المصادقة: يرجى تهيئة GOOGLE_CLIENT_ID في ملف .env لاستخدام هذه الميزة"_s, true}}));
+    EXPECT_FALSE(page.state().isDriveBusy);
+}
