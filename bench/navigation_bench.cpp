@@ -240,6 +240,9 @@ void fillBooking(const Fixture& fixture)
         std::fprintf(stderr, "the booking form did not become ready\n");
         std::abort();
     }
+    // The wait ends with the answer, before its layout and frame: the click starts from the window a
+    // user sees, with what the typing posted done.
+    FirstFrame::settleWithoutAFrame();
 }
 
 // The bookings made after the centre was generated, withdrawn on the bare connection.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -88,15 +89,45 @@ TextSpan withoutOutsideSigns(QStringView line, TextSpan span)
     return {start, end - start};
 }
 
+bool opensIsolate(QChar sign)
+{
+    return sign == firstStrongIsolate || sign == leftToRightIsolate || sign == rightToLeftIsolate;
+}
+
+// Where the isolate opened at `start` ends, past the mark that closes it; the line's end when
+// nothing closes it.
+qsizetype isolateEnd(QStringView line, qsizetype start)
+{
+    int depth = 0;
+    for (qsizetype at = start; at < line.size(); ++at) {
+        if (opensIsolate(line[at]))
+            ++depth;
+        else if (line[at] == popDirectionalIsolate && --depth == 0)
+            return at + 1;
+    }
+    return line.size();
+}
+
+// The Latin names between `from` and `end`, a part of the line holding no isolate.
+void addLatinNameSpans(const QString& line, qsizetype from, qsizetype end, QList<TextSpan>& spans)
+{
+    for (const QRegularExpressionMatch& match : nonArabicStretch.globalMatch(QStringView(line).first(end), from)) {
+        const TextSpan span = withoutOutsideSigns(line, {match.capturedStart(), match.capturedLength()});
+        if (line.sliced(span.start, span.length).contains(latinLetter))
+            spans.append(span);
+    }
+}
+
 } // namespace
 
 QList<TextSpan> latinNameSpans(const QString& line)
 {
     QList<TextSpan> spans;
-    for (const QRegularExpressionMatch& match : nonArabicStretch.globalMatch(line)) {
-        const TextSpan span = withoutOutsideSigns(line, {match.capturedStart(), match.capturedLength()});
-        if (line.sliced(span.start, span.length).contains(latinLetter))
-            spans.append(span);
+    for (qsizetype from = 0; from < line.size();) {
+        const auto opening = std::find_if(line.begin() + from, line.end(), opensIsolate);
+        const qsizetype isolate = opening - line.begin();
+        addLatinNameSpans(line, from, isolate, spans);
+        from = isolate < line.size() ? isolateEnd(line, isolate) : isolate;
     }
     return spans;
 }
@@ -140,4 +171,9 @@ QString rightToLeft(const QString& text)
 QString leftToRight(const QString& text)
 {
     return QChar(leftToRightIsolate) + text + QChar(popDirectionalIsolate);
+}
+
+QString isolatedPath(const QString& path)
+{
+    return leftToRight(QDir::toNativeSeparators(path));
 }

@@ -14,7 +14,8 @@
 [[nodiscard]] QString linesIsolated(const QString& text);
 
 // Inside one line, each stretch of Latin names ("Intro to C#", "<Main Campus>") isolated from the
-// Arabic around it, so that its signs stay with it.
+// Arabic around it, so that its signs stay with it. A part already isolated (a path, a date) is
+// kept whole as it is.
 [[nodiscard]] QString latinNamesIsolated(const QString& line);
 
 // Where each of those stretches lies in the line: its start and its length.
@@ -32,6 +33,11 @@ struct TextSpan {
 
 // A date, a clock time or a date-time, left to right as written ("2026-12-17 05:01:17").
 [[nodiscard]] QString leftToRight(const QString& text);
+
+// A file's path in the platform's own form, left to right as one unit inside any line from its
+// first separator on, whatever its folders are called ("/home/u/المستندات/x.csv"). The helpers
+// above keep a text isolated so whole.
+[[nodiscard]] QString isolatedPath(const QString& path);
 
 // A seat range ("21 - 40") right to left, its first seat on the right, as it reads inside an
 // Arabic line ("قاعة 1: 21 - 40"), however the line around it is laid out.

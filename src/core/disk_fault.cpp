@@ -4,8 +4,6 @@
 
 #include <sqlite3.h>
 
-#include <QDir>
-
 #include "core/bidi_text.h"
 #include "core/exceptions.h"
 
@@ -63,8 +61,7 @@ QString placed(const QString& atPlace, const QString& withoutPlace, const QStrin
 {
     if (path.isEmpty())
         return withoutPlace;
-    // A path reads left to right as a whole inside the Arabic sentence, its first separator included.
-    return atPlace.arg(leftToRight(QDir::toNativeSeparators(path)));
+    return atPlace.arg(isolatedPath(path));
 }
 
 } // namespace

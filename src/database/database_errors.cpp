@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <QDir>
+#include "core/bidi_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,14 +50,14 @@ DiskFullError::DiskFullError(const QString& filePath)
     : DatabaseOpenError(
           u"DiskFullError"_s,
           u"لا توجد مساحة كافية على القرص الذي يحمل قاعدة البيانات (%1). أفرغ بعض المساحة ثم أعد المحاولة."_s.arg(
-              QDir::toNativeSeparators(filePath)))
+              isolatedPath(filePath)))
 {
 }
 
 DatabaseInUseError::DatabaseInUseError(const QString& filePath)
     : DatabaseOpenError(u"DatabaseInUseError"_s,
                         u"قاعدة البيانات (%1) مستخدمة حالياً من برنامج آخر. أغلق البرنامج الآخر ثم أعد المحاولة."_s.arg(
-                            QDir::toNativeSeparators(filePath)))
+                            isolatedPath(filePath)))
 {
 }
 

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTemporaryFile>
 
+#include "core/bidi_text.h"
 #include "database/database_errors.h"
 #include "database/interrupted_restore.h"
 #include "database/sqlite_connection.h"
@@ -146,7 +147,7 @@ std::unique_ptr<SqliteConnection> DatabaseConnection::open()
             throw DatabaseDiskError(*fault);
         throw DatabaseOpenError(
             u"تعذر فتح ملف قاعدة البيانات (%1). تأكد أنه ملف قاعدة بيانات هذا البرنامج ثم أعد المحاولة."_s.arg(
-                QDir::toNativeSeparators(m_filePath)));
+                isolatedPath(m_filePath)));
     }
 }
 

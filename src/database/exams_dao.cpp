@@ -26,23 +26,41 @@ int columnCount(const TableDescriptor& table)
 // reads as none, as a left join finds none.
 template <class T> class LookedUpRows {
 public:
-    LookedUpRows(LocalDatabase& database, const T& table) : m_database(database), m_table(table) {}
+    // `byIdSql` reads the table's row of the one bound id.
+    LookedUpRows(LocalDatabase& database, const T& table, const QString& byIdSql, ReadTimes& times)
+        : m_database(database), m_table(table), m_byIdSql(byIdSql), m_times(times)
+    {
+    }
 
     [[nodiscard]] std::optional<typename T::Row> at(const std::optional<QString>& id)
     {
         if (!id)
             return std::nullopt;
         auto found = m_rows.constFind(*id);
-        if (found == m_rows.constEnd())
-            found = m_rows.insert(*id, m_database.select(m_table).where(equals(m_table.id(), *id)).getSingleOrNull());
+        if (found == m_rows.constEnd()) {
+            std::optional<typename T::Row> row;
+            m_database.forEachRow(m_byIdSql, {*id}, [&](const SqliteStatement& statement) {
+                row = m_table.readRow(statement, 0, m_times);
+            });
+            found = m_rows.insert(*id, std::move(row));
+        }
         return found.value();
     }
 
 private:
     LocalDatabase& m_database;
     const T& m_table;
+    const QString& m_byIdSql;
+    ReadTimes& m_times;
     QHash<QString, std::optional<typename T::Row>> m_rows;
 };
+
+// The row of the table whose id is bound.
+template <class T> QString rowById(const T& table)
+{
+    return u"SELECT "_s + table.selectColumnList() + u" FROM "_s + table.quotedName() + u" WHERE "_s +
+           table.id().qualifiedName() + u" = ?"_s;
+}
 
 // Where an exam comes in a read by day: its stored day, then its rowid.
 struct ExamOrder {
@@ -70,6 +88,8 @@ struct ExamsDao::Statements {
     QString hallsByPriority;
     QString hallsByName;
     QString sections;
+    QString profileById;
+    QString examTypeById;
 };
 
 ExamsDao::ExamsDao(LocalDatabase& database) : LocalDaoBase(database) {}
@@ -113,6 +133,8 @@ const ExamsDao::Statements& ExamsDao::statements() const
         hallsSelect + ascending(h.name()).sql(),
         u"SELECT "_s + hallSections().selectColumnList() + u" FROM "_s + hallSections().quotedName() + u" ORDER BY "_s +
             orderByDisplayOrder(hallSections()).sql(),
+        rowById(profiles()),
+        rowById(examTypes()),
     });
     return *m_statements;
 }
@@ -167,8 +189,9 @@ size_t ExamsDao::readExamsWhere(const QString& examsSql, const QString& allocati
 {
     const QHash<QString, LocalCollege> collegesById = shownColleges();
     const int rowidAt = columnCount(exams());
-    LookedUpRows profileRows(database(), profiles());
-    LookedUpRows examTypeRows(database(), examTypes());
+    ReadTimes times;
+    LookedUpRows profileRows(database(), profiles(), statements().profileById, times);
+    LookedUpRows examTypeRows(database(), examTypes(), statements().examTypeById, times);
 
     reader.reserve(expected);
     // The exams handed over, in the order both reads give them, and the id their allocations share.
@@ -178,7 +201,6 @@ size_t ExamsDao::readExamsWhere(const QString& examsSql, const QString& allocati
     };
     std::vector<Listed> listed;
     listed.reserve(expected);
-    ReadTimes times;
     ReadTexts texts;
     const int dayAt = exams().examDate().index;
     database().forEachRow(examsSql, arguments, [&](const SqliteStatement& row) {

@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 #include <QDebug>
-#include <QDir>
 
+#include "core/bidi_text.h"
 #include "database/table_access.h"
 
 using namespace Qt::StringLiterals;
@@ -34,7 +34,7 @@ const char* const indexStatements[] = {
     qWarning().noquote() << u"[SchemaUpgrade] opening %1 failed: %2"_s.arg(path, error.toString());
     if (const std::optional<DiskFault> fault = error.diskFault())
         throw DatabaseDiskError(*fault);
-    throw DatabaseOpenError(problem.arg(QDir::toNativeSeparators(path)));
+    throw DatabaseOpenError(problem.arg(isolatedPath(path)));
 }
 
 } // namespace
@@ -120,16 +120,14 @@ void SchemaUpgrade::createIndexes(SqliteConnection& connection) const
 void SchemaUpgrade::refuseForeignFile(const QString& path, qint64 version, const QSet<QString>& existing) const
 {
     if (version > latestVersion()) {
-        throw DatabaseOpenError(
-            u"قاعدة البيانات %1 من إصدار أحدث من هذا البرنامج (%2، والبرنامج يعرف حتى %3)، "
-            u"وقد تُركت كما هي. ثبّت الإصدار الأحدث من البرنامج."_s.arg(QDir::toNativeSeparators(path))
-                .arg(version)
-                .arg(latestVersion()));
+        throw DatabaseOpenError(u"قاعدة البيانات %1 من إصدار أحدث من هذا البرنامج (%2، والبرنامج يعرف حتى %3)، "
+                                u"وقد تُركت كما هي. ثبّت الإصدار الأحدث من البرنامج."_s.arg(isolatedPath(path))
+                                    .arg(version)
+                                    .arg(latestVersion()));
     }
     if (version < 0)
         throw DatabaseOpenError(
-            u"قاعدة البيانات %1 تحمل رقم إصدار غير صالح (%2)، وقد تُركت كما هي."_s.arg(QDir::toNativeSeparators(path))
-                .arg(version));
+            u"قاعدة البيانات %1 تحمل رقم إصدار غير صالح (%2)، وقد تُركت كما هي."_s.arg(isolatedPath(path)).arg(version));
 
     QSet<QString> userTables;
     for (const QString& name : existing) {
@@ -138,8 +136,7 @@ void SchemaUpgrade::refuseForeignFile(const QString& path, qint64 version, const
     }
     // A file without version that holds tables, none of them ours, belongs to another program.
     if (version == 0 && !userTables.isEmpty() && !userTables.intersects(allTableNames()))
-        throw DatabaseOpenError(
-            u"الملف %1 قاعدة بيانات لبرنامج آخر، وقد تُرك كما هو."_s.arg(QDir::toNativeSeparators(path)));
+        throw DatabaseOpenError(u"الملف %1 قاعدة بيانات لبرنامج آخر، وقد تُرك كما هو."_s.arg(isolatedPath(path)));
 }
 
 void SchemaUpgrade::rollBack(SqliteConnection& connection) const

@@ -48,3 +48,19 @@ TEST(LatinNameSpans, leaveTheSignsOfTheArabicAroundTheNameOutside)
     for (const Case& c : cases)
         EXPECT_EQ(isolatedNames(c.line), c.names) << c.line.toStdString();
 }
+
+// A path reads as one left-to-right unit from its first separator, whatever its folders are
+// called: a path told isolated keeps its own isolates whole, and a bare Latin one is isolated from
+// its leading "/" on.
+TEST(RightToLeftShown, keepsAPathOneUnitFromItsFirstSeparator)
+{
+    const QString before = u"لم يفتح أي برنامج الملف، وقد حُفظ في: "_s;
+    for (const QString& path :
+         {u"/home/u/Documents/x.csv"_s, u"/home/u/المستندات/x.csv"_s, u"/home/u/التنزيلات/جدول الامتحانات.csv"_s}) {
+        const QString told = before + isolatedPath(path) + u"."_s;
+        EXPECT_EQ(told, before + u"\u2066"_s + path + u"\u2069."_s) << path.toStdString();
+        EXPECT_EQ(rightToLeftShown(told), told) << path.toStdString();
+        EXPECT_EQ(linesIsolated(told), isolated(told)) << path.toStdString();
+    }
+    EXPECT_EQ(rightToLeftShown(before + u"/home/u/Documents/x.csv"_s), before + isolated(u"/home/u/Documents/x.csv"_s));
+}

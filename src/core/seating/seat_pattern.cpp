@@ -24,11 +24,16 @@ QString SeatPattern::storedText() const
 
 SeatPattern SeatPattern::fromStored(const QString& text)
 {
-    // Compared in place: a list reads one for every seat range, and a lowered copy costs a scan and
-    // often an allocation.
-    if (text.compare(QLatin1String("odd"), Qt::CaseInsensitive) == 0)
+    // A list reads one for every seat range: the stored texts, always lower case, are matched
+    // exactly first, which costs a few compares where ignoring case folds every letter.
+    if (text == QLatin1String("all"))
+        return SeatPattern::All;
+    const auto is = [&text](QLatin1String stored) {
+        return text == stored || text.compare(stored, Qt::CaseInsensitive) == 0;
+    };
+    if (is(QLatin1String("odd")))
         return SeatPattern::Odd;
-    if (text.compare(QLatin1String("even"), Qt::CaseInsensitive) == 0)
+    if (is(QLatin1String("even")))
         return SeatPattern::Even;
     return SeatPattern::All;
 }

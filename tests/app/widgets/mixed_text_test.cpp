@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
@@ -187,6 +188,23 @@ TEST_F(MixedTextTest, aTextThatNeedsNoMarkIsShownAsItIs)
     for (const QString& text : {u"كلية الطب"_s, u"9 ص - 11 ص"_s, u"2026-12-17"_s}) {
         edit->setText(text);
         EXPECT_EQ(edit->shownText(), text);
+    }
+}
+
+// A file saved where no program opened it is named in the snack bar by its path, read left to right
+// from its first separator on, whatever its folders are called.
+TEST_F(MixedTextTest, aSnackBarReadsAPathFromItsFirstSeparator)
+{
+    for (const QString& path : {u"/home/u/Documents/x.csv"_s, u"/home/u/المستندات/x.csv"_s}) {
+        SnackBar::showPrintOutcome(&window, SavedFile{.path = path});
+        const QString shown = SnackBar::shownIn(&window)->findChild<QLabel*>()->text();
+        const QString native = QDir::toNativeSeparators(path);
+        const qsizetype start = shown.indexOf(native);
+        ASSERT_GE(start, 0) << path.toStdString();
+        const auto drawnAt = [&](qsizetype index) { return drawnMiddle(shown, index, labelDirection(shown)); };
+        EXPECT_LT(drawnAt(start), drawnAt(start + 1))
+            << path.toStdString() << ": the separator before the first folder";
+        EXPECT_LT(drawnAt(start + 1), drawnAt(start + native.size() - 1)) << path.toStdString();
     }
 }
 

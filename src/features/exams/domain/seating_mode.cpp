@@ -2,7 +2,9 @@
 
 SeatingMode SeatingMode::fromStored(const QString& text)
 {
-    return text.compare(QLatin1String("odd_even"), Qt::CaseInsensitive) == 0 ? OddEven : Sequential;
+    // The stored texts are lower case: matched exactly first, which costs far less than folding case.
+    const QLatin1String oddEven("odd_even");
+    return text == oddEven || text.compare(oddEven, Qt::CaseInsensitive) == 0 ? OddEven : Sequential;
 }
 
 QString SeatingMode::storedText() const

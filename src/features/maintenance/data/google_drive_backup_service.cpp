@@ -1,7 +1,6 @@
 #include "features/maintenance/data/google_drive_backup_service.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -9,6 +8,7 @@
 #include <QJsonDocument>
 
 #include "core/app_config.h"
+#include "core/bidi_text.h"
 #include "core/disk_fault.h"
 #include "core/exceptions.h"
 #include "core/preferences_store.h"
@@ -249,7 +249,7 @@ void GoogleDriveBackupService::sendUpload(const QString& path, const QString& ac
     if (!file->open(QIODevice::ReadOnly)) {
         qWarning().noquote() << u"The backup to upload cannot be read:"_s << path << file->errorString();
         delete file;
-        done(std::unexpected(u"تعذرت قراءة ملف النسخة الاحتياطية %1"_s.arg(QDir::toNativeSeparators(path))));
+        done(std::unexpected(u"تعذرت قراءة ملف النسخة الاحتياطية %1"_s.arg(isolatedPath(path))));
         return;
     }
     auto* parts = new QHttpMultiPart(QHttpMultiPart::RelatedType);

@@ -13,6 +13,7 @@
 #include <QStorageInfo>
 
 #include "core/background_work.h"
+#include "core/bidi_text.h"
 #include "core/disk_fault.h"
 #include "core/exceptions.h"
 #include "database/database_errors.h"
@@ -39,7 +40,7 @@ MaintenanceError diskStepFailed(const QString& path, std::optional<DiskFaultKind
     if (kind)
         return MaintenanceError(DiskFault{.kind = *kind, .path = path}.userText());
     return MaintenanceError(
-        u"تعذر إكمال العملية على %1. أعد المحاولة، وإن تكرر ذلك فتحقق من القرص."_s.arg(QDir::toNativeSeparators(path)));
+        u"تعذر إكمال العملية على %1. أعد المحاولة، وإن تكرر ذلك فتحقق من القرص."_s.arg(isolatedPath(path)));
 }
 
 // A read or write of the file that failed, told at the place the user knows it by.
@@ -94,8 +95,8 @@ void copyFile(const QString& from, const QString& to, FileReplacer& disk, const 
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << u"Cannot open"_s << from << u"to read it:"_s << source.errorString();
-        throw MaintenanceError(u"تعذر فتح الملف %1 لقراءته. تأكد من أن لديك صلاحية قراءته ثم أعد المحاولة."_s.arg(
-            QDir::toNativeSeparators(from)));
+        throw MaintenanceError(
+            u"تعذر فتح الملف %1 لقراءته. تأكد من أن لديك صلاحية قراءته ثم أعد المحاولة."_s.arg(isolatedPath(from)));
     }
     QFile copy(to);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))

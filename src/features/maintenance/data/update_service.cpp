@@ -14,6 +14,7 @@
 #include <QVersionNumber>
 
 #include "core/app_config.h"
+#include "core/bidi_text.h"
 #include "features/maintenance/data/maintenance_error.h"
 #include "features/maintenance/data/update_leftovers.h"
 #include "platform/installer_starter.h"
@@ -77,7 +78,7 @@ UpdateCheck failedCheck(const QString& reason)
 QString writeFailure(const QFile& file, qint64 stillToCome)
 {
     const QString systemReason = QString::fromLocal8Bit(std::strerror(errno));
-    const QString folder = QDir::toNativeSeparators(QFileInfo(file.fileName()).absolutePath());
+    const QString folder = isolatedPath(QFileInfo(file.fileName()).absolutePath());
     qWarning().noquote() << u"The update cannot be written to"_s << file.fileName() << u":"_s << file.errorString()
                          << systemReason;
     const QStorageInfo disk(QFileInfo(file.fileName()).absolutePath());
@@ -262,8 +263,7 @@ std::expected<QString, QString> UpdateService::installerTarget(const QUrl& url)
     if (!m_downloadFolder->isValid()) {
         qWarning().noquote() << u"No folder for the update:"_s << m_downloadFolder->errorString();
         m_downloadFolder.reset(); // the next try makes another
-        return std::unexpected(
-            downloadFailure(u"تعذر إنشاء مجلد مؤقت في %1"_s.arg(QDir::toNativeSeparators(QDir::tempPath()))));
+        return std::unexpected(downloadFailure(u"تعذر إنشاء مجلد مؤقت في %1"_s.arg(isolatedPath(QDir::tempPath()))));
     }
     return m_downloadFolder->filePath(u"tovlira_update."_s + extension);
 }

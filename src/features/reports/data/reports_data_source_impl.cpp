@@ -283,10 +283,12 @@ public:
             m_exams.push_back(examOf(row));
         }
         if (!row.isNull(m_hallId))
-            m_exams.back().ranges.push_back({m_texts.of(row, m_hallId), int(row.integer(m_startSeat)),
-                                             int(row.integer(m_endSeat)), m_patterns.of(row, m_pattern)});
+            m_exams.back().ranges.push_back({hallOf(row), int(row.integer(m_startSeat)), int(row.integer(m_endSeat)),
+                                             m_patterns.of(row, m_pattern)});
     }
-    [[nodiscard]] std::vector<MovementSourceExam> take() { return std::move(m_exams); }
+    [[nodiscard]] std::vector<MovementSourceExam> takeExams() { return std::move(m_exams); }
+    // The halls the ranges named, by their numbers, none of them found stored yet.
+    [[nodiscard]] std::vector<MovementSourceHall> takeHalls() { return std::move(m_halls); }
 
 private:
     MovementSourceExam examOf(const SqliteStatement& row)
@@ -295,6 +297,13 @@ private:
                 m_texts.of(row, m_startTime),     m_texts.of(row, m_endTime),
                 m_texts.of(row, m_collegeId),     m_texts.of(row, m_subjectName),
                 int(row.integer(m_studentCount)), {}};
+    }
+    size_t hallOf(const SqliteStatement& row)
+    {
+        const size_t number = m_hallIds.numberOf(row, m_hallId);
+        if (number == m_halls.size())
+            m_halls.push_back({m_hallIds.text(number)});
+        return number;
     }
     // The exams of a day mostly share its stored moment.
     QDate dayOf(qint64 stored)
@@ -319,8 +328,10 @@ private:
     int m_endSeat;
     int m_pattern;
     ReadTexts m_texts;
+    ReadTexts m_hallIds;
     StoredPatterns m_patterns;
     std::vector<MovementSourceExam> m_exams;
+    std::vector<MovementSourceHall> m_halls;
     qint64 m_lastRowId = 0;
     qint64 m_lastStored = 0;
     QDate m_lastDay;
@@ -329,7 +340,7 @@ private:
 // The matched exams each with its seat ranges, joined by SQLite in one read. By stored moment,
 // then storage order, then the ranges' storage order: the order both indexes give, so nothing is
 // sorted; the exams of a day that share a start time come in the same order as by start time.
-std::vector<MovementSourceExam> readMovementExams(LocalDatabase& db, const Filter& filter)
+void readMovementExams(LocalDatabase& db, const Filter& filter, MovementSourceRows& rows)
 {
     const LocalExamsTable& exams = db.exams();
     const LocalSeatAllocationsTable& ranges = db.seatAllocations();
@@ -345,23 +356,30 @@ std::vector<MovementSourceExam> readMovementExams(LocalDatabase& db, const Filte
                       ranges.quotedName() + u" ON "_s + ranges.examId().qualifiedName() + u" = "_s +
                       exams.id().qualifiedName() + query.whereClause() + u" ORDER BY "_s + query.order,
                   query.arguments(), [&](const SqliteStatement& row) { reader.add(row); });
-    return reader.take();
+    rows.exams = reader.takeExams();
+    rows.halls = reader.takeHalls();
 }
 
-QHash<QString, MovementSourceHall> readMovementHalls(LocalDatabase& db)
+// The stored name and seats of each hall the ranges name.
+void readMovementHalls(LocalDatabase& db, std::vector<MovementSourceHall>& named)
 {
+    QHash<QString, MovementSourceHall*> byId;
+    for (MovementSourceHall& hall : named)
+        byId.insert(hall.id, &hall);
     const LocalHallsTable& halls = db.halls();
     const SelectedColumns columns(
         {halls.id().qualifiedName(), halls.name().qualifiedName(), halls.totalSeats().qualifiedName()});
     const int id = columns.at(halls.id());
     const int name = columns.at(halls.name());
     const int totalSeats = columns.at(halls.totalSeats());
-    QHash<QString, MovementSourceHall> read;
     db.forEachRow(u"SELECT "_s + columns.list() + u" FROM "_s + halls.quotedName(), {},
                   [&](const SqliteStatement& row) {
-                      read.insert(row.text(id), {row.text(name), int(row.integer(totalSeats))});
+                      if (MovementSourceHall* hall = byId.value(row.text(id))) {
+                          hall->stored = true;
+                          hall->name = row.text(name);
+                          hall->totalSeats = int(row.integer(totalSeats));
+                      }
                   });
-    return read;
 }
 
 ReportSourceRows readRows(LocalDatabase& db, const ExamQuery& query, const ReportReads& reads)
@@ -402,8 +420,8 @@ MovementSourceRows ReportsDataSourceImpl::getStudentMovementData(const QDate& st
     return wrapServerErrors(u"حدث خطأ أثناء جلب بيانات حركة الطلاب محلياً: "_s, [&] {
         LocalDatabase& db = m_handle->db();
         MovementSourceRows rows;
-        rows.exams = readMovementExams(db, examFilterOf(db.exams(), {.startDate = startDate, .endDate = endDate}));
-        rows.halls = readMovementHalls(db);
+        readMovementExams(db, examFilterOf(db.exams(), {.startDate = startDate, .endDate = endDate}), rows);
+        readMovementHalls(db, rows.halls);
         rows.collegeNames = readCollegeNames(db);
         return rows;
     });

@@ -520,7 +520,7 @@ TEST_F(UpdateFixture, ADownloadOntoAFullDiskSaysTheDiskIsFull)
 
     ASSERT_TRUE(state.errorText.has_value());
     EXPECT_TRUE(state.errorText->startsWith(
-        u"Exception: فشل تنزيل ملف التحديث: لا توجد مساحة كافية على القرص في المجلد المؤقت "_s +
+        u"Exception: فشل تنزيل ملف التحديث: لا توجد مساحة كافية على القرص في المجلد المؤقت \u2066"_s +
         QDir::toNativeSeparators(disk.path())))
         << state.errorText->toStdString();
     EXPECT_FALSE(state.errorText->contains(UpdateDialogCubit::checksumMismatch));

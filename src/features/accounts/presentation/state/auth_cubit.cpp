@@ -1,6 +1,7 @@
 #include "features/accounts/presentation/state/auth_cubit.h"
 
 #include "core/account_settings.h"
+#include "core/saved_with_disk_error.h"
 #include "features/accounts/domain/auth_repository.h"
 #include "features/accounts/domain/change_password_use_case.h"
 #include "features/accounts/domain/get_current_user_use_case.h"
@@ -48,9 +49,21 @@ void AuthCubit::logout()
         emitFailure(done.error());
 }
 
-bool AuthCubit::changePassword(const QString& currentPassword, const QString& newPassword)
+namespace {
+
+PasswordChange refusedUnlessStored(const Failure& failure)
 {
-    return m_changePassword->call({currentPassword, newPassword}).has_value();
+    if (isSavedWithDiskError(failure))
+        return {.made = true, .diskNotice = failure.message()};
+    return {};
+}
+
+} // namespace
+
+PasswordChange AuthCubit::changePassword(const QString& currentPassword, const QString& newPassword)
+{
+    const Result<void> changed = m_changePassword->call({currentPassword, newPassword});
+    return changed ? PasswordChange{.made = true} : refusedUnlessStored(changed.error());
 }
 
 AuthCubit::AdminAccount AuthCubit::adminAccount()
@@ -68,9 +81,10 @@ bool AuthCubit::canSetInitialAdminPassword()
     return m_repository->canSetInitialAdminPassword().value_or(false);
 }
 
-bool AuthCubit::setInitialAdminPassword(const QString& newPassword)
+PasswordChange AuthCubit::setInitialAdminPassword(const QString& newPassword)
 {
-    return m_repository->setInitialAdminPassword(newPassword).value_or(false);
+    const Result<bool> set = m_repository->setInitialAdminPassword(newPassword);
+    return set ? PasswordChange{.made = *set} : refusedUnlessStored(set.error());
 }
 
 bool AuthCubit::signedInWithDefaultAdminPassword()

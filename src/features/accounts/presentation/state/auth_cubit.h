@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QString>
 
@@ -13,6 +14,16 @@ class ChangePasswordUseCase;
 class GetCurrentUserUseCase;
 class LoginUseCase;
 class LogoutUseCase;
+
+// What a password change ended in: made or not. One stored though the disk reported an error after
+// it is made, with the disk's sentence to show in place of the success.
+struct PasswordChange {
+    bool made = false;
+    std::optional<QString> diskNotice;
+
+    explicit operator bool() const { return made; }
+    bool operator==(const PasswordChange&) const = default;
+};
 
 // The signed-in state of the window: the router, the guards and every page read it. It also
 // answers the pages' questions about the built-in main administrator's password; those emit no
@@ -30,7 +41,7 @@ public:
     void login(const QString& email, const QString& password);
     void logout();
     // Whether the signed-in user's password was changed; emits no state.
-    [[nodiscard]] bool changePassword(const QString& currentPassword, const QString& newPassword);
+    [[nodiscard]] PasswordChange changePassword(const QString& currentPassword, const QString& newPassword);
 
     using AdminAccount = ::AdminAccount;
     // A failed question reads as no password.
@@ -40,7 +51,7 @@ public:
     // Whether the main administrator's first password may be set now: it has none and no other
     // account is signed in.
     [[nodiscard]] bool canSetInitialAdminPassword();
-    [[nodiscard]] bool setInitialAdminPassword(const QString& newPassword);
+    [[nodiscard]] PasswordChange setInitialAdminPassword(const QString& newPassword);
     // Whether the signed-in user is the main administrator and still has the default password.
     [[nodiscard]] bool signedInWithDefaultAdminPassword();
 

@@ -99,7 +99,7 @@ bool ChangePasswordDialog::validate()
     return valid;
 }
 
-bool ChangePasswordDialog::save()
+PasswordChange ChangePasswordDialog::save()
 {
     if (isSetUpMode())
         return m_authCubit.setInitialAdminPassword(m_new->text());
@@ -111,17 +111,20 @@ void ChangePasswordDialog::submit()
     if (isBusy() || !validate())
         return;
     setBusy(true);
-    const bool saved = save();
+    const PasswordChange change = save();
     setBusy(false);
-    m_refusal->setVisible(!saved);
-    if (!saved)
+    m_refusal->setVisible(!change);
+    if (!change)
         return;
     m_saved = true;
     QWidget* opener = parentWidget();
     accept();
     if (m_onSuccess)
         m_onSuccess();
-    if (opener)
+    // A change stored with a disk error closes the dialog too: the old password no longer opens it.
+    if (opener && change.diskNotice)
+        SnackBar::show(opener, *change.diskNotice, SnackBar::Kind::Info);
+    else if (opener)
         SnackBar::show(opener, QStringLiteral("تم تعيين/تغيير كلمة المرور بنجاح."), SnackBar::Kind::Success,
                        std::chrono::milliseconds(3000));
 }

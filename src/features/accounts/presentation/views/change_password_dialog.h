@@ -5,6 +5,7 @@
 #include "app/widgets/form/form_dialog_frame.h"
 
 class AuthCubit;
+struct PasswordChange;
 
 // Sets the built-in administrator's first password while it has none (set-up mode), otherwise
 // changes the signed-in user's own password (change mode). A forced dialog has no cancel button
@@ -30,7 +31,7 @@ private:
                          QWidget* parent);
 
     [[nodiscard]] bool validate();
-    [[nodiscard]] bool save();
+    [[nodiscard]] PasswordChange save();
 
     AuthCubit& m_authCubit;
     bool m_force;

@@ -82,6 +82,8 @@ void ExamCubit::checkSeatAvailability(const QDateTime& day, const QString& start
     log(u"🪑 [ExamCubit] checkSeatAvailability called"_s);
     emitState(SeatCheckInProgress{});
     m_lastSeatCheck = LastSeatCheck{day, startTime, endTime, AllocationMode::Auto, pattern, required};
+    // What this check reads needs no repeat: a booking's own repeat and its commit's event check once.
+    m_realtime->markSeen();
     const Result<int> available = m_checkSeatAvailability->call({day, startTime, endTime, pattern});
     if (!available) {
         log(u"🪑 [ExamCubit]   Seat check FAILED: "_s + available.error().userMessage());
@@ -99,6 +101,8 @@ void ExamCubit::getDetailedSeatAvailability(const QDateTime& day, const QString&
     // The required seats are kept: a switch back to automatic mode compares against them again.
     const int required = m_lastSeatCheck ? m_lastSeatCheck->requiredSeats : 0;
     m_lastSeatCheck = LastSeatCheck{day, startTime, endTime, AllocationMode::Manual, pattern, required};
+    // What this check reads needs no repeat.
+    m_realtime->markSeen();
     emitState(SeatCheckInProgress{});
     Result<QList<HallAvailability>> halls = m_getHallAvailability->call({day, startTime, endTime, pattern});
     if (!halls) {
@@ -132,15 +136,17 @@ void ExamCubit::scheduleExam(const ScheduleExamParams& params)
     if (!booked && booked.error().code() == savedWithDiskErrorCode) {
         log(u"📝 [ExamCubit]   ⚠️ Schedule STORED, the disk reported an error after it"_s);
         emitState(ExamSavedWithDiskError{booked.error()});
-        return;
-    }
-    if (!booked) {
+    } else if (!booked) {
         log(u"📝 [ExamCubit]   ❌ Schedule FAILED: "_s + booked.error().userMessage());
         emitState(ExamFailure{booked.error()});
         return;
+    } else {
+        log(u"📝 [ExamCubit]   ✅ Schedule SUCCESS: examId="_s + booked->id);
+        emitState(ExamScheduled{std::move(*booked)});
     }
-    log(u"📝 [ExamCubit]   ✅ Schedule SUCCESS: examId="_s + booked->id);
-    emitState(ExamScheduled{std::move(*booked)});
+    // The stored booking took seats: the last check is repeated now, within the press, rather than
+    // when its commit is heard on the next turn, so the press is drawn once.
+    repeatLastSeatCheck();
 }
 
 void ExamCubit::repeatLastSeatCheck()

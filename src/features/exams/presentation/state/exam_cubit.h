@@ -20,7 +20,8 @@ class ScheduleExamUseCase;
 class SeatRealtimeService;
 
 // The booking form's holder: the colleges, the live seat checks and the booking. Every committed
-// change of the exams or seat allocations repeats the last check, so the panel stays current.
+// change of the exams or seat allocations that no check has read since repeats the last check, so
+// the panel stays current.
 class ExamCubit : public Cubit<ExamState> {
     Q_OBJECT
 public:
@@ -39,7 +40,7 @@ public:
     void getDetailedSeatAvailability(const QDateTime& day, const QString& startTime, const QString& endTime,
                                      SeatPattern pattern);
     // The form's rules first (a failure never passes through ExamSubmitting), then the booking
-    // with the values as given.
+    // with the values as given; once it is stored, the last check is repeated.
     void scheduleExam(const ScheduleExamParams& params);
 
     void close() override;

@@ -1,5 +1,7 @@
 #include "features/exams/presentation/state/schedule_exam_form_state.h"
 
+#include <utility>
+
 #include "features/exams/presentation/state/daily_exams_cubit.h"
 #include "features/exams/presentation/state/exam_cubit.h"
 #include "features/records/courses/presentation/state/course_cubit.h"
@@ -43,8 +45,8 @@ ScheduleExamFormState::ScheduleExamFormState(std::shared_ptr<ExamCubit> examCubi
       m_submission(*m_examCubit, *m_examTypes, m_fields, m_seats)
 {
     connect(m_examCubit.get(), &StateHolder::stateChanged, this, &ScheduleExamFormState::onExamStateChanged);
-    connect(m_courses.get(), &StateHolder::stateChanged, this, &ScheduleExamFormState::changed);
-    connect(m_examTypes.get(), &StateHolder::stateChanged, this, &ScheduleExamFormState::changed);
+    connect(m_courses.get(), &StateHolder::stateChanged, this, &ScheduleExamFormState::notifyChanged);
+    connect(m_examTypes.get(), &StateHolder::stateChanged, this, &ScheduleExamFormState::notifyChanged);
 }
 
 ScheduleExamFormState::~ScheduleExamFormState() = default;
@@ -60,7 +62,7 @@ void ScheduleExamFormState::setUser(const std::optional<User>& user)
     m_fields.setUser(user);
     if (m_fields.chooseOnlyCollege())
         requestSeatCheck();
-    emit changed();
+    notifyChanged();
 }
 
 void ScheduleExamFormState::onDateChanged(const std::optional<QDate>& date)
@@ -104,7 +106,7 @@ void ScheduleExamFormState::onStudyGroupSelected(const std::optional<QString>& g
 void ScheduleExamFormState::onSubjectSelected(const std::optional<QString>& name)
 {
     m_fields.selectSubject(name);
-    emit changed();
+    notifyChanged();
 }
 
 void ScheduleExamFormState::onExamTypeSelected(const QString& name)
@@ -130,7 +132,7 @@ void ScheduleExamFormState::onAllocationModeChanged(AllocationMode mode)
 void ScheduleExamFormState::onManualAllocationsChanged(const QList<ManualAllocation>& rows)
 {
     m_seats.setManualAllocations(rows);
-    emit changed();
+    notifyChanged();
 }
 
 void ScheduleExamFormState::setCollegeText(const QString& text)
@@ -178,7 +180,7 @@ void ScheduleExamFormState::setAcademicYear(const QString& year)
 void ScheduleExamFormState::requestSeatCheck()
 {
     m_submission.clearBookingRefusal();
-    emit changed();
+    notifyChanged();
     m_seats.request(m_fields.studentCount() + m_fields.extraSeats());
 }
 
@@ -194,21 +196,22 @@ ScheduleExamFormErrors ScheduleExamFormState::fieldErrors() const
 
 void ScheduleExamFormState::submit(bool extraValid)
 {
+    // The booking runs to its end within the call: the page draws its outcome once, not each step.
+    const auto batch = batchChanges();
     m_showErrors = true;
-    emit changed();
+    notifyChanged();
     if (m_fields.validate().any() || !extraValid)
         return;
     if (const std::optional<QString> refusal = m_submission.refusal()) {
-        emit notice({*refusal});
+        tell({*refusal});
         return;
     }
     const ScheduleExamParams booking = m_submission.booking();
     m_submission.setBooking(true);
-    emit changed();
     m_examCubit->scheduleExam(booking);
-    // The booking runs to its end within the call; a failure equal to the one shown emits nothing.
+    // A failure equal to the one shown emits nothing.
     m_submission.setBooking(false);
-    emit changed();
+    notifyChanged();
 }
 
 void ScheduleExamFormState::onExamStateChanged()
@@ -220,18 +223,18 @@ void ScheduleExamFormState::onExamStateChanged()
         if (m_fields.chooseOnlyCollege())
             requestSeatCheck();
     } else if (std::holds_alternative<ExamScheduled>(state)) {
-        emit notice({u"تم حجز الامتحان بنجاح"_s, false});
+        tell({u"تم حجز الامتحان بنجاح"_s, false});
         showBooked();
     } else if (const auto* saved = std::get_if<ExamSavedWithDiskError>(&state)) {
         // Stored: the form moves on as after any booking, so a second press cannot book it again.
-        emit notice({saved->failure.userMessage()});
+        tell({saved->failure.userMessage()});
         showBooked();
     } else if (const auto* failed = std::get_if<ExamFailure>(&state)) {
-        emit notice({failed->failure.userMessage()});
+        tell({failed->failure.userMessage()});
     } else if (const auto* failed = std::get_if<ExamInitialDataFailure>(&state)) {
-        emit notice({u"فشل في تحميل البيانات الأولية: "_s + failed->failure.userMessage(), true, true});
+        tell({u"فشل في تحميل البيانات الأولية: "_s + failed->failure.userMessage(), true, true});
     }
-    emit changed();
+    notifyChanged();
 }
 
 void ScheduleExamFormState::showBooked()
@@ -251,4 +254,34 @@ void ScheduleExamFormState::resetAfterBooking()
     m_fields.clearForNextExam();
     m_showErrors = false;
     requestSeatCheck();
+}
+
+void ScheduleExamFormState::notifyChanged()
+{
+    if (m_batchDepth > 0)
+        m_changePending = true;
+    else
+        emit changed();
+}
+
+void ScheduleExamFormState::tell(const ScheduleExamNotice& message)
+{
+    if (m_batchDepth > 0)
+        m_pendingNotices.append(message);
+    else
+        emit notice(message);
+}
+
+// The messages follow the change: a snack bar is placed beside the form as it is drawn after it.
+ScheduleExamFormState::ChangeBatch ScheduleExamFormState::batchChanges()
+{
+    ++m_batchDepth;
+    return ChangeBatch([this] {
+        if (--m_batchDepth > 0)
+            return;
+        if (std::exchange(m_changePending, false))
+            emit changed();
+        for (const ScheduleExamNotice& message : std::exchange(m_pendingNotices, {}))
+            emit notice(message);
+    });
 }

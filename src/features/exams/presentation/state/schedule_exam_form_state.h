@@ -1,12 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include <QDate>
 #include <QList>
 #include <QObject>
+#include <QScopeGuard>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -109,6 +111,13 @@ signals:
     void notice(const ScheduleExamNotice& notice);
 
 private:
+    using ChangeBatch = QScopeGuard<std::function<void()>>;
+
+    // changed() once the outermost batch ends, when anything changed within it, and then the
+    // messages told within it.
+    void notifyChanged();
+    void tell(const ScheduleExamNotice& message);
+    [[nodiscard]] ChangeBatch batchChanges();
     void onExamStateChanged();
     // After a stored booking: the exam types and the day's list read again, the form cleared.
     void showBooked();
@@ -122,4 +131,7 @@ private:
     BookingSeatCheck m_seats;
     ScheduleExamSubmission m_submission;
     bool m_showErrors = false;
+    int m_batchDepth = 0;
+    bool m_changePending = false;
+    QList<ScheduleExamNotice> m_pendingNotices;
 };

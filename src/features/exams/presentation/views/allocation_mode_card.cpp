@@ -1,5 +1,7 @@
 #include "features/exams/presentation/views/allocation_mode_card.h"
 
+#include <utility>
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,7 +64,12 @@ AllocationModeCard::AllocationModeCard(ScheduleExamFormState& form, QWidget* par
 
 void AllocationModeCard::sync()
 {
-    const bool manual = m_form.seats().allocationMode() == AllocationMode::Manual;
+    // A new icon asks the layouts again for the button's size: the form redraws often, the mode
+    // seldom changes.
+    const AllocationMode mode = m_form.seats().allocationMode();
+    if (std::exchange(m_shownMode, mode) == mode)
+        return;
+    const bool manual = mode == AllocationMode::Manual;
     m_auto->setChecked(!manual);
     m_manual->setChecked(manual);
     showIcon(m_auto, u"auto_awesome"_s);

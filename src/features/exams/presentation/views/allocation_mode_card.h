@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QFrame>
+
+#include "features/exams/domain/allocation_mode.h"
 
 class QPushButton;
 class ScheduleExamFormState;
@@ -17,4 +21,5 @@ private:
     ScheduleExamFormState& m_form;
     QPushButton* m_auto;
     QPushButton* m_manual;
+    std::optional<AllocationMode> m_shownMode;
 };

@@ -135,7 +135,9 @@ void DailyExamsPanel::showState()
     } else if (const auto* failed = std::get_if<DailyExamsError>(&state)) {
         shown = errorView(u"خطأ في تحميل الجدول: "_s + failureMessageOf(*failed));
     } else if (std::holds_alternative<DailyExamsLoading>(state)) {
-        shown = loadingView();
+        // A listed day read again keeps its rows until the new ones come: hiding the table and
+        // showing it again within the read would lay it out and show it anew for nothing.
+        shown = m_table && m_table->isVisibleTo(this) ? static_cast<QWidget*>(m_table) : loadingView();
     } else if (const auto* saved = std::get_if<ChangeSavedWithDiskError>(&state)) {
         SnackBar::show(this, saved->message, SnackBar::Kind::Info);
         return;

@@ -1,5 +1,7 @@
 #include "features/reports/presentation/views/student_movement_report_page.h"
 
+#include <functional>
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,8 +46,9 @@ QWidget* figure(int value, const QString& caption)
 }
 
 // A day's card: its title and figures, opened to its painted periods by a click. The periods are
-// made at the first opening: a month of days shows only its headers until one is opened.
-QWidget* dayCard(const MovementDay& day)
+// made at the first opening, from the day the page shows then: a month of days shows only its
+// headers until one is opened, and no card keeps a copy of its day.
+QWidget* dayCard(const MovementDay& day, std::function<const MovementDay*()> shownDay)
 {
     QFrame* frame = card(u"filterCard"_s);
     frame->setObjectName(u"dayCard"_s);
@@ -62,9 +65,13 @@ QWidget* dayCard(const MovementDay& day)
     header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     layout->addWidget(header);
     QObject::connect(header, &QToolButton::toggled, frame,
-                     [frame, layout, day, periods = static_cast<MovementDayView*>(nullptr)](bool open) mutable {
+                     [frame, layout, shownDay = std::move(shownDay),
+                      periods = static_cast<MovementDayView*>(nullptr)](bool open) mutable {
                          if (!periods) {
-                             periods = new MovementDayView(movementDayPicture(day), frame);
+                             const MovementDay* day = shownDay();
+                             if (!day)
+                                 return;
+                             periods = new MovementDayView(movementDayPicture(*day), frame);
                              layout->addWidget(periods);
                          }
                          periods->setVisible(open);
@@ -152,8 +159,13 @@ QWidget* StudentMovementReportPage::buildReport(const StudentMovementReport& rep
     print->setObjectName(u"printMovementButton"_s);
     connect(print, &QPushButton::clicked, this, &StudentMovementReportPage::printReport);
     layout->addWidget(print, 0, Qt::AlignLeading);
-    for (const MovementDay& day : report.days)
-        layout->addWidget(dayCard(day));
+    // The view is made again at each change of the holder's state, so a day's place in the report
+    // the holder shows is this day.
+    for (size_t index = 0; index < report.days.size(); ++index)
+        layout->addWidget(dayCard(report.days[index], [this, index]() -> const MovementDay* {
+            const StudentMovementReport* shown = shownReport();
+            return shown && index < shown->days.size() ? &shown->days[index] : nullptr;
+        }));
     return view;
 }
 
@@ -165,11 +177,17 @@ void StudentMovementReportPage::generateReport()
         m_reports.loadStudentMovement(signedIn->user, *m_from, *m_to);
 }
 
-void StudentMovementReportPage::printReport()
+const StudentMovementReport* StudentMovementReportPage::shownReport() const
 {
     const auto* loaded = std::get_if<StudentMovementLoaded>(&m_reports.state());
-    if (!loaded)
+    return loaded ? &loaded->report : nullptr;
+}
+
+void StudentMovementReportPage::printReport()
+{
+    const StudentMovementReport* report = shownReport();
+    if (!report)
         return;
-    const Result<SavedFile> printed = student_movement_html::print(loaded->report);
+    const Result<SavedFile> printed = student_movement_html::print(*report);
     SnackBar::showPrintOutcome(this, printed);
 }

@@ -25,6 +25,8 @@ private:
     void printReport();
     void addRangeFields();
     [[nodiscard]] QWidget* buildReport(const StudentMovementReport& report);
+    // The report the holder shows, if it shows one.
+    [[nodiscard]] const StudentMovementReport* shownReport() const;
 
     ReportsCubit& m_reports;
     AuthCubit& m_auth;

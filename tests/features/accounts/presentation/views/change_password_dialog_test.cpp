@@ -11,6 +11,7 @@
 #include "app/widgets/snack_bar.h"
 #include "core/account_settings.h"
 #include "features/accounts/presentation/views/change_password_dialog.h"
+#include "support/failing_folder_sync.h"
 
 using namespace Qt::StringLiterals;
 
@@ -156,6 +157,43 @@ TEST_F(ChangePasswordDialogTest, theDefaultPasswordWarningComesOnlyForTheMainAdm
     fill(*again, AccountSettings::defaultAdminPassword(), u"Fresh#2025"_s, u"Fresh#2025"_s);
     flushDeletions();
     EXPECT_EQ(warnIfDefaultAdminPassword(&page, *m_services.cubit), nullptr);
+}
+
+// Over a database whose folder sync after a journal's deletion can be made to fail.
+class ChangePasswordDialogFolderSyncTest : public FolderSyncFirst, public ChangePasswordDialogTest {};
+
+// A password stored though the disk reported an error after it closes the dialog as a save does,
+// with the disk's sentence: the old password no longer opens the account, so nothing invites
+// trying it again.
+TEST_F(ChangePasswordDialogFolderSyncTest, aPasswordStoredDespiteTheDisksErrorClosesTheDialogAndSaysSo)
+{
+    struct Case {
+        const char* what;
+        bool setUp;
+    };
+    for (const Case& c : {Case{"the first administrator password", true}, Case{"a change", false}}) {
+        SCOPED_TRACE(c.what);
+        // The first case gave the administrator a password: the second changes the officer's own.
+        if (!c.setUp)
+            m_services.cubit->login(u"officer@depot"_s, officerPassword);
+        auto dialog = changeDialog();
+        ASSERT_EQ(dialog->isSetUpMode(), c.setUp);
+        folderSync.failNext();
+
+        fill(*dialog, officerPassword, u"Abcdef@1"_s, u"Abcdef@1"_s);
+
+        EXPECT_TRUE(folderSync.failed());
+        EXPECT_TRUE(dialog->outcome());
+        EXPECT_TRUE(dialog->findChild<InfoBox*>(u"passwordRefusal"_s)->isHidden());
+        ASSERT_NE(SnackBar::shownIn(&m_window), nullptr);
+        EXPECT_TRUE(SnackBar::shownIn(&m_window)->text().startsWith(u"تم الحفظ، لكن القرص"_s));
+        EXPECT_EQ(SnackBar::shownIn(&m_window)->kind(), SnackBar::Kind::Info);
+        if (c.setUp)
+            EXPECT_TRUE(m_services.auth->isAdminPasswordSet());
+        else
+            EXPECT_TRUE(m_services.cubit->changePassword(u"Abcdef@1"_s, u"Other#2025"_s)) << "the new one is stored";
+    }
+    EXPECT_EQ(m_successes, 2);
 }
 
 } // namespace

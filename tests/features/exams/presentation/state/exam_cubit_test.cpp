@@ -149,6 +149,33 @@ TEST_F(ExamCubitTest, aChangeElsewhereRepeatsTheLastCheckInItsModeWithTheSameReq
     }
 }
 
+TEST_F(ExamCubitTest, aCheckAfterAChangeReadsItAndIsNotRepeatedForIt)
+{
+    bookElsewhere(10);
+    cubit().checkSeatAvailability(ExamTestDatabase::day(), u"10:00"_s, u"12:00"_s, SeatPattern::All, 12);
+    recorder.clear();
+
+    recorder.settle();
+
+    EXPECT_TRUE(recorder.states().empty());
+    EXPECT_EQ(std::get<SeatCountChecked>(recorder.last()), (SeatCountChecked{40, 12}));
+}
+
+TEST_F(ExamCubitTest, aStoredBookingRepeatsTheLastCheckWithinItsCallAndNotAgainForItsCommit)
+{
+    cubit().checkSeatAvailability(ExamTestDatabase::day(), u"09:00"_s, u"11:00"_s, SeatPattern::All, 12);
+    recorder.clear();
+
+    cubit().scheduleExam(params(u"09:00"_s, u"11:00"_s, 40));
+
+    ASSERT_EQ(recorder.states().size(), 4u);
+    EXPECT_TRUE(std::holds_alternative<ExamScheduled>(recorder.states()[1]));
+    EXPECT_TRUE(std::holds_alternative<SeatCheckInProgress>(recorder.states()[2]));
+    EXPECT_EQ(std::get<SeatCountChecked>(recorder.last()), (SeatCountChecked{10, 12}));
+    recorder.settle();
+    EXPECT_EQ(recorder.states().size(), 4u);
+}
+
 TEST_F(ExamCubitTest, booksAValidExamThroughTheSubmittingState)
 {
     cubit().scheduleExam(params(u"09:00"_s, u"11:00"_s, 40));

@@ -327,6 +327,47 @@ TEST_F(ScheduleExamFormStateTest, aBookingReadsTheDayOnce)
     EXPECT_EQ(std::get<DailyExamsLoaded>(daily.last()).exams.size(), 1);
 }
 
+TEST_F(ScheduleExamFormStateTest, aBookingIsOneChangeWithItsSlotCheckedAgainWithinIt)
+{
+    fillForm();
+    exams.settle();
+    exams.clear();
+    int changes = 0;
+    QStringList told;
+    QObject::connect(&form, &ScheduleExamFormState::changed, [&] {
+        ++changes;
+        told.append(u"changed"_s);
+    });
+    QObject::connect(&form, &ScheduleExamFormState::notice,
+                     [&](const ScheduleExamNotice& notice) { told.append(notice.text); });
+
+    form.submit();
+
+    EXPECT_EQ(told, (QStringList{u"changed"_s, u"تم حجز الامتحان بنجاح"_s}))
+        << "the message follows the form it is placed by";
+    EXPECT_FALSE(form.isBusy());
+    EXPECT_EQ(checksRun(), 1);
+    EXPECT_EQ(std::get<SeatCountChecked>(exams.last()), (SeatCountChecked{10, 40})) << "the booking's seats are taken";
+
+    exams.settle();
+    EXPECT_EQ(checksRun(), 1) << "the booking's commit is not checked again";
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ScheduleExamFormStateTest, aRefusedSubmitIsOneChange)
+{
+    fillForm(u"60"_s); // the halls seat 50
+    int changes = 0;
+    QObject::connect(&form, &ScheduleExamFormState::changed, [&] { ++changes; });
+
+    form.submit();
+
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].isError);
+    EXPECT_FALSE(form.isBusy());
+}
+
 TEST_F(ScheduleExamFormStateTest, refusedSubmitsSendNothing)
 {
     struct Case {

@@ -104,6 +104,23 @@ TEST_F(DailyExamsPanelTest, showsOnlyItsHeadingUntilADayIsChosenThenTheDaysExams
     EXPECT_EQ(table().model()->columnCount(), 15) << "the actions column, no creator column";
 }
 
+TEST_F(DailyExamsPanelTest, aDayReadAgainKeepsItsTableShownThroughTheRead)
+{
+    signIn();
+    (void)book(u"رياضيات"_s, u"09:00"_s, 1);
+    openPanel();
+    listDay(ExamTestDatabase::day(1));
+    bool hidden = false;
+    QObject::connect(m_cubit.get(), &StateHolder::stateChanged, [&] { hidden |= !table().isVisible(); });
+
+    (void)book(u"فيزياء"_s, u"12:00"_s, 1);
+    listDay(ExamTestDatabase::day(1));
+
+    EXPECT_FALSE(hidden);
+    EXPECT_FALSE(shows(u"dailyExamsLoading"_s));
+    EXPECT_EQ(subjects(), (QStringList{u"رياضيات"_s, u"فيزياء"_s}));
+}
+
 TEST_F(DailyExamsPanelTest, followsABookingMadeAnywhereInTheWindow)
 {
     signIn();

@@ -179,6 +179,28 @@ TEST_F(ReportsPagesTest, theMovementReportAsksForAtMostThirtyOneDays)
     EXPECT_EQ(m_page->findChildren<MovementDayView*>().size(), 1) << "opened again, the same periods show";
 }
 
+TEST_F(ReportsPagesTest, eachDayCardOpensToItsOwnDaysPeriods)
+{
+    m_services.database->db().customStatement(
+        u"INSERT INTO exams (id, subject_name, student_count, exam_date, start_time, end_time, college_id, "
+        "study_group) VALUES ('e2', 'فيزياء', 10, ?, '13:00', '14:00', ?, 'الأولى')"_s,
+        {day.addDays(1).startOfDay().toSecsSinceEpoch(), QString::fromLatin1(collegeId)});
+    m_services.cubit->login(u"admin@depot"_s, password);
+    openPage();
+    click(u"reportCard4"_s);
+    QTest::keyClicks(find<QWidget>(u"fromDate"_s)->findChild<QLineEdit*>(), day.toString(u"d/M/yyyy"_s));
+    QTest::keyClicks(find<QWidget>(u"toDate"_s)->findChild<QLineEdit*>(), day.addDays(1).toString(u"d/M/yyyy"_s));
+    click(u"generateButton"_s);
+    const QList<QAbstractButton*> headers = m_page->findChildren<QAbstractButton*>(u"dayHeader"_s);
+    ASSERT_EQ(headers.size(), 2);
+    QTest::mouseClick(headers[1], Qt::LeftButton);
+    const QList<MovementDayView*> opened = m_page->findChildren<MovementDayView*>();
+    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(opened.front()->picture().size(), 1u);
+    EXPECT_EQ(opened.front()->picture().front().title, u"الفترة: 13:00 - 14:00"_s);
+    EXPECT_TRUE(opened.front()->picture().front().tiles.empty());
+}
+
 TEST_F(ReportsPagesTest, aFailedMovementLoadLeavesTheBodyToTheSnackBar)
 {
     m_services.cubit->login(u"admin@depot"_s, password);
