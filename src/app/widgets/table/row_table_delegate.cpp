@@ -45,11 +45,21 @@ QFont textFontAt(const CellDensity& density)
     return font;
 }
 
-QFont cellFont(const QModelIndex& index, const CellDensity& density)
+QFont cellFont(QFont::Weight weight, const CellDensity& density)
 {
     QFont font = textFontAt(density);
-    font.setWeight(static_cast<QFont::Weight>(index.data(RowTableModelBase::WeightRole).toInt()));
+    font.setWeight(weight);
     return font;
+}
+
+QFont::Weight weightOf(const QModelIndex& index)
+{
+    return static_cast<QFont::Weight>(index.data(RowTableModelBase::WeightRole).toInt());
+}
+
+QFont cellFont(const QModelIndex& index, const CellDensity& density)
+{
+    return cellFont(weightOf(index), density);
 }
 
 QFont detailFont()
@@ -83,9 +93,9 @@ bool hasIcon(const QModelIndex& index)
     return !index.data(RowTableModelBase::IconNameRole).toString().isEmpty();
 }
 
-int iconRoom(const QModelIndex& index)
+int iconRoom(bool withIcon)
 {
-    return hasIcon(index) ? metrics().iconSize + metrics().iconGap : 0;
+    return withIcon ? metrics().iconSize + metrics().iconGap : 0;
 }
 
 int linesHeight(const QFontMetrics& metrics, int lines)
@@ -112,16 +122,16 @@ QRect RowTableDelegate::contentRect(const QStyleOptionViewItem& option) const
 }
 
 // The content less the icon before the text, at the leading edge.
-QRect RowTableDelegate::textRect(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QRect RowTableDelegate::textRect(const QStyleOptionViewItem& option, bool withIcon) const
 {
     const QRect content = contentRect(option);
-    const int used = iconRoom(index);
+    const int used = iconRoom(withIcon);
     return option.direction == Qt::RightToLeft ? content.adjusted(0, 0, -used, 0) : content.adjusted(used, 0, 0, 0);
 }
 
 CellTextLines RowTableDelegate::shownLines(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return linesOf(index, cellFont(index, m_density), textRect(option, index).width());
+    return linesOf(index, cellFont(index, m_density), textRect(option, hasIcon(index)).width());
 }
 
 void RowTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -162,7 +172,7 @@ void RowTableDelegate::paintText(QPainter* painter, const QStyleOptionViewItem& 
                              size, size);
         painter->drawPixmap(iconRect, materialPixmap(icon, color, size, painter->device()->devicePixelRatio()));
     }
-    const QRect textArea = textRect(option, index);
+    const QRect textArea = textRect(option, !icon.isEmpty());
     const QFont font = cellFont(index, m_density);
     const QFontMetrics textMetrics(font);
     const QStringList lines = linesOf(index, font, textArea.width()).lines;
@@ -307,7 +317,8 @@ QSize RowTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     case CellKind::Text:
         break;
     }
-    const int width = qMax(option.rect.width() - 2 * m_density.paddingX - iconRoom(index), 1);
+    const bool withIcon = hasIcon(index);
+    const int width = qMax(option.rect.width() - 2 * m_density.paddingX - iconRoom(withIcon), 1);
     const QString text = index.data(Qt::DisplayRole).toString();
     const QString detail = detailOf(index);
     const QFont font = cellFont(index, m_density);
@@ -315,28 +326,38 @@ QSize RowTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     int height = linesHeight(textMetrics, int(linesOf(index, font, width).lines.size()));
     if (!detail.isEmpty())
         height += wrappedTextHeight(detail, detailFont(), width);
-    return {textMetrics.horizontalAdvance(text) + iconRoom(index) + 2 * m_density.paddingX,
-            qMax(height, hasIcon(index) ? metrics().iconSize : 0) + paddingY};
+    return {textMetrics.horizontalAdvance(text) + iconRoom(withIcon) + 2 * m_density.paddingX,
+            qMax(height, withIcon ? metrics().iconSize : 0) + paddingY};
 }
 
-int RowTableDelegate::leastWidth(const QModelIndex& index, const CellDensity& density)
+CellSample RowTableDelegate::sampleOf(const QModelIndex& index)
+{
+    CellSample cell{.kind = kindOf(index), .text = index.data(Qt::DisplayRole).toString()};
+    if (cell.kind == CellKind::Actions)
+        cell.actions = int(index.data(RowTableModelBase::ActionsRole).value<QList<CellAction>>().size());
+    if (cell.kind != CellKind::Text)
+        return cell;
+    cell.rule = lineRuleOf(index);
+    cell.weight = weightOf(index);
+    cell.icon = hasIcon(index);
+    return cell;
+}
+
+int RowTableDelegate::leastWidth(const CellSample& cell, const CellDensity& density)
 {
     const int padding = 2 * density.paddingX;
-    const QString text = index.data(Qt::DisplayRole).toString();
-    switch (kindOf(index)) {
-    case CellKind::Actions: {
-        const auto count = index.data(RowTableModelBase::ActionsRole).value<QList<CellAction>>().size();
-        return metrics().actionBox * static_cast<int>(count) + padding;
-    }
+    switch (cell.kind) {
+    case CellKind::Actions:
+        return metrics().actionBox * cell.actions + padding;
     case CellKind::Chip:
-        return QFontMetrics(AppTheme::font(AppTheme::TextStyle::LabelMedium)).horizontalAdvance(text) +
+        return QFontMetrics(AppTheme::font(AppTheme::TextStyle::LabelMedium)).horizontalAdvance(cell.text) +
                2 * metrics().chipPaddingX + padding;
     case CellKind::Progress:
-        return QFontMetrics(AppTheme::textFont()).horizontalAdvance(text) + padding;
+        return QFontMetrics(AppTheme::textFont()).horizontalAdvance(cell.text) + padding;
     case CellKind::Text:
         break;
     }
-    return leastTextWidth(text, cellFont(index, density), lineRuleOf(index)) + iconRoom(index) + padding;
+    return leastTextWidth(cell.text, cellFont(cell.weight, density), cell.rule) + iconRoom(cell.icon) + padding;
 }
 
 int RowTableDelegate::estimatedRowHeight(const RowTableModelBase& model, int lines) const

@@ -23,6 +23,16 @@ struct CellDensity {
     [[nodiscard]] static const std::array<CellDensity, stepCount>& steps();
 };
 
+// What a cell's least width comes from, read from the model once and measured at each density.
+struct CellSample {
+    CellKind kind = CellKind::Text;
+    QString text;
+    CellLines rule;
+    QFont::Weight weight = QFont::Normal;
+    bool icon = false;
+    int actions = 0;
+};
+
 // Draws the cells of a RowTableModel: text with its role colour, weight, icon and detail lines;
 // chips; progress bars; and the icon buttons of actions cells, which it reports when clicked.
 // Rows are separated by a thin line; no widget is made per row.
@@ -48,7 +58,12 @@ public:
 
     // The narrowest a cell can be at a density without cutting its text: its longest word (text
     // wraps between words), its whole chip or bar label, or its action buttons, with the padding.
-    [[nodiscard]] static int leastWidth(const QModelIndex& index, const CellDensity& density);
+    [[nodiscard]] static int leastWidth(const CellSample& cell, const CellDensity& density);
+    [[nodiscard]] static int leastWidth(const QModelIndex& index, const CellDensity& density)
+    {
+        return leastWidth(sampleOf(index), density);
+    }
+    [[nodiscard]] static CellSample sampleOf(const QModelIndex& index);
 
     // The lines a text cell is drawn on at its width, and whether part of its text is left out
     // (its tooltip then shows it whole).
@@ -72,7 +87,7 @@ private:
                        const QRect& content) const;
     void paintActions(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     [[nodiscard]] QRect contentRect(const QStyleOptionViewItem& option) const;
-    [[nodiscard]] QRect textRect(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    [[nodiscard]] QRect textRect(const QStyleOptionViewItem& option, bool withIcon) const;
 
     CellDensity m_density = CellDensity::steps().front();
 };

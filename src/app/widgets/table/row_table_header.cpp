@@ -66,10 +66,11 @@ int RowTableHeader::leastWidth(int logicalIndex, const CellDensity& density) con
     Measure measure = measureOf(logicalIndex);
     if (measure.margins < 0) {
         measure.margins = margins(logicalIndex, measure.title);
+        measure.leastWidth = leastTextWidth(measure.title, titleFont(m_density), {}) + measure.margins;
         m_measures.insert(logicalIndex, measure);
     }
     if (density == m_density)
-        return leastTextWidth(measure.title, titleFont(density), {}) + measure.margins;
+        return measure.leastWidth;
     // The sheet sets a title's room beside it as the cells have theirs; the style may round the
     // title's width in another size a pixel the other way.
     constexpr int rounding = 1;

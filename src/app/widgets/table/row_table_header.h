@@ -36,7 +36,9 @@ private:
         int sectionWidth = -1;
         bool sortIndicator = false;
         QSize size;
+        // At the present density.
         int margins = -1;
+        int leastWidth = -1;
     };
     [[nodiscard]] Measure measureOf(int logicalIndex) const;
 

@@ -169,17 +169,22 @@ void RowTableView::findLeastWidths()
     m_leastWidthsDue = !isVisible();
     if (m_leastWidthsDue)
         return;
+    QAbstractItemModel* shown = QTableView::model();
+    const int rows = qMin(shown->rowCount(), sampledRows);
+    m_samples.assign(size_t(m_rowModel->columnCount()), {});
+    for (int column = 0; column < m_rowModel->columnCount(); ++column) {
+        for (int row = 0; row < rows; ++row)
+            m_samples[size_t(column)].push_back(RowTableDelegate::sampleOf(shown->index(row, column)));
+    }
     for (std::vector<int>& widths : m_leastWidths)
         widths.clear();
     const std::vector<int>& least = leastWidthsAt(0);
-    QAbstractItemModel* shown = QTableView::model();
     m_givesWay.assign(size_t(m_rowModel->columnCount()), false);
     for (int column = 0; column < m_rowModel->columnCount(); ++column) {
-        const QVariant rule =
-            shown->rowCount() > 0 ? shown->index(0, column).data(RowTableModelBase::LineRuleRole) : QVariant();
+        const std::vector<CellSample>& cells = m_samples[size_t(column)];
         m_givesWay[size_t(column)] = m_rowModel->columnKind(column) == CellKind::Text &&
                                      least[size_t(column)] >= leastGivingWidth &&
-                                     !(rule.isValid() && rule.value<CellLines>().unbroken);
+                                     (cells.empty() || !cells.front().rule.unbroken);
     }
     shareWidth();
 }
@@ -190,19 +195,18 @@ const std::vector<int>& RowTableView::leastWidthsAt(size_t step)
     if (!least.empty() || !m_rowModel)
         return least;
     const CellDensity& density = CellDensity::steps().at(step);
-    QAbstractItemModel* shown = QTableView::model();
-    const int rows = qMin(shown->rowCount(), sampledRows);
     least.assign(size_t(m_rowModel->columnCount()), 0);
     for (int column = 0; column < m_rowModel->columnCount(); ++column) {
         int widest = m_header->leastWidth(column, density);
-        for (int row = 0; row < rows; ++row)
-            widest = qMax(widest, RowTableDelegate::leastWidth(shown->index(row, column), density));
+        for (const CellSample& cell : m_samples.at(size_t(column)))
+            widest = qMax(widest, RowTableDelegate::leastWidth(cell, density));
         least[size_t(column)] = widest;
     }
     return least;
 }
 
-// A change of density measures every row again: its text has another size and room.
+// A change of density has the rows measured again as they come into view, at their new size; the
+// others keep their estimates until then, so that a long list is not walked again.
 bool RowTableView::setDensity(const CellDensity& density)
 {
     if (density == m_delegate->density())
@@ -210,7 +214,6 @@ bool RowTableView::setDensity(const CellDensity& density)
     m_delegate->setDensity(density);
     m_header->setDensity(density);
     m_measured.assign(m_measured.size(), false);
-    estimateRows(0, QTableView::model()->rowCount() - 1);
     return true;
 }
 

@@ -76,6 +76,8 @@ private:
     RowTableHeader* m_header;
     // Whether each shown row has been measured at the present column widths.
     std::vector<bool> m_measured;
+    // What the first rows' cells of each column hold, read once for each new list.
+    std::vector<std::vector<CellSample>> m_samples;
     // Each column's least width at each density, from its title and the first rows' longest
     // words, found for a density when it is first tried.
     std::array<std::vector<int>, CellDensity::stepCount> m_leastWidths;
