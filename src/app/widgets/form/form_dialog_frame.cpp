@@ -1,6 +1,8 @@
 #include "app/widgets/form/form_dialog_frame.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -81,6 +83,21 @@ void FormDialogFrame::setBusy(bool busy)
         input->setEnabled(!busy);
     m_cancel->setEnabled(!busy);
     m_submit->setBusy(busy);
+}
+
+// A drop-down is often a form's last step and leaves Return unused, as the buttons' default rule
+// is off here: Return in a closed one submits. A text field submits itself and passes its Return
+// on, and an open list takes Return to choose, so neither reaches this.
+void FormDialogFrame::keyPressEvent(QKeyEvent* event)
+{
+    const bool plainReturn = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                             (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const auto* combo = qobject_cast<const QComboBox*>(focusWidget());
+    if (plainReturn && combo && !combo->isEditable()) {
+        requestSubmit();
+        return;
+    }
+    ResponsiveDialog::keyPressEvent(event);
 }
 
 // A refused submit leaves the focus in the first field to mend.

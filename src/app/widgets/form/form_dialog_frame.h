@@ -15,8 +15,9 @@ class QVBoxLayout;
 // The frame of a form dialog: the title, the fields (each with its reserved error line, so the
 // form keeps its height) and notes, scrolled up and down within the window, and under them a bar
 // with "إلغاء" and the submit button, always in view.
-// Enter in a field or the submit button asks for a submit; the page validates, then marks the
-// frame busy (inputs and buttons disabled, a ring on the submit button) while it saves:
+// Enter in a field, in a closed drop-down or on the submit button asks for a submit; the page
+// validates, then marks the frame busy (inputs and buttons disabled, a ring on the submit button)
+// while it saves:
 //
 //   auto* frame = new FormDialogFrame({.title = u"إضافة كلية جديدة"_s, .submitText = CommonTexts::add,
 //                                      .width = 400}, parent);
@@ -59,6 +60,9 @@ public:
 
 signals:
     void submitRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void requestSubmit();

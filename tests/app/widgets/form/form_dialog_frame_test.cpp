@@ -52,6 +52,35 @@ TEST_F(FormDialogFrameTest, enterInAFieldOrTheSubmitButtonAsksForASubmit)
     EXPECT_FALSE(frame.outcome());
 }
 
+// A form whose last step is a drop-down (the user's role, the college) is sent by Return there as
+// from a text field; a text field's Return asks once, not again through the dialog, and Return in
+// the open list only chooses.
+TEST_F(FormDialogFrameTest, returnInAClosedDropDownAsksForASubmitOnce)
+{
+    auto* role = new FormCombo;
+    role->setChoices({{QStringLiteral("مندوب الكلية")}, {QStringLiteral("مسؤول امتحانات")}});
+    frame.addRow(QStringLiteral("دور المستخدم *"), role);
+    QApplication::setActiveWindow(&frame);
+    QSignalSpy submits(&frame, &FormDialogFrame::submitRequested);
+
+    role->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(role, Qt::Key_F4);
+    ASSERT_TRUE(role->view()->isVisible());
+    QTest::keyClick(role->view(), Qt::Key_Down);
+    QTest::keyClick(role->view(), Qt::Key_Return);
+    EXPECT_EQ(submits.count(), 0) << "the open list's Return chooses";
+    EXPECT_EQ(role->currentIndex(), 1);
+
+    QTest::keyClick(role, Qt::Key_Return);
+    EXPECT_EQ(submits.count(), 1) << "the closed drop-down's Return";
+    name->lineEdit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(name->lineEdit(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(submits.count(), 2) << "a text field's Return, once";
+    role->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(role, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(submits.count(), 2);
+}
+
 // The buttons are made before the fields; Tab still reads the fields first, then "إلغاء" and
 // the submit button as they stand from the right, and the dialog opens on its first field.
 TEST(FormDialogFrameFocusTest, opensOnItsFirstFieldAndTabReadsTheFieldsThenTheButtons)
