@@ -289,10 +289,27 @@ std::vector<AllocationRow> allocationsOf(const QString& examId)
     return rows;
 }
 
-QString bookedId()
-{
-    return stateOf<ExamScheduled>(*examCubit()).exam.id;
-}
+// The exam the holder tells as booked. Within the same press it then checks the seats again, so
+// its state has moved on by the time the call returns.
+class BookedExam {
+public:
+    BookedExam()
+        : m_telling(QObject::connect(examCubit().get(), &ExamCubit::stateChanged, [this] {
+              if (const auto* booked = std::get_if<ExamScheduled>(&examCubit()->state()))
+                  m_id = booked->exam.id;
+          }))
+    {
+    }
+    BookedExam(const BookedExam&) = delete;
+    BookedExam& operator=(const BookedExam&) = delete;
+    ~BookedExam() { QObject::disconnect(m_telling); }
+
+    [[nodiscard]] const QString& id() const { return m_id; }
+
+private:
+    QString m_id;
+    QMetaObject::Connection m_telling;
+};
 
 // The booking as the form sends it, in wall time with its commit: the use case's check of the
 // free seats, then the engine's reads, the exam and its ranges written in one transaction, and the
@@ -301,12 +318,13 @@ void BM_Booking(benchmark::State& state)
 {
     Fixture& fixture = Fixture::instance();
     const ScheduleExamParams params = benchBooking();
+    const BookedExam booked;
     examCubit()->scheduleExam(params);
-    const std::vector<AllocationRow> chosen = allocationsOf(bookedId());
+    const std::vector<AllocationRow> chosen = allocationsOf(booked.id());
     const auto withdraw = [&fixture](const QString& id) {
         fixture.handle->db().examsDao().deleteExamWithAllocations(id);
     };
-    withdraw(bookedId());
+    withdraw(booked.id());
 
     std::string floorId;
     const auto floorBooking = [&] {
@@ -338,7 +356,7 @@ void BM_Booking(benchmark::State& state)
         floor.readExam(floorId);
     };
     interleaved(state,
-                {{"booking", [&] { examCubit()->scheduleExam(params); }, [&] { withdraw(bookedId()); }},
+                {{"booking", [&] { examCubit()->scheduleExam(params); }, [&] { withdraw(booked.id()); }},
                  {"booking floor", floorBooking, [&] { withdraw(QString::fromStdString(floorId)); }}},
                 Clock::Wall);
 }

@@ -542,7 +542,8 @@ TEST(Transactions, aSingleWriteOutsideATransactionIsToldAsSavedWhenItReachedTheD
         LocalDatabase reopened(openConnection(f.path));
         const std::vector<LocalCollege> stored = reopened.select(reopened.colleges()).get();
         EXPECT_EQ(static_cast<qint64>(stored.size()), c.collegesAfter) << "what a new start finds";
-        if (!stored.empty())
+        if (!stored.empty()) {
             EXPECT_EQ(stored.front().name, c.nameAfter);
+        }
     }
 }

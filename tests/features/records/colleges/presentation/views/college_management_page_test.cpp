@@ -380,7 +380,8 @@ TEST_F(CollegeManagementPageFolderSyncTest, aChangeStoredDespiteTheDiskIsShownAs
         EXPECT_EQ(driver->snackKind(), SnackBar::Kind::Info);
         EXPECT_EQ(driver->view(), c.shown.isEmpty() ? ListArea::View::Empty : ListArea::View::Table);
         QStringList stored;
-        for (const CollegeManagement& college : *repository->getColleges())
+        const auto colleges = repository->getColleges();
+        for (const CollegeManagement& college : *colleges)
             stored << college.name;
         stored.sort();
         EXPECT_EQ(stored, c.shown);
