@@ -30,6 +30,7 @@
 #include "app/startup/composition_root.h"
 #include "app/startup/startup.h"
 #include "app/widgets/form/form_field.h"
+#include "bench_platform.h"
 #include "centre_data.h"
 #include "core/service_locator.h"
 #include "features/accounts/presentation/state/auth_cubit.h"
@@ -194,8 +195,7 @@ void printPeaks()
 int main(int argc, char** argv)
 {
     keepLocalTimeZoneLoaded();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseBenchPlatform();
     if (argc > 2 && std::strcmp(argv[1], overviewYearArgument) == 0)
         return overviewWithAYear(argc, argv);
     QApplication app(argc, argv);

@@ -38,6 +38,7 @@
 #include "app/widgets/form/choice_field.h"
 #include "app/widgets/form/form_field.h"
 #include "app/widgets/snack_bar.h"
+#include "bench_platform.h"
 #include "captured_floor.h"
 #include "centre_data.h"
 #include "core/service_locator.h"
@@ -330,8 +331,7 @@ void printOutcome()
 int main(int argc, char** argv)
 {
     keepLocalTimeZoneLoaded();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseBenchPlatform();
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     QApplication app(argc, argv);

@@ -19,6 +19,7 @@
 
 #include "app/theme/app_theme.h"
 #include "bench_database.h"
+#include "bench_platform.h"
 #include "captured_floor.h"
 #include "centre_data.h"
 #include "core/core_module.h"
@@ -290,8 +291,7 @@ BENCHMARK(BM_OccupancyPage)->Iterations(100)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     keepLocalTimeZoneLoaded();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseBenchPlatform();
     QApplication app(argc, argv);
     AppTheme::apply(app);
     benchmark::Initialize(&argc, argv);

@@ -12,7 +12,7 @@
 enum class ExceptionKind { Server, Validation, Auth, NotFound, Conflict, Permission, BusinessLogic };
 
 // The one hierarchy that data sources and services throw. The text form (class name, ": ",
-// message) is what a user reads when a use case turns an unexpected exception into a failure.
+// message) is for the log; a user reads the message alone.
 class AppException : public std::exception {
 public:
     explicit AppException(QString message);

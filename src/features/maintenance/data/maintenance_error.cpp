@@ -1,5 +1,7 @@
 #include "features/maintenance/data/maintenance_error.h"
 
+#include "core/exceptions.h"
+
 using namespace Qt::StringLiterals;
 
 MaintenanceError::MaintenanceError(const QString& message)
@@ -7,7 +9,9 @@ MaintenanceError::MaintenanceError(const QString& message)
 {
 }
 
-FileSystemError::FileSystemError(const QString& operation, const QString& path, const QString& reason)
-    : std::runtime_error(u"FileSystemException: %1, path = '%2' (%3)"_s.arg(operation, path, reason).toStdString())
+QString maintenanceUserText(const std::exception& error)
 {
+    if (const auto* own = dynamic_cast<const MaintenanceError*>(&error))
+        return own->message();
+    return userErrorText(error);
 }

@@ -27,10 +27,10 @@ namespace {
 // The bound of an installer whose manifest gives no size: larger than any installer of the program.
 constexpr qint64 unstatedInstallerBytes = 256LL * 1024 * 1024;
 
-// The text form of the download's own failure.
+// The sentence a user reads of the download's failure.
 QString downloadFailure(const QString& reason)
 {
-    return MaintenanceError(u"فشل تنزيل ملف التحديث: "_s + reason).text();
+    return u"فشل تنزيل ملف التحديث: "_s + reason;
 }
 
 QString downloadFailure(const NetworkFailure& failure)
@@ -255,8 +255,10 @@ std::expected<QString, QString> UpdateService::installerTarget(const QUrl& url)
     if (const std::optional<QString> refused = refusedAddress(url))
         return std::unexpected(downloadFailure(*refused));
     const QString extension = QFileInfo(url.path()).suffix().toLower();
-    if (extension != u"exe" && extension != u"msi")
+    if (extension != u"exe" && extension != u"msi") {
+        qWarning().noquote() << u"The offered file is no installer:"_s << url.toString();
         return std::unexpected(downloadFailure(u"الملف المعروض ليس برنامج تثبيت (.exe أو .msi)"_s));
+    }
     if (!m_downloadFolder)
         m_downloadFolder = std::make_unique<QTemporaryDir>(
             UpdateLeftovers::folderTemplate(QDir::tempPath())); // readable by the user only

@@ -36,7 +36,7 @@ struct UpdateCheck {
     QString error;
 };
 
-// The downloaded installer's path, or the error's text form in Arabic.
+// The downloaded installer's path, or the failure's sentence in Arabic (the detail is logged).
 using DownloadResult = std::expected<QString, QString>;
 
 // Reads the update manifest, downloads the offered installer into a private folder under a fixed

@@ -189,25 +189,25 @@ TEST_F(UpdateFixture, FailedUpdatesShowTheirReasonAndStartNothing)
 {
     server.route(u"/files/setup.exe"_s, {.contentType = "application/octet-stream", .body = installer});
     server.route(u"/files/setup.sh"_s, {.contentType = "application/octet-stream", .body = installer});
-    const QString mismatch = u"Exception: "_s + UpdateDialogCubit::checksumMismatch;
+    const QString mismatch = UpdateDialogCubit::checksumMismatch;
     struct Case {
         const char* name;
         UpdateInfo info;
-        QString error; // the start of the shown text
+        QString error;
     };
     const std::vector<Case> cases{
         {"wrong checksum", offer(QString(64, u'0')), mismatch},
         {"no checksum", offer({}), mismatch},
         {"checksum with spaces", offer(u" "_s + installerDigest), mismatch},
-        {"not found", offer(installerDigest, u"gone.exe"_s), u"Exception: فشل تنزيل ملف التحديث: رمز الحالة 404"_s},
-        {"not an installer", offer(installerDigest, u"setup.sh"_s), u"Exception: فشل تنزيل ملف التحديث: "_s},
+        {"not found", offer(installerDigest, u"gone.exe"_s), u"فشل تنزيل ملف التحديث: رمز الحالة 404"_s},
+        {"not an installer", offer(installerDigest, u"setup.sh"_s),
+         u"فشل تنزيل ملف التحديث: الملف المعروض ليس برنامج تثبيت (.exe أو .msi)"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UpdateDialogCubit cubit(c.info, service());
         const UpdateDialogState state = runUpdate(cubit);
-        ASSERT_TRUE(state.errorText.has_value());
-        EXPECT_TRUE(state.errorText->startsWith(c.error)) << state.errorText->toStdString();
+        EXPECT_EQ(state.errorText, c.error);
         EXPECT_TRUE(state.statusText.isEmpty());
     }
     EXPECT_TRUE(starter->started.isEmpty());
@@ -254,7 +254,7 @@ TEST_F(UpdateFixture, AnInstallerThatCannotStartKeepsTheProgramRunning)
 
     const UpdateDialogState state = runUpdate(cubit);
 
-    EXPECT_EQ(state.errorText, u"Exception: فشل تشغيل مثبت التحديث: لم يتمكن النظام من تشغيل برنامج التثبيت"_s);
+    EXPECT_EQ(state.errorText, u"فشل تشغيل مثبت التحديث: لم يتمكن النظام من تشغيل برنامج التثبيت"_s);
     EXPECT_TRUE(exit->codes.isEmpty());
 }
 
@@ -322,7 +322,7 @@ TEST_F(UpdateFixture, ASilentServerEndsTheCheckAndTheDownloadAsFailures)
         updates->downloadUpdate(info, {}, [&](const DownloadResult& r) { download = r; });
         ASSERT_TRUE(waitUntil([&] { return download.has_value(); }));
         ASSERT_FALSE(download->has_value());
-        EXPECT_EQ(download->error(), u"Exception: فشل تنزيل ملف التحديث: "_s + silence);
+        EXPECT_EQ(download->error(), u"فشل تنزيل ملف التحديث: "_s + silence);
     }
 }
 
@@ -469,7 +469,7 @@ TEST_F(UpdateFixture, ADownloadPastItsSizeOrItsDeadlineFails)
         updates->downloadUpdate(info, {}, [&](const DownloadResult& r) { download = r; });
         ASSERT_TRUE(waitUntil([&] { return download.has_value(); }));
         ASSERT_FALSE(download->has_value());
-        EXPECT_EQ(download->error(), u"Exception: فشل تنزيل ملف التحديث: "_s + c.reason);
+        EXPECT_EQ(download->error(), u"فشل تنزيل ملف التحديث: "_s + c.reason);
     }
     EXPECT_LT(flood.sentBytes(), 64LL * 1024 * 1024);
     EXPECT_LT(refusal.sentBytes(), 64LL * 1024 * 1024);
@@ -519,9 +519,9 @@ TEST_F(UpdateFixture, ADownloadOntoAFullDiskSaysTheDiskIsFull)
     const UpdateDialogState state = runUpdate(cubit);
 
     ASSERT_TRUE(state.errorText.has_value());
-    EXPECT_TRUE(state.errorText->startsWith(
-        u"Exception: فشل تنزيل ملف التحديث: لا توجد مساحة كافية على القرص في المجلد المؤقت \u2066"_s +
-        QDir::toNativeSeparators(disk.path())))
+    EXPECT_TRUE(
+        state.errorText->startsWith(u"فشل تنزيل ملف التحديث: لا توجد مساحة كافية على القرص في المجلد المؤقت \u2066"_s +
+                                    QDir::toNativeSeparators(disk.path())))
         << state.errorText->toStdString();
     EXPECT_FALSE(state.errorText->contains(UpdateDialogCubit::checksumMismatch));
     EXPECT_TRUE(starter->started.isEmpty());

@@ -13,15 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The service's own sentence, without the "Exception: " of its text form; any other error in plain
-// words, never the engine's or the library's.
-QString shownText(const std::exception& error)
-{
-    if (const auto* own = dynamic_cast<const MaintenanceError*>(&error))
-        return own->message();
-    return userErrorText(error);
-}
-
 // A change that is made is told as made; the disk's complaint after it follows the success.
 QString madeWith(const QString& success, const std::optional<QString>& diskWarning)
 {
@@ -46,7 +37,7 @@ void BackupPageCubit::loadBackups()
         next.folderPath = m_backups->backupDirectory();
         next.backups = m_backups->listBackups();
     } catch (const std::exception& error) {
-        emit snackRequested(u"خطأ في تحميل النسخ المحلية: "_s + shownText(error), true);
+        emit snackRequested(u"خطأ في تحميل النسخ المحلية: "_s + maintenanceUserText(error), true);
     }
     next.isLoadingList = false;
     emitState(next);
@@ -91,7 +82,7 @@ void BackupPageCubit::toggleDriveLink()
             m_drive->unlinkAccount();
             emit snackRequested(u"تم فصل حساب Google Drive بنجاح"_s, false);
         } catch (const std::exception& error) {
-            emit snackRequested(u"فشل فصل الحساب: "_s + shownText(error), true);
+            emit snackRequested(u"فشل فصل الحساب: "_s + maintenanceUserText(error), true);
         }
         setDriveBusy(false);
         return;
@@ -111,7 +102,7 @@ void BackupPageCubit::toggleDriveLink()
         });
     } catch (const std::exception& error) {
         qWarning().noquote() << u"[BackupPageCubit] the sign-in could not start: "_s + errorText(error);
-        emit snackRequested(failurePrefix + shownText(error), true);
+        emit snackRequested(failurePrefix + maintenanceUserText(error), true);
         setDriveBusy(false);
     }
 }
@@ -135,7 +126,7 @@ void BackupPageCubit::uploadToDrive(const QString& path)
         });
     } catch (const std::exception& error) {
         qWarning().noquote() << u"[BackupPageCubit] the upload could not start: "_s + errorText(error);
-        emit snackRequested(failurePrefix + shownText(error), true);
+        emit snackRequested(failurePrefix + maintenanceUserText(error), true);
         setBusy({});
     }
 }
@@ -166,7 +157,7 @@ void BackupPageCubit::endWork(const std::exception_ptr& failure, const QString& 
             std::rethrow_exception(failure);
         emit snackRequested(success, false);
     } catch (const std::exception& error) {
-        emit snackRequested(failurePrefix + shownText(error), true);
+        emit snackRequested(failurePrefix + maintenanceUserText(error), true);
     }
     loadBackups();
     setBusy({});

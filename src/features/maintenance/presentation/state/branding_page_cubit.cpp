@@ -1,13 +1,34 @@
 #include "features/maintenance/presentation/state/branding_page_cubit.h"
 
+#include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
+#include "core/bidi_text.h"
+#include "core/disk_fault.h"
 #include "core/exceptions.h"
 #include "core/export/branding_service.h"
-#include "features/maintenance/data/maintenance_error.h"
 #include "platform/logo_reader.h"
+#include "platform/system_error.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Why the chosen file did not open, in Arabic by its kind; the system's words go to the log.
+QString unopenedText(const QFile& file)
+{
+    const int systemError = lastSystemError();
+    qWarning().noquote() << u"The logo cannot be opened:"_s << file.fileName() << file.errorString()
+                         << u"(system error %1)"_s.arg(systemError);
+    if (!QFileInfo::exists(file.fileName()))
+        return u"الملف المختار %1 غير موجود"_s.arg(isolatedPath(file.fileName()));
+    return DiskFault{.kind = diskFaultKindOfFile(file.error(), systemError).value_or(DiskFaultKind::InputOutput),
+                     .path = file.fileName()}
+        .userText();
+}
+
+} // namespace
 
 QString& BrandingDraft::text(BrandingField field)
 {
@@ -54,8 +75,7 @@ void BrandingPageCubit::loadLogo(BrandingLogo which, const QString& path)
     QFile file(path);
     const QString failurePrefix = u"فشل تحميل الصورة: "_s;
     if (!file.open(QIODevice::ReadOnly)) {
-        emit snackRequested(failurePrefix + errorText(FileSystemError(u"Cannot open file"_s, path, file.errorString())),
-                            true);
+        emit snackRequested(failurePrefix + unopenedText(file), true);
         return;
     }
     file.close();

@@ -1,5 +1,6 @@
 #include "features/maintenance/presentation/state/update_dialog_cubit.h"
 
+#include <QDebug>
 #include <QFile>
 
 #include "core/exceptions.h"
@@ -41,15 +42,17 @@ void UpdateDialogCubit::install(const QString& path)
 {
     setStatus(u"جاري التحقق من سلامة وأمان الحزمة..."_s);
     if (!UpdateService::verifyChecksum(path, m_info.checksum)) {
+        qWarning().noquote() << u"The update's digest does not match"_s << m_info.checksum << u"; removed:"_s << path;
         QFile::remove(path);
-        fail(MaintenanceError(checksumMismatch).text());
+        fail(checksumMismatch);
         return;
     }
     setStatus(u"جاري بدء التثبيت التلقائي..."_s);
     try {
         m_updates->launchInstaller(path);
     } catch (const std::exception& error) {
-        fail(errorText(error));
+        qWarning().noquote() << u"The installer cannot be launched:"_s << errorText(error);
+        fail(maintenanceUserText(error));
     }
 }
 

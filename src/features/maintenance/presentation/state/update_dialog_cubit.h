@@ -12,7 +12,7 @@
 class UpdateService;
 
 // The update dialog's progress: whether an update runs, the download's fraction, the current step
-// and the last failure's text form.
+// and the last failure's sentence.
 struct UpdateDialogState {
     bool isDownloading = false;
     double progress = 0.0;

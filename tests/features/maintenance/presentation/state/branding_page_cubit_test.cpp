@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/bidi_text.h"
 #include "core/disk_fault.h"
 #include "features/maintenance/branding_fixture.h"
 #include "platform/logo_reader.h"
@@ -139,18 +140,35 @@ TEST_F(BrandingPageCubitTest, AFileThatGivesNoImageKeepsTheLogoAndSaysWhy)
     }
 }
 
-TEST_F(BrandingPageCubitTest, AnUnreadableFileKeepsTheLogoAndSaysWhy)
+TEST_F(BrandingPageCubitTest, AFileThatDoesNotOpenKeepsTheLogoAndSaysWhyInArabic)
 {
-    const auto cubit = openCubit();
-    const QString missing = folder.file(u"gone.png"_s);
-    cubit->loadLogo(BrandingLogo::Secondary, missing);
+    const QString locked = imageFile(u"locked.png"_s);
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::Permissions{}));
+    // The system's administrator reads any file: there the refusal cannot be met.
+    const bool refused = !QFile(locked).open(QIODevice::ReadOnly);
+    struct Case {
+        const char* what;
+        QString path;
+        QString snack;
+    };
+    std::vector<Case> cases{
+        {"a missing file", folder.file(u"gone.png"_s),
+         u"فشل تحميل الصورة: الملف المختار %1 غير موجود"_s.arg(isolatedPath(folder.file(u"gone.png"_s)))}};
+    if (refused)
+        cases.push_back(
+            {"no permission", locked,
+             u"فشل تحميل الصورة: "_s + DiskFault{.kind = DiskFaultKind::NoPermission, .path = locked}.userText()});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        snacks.clear();
+        const auto cubit = openCubit();
+        cubit->loadLogo(BrandingLogo::Secondary, c.path);
 
-    EXPECT_EQ(cubit->state().draft.secondaryLogo, std::nullopt);
-    ASSERT_EQ(snacks.size(), 1U);
-    EXPECT_TRUE(snacks[0].isError);
-    EXPECT_TRUE(
-        snacks[0].text.startsWith(u"فشل تحميل الصورة: FileSystemException: Cannot open file, path = '"_s + missing))
-        << snacks[0].text.toStdString();
+        EXPECT_EQ(cubit->state().draft.secondaryLogo, std::nullopt);
+        ASSERT_EQ(snacks.size(), 1U);
+        EXPECT_TRUE(snacks[0].isError);
+        EXPECT_EQ(snacks[0].text, c.snack);
+    }
 }
 
 TEST_F(BrandingPageCubitTest, ARemovedLogoStaysStoredUntilTheSave)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -62,9 +63,11 @@ protected:
     }
 
     FakeHttpServer server;
+    std::shared_ptr<RecordingInstallerStarter> starter = std::make_shared<RecordingInstallerStarter>();
+    std::shared_ptr<RecordingProcessExit> exit = std::make_shared<RecordingProcessExit>();
     std::shared_ptr<UpdateService> updates = std::make_shared<UpdateService>(
-        UpdateSettings{.manifestUrl = server.url(u"/tovlira/update.json"_s), .httpsOnly = false}, u"1.0.0"_s,
-        std::make_shared<RecordingInstallerStarter>(), std::make_shared<RecordingProcessExit>());
+        UpdateSettings{.manifestUrl = server.url(u"/tovlira/update.json"_s), .httpsOnly = false}, u"1.0.0"_s, starter,
+        exit);
     RecordingNavigator navigator;
     std::unique_ptr<SettingsPage> page;
 };
@@ -194,18 +197,41 @@ TEST_F(UpdatePagesTest, ARequiredUpdateCannotBePutOff)
     EXPECT_FALSE(optional->isVisible());
 }
 
-TEST_F(UpdatePagesTest, AFailedUpdateShowsItsErrorAndTheButtonsAgain)
+TEST_F(UpdatePagesTest, AFailedUpdateShowsItsArabicReasonAndTheButtonsAgain)
 {
-    auto dialog = dialogFor({.version = u"2.0.0"_s, .downloadUrl = server.url(u"/files/gone.exe"_s).toString()});
-    EXPECT_FALSE(find<InfoBox>(dialog.get(), u"updateError"_s)->isVisible());
+    const QByteArray installer = "MZ installer";
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex());
+    server.route(u"/files/setup.exe"_s, {.contentType = "application/octet-stream", .body = installer});
+    struct Case {
+        const char* what;
+        QString file;
+        QString checksum;
+        std::optional<QString> starterFailure;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"not found", u"gone.exe"_s, digest, std::nullopt, u"فشل تنزيل ملف التحديث: رمز الحالة 404"_s},
+        {"digest mismatch", u"setup.exe"_s, QString(64, u'0'), std::nullopt, UpdateDialogCubit::checksumMismatch},
+        {"installer cannot start", u"setup.exe"_s, digest, u"Permission denied"_s,
+         u"فشل تشغيل مثبت التحديث: لم يتمكن النظام من تشغيل برنامج التثبيت"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        starter->failure = c.starterFailure;
+        auto dialog = dialogFor({.version = u"2.0.0"_s,
+                                 .downloadUrl = server.url(u"/files/"_s + c.file).toString(),
+                                 .checksum = c.checksum});
+        EXPECT_FALSE(find<InfoBox>(dialog.get(), u"updateError"_s)->isVisible());
 
-    QTest::mouseClick(find<QPushButton>(dialog.get(), u"updateNowButton"_s), Qt::LeftButton);
-    EXPECT_FALSE(find<QPushButton>(dialog.get(), u"updateNowButton"_s)->isVisible());
-    EXPECT_EQ(find<QLabel>(dialog.get(), u"updateStatus"_s)->text(), u"جاري تنزيل ملف التحديث..."_s);
+        QTest::mouseClick(find<QPushButton>(dialog.get(), u"updateNowButton"_s), Qt::LeftButton);
+        EXPECT_FALSE(find<QPushButton>(dialog.get(), u"updateNowButton"_s)->isVisible());
+        EXPECT_EQ(find<QLabel>(dialog.get(), u"updateStatus"_s)->text(), u"جاري تنزيل ملف التحديث..."_s);
 
-    auto* error = find<InfoBox>(dialog.get(), u"updateError"_s);
-    ASSERT_TRUE(waitUntil([&] { return error->isVisible(); }));
-    EXPECT_EQ(error->text(), u"Exception: فشل تنزيل ملف التحديث: رمز الحالة 404"_s);
-    EXPECT_TRUE(find<QPushButton>(dialog.get(), u"updateNowButton"_s)->isVisible());
-    EXPECT_TRUE(find<QPushButton>(dialog.get(), u"laterButton"_s)->isVisible());
+        auto* error = find<InfoBox>(dialog.get(), u"updateError"_s);
+        ASSERT_TRUE(waitUntil([&] { return error->isVisible(); }));
+        EXPECT_EQ(error->text(), c.shown);
+        EXPECT_TRUE(find<QPushButton>(dialog.get(), u"updateNowButton"_s)->isVisible());
+        EXPECT_TRUE(find<QPushButton>(dialog.get(), u"laterButton"_s)->isVisible());
+    }
+    EXPECT_TRUE(exit->codes.isEmpty());
 }
