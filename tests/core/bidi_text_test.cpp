@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QStringList>
 
 #include "core/bidi_text.h"
@@ -58,7 +59,7 @@ TEST(RightToLeftShown, keepsAPathOneUnitFromItsFirstSeparator)
     for (const QString& path :
          {u"/home/u/Documents/x.csv"_s, u"/home/u/المستندات/x.csv"_s, u"/home/u/التنزيلات/جدول الامتحانات.csv"_s}) {
         const QString told = before + isolatedPath(path) + u"."_s;
-        EXPECT_EQ(told, before + u"\u2066"_s + path + u"\u2069."_s) << path.toStdString();
+        EXPECT_EQ(told, before + u"\u2066"_s + QDir::toNativeSeparators(path) + u"\u2069."_s) << path.toStdString();
         EXPECT_EQ(rightToLeftShown(told), told) << path.toStdString();
         EXPECT_EQ(linesIsolated(told), isolated(told)) << path.toStdString();
     }

@@ -64,7 +64,8 @@ TEST(SnackBarTest, neverCoversTheLineOfTheControlTheUserJustUsed)
         EXPECT_FALSE(inWindow(*bar).intersects(inWindow(*button))) << c.where;
         EXPECT_FALSE(inWindow(*bar).intersects(inWindow(*field))) << c.where;
         EXPECT_TRUE(window.rect().contains(inWindow(*bar))) << c.where;
-        if (!c.atTheFoot)
+        if (!c.atTheFoot) {
             EXPECT_GT(inWindow(*bar).top(), window.height() / 2) << "a bar with nothing under it stays at the foot";
+        }
     }
 }

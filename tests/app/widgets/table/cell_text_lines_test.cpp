@@ -224,8 +224,9 @@ TEST(CellTextLines, aSeatLineReadsRightToLeftWhateverTheHallsName)
         const qsizetype range = shown.text.indexOf(c.range);
         EXPECT_GT(drawnMiddle(shown.text, name, shown.direction), drawnMiddle(shown.text, range, shown.direction))
             << "the hall stands right of its range: " << qPrintable(c.line);
-        if (!c.latin.isEmpty())
+        if (!c.latin.isEmpty()) {
             EXPECT_TRUE(drawnInWrittenOrder(shown.text, c.latin, shown.direction)) << qPrintable(c.line);
+        }
     }
 
     const QString tip = shownToolTip(u"قاعة 3: 1 - 26\nMain Hall B: 1 - 20"_s, ranges);

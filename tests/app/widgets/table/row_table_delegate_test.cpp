@@ -79,9 +79,10 @@ TEST(RowTableDelegate, aNarrowColumnWrapsBetweenWordsBeforeItCutsOne)
             EXPECT_EQ(delegate.sizeHint(option, index).height(),
                       delegate.estimatedRowHeight(model, int(c.lines.size())))
                 << "the row is as tall as the lines drawn";
-            if (!c.cut)
+            if (!c.cut) {
                 EXPECT_LE(RowTableDelegate::leastWidth(index, density), option.rect.width())
                     << "a column as wide as a text's least width keeps its words whole";
+            }
         }
     }
 }
