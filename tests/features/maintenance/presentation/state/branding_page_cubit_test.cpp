@@ -143,9 +143,10 @@ TEST_F(BrandingPageCubitTest, AFileThatGivesNoImageKeepsTheLogoAndSaysWhy)
 TEST_F(BrandingPageCubitTest, AFileThatDoesNotOpenKeepsTheLogoAndSaysWhyInArabic)
 {
     const QString locked = imageFile(u"locked.png"_s);
-    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::Permissions{}));
-    // The system's administrator reads any file: there the refusal cannot be met.
-    const bool refused = !QFile(locked).open(QIODevice::ReadOnly);
+    // The system's administrator reads any file, and Windows takes no reading right away through
+    // permissions: there the refusal cannot be met.
+    const bool refused =
+        QFile::setPermissions(locked, QFileDevice::Permissions{}) && !QFile(locked).open(QIODevice::ReadOnly);
     struct Case {
         const char* what;
         QString path;
