@@ -74,6 +74,12 @@ QRect shownFrame(const KitDialog& kit, const QRect& windowFrame)
     return dialog->frameGeometry();
 }
 
+// Holds back the window system's activation of a dialog, as a busy window manager does.
+class LateActivation : public QObject {
+public:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override { return event->type() == QEvent::WindowActivate; }
+};
+
 } // namespace
 
 TEST(DialogPlacement, everyKitDialogOpensCentredOnAWindowAwayFromTheScreensCentre)
@@ -129,6 +135,42 @@ TEST(DialogPlacement, aDialogWhoseSizeSettlesAfterShowingStaysCentred)
         dialog->windowHandle()->setGeometry(QRect(placed, settled));
         QCoreApplication::processEvents();
         EXPECT_LE((dialog->frameGeometry().center() - host.frameGeometry().center()).manhattanLength(), 2) << kit.name;
+    }
+}
+
+// A window manager may place a dialog itself as it first maps it, in spite of the position asked
+// for, and a busy one may do so late: over a window that was itself placed meanwhile too. The
+// dialog is back on its window's centre once the window system activates it.
+TEST(DialogPlacement, aDialogPlacedElsewhereAsItFirstMapsIsCentredOnItsWindowOnceActive)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect window(0, 0, screen.width() * 3 / 4, screen.height() * 3 / 4);
+    window.moveCenter(screen.center());
+    QWidget host;
+    host.setGeometry(window);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    for (const KitDialog& kit : kitDialogs) {
+        for (const bool hostPlacedMeanwhile : {false, true}) {
+            SCOPED_TRACE(hostPlacedMeanwhile ? "window placed meanwhile" : "window in place");
+            host.setGeometry(window);
+            QCoreApplication::processEvents();
+            const std::unique_ptr<QDialog> dialog(kit.make(&host));
+            LateActivation late;
+            dialog->installEventFilter(&late);
+            dialog->show();
+            // The manager puts the dialog at the screen's corner before the dialog hears of it.
+            dialog->windowHandle()->setFramePosition(screen.topLeft());
+            if (hostPlacedMeanwhile)
+                host.setGeometry(window.translated(4, -screen.height() / 10));
+            QCoreApplication::processEvents();
+            dialog->removeEventFilter(&late);
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(dialog.get(), &activate);
+            QCoreApplication::processEvents();
+            EXPECT_LE((dialog->frameGeometry().center() - host.frameGeometry().center()).manhattanLength(), 2)
+                << kit.name;
+        }
     }
 }
 

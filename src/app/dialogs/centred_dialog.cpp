@@ -1,6 +1,8 @@
 #include "app/dialogs/centred_dialog.h"
 #include "app/widgets/tab_stops.h"
 
+#include <QEvent>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -90,6 +92,7 @@ void CentredDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    m_placing = true;
     centreOverWindow();
     if (!focusWidget())
         focusFirstControl();
@@ -108,6 +111,26 @@ void CentredDialog::focusFirstControl()
 {
     if (QWidget* first = firstTabStopIn(this))
         first->setFocus(Qt::TabFocusReason);
+}
+
+// A window manager may place a dialog it maps itself, after or in spite of the position asked for,
+// and a busy one may do so late. The window system's moves until it first activates the dialog
+// are taken back, and once activated the dialog is centred once more over its window, which may
+// itself have been placed meanwhile.
+bool CentredDialog::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && m_placing) {
+        m_placing = false;
+        centreOverWindow();
+    }
+    return QDialog::event(event);
+}
+
+void CentredDialog::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    if (m_placing && isVisible())
+        centreOverWindow();
 }
 
 // A dialog that grows or shrinks with its content once shown stays centred, and so does one whose

@@ -26,7 +26,9 @@ protected:
     [[nodiscard]] int windowRoomHeight() const;
     // The frame the window system draws round the dialog; none before it first shows.
     [[nodiscard]] QMargins ownFrameMargins() const;
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // The first control below `part` that Tab reaches, from the dialog's start; none if it holds none.
     [[nodiscard]] QWidget* firstTabStopIn(const QWidget* part) const;
@@ -35,4 +37,7 @@ protected:
 
 private:
     [[nodiscard]] QMargins expectedFrameMargins() const;
+
+    // From showing until the window system first activates the dialog, it is still placing it.
+    bool m_placing = false;
 };
