@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QScreen>
 
 #include "app/theme/app_icons.h"
 #include "app/theme/app_theme.h"
@@ -65,6 +66,18 @@ void squeezeIntoRoom(std::vector<int>& least, const std::vector<int>& weights, c
 {
     header->setUpdatesEnabled(false);
     return qScopeGuard([header] { header->setUpdatesEnabled(true); });
+}
+
+// Where a menu of `size` opens from `row`: under it, from its leading edge towards the trailing
+// one, or above it where there is no room below, and kept within `room`. QMenu::popup takes the
+// point as the menu's top left in either direction.
+QPoint menuPlacement(const QRect& row, const QSize& size, const QRect& room, Qt::LayoutDirection direction)
+{
+    const int x = direction == Qt::RightToLeft ? row.right() - size.width() + 1 : row.left();
+    const int below = row.bottom() + 1;
+    const int y = below + size.height() - 1 <= room.bottom() ? below : row.top() - size.height();
+    return {std::clamp(x, room.left(), std::max(room.left(), room.right() - size.width() + 1)),
+            std::clamp(y, room.top(), std::max(room.top(), room.bottom() - size.height() + 1))};
 }
 
 } // namespace
@@ -408,7 +421,7 @@ bool RowTableView::triggerCurrentRowActionOn(const QKeySequence& pressed)
     return true;
 }
 
-// The menu drops from the row's leading edge, under the row.
+// The menu drops from the row's leading edge, under the row, inside the window.
 void RowTableView::showCurrentRowMenu()
 {
     const int sourceRow = currentIndex().data(RowTableModelBase::SourceRowRole).toInt();
@@ -427,7 +440,15 @@ void RowTableView::showCurrentRowMenu()
                 [this, sourceRow, name = action.name] { emit actionTriggered(sourceRow, name); });
     }
     const int row = currentIndex().row();
-    const int bottom = rowViewportPosition(row) + rowHeight(row);
-    const QPoint leading(isRightToLeft() ? viewport()->width() - 1 : 0, bottom);
-    menu->popup(viewport()->mapToGlobal(leading));
+    const QRect shownRow(viewport()->mapToGlobal(QPoint(0, rowViewportPosition(row))),
+                         QSize(viewport()->width(), rowHeight(row)));
+    const QRect screenRoom = screen()->availableGeometry();
+    const QRect windowRoom = window()->geometry().intersected(screenRoom);
+    menu->popup(
+        menuPlacement(shownRow, menu->sizeHint(), windowRoom.isEmpty() ? screenRoom : windowRoom, layoutDirection()));
+    // Opened from the keyboard, the keys go on from the first entry at once.
+    const QList<QAction*> entries = menu->actions();
+    const auto first = std::ranges::find_if(entries, &QAction::isEnabled);
+    if (first != entries.end())
+        menu->setActiveAction(*first);
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -287,8 +291,9 @@ TEST_F(RowKeysTest, theMenuKeyAndShiftF10ListTheRowsActionsByTheirArabicNamesAnd
         const QList<std::pair<QString, QKeySequence>> expected{{u"تعديل"_s, QKeySequence(Qt::Key_F2)},
                                                                {u"حذف"_s, QKeySequence(Qt::Key_Delete)}};
         EXPECT_EQ(shown, expected);
+        EXPECT_EQ(menu->activeAction(), menu->actions().first()) << "the keys start from the first entry";
         QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_EQ(menu->activeAction(), menu->actions().last());
         QTest::keyClick(menu, Qt::Key_Return);
         EXPECT_EQ(rowMenu(), nullptr);
         EXPECT_TRUE(table()->hasFocus()) << "the focus comes back to the row";
@@ -299,6 +304,53 @@ TEST_F(RowKeysTest, theMenuKeyAndShiftF10ListTheRowsActionsByTheirArabicNamesAnd
     QTest::keyClick(table(), Qt::Key_Menu);
     QTest::keyClick(rowMenu(), Qt::Key_Escape);
     EXPECT_EQ(triggered().size(), 2) << "Escape chooses nothing";
+}
+
+// From the keys the menu opens at the current row, from its leading edge, wholly inside a window
+// that is smaller than the screen: under the row, or over it for the last row in view.
+TEST_F(RowKeysTest, theMenuKeyOpensTheMenuAtTheCurrentRowInsideTheWindow)
+{
+    std::vector<KitRow> rows;
+    for (int copy = 0; copy < 4; ++copy)
+        std::ranges::copy(kitRows(), std::back_inserter(rows));
+    model->setRows(rows);
+    frame.setGeometry(QRect(QPoint(40, 40), frame.screen()->availableSize() * 3 / 4));
+    const QRect window = frame.geometry().intersected(frame.screen()->availableGeometry());
+    const int lastInView = table()->rowAt(table()->viewport()->height() - 1);
+    ASSERT_GT(lastInView, 0);
+    struct Case {
+        Qt::LayoutDirection direction;
+        int row;
+        bool below;
+    };
+    QList<int> pressedRows;
+    for (const Case& c :
+         {Case{Qt::RightToLeft, 0, true}, Case{Qt::RightToLeft, lastInView, false}, Case{Qt::LeftToRight, 0, true}}) {
+        frame.setLayoutDirection(c.direction);
+        const QModelIndex current = table()->model()->index(c.row, 0);
+        table()->setCurrentIndex(current);
+        pressedRows << current.data(RowTableModelBase::SourceRowRole).toInt();
+        QTest::keyClick(table(), Qt::Key_Menu);
+        QMenu* menu = rowMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->isVisible());
+        const QRect placed = menu->geometry();
+        const QRect row(table()->viewport()->mapToGlobal(QPoint(0, table()->rowViewportPosition(c.row))),
+                        QSize(table()->viewport()->width(), table()->rowHeight(c.row)));
+        EXPECT_TRUE(window.contains(placed)) << c.row << " menu at " << placed.x() << "," << placed.y();
+        if (c.direction == Qt::RightToLeft)
+            EXPECT_EQ(placed.right(), row.right()) << "grows leftwards from the row's right side";
+        else
+            EXPECT_EQ(placed.left(), row.left());
+        if (c.below)
+            EXPECT_EQ(placed.top(), row.bottom() + 1) << c.row;
+        else
+            EXPECT_EQ(placed.bottom(), row.top() - 1) << c.row;
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+    const QList<std::pair<int, QString>> expected{
+        {pressedRows[0], u"rename"_s}, {pressedRows[1], u"rename"_s}, {pressedRows[2], u"rename"_s}};
+    EXPECT_EQ(triggered(), expected) << "Return presses the first entry at once";
 }
 
 } // namespace
