@@ -80,6 +80,22 @@ public:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override { return event->type() == QEvent::WindowActivate; }
 };
 
+// A window of three quarters of the screen, shown at its centre, for dialogs to open over.
+class DialogsOverAWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.moveCenter(screen.center());
+        host.setGeometry(window);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    }
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect window{0, 0, screen.width() * 3 / 4, screen.height() * 3 / 4};
+    QWidget host;
+};
+
 } // namespace
 
 TEST(DialogPlacement, everyKitDialogOpensCentredOnAWindowAwayFromTheScreensCentre)
@@ -109,15 +125,8 @@ TEST(DialogPlacement, aDialogOverAWindowAtTheScreensEdgeStaysOnTheScreen)
 
 // A window system that settles a dialog's size after showing it (a busy machine: the dialog first
 // mapped tiny, its size coming later) leaves it centred on its window all the same.
-TEST(DialogPlacement, aDialogWhoseSizeSettlesAfterShowingStaysCentred)
+TEST_F(DialogsOverAWindow, aDialogWhoseSizeSettlesAfterShowingStaysCentred)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QRect window(0, 0, screen.width() * 3 / 4, screen.height() * 3 / 4);
-    window.moveCenter(screen.center());
-    QWidget host;
-    host.setGeometry(window);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     for (const KitDialog& kit : kitDialogs) {
         const std::unique_ptr<QDialog> dialog(kit.make(&host));
         dialog->show();
@@ -141,15 +150,8 @@ TEST(DialogPlacement, aDialogWhoseSizeSettlesAfterShowingStaysCentred)
 // A window manager may place a dialog itself as it first maps it, in spite of the position asked
 // for, and a busy one may do so late: over a window that was itself placed meanwhile too. The
 // dialog is back on its window's centre once the window system activates it.
-TEST(DialogPlacement, aDialogPlacedElsewhereAsItFirstMapsIsCentredOnItsWindowOnceActive)
+TEST_F(DialogsOverAWindow, aDialogPlacedElsewhereAsItFirstMapsIsCentredOnItsWindowOnceActive)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QRect window(0, 0, screen.width() * 3 / 4, screen.height() * 3 / 4);
-    window.moveCenter(screen.center());
-    QWidget host;
-    host.setGeometry(window);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     for (const KitDialog& kit : kitDialogs) {
         for (const bool hostPlacedMeanwhile : {false, true}) {
             SCOPED_TRACE(hostPlacedMeanwhile ? "window placed meanwhile" : "window in place");
